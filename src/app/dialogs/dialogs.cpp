@@ -1,0 +1,118 @@
+#include "dialogs.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace zorvan {
+namespace {
+
+QFileDialog::Options optionsFor(const FileDialogRequest &request)
+{
+    QFileDialog::Options options;
+    if (!request.confirmOverwrite)
+        options |= QFileDialog::DontConfirmOverwrite;
+    return options;
+}
+
+std::optional<QString> runFileDialog(QWidget *parent, const FileDialogRequest &request,
+                                     QFileDialog::AcceptMode mode)
+{
+    QFileDialog dialog(parent, request.title, request.directory, request.filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setOptions(optionsFor(request));
+    if (!request.defaultSuffix.isEmpty())
+        dialog.setDefaultSuffix(request.defaultSuffix);
+    if (!request.fileName.isEmpty())
+        dialog.selectFile(request.fileName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
+class QtDialogs final : public Dialogs
+{
+public:
+    std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) override
+    {
+        return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+    }
+    std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) override
+    {
+        return runFileDialog(parent, request, QFileDialog::AcceptSave);
+    }
+    std::optional<QString> openPictureFileName(QWidget *parent, const FileDialogRequest &request) override
+    {
+        return runFileDialog(parent, request, QFileDialog::AcceptOpen);
+    }
+    std::optional<QString> savePictureFileName(QWidget *parent, const FileDialogRequest &request) override
+    {
+        return runFileDialog(parent, request, QFileDialog::AcceptSave);
+    }
+    std::optional<QColor> color(QWidget *parent, const QColor &initial) override
+    {
+        const QColor chosen = QColorDialog::getColor(initial, parent);
+        if (!chosen.isValid())
+            return std::nullopt;
+        return chosen;
+    }
+    std::optional<QString> textInput(QWidget *parent, const QString &title, const QString &prompt,
+                                     const QString &text, int maxLength) override
+    {
+        QInputDialog dialog(parent);
+        dialog.setWindowTitle(title);
+        dialog.setLabelText(prompt);
+        dialog.setTextValue(text);
+        if (auto *edit = dialog.findChild<QLineEdit *>())
+            edit->setMaxLength(maxLength);
+        if (dialog.exec() != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.textValue();
+    }
+    void message(QWidget *parent, const QString &text) override
+    {
+        QMessageBox::information(parent, messageCaption(), text, QMessageBox::Ok);
+    }
+    UnsavedChoice askUnsaved(QWidget *parent, const QString &text, const QString &saveText,
+                             const QString &discardText, const QString &cancelText) override
+    {
+        QMessageBox box(QMessageBox::Warning, messageCaption(), text, QMessageBox::NoButton, parent);
+        QPushButton *save = box.addButton(saveText, QMessageBox::AcceptRole);
+        QPushButton *discard = box.addButton(discardText, QMessageBox::DestructiveRole);
+        QPushButton *cancel = box.addButton(cancelText, QMessageBox::RejectRole);
+        box.setDefaultButton(save);
+        box.setEscapeButton(cancel);
+        box.exec();
+        if (box.clickedButton() == save)
+            return UnsavedChoice::Save;
+        if (box.clickedButton() == discard)
+            return UnsavedChoice::Discard;
+        return UnsavedChoice::Cancel;
+    }
+};
+
+QtDialogs &realDialogs()
+{
+    static QtDialogs instance;
+    return instance;
+}
+
+Dialogs *g_replacement = nullptr;
+
+} // namespace
+
+Dialogs &dialogs()
+{
+    return g_replacement ? *g_replacement : realDialogs();
+}
+
+void setDialogs(Dialogs *replacement)
+{
+    g_replacement = replacement;
+}
+
+} // namespace zorvan

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QColor>
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+// The one seam through which the program asks the user something: file names,
+// colours, a line of text, a message, a save-or-discard question. The program
+// calls zorvan::dialogs(); widget tests install a scripted implementation with
+// zorvan::setDialogs() so that no real dialog blocks them. The default
+// implementation shows the real Qt dialogs.
+namespace zorvan {
+
+struct FileDialogRequest
+{
+    QString title;            // empty: the system's title
+    QString directory;        // starting folder; empty: the system's choice
+    QString fileName;         // file name offered at first
+    QString filter;           // Qt filter, e.g. "Vekta files (*.hrm);;All files (*)"
+    QString defaultSuffix;    // without the dot; empty: none
+    bool confirmOverwrite = true;
+};
+
+enum class UnsavedChoice { Save, Discard, Cancel };
+
+class Dialogs
+{
+public:
+    virtual ~Dialogs() = default;
+
+    // Full path of the chosen file, or nothing when the user cancels.
+    virtual std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+    // Like openFileName, for pictures (the real dialog may show a preview).
+    virtual std::optional<QString> openPictureFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+    virtual std::optional<QString> savePictureFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+
+    // The colour chosen, or nothing on cancel; the dialog opens with `initial`.
+    virtual std::optional<QColor> color(QWidget *parent, const QColor &initial) = 0;
+
+    // One line of text (at most maxLength characters); nothing on cancel.
+    virtual std::optional<QString> textInput(QWidget *parent, const QString &title, const QString &prompt,
+                                             const QString &text, int maxLength) = 0;
+
+    // A message with an OK button, captioned "Zorvan".
+    virtual void message(QWidget *parent, const QString &text) = 0;
+
+    // Asks whether unsaved edits should be saved; captioned "Zorvan".
+    virtual UnsavedChoice askUnsaved(QWidget *parent, const QString &text, const QString &saveText,
+                                     const QString &discardText, const QString &cancelText) = 0;
+};
+
+// The dialogs in use. Never null: the real Qt dialogs unless a test installed others.
+Dialogs &dialogs();
+
+// Installs `replacement` (not owned; nullptr restores the real dialogs).
+void setDialogs(Dialogs *replacement);
+
+// The caption of every message box of the program.
+inline QString messageCaption() { return QStringLiteral("Zorvan"); }
+
+} // namespace zorvan
