@@ -3,15 +3,17 @@
 #include <QString>
 #include <QStringView>
 
-#include <cstdint>
 #include <vector>
 
 // A text cut into lines without one heap string per line: the text is kept once
-// and the lines are handed out as views into it.
+// and the lines are handed out as views into it. Only the start offset of each
+// line is stored (8 bytes a line); a line's end is found from the next start by
+// stepping back over its break.
 //
 // A CR LF pair, a lone LF and a lone CR each end a line. A line break at the very
 // end of the text adds no empty last line; an empty line between two breaks
-// counts. An empty text has no lines.
+// counts. An empty text has no lines. text() gives the text back unchanged, line
+// breaks included.
 namespace zorvan {
 
 class TextLines
@@ -20,24 +22,35 @@ public:
     TextLines() = default;
     explicit TextLines(QString text);
 
-    qsizetype size() const { return qsizetype(m_starts.size()); }
-    bool isEmpty() const { return m_starts.empty(); }
+    qsizetype size() const { return qsizetype(m_starts.size()) - 1; }
+    bool isEmpty() const { return size() == 0; }
 
     // Line i without its line break; an index outside 0 .. size()-1 gives an empty view.
     QStringView line(qsizetype i) const
     {
         if (i < 0 || i >= size())
             return {};
-        return QStringView(m_text).mid(m_starts[std::size_t(i)], m_lengths[std::size_t(i)]);
+        const qsizetype start = m_starts[std::size_t(i)];
+        qsizetype end = m_starts[std::size_t(i) + 1];
+        const char16_t *data = reinterpret_cast<const char16_t *>(m_text.constData());
+        if (end > start && (data[end - 1] == u'\n' || data[end - 1] == u'\r')) {
+            --end;
+            if (data[end] == u'\n' && end > start && data[end - 1] == u'\r')
+                --end;
+        }
+        return QStringView(data + start, end - start);
     }
     QStringView operator[](qsizetype i) const { return line(i); }
 
     const QString &text() const { return m_text; }
 
+    // Bytes held besides the text itself (the line table), for memory budgets.
+    std::size_t tableBytes() const { return m_starts.capacity() * sizeof(qsizetype); }
+
 private:
     QString m_text;
-    std::vector<qsizetype> m_starts;
-    std::vector<std::int32_t> m_lengths;
+    // Start of every line, then one entry for the end of the text.
+    std::vector<qsizetype> m_starts{0};
 };
 
 } // namespace zorvan

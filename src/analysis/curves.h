@@ -1,0 +1,94 @@
+#pragma once
+
+#include "analysis/filterlimits.h"
+#include "format/textlines.h"
+#include "hrm/samples.h"
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+// BuildCurves: the graph builder's scan of the editor text. It reads the [Note]
+// line and the [HRData] samples, averages every DataPerPoint consecutive samples
+// into one point and counts the points per heart-rate zone and per cadence and
+// speed band. Window-free: text lines and settings in, a plain result out.
+//
+// Times are day fractions: point r (counted from 1) lies at
+// DataPerPoint × r × Interval / 86400 + ClockOffset, at the end of its samples.
+namespace zorvan {
+
+struct CurveSettings
+{
+    std::int32_t DataPerPoint = 1; // values below 1 are taken as 1
+    std::int32_t Interval = 60;    // seconds between samples
+    double ClockOffset = 0.0;      // day fraction added to every x
+    std::int32_t Lower1 = 0, Upper1 = 0; // heart-rate zone n: Lower n <= average < Upper n
+    std::int32_t Lower2 = 0, Upper2 = 0;
+    std::int32_t Lower3 = 0, Upper3 = 0;
+    std::int32_t CadenceLower = 80, CadenceUpper = 100; // band: Lower <= average <= Upper
+    std::int32_t SpeedLower = 30, SpeedUpper = 35;      // km/h
+    FilterLimits limits;  // which points are drawn; counting ignores them
+    SampleLayout layout;  // which field is which channel
+};
+
+// One curve as (point number, value) pairs: 8 bytes a point. x() computes the
+// time of the point from its number, so the storage stays compact.
+class Curve
+{
+public:
+    qsizetype size() const { return qsizetype(m_points.size()); }
+    bool isEmpty() const { return m_points.empty(); }
+    double x(qsizetype i) const
+    {
+        return m_stepSeconds * double(m_points[std::size_t(i)]) / 86400.0 + m_clockOffset;
+    }
+    double y(qsizetype i) const { return m_values[std::size_t(i)]; }
+    std::int32_t pointNumber(qsizetype i) const { return m_points[std::size_t(i)]; }
+    std::size_t memoryBytes() const
+    {
+        return m_points.capacity() * sizeof(std::int32_t) + m_values.capacity() * sizeof(float);
+    }
+
+private:
+    friend class CurveBuilder;
+    std::vector<std::int32_t> m_points;
+    std::vector<float> m_values;
+    double m_stepSeconds = 0.0; // DataPerPoint × Interval
+    double m_clockOffset = 0.0;
+};
+
+struct CurveResult
+{
+    Curve heartRate; // beats per minute
+    Curve speed;     // km/h
+    Curve cadence;   // per minute
+    // Per completed point r (cell 0 unused): the heart rate of the point's latest
+    // sample whose heart rate converted, 0 when none did.
+    std::vector<std::int32_t> HrPoints;
+    std::int32_t PointCount = 0;                     // completed points
+    std::array<std::int32_t, 3> HrZoneCounts{};      // zones 1, 2, 3
+    std::array<std::int32_t, 3> CadenceBandCounts{}; // below, inside, above
+    std::array<std::int32_t, 3> SpeedBandCounts{};   // below, inside, above
+    // One past the last line index the scan visited (the number of lines, or one
+    // more when the last line is "[Note]").
+    std::int32_t ScanEndLine = 0;
+    std::optional<QString> Note;                 // set when the text has a "[Note]" line
+    std::optional<std::int32_t> SampleStartLine; // the line after the one containing "HRData"
+
+    std::size_t memoryBytes() const
+    {
+        return heartRate.memoryBytes() + speed.memoryBytes() + cadence.memoryBytes()
+               + HrPoints.capacity() * sizeof(std::int32_t);
+    }
+};
+
+// Every line is read, the last one included. A sample whose heart rate does not
+// convert counts with the previous sample's heart rate within its point (0 for
+// the first); missing speed or cadence fields add nothing to their sums. A
+// trailing group of fewer than DataPerPoint samples makes no point.
+CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings);
+
+} // namespace zorvan

@@ -1,0 +1,202 @@
+#include "selection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvan {
+namespace {
+
+// Both bounds are compared exactly as the time test states them: the sample's
+// time in minutes against the bounds in minutes.
+struct TimeTest
+{
+    double lowMinutes;
+    double highMinutes;
+    double samplesPerMinute; // 60 / Interval
+
+    double minutesOf(std::int64_t k) const { return double(k) / samplesPerMinute; }
+    bool afterLow(std::int64_t k) const { return lowMinutes < minutesOf(k); }
+    bool beforeHigh(std::int64_t k) const { return minutesOf(k) < highMinutes; }
+};
+
+// First k in [0, count] for which pred holds, pred being false then true along
+// k. The guess is within a few steps of the answer, so the walk is short.
+template <typename Pred>
+std::int64_t firstTrue(std::int64_t count, double guess, Pred pred)
+{
+    std::int64_t k;
+    if (!(guess > 0.0))
+        k = 0;
+    else if (guess >= double(count))
+        k = count;
+    else
+        k = std::int64_t(guess);
+    while (k > 0 && pred(k - 1))
+        --k;
+    while (k < count && !pred(k))
+        ++k;
+    return k;
+}
+
+struct Sums
+{
+    std::int64_t sum[3] = {0, 0, 0};
+    std::int64_t count[3] = {0, 0, 0};
+};
+
+SelectionValues averagesOf(const Sums &s, double duration)
+{
+    SelectionValues v;
+    v.duration = duration;
+    v.heartRate = s.count[0] ? double(s.sum[0]) / double(s.count[0]) : 0.0;
+    v.speed = s.count[1] ? double(s.sum[1]) / (10.0 * double(s.count[1])) : 0.0;
+    v.cadence = s.count[2] ? double(s.sum[2]) / double(s.count[2]) : 0.0;
+    return v;
+}
+
+bool inLimits(std::int32_t v, std::int64_t low, std::int64_t high) { return low <= v && v < high; }
+
+// Which channels of a parsed sample the limits accept, as SampleValues flag bits.
+std::uint8_t acceptedFlags(const SampleValues &v, const FilterLimits &f)
+{
+    std::uint8_t accepted = 0;
+    if (v.hasHeartRate() && inLimits(v.heartRate, f.heartRateLow, f.heartRateHigh))
+        accepted |= SampleValues::HasHeartRate;
+    if (v.hasSpeed() && inLimits(v.speed, 10 * std::int64_t(f.speedLow), 10 * std::int64_t(f.speedHigh)))
+        accepted |= SampleValues::HasSpeed;
+    if (v.hasCadence() && inLimits(v.cadence, f.cadenceLow, f.cadenceHigh))
+        accepted |= SampleValues::HasCadence;
+    return accepted;
+}
+
+} // namespace
+
+SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low, double high)
+{
+    if (interval < 1 || count <= 0)
+        return {};
+    const TimeTest t{low * 24 * 60, high * 24 * 60, 60.0 / interval};
+    if (std::isnan(t.lowMinutes) || std::isnan(t.highMinutes))
+        return {};
+    const double perMinute = t.samplesPerMinute;
+    const std::int64_t first =
+        firstTrue(count, std::floor(t.lowMinutes * perMinute), [&](std::int64_t k) { return t.afterLow(k); });
+    const std::int64_t last = firstTrue(count, std::floor(t.highMinutes * perMinute),
+                                        [&](std::int64_t k) { return !t.beforeHigh(k); });
+    return {first, std::max(first, last)};
+}
+
+SelectionValues averageSelection(const TextLines &lines, const SelectionInput &in)
+{
+    const double low = in.bottomMin - in.ClockOffset;
+    const double high = in.bottomMax - in.ClockOffset;
+    Sums sums;
+    if (in.Interval >= 1 && in.SampleStartLine <= in.ScanEndLine) {
+        const std::int64_t count = std::int64_t(in.ScanEndLine) - in.SampleStartLine + 1;
+        const SampleRange range = visibleSamples(count, in.Interval, low, high);
+        for (std::int64_t k = range.first; k < range.last; ++k) {
+            const SampleValues v =
+                readSample(lines.line(in.SampleStartLine + k), in.layout, FirstFieldCut::WholeLine);
+            const std::uint8_t accepted = acceptedFlags(v, in.limits);
+            const std::int32_t values[3] = {v.heartRate, v.speed, v.cadence};
+            for (int ch = 0; ch < 3; ++ch) {
+                if (accepted & (1u << ch)) {
+                    sums.sum[ch] += values[ch];
+                    ++sums.count[ch];
+                }
+            }
+        }
+    }
+    return averagesOf(sums, high - low);
+}
+
+SampleTable::SampleTable(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
+                         const FilterLimits &limits, const SampleLayout &layout)
+    : m_start(SampleStartLine), m_limits(limits), m_layout(layout)
+{
+    const std::int64_t count =
+        SampleStartLine <= ScanEndLine ? std::int64_t(ScanEndLine) - SampleStartLine + 1 : 0;
+    m_hr.resize(std::size_t(count));
+    m_speed.resize(std::size_t(count));
+    m_cadence.resize(std::size_t(count));
+    m_flags.resize(std::size_t(count));
+    for (std::int64_t k = 0; k < count; ++k) {
+        const SampleValues v = readSample(lines.line(SampleStartLine + k), m_layout, FirstFieldCut::WholeLine);
+        m_hr[std::size_t(k)] = v.heartRate;
+        m_speed[std::size_t(k)] = v.speed;
+        m_cadence[std::size_t(k)] = v.cadence;
+        m_flags[std::size_t(k)] = v.flags;
+    }
+    for (Channel &ch : m_channels) {
+        ch.sum.resize(std::size_t(count) + 1);
+        ch.count.resize(std::size_t(count) + 1);
+    }
+    rebuildSums(0);
+}
+
+void SampleTable::setLimits(const FilterLimits &limits)
+{
+    if (limits == m_limits)
+        return;
+    m_limits = limits;
+    rebuildSums(0);
+}
+
+void SampleTable::updateLine(std::int64_t lineIndex, QStringView text)
+{
+    const std::int64_t k = lineIndex - m_start;
+    if (k < 0 || k >= std::int64_t(m_hr.size()))
+        return;
+    const SampleValues v = readSample(text, m_layout, FirstFieldCut::WholeLine);
+    m_hr[std::size_t(k)] = v.heartRate;
+    m_speed[std::size_t(k)] = v.speed;
+    m_cadence[std::size_t(k)] = v.cadence;
+    m_flags[std::size_t(k)] = v.flags;
+    rebuildSums(std::size_t(k));
+}
+
+void SampleTable::rebuildSums(std::size_t from)
+{
+    const std::vector<std::int32_t> *values[3] = {&m_hr, &m_speed, &m_cadence};
+    const std::size_t n = m_hr.size();
+    for (std::size_t k = from; k < n; ++k) {
+        SampleValues v;
+        v.heartRate = m_hr[k];
+        v.speed = m_speed[k];
+        v.cadence = m_cadence[k];
+        v.flags = m_flags[k];
+        const std::uint8_t accepted = acceptedFlags(v, m_limits);
+        for (int c = 0; c < 3; ++c) {
+            Channel &ch = m_channels[c];
+            const bool take = accepted & (1u << c);
+            ch.sum[k + 1] = ch.sum[k] + (take ? (*values[c])[k] : 0);
+            ch.count[k + 1] = ch.count[k] + (take ? 1u : 0u);
+        }
+    }
+}
+
+SelectionValues SampleTable::average(std::int32_t Interval, double ClockOffset, double bottomMin,
+                                     double bottomMax) const
+{
+    const double low = bottomMin - ClockOffset;
+    const double high = bottomMax - ClockOffset;
+    const SampleRange range = visibleSamples(std::int64_t(m_hr.size()), Interval, low, high);
+    Sums sums;
+    for (int c = 0; c < 3; ++c) {
+        const Channel &ch = m_channels[c];
+        sums.sum[c] = ch.sum[std::size_t(range.last)] - ch.sum[std::size_t(range.first)];
+        sums.count[c] = std::int64_t(ch.count[std::size_t(range.last)]) - ch.count[std::size_t(range.first)];
+    }
+    return averagesOf(sums, high - low);
+}
+
+std::size_t SampleTable::memoryBytes() const
+{
+    std::size_t bytes = (m_hr.capacity() + m_speed.capacity() + m_cadence.capacity()) * sizeof(std::int32_t)
+                        + m_flags.capacity();
+    for (const Channel &ch : m_channels)
+        bytes += ch.sum.capacity() * sizeof(std::int64_t) + ch.count.capacity() * sizeof(std::uint32_t);
+    return bytes;
+}
+
+} // namespace zorvan

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "format/textlines.h"
+
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+// ReadSplits: the laps of the [IntTimes] section with their splits, distances
+// and speeds, for the split-time tables. Times are day fractions, distances km,
+// speeds km/h.
+namespace zorvan {
+
+struct SplitRow
+{
+    QString timeText;        // time since the start at the end of the lap, "h:mm:ss"
+    double split = 0.0;      // this lap's duration: its time minus the previous lap's
+    QString heartRateText;   // the lap row after its first tab, unchanged
+    bool distanceComplete = false; // whether the four fields below were computed
+    QString lapKmText;       // the lap's distance, "#00.0"
+    double totalKm = 0.0;    // lap distances so far (as rounded in lapKmText), this one included
+    double splitSpeed = 0.0;
+    double averageSpeed = 0.0; // total km over the time since the start
+};
+
+struct SplitResult
+{
+    std::vector<SplitRow> rows;
+    double totalKm = 0.0;
+    std::optional<double> averageSpeed; // of the last row whose distance part is complete
+};
+
+// Every line after "[IntTimes]" up to "[IntNotes]" (to the end without it) is
+// tried as the first row of a lap; the distance row is two lines below it.
+SplitResult ReadSplits(const TextLines &lines, const QLocale &locale = QLocale());
+
+} // namespace zorvan

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringView>
+
+#include <cstdint>
+#include <optional>
+
+// Text to number and number to text, the way the HRM reader and every label of
+// the program need them.
+//
+// Whole numbers: optional leading blanks, an optional sign, decimal digits and
+// nothing else; a value outside the 32-bit range does not convert. Real numbers
+// are read with the decimal separator of the given locale (the default locale
+// unless a caller passes another).
+//
+// Number patterns ("##0.00" and the like): "0" is a digit that is always
+// written, "#" a digit written only when the number needs it, the first "."
+// marks the decimal separator, any other character is copied. Integer digits
+// beyond the placeholders are written in full. The number is rounded to the
+// digits shown, an exact half away from zero, judged on its 15-digit decimal
+// form (so 2.675 is a half, as a user reading it would expect).
+namespace zorvan {
+
+// Parses [blanks][+|-]digits over [begin, end). Hot loops call this directly.
+inline std::optional<std::int32_t> parseWholeNumber(const char16_t *begin, const char16_t *end)
+{
+    const char16_t *p = begin;
+    while (p != end && *p == u' ')
+        ++p;
+    bool negative = false;
+    if (p != end && (*p == u'+' || *p == u'-')) {
+        negative = *p == u'-';
+        ++p;
+    }
+    if (p == end)
+        return std::nullopt;
+    std::int64_t value = 0;
+    // 2^31 fits in 64 bits with room for one more digit, so the check after each
+    // step is enough to stop before any overflow.
+    constexpr std::int64_t kLimit = std::int64_t(1) << 31;
+    for (; p != end; ++p) {
+        const unsigned digit = unsigned(*p) - u'0';
+        if (digit > 9)
+            return std::nullopt;
+        value = value * 10 + digit;
+        if (value > kLimit)
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT32_MAX)
+        return std::nullopt;
+    return std::int32_t(value);
+}
+
+inline std::optional<std::int32_t> textToInt(QStringView text)
+{
+    const char16_t *b = text.utf16();
+    return parseWholeNumber(b, b + text.size());
+}
+
+// Blanks around the number are allowed; group separators, "inf" and "nan" are not.
+std::optional<double> textToReal(QStringView text, const QLocale &locale = QLocale());
+
+// Formats value with a pattern as described above.
+QString formatNumber(double value, QStringView pattern, const QLocale &locale = QLocale());
+
+// The patterns the program uses.
+namespace pattern {
+inline constexpr QStringView Int = u"##0";
+inline constexpr QStringView Int2Dec = u"##0.00";
+inline constexpr QStringView OptionalInt = u"###";
+inline constexpr QStringView Optional1Dec = u"###.0";
+inline constexpr QStringView Short1Dec = u"#0.0";
+inline constexpr QStringView TwoDigits1Dec = u"#00.0";
+inline constexpr QStringView Int1Dec = u"##0.0";
+inline constexpr QStringView ThreeDigits = u"000";
+inline constexpr QStringView Percent = u"##0%";
+} // namespace pattern
+
+} // namespace zorvan

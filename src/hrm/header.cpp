@@ -1,0 +1,177 @@
+#include "header.h"
+
+#include "format/numbers.h"
+#include "format/textcodec.h"
+
+namespace zorvan {
+namespace {
+
+QStringView trimBlanks(QStringView s)
+{
+    qsizetype b = 0;
+    qsizetype e = s.size();
+    while (b < e && (s[b] == u' ' || s[b] == u'\t'))
+        ++b;
+    while (e > b && (s[e - 1] == u' ' || s[e - 1] == u'\t'))
+        --e;
+    return s.mid(b, e - b);
+}
+
+// The name of a section line "[name]" (blanks around the brackets and the name
+// ignored), or nothing for any other line.
+std::optional<QStringView> sectionName(QStringView line)
+{
+    const QStringView t = trimBlanks(line);
+    if (t.isEmpty() || t[0] != u'[')
+        return std::nullopt;
+    const qsizetype close = t.indexOf(u']');
+    if (close < 0)
+        return std::nullopt;
+    return trimBlanks(t.mid(1, close - 1));
+}
+
+std::optional<std::int32_t> hexNumber(QStringView digits, bool negative)
+{
+    if (digits.isEmpty())
+        return std::nullopt;
+    std::int64_t value = 0;
+    for (const QChar c : digits) {
+        int d;
+        if (c >= u'0' && c <= u'9')
+            d = c.unicode() - u'0';
+        else if (c >= u'a' && c <= u'f')
+            d = c.unicode() - u'a' + 10;
+        else if (c >= u'A' && c <= u'F')
+            d = c.unicode() - u'A' + 10;
+        else
+            return std::nullopt;
+        value = value * 16 + d;
+        if (value > (std::int64_t(1) << 31))
+            return std::nullopt;
+    }
+    if (negative)
+        value = -value;
+    if (value > INT32_MAX)
+        return std::nullopt;
+    return std::int32_t(value);
+}
+
+std::int32_t intOr(const TextLines &lines, QStringView section, QStringView key, std::int32_t fallback)
+{
+    const auto text = profileValue(lines, section, key);
+    if (!text)
+        return fallback;
+    return profileInt(*text).value_or(fallback);
+}
+
+QString textOr(const TextLines &lines, QStringView section, QStringView key)
+{
+    const auto text = profileValue(lines, section, key);
+    return text ? text->toString() : QString();
+}
+
+} // namespace
+
+bool RecordingHeader::operator==(const RecordingHeader &o) const
+{
+    return Interval == o.Interval && Date == o.Date && StartTime == o.StartTime && Length == o.Length
+           && Upper1 == o.Upper1 && Lower1 == o.Lower1 && Upper2 == o.Upper2 && Lower2 == o.Lower2
+           && Upper3 == o.Upper3 && Lower3 == o.Lower3;
+}
+
+std::optional<QStringView> profileValue(const TextLines &lines, QStringView section, QStringView key)
+{
+    if (section.isEmpty())
+        return std::nullopt;
+    qsizetype i = 0;
+    for (; i < lines.size(); ++i) {
+        const auto name = sectionName(lines.line(i));
+        if (name && name->compare(section, Qt::CaseInsensitive) == 0)
+            break;
+    }
+    for (++i; i < lines.size(); ++i) {
+        const QStringView line = lines.line(i);
+        if (sectionName(line))
+            return std::nullopt;
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0 || trimBlanks(line.left(eq)).compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        QStringView value = trimBlanks(line.mid(eq + 1));
+        if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::int32_t> profileInt(QStringView value)
+{
+    QStringView t = trimBlanks(value);
+    bool negative = false;
+    QStringView body = t;
+    if (!body.isEmpty() && (body[0] == u'+' || body[0] == u'-')) {
+        negative = body[0] == u'-';
+        body = body.mid(1);
+    }
+    if (body.startsWith(u"0x") || body.startsWith(u"0X"))
+        return hexNumber(body.mid(2), negative);
+    if (body.startsWith(u'$'))
+        return hexNumber(body.mid(1), negative);
+    return textToInt(t);
+}
+
+RecordingHeader readHeader(const TextLines &fileLines)
+{
+    RecordingHeader h;
+    const QStringView first = fileLines.line(0);
+    const QStringView section = first.size() >= 2 ? first.mid(1, first.size() - 2) : QStringView();
+    // The reads stop at the first match, so looking the section up per key costs
+    // only the lines up to it.
+    h.Interval = intOr(fileLines, section, u"Interval", 1);
+    if (h.Interval == 1)
+        h.Interval = 60;
+    h.Date = textOr(fileLines, section, u"Date");
+    h.StartTime = textOr(fileLines, section, u"Starttime");
+    h.Length = textOr(fileLines, section, u"Length");
+    h.Upper1 = intOr(fileLines, section, u"Upper1", 0);
+    h.Lower1 = intOr(fileLines, section, u"Lower1", 0);
+    h.Upper2 = intOr(fileLines, section, u"Upper2", 0);
+    h.Lower2 = intOr(fileLines, section, u"Lower2", 0);
+    h.Upper3 = intOr(fileLines, section, u"Upper3", 0);
+    h.Lower3 = intOr(fileLines, section, u"Lower3", 0);
+    return h;
+}
+
+RecordingHeader readHeader(const QByteArray &fileBytes)
+{
+    return readHeader(TextLines(decode8Bit(fileBytes)));
+}
+
+std::optional<ClockTime> splitStartTime(QStringView startTime)
+{
+    const qsizetype c1 = startTime.indexOf(u':');
+    const QStringView hoursText = c1 < 0 ? startTime : startTime.left(c1);
+    const QStringView afterFirst = c1 < 0 ? startTime : startTime.mid(c1 + 1);
+    const qsizetype c2 = afterFirst.indexOf(u':');
+    const QStringView minutesText = c2 < 0 ? afterFirst : afterFirst.left(c2);
+    const QStringView afterSecond = c2 < 0 ? afterFirst : afterFirst.mid(c2 + 1);
+    const qsizetype dot = afterSecond.indexOf(u'.');
+    const QStringView secondsText = dot < 0 ? afterSecond : afterSecond.left(dot);
+
+    const auto h = textToInt(hoursText);
+    const auto m = textToInt(minutesText);
+    const auto s = textToInt(secondsText);
+    if (!h || !m || !s)
+        return std::nullopt;
+    return ClockTime{*h, *m, *s};
+}
+
+double clockOffsetOf(QStringView startTime)
+{
+    const auto t = splitStartTime(startTime);
+    if (!t)
+        return 0.0;
+    return t->hours / 24.0 + t->minutes / 1440.0 + t->seconds / 86400.0;
+}
+
+} // namespace zorvan
