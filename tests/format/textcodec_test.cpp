@@ -1,0 +1,52 @@
+#include "format/textcodec.h"
+#include "format/textlines.h"
+
+#include <gtest/gtest.h>
+
+#include <QSet>
+
+#include <random>
+
+namespace zorvan {
+namespace {
+
+TEST(TextCodec, EveryByteSurvivesDecodeAndEncode)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    const QString text = decode8Bit(all);
+    ASSERT_EQ(text.size(), 256);
+    EXPECT_EQ(encode8Bit(text), all);
+    // No two bytes decode to the same character, or a save could not tell them apart.
+    EXPECT_EQ(QSet<QChar>(text.begin(), text.end()).size(), 256);
+}
+
+TEST(TextCodec, MapsWindows1252AndKeepsUndefinedBytesAsControls)
+{
+    EXPECT_EQ(decode8Bit("\x80"), QString(QChar(0x20AC)));
+    EXPECT_EQ(decode8Bit("\x9F"), QString(QChar(0x0178)));
+    EXPECT_EQ(decode8Bit("\xE6\xF8\xE5"), QStringLiteral(u"æøå"));
+    for (const unsigned char b : {0x81, 0x8D, 0x8F, 0x90, 0x9D})
+        EXPECT_EQ(decode8Bit(QByteArray(1, char(b))), QString(QChar(b)));
+    // A character outside the code page has no byte of its own.
+    EXPECT_EQ(encode8Bit(u"a\u4E2Db"), QByteArray("a?b"));
+}
+
+TEST(TextCodec, RandomFilesSurviveReadAsLinesThenWrite)
+{
+    std::mt19937 rng(7);
+    // Break characters are frequent so that every mix of CR, LF and CR LF occurs.
+    const char pool[] = {'\r', '\n', '\t', '0', 'A', char(0x81), char(0xFF), char(0)};
+    for (int round = 0; round < 200; ++round) {
+        QByteArray bytes;
+        const int size = int(rng() % 64);
+        for (int i = 0; i < size; ++i)
+            bytes.append(rng() % 3 ? pool[rng() % sizeof pool] : char(rng() % 256));
+        const TextLines lines(decode8Bit(bytes));
+        EXPECT_EQ(encode8Bit(lines.text()), bytes);
+    }
+}
+
+} // namespace
+} // namespace zorvan

@@ -1,0 +1,60 @@
+#include "format/textlines.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+namespace zorvan {
+namespace {
+
+struct LinesCase
+{
+    const char *name;
+    const char *text;
+    QStringList lines;
+};
+
+class TextLinesTest : public testing::TestWithParam<LinesCase>
+{
+};
+
+TEST_P(TextLinesTest, CutsAtEveryKindOfBreak)
+{
+    const LinesCase &c = GetParam();
+    const TextLines lines{QString::fromLatin1(c.text)};
+    QStringList got;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        got << lines.line(i).toString();
+    EXPECT_EQ(got, c.lines);
+    EXPECT_EQ(lines.text(), QString::fromLatin1(c.text));
+    EXPECT_TRUE(lines.line(lines.size()).isEmpty());
+    EXPECT_TRUE(lines.line(-1).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Breaks, TextLinesTest,
+    testing::Values(LinesCase{"Empty", "", {}}, LinesCase{"NoBreak", "abc", {"abc"}},
+                    LinesCase{"CrLf", "a\r\nb\r\n", {"a", "b"}}, LinesCase{"Lf", "a\nb\n", {"a", "b"}},
+                    LinesCase{"Cr", "a\rb\r", {"a", "b"}}, LinesCase{"NoFinalBreak", "a\r\nb", {"a", "b"}},
+                    LinesCase{"OnlyBreak", "\r\n", {""}}, LinesCase{"TwoLf", "\n\n", {"", ""}},
+                    LinesCase{"EmptyLineBetween", "a\r\n\r\nb", {"a", "", "b"}},
+                    LinesCase{"LfThenCr", "a\n\rb", {"a", "", "b"}},
+                    LinesCase{"CrThenCrLf", "a\r\r\nb", {"a", "", "b"}},
+                    LinesCase{"Mixed", "1\r2\n3\r\n4", {"1", "2", "3", "4"}},
+                    LinesCase{"TabsKept", "1\t2\r\n\t", {"1\t2", "\t"}}),
+    [](const testing::TestParamInfo<LinesCase> &info) { return std::string(info.param.name); });
+
+TEST(TextLines, LongLinesAndManyLines)
+{
+    QString text(1 << 20, u'7');
+    text += u"\r\n";
+    for (int i = 0; i < 1000; ++i)
+        text += QString::number(i) + u'\n';
+    const TextLines lines(text);
+    ASSERT_EQ(lines.size(), 1001);
+    EXPECT_EQ(lines.line(0).size(), 1 << 20);
+    EXPECT_EQ(lines.line(1000), u"999");
+}
+
+} // namespace
+} // namespace zorvan

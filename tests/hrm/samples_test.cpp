@@ -1,0 +1,93 @@
+#include "hrm/samples.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvan {
+namespace {
+
+constexpr std::optional<std::int32_t> none = std::nullopt;
+
+struct SampleCase
+{
+    const char *name;
+    const char16_t *line;
+    FirstFieldCut cut;
+    std::optional<std::int32_t> heartRate, speed, cadence;
+};
+
+class ReadSampleTest : public testing::TestWithParam<SampleCase>
+{
+};
+
+std::optional<std::int32_t> valueIf(bool present, std::int32_t value)
+{
+    return present ? std::optional<std::int32_t>(value) : std::nullopt;
+}
+
+TEST_P(ReadSampleTest, CutsAndConvertsTheFields)
+{
+    const SampleCase &c = GetParam();
+    const SampleValues v = readSample(c.line, SampleLayout(), c.cut);
+    EXPECT_EQ(valueIf(v.hasHeartRate(), v.heartRate), c.heartRate);
+    EXPECT_EQ(valueIf(v.hasSpeed(), v.speed), c.speed);
+    EXPECT_EQ(valueIf(v.hasCadence(), v.cadence), c.cadence);
+    // The field cutter hands out the same texts as the one-pass reader converts.
+    const auto hrText = sampleField(c.line, 0, c.cut);
+    EXPECT_EQ(hrText ? textToInt(*hrText) : none, c.heartRate);
+    const auto cadenceText = sampleField(c.line, 2, c.cut);
+    EXPECT_EQ(cadenceText ? textToInt(*cadenceText) : none, c.cadence);
+}
+
+constexpr auto kCurves = FirstFieldCut::FirstThreeWithoutTab;
+constexpr auto kWhole = FirstFieldCut::WholeLine;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadSampleTest,
+    testing::Values(SampleCase{"ThreeFields", u"120\t250\t87", kCurves, 120, 250, 87},
+                    SampleCase{"FourthFieldZero", u"120\t250\t87\t0", kCurves, 120, 250, 87},
+                    SampleCase{"FourthFieldNeverJoinsCadence", u"120\t250\t87\t16", kCurves, 120, 250, 87},
+                    SampleCase{"FifthField", u"120\t250\t87\t5\t3", kCurves, 120, 250, 87},
+                    SampleCase{"HeartRateOnly", u"120", kCurves, 120, none, none},
+                    SampleCase{"NoCadence", u"120\t250", kCurves, 120, 250, none},
+                    SampleCase{"EmptySpeed", u"120\t\t87", kCurves, 120, none, 87},
+                    SampleCase{"FourDigitsCutToThree", u"1234", kCurves, 123, none, none},
+                    SampleCase{"FourDigitsWholeLine", u"1234", kWhole, 1234, none, none},
+                    SampleCase{"FourDigitsBeforeTab", u"1234\t250", kCurves, 1234, 250, none},
+                    SampleCase{"ShortWithoutTab", u"95", kCurves, 95, none, none},
+                    SampleCase{"LeadingBlank", u" 120\t250", kCurves, 120, 250, none},
+                    SampleCase{"TrailingBlank", u"120 \t250", kCurves, none, 250, none},
+                    SampleCase{"CutKeepsTrailingBlankOut", u"120 ", kCurves, 120, none, none},
+                    SampleCase{"WholeLineTrailingBlank", u"120 ", kWhole, none, none, none},
+                    SampleCase{"Empty", u"", kCurves, none, none, none},
+                    SampleCase{"OnlyTabs", u"\t\t", kCurves, none, none, none},
+                    SampleCase{"Negative", u"-5\t-10\t-1", kWhole, -5, -10, -1},
+                    SampleCase{"TooLarge", u"99999999999\t1\t2", kWhole, none, 1, 2},
+                    SampleCase{"Letters", u"abc\tdef\tghi", kWhole, none, none, none},
+                    SampleCase{"SpeedAndCadenceSwappedPositionally", u"120\t87", kCurves, 120, 87, none}),
+    [](const testing::TestParamInfo<SampleCase> &info) { return std::string(info.param.name); });
+
+TEST(ReadSample, FollowsAnExplicitLayout)
+{
+    SampleLayout layout;
+    layout.speedField = SampleLayout::kAbsent;
+    layout.cadenceField = 3;
+    const SampleValues v = readSample(u"130\t0\t0\t285\t50", layout, kWhole);
+    EXPECT_EQ(v.heartRate, 130);
+    EXPECT_FALSE(v.hasSpeed());
+    ASSERT_TRUE(v.hasCadence());
+    EXPECT_EQ(v.cadence, 285);
+}
+
+TEST(ReadSample, LongAndBinaryLinesAreHarmless)
+{
+    QString huge(1 << 20, u'9');
+    EXPECT_FALSE(readSample(huge, SampleLayout(), kWhole).hasHeartRate());
+    EXPECT_EQ(readSample(huge, SampleLayout(), kCurves).heartRate, 999);
+    const QChar binary[] = {QChar(0), QChar(u'\t'), QChar(0xFFFF), QChar(u'\t'), QChar(u'7')};
+    const SampleValues v = readSample(QStringView(binary, 5), SampleLayout(), kWhole);
+    EXPECT_EQ(v.flags, SampleValues::HasCadence);
+    EXPECT_EQ(v.cadence, 7);
+}
+
+} // namespace
+} // namespace zorvan
