@@ -97,6 +97,15 @@ TEST(NewFileText, HeaderCarriesTypedTextsZonesAndNoteAsTheyStand)
     EXPECT_TRUE(hrmFileBytes({v.note}) == QByteArray(" Bakke \xE6\xF8\xE5 \r\n"));
 }
 
+TEST(NewFileText, PastedLineBreakInANoteEndsAFileLineWithCrLf)
+{
+    NewFileValues v = defaultValues();
+    v.note = QStringLiteral("up\nhill\r\ndown\rhill");
+    const QByteArray bytes = hrmFileBytes(newFileLines(v));
+    EXPECT_TRUE(bytes.contains("[Note]\r\nup\r\nhill\r\ndown\r\nhill\r\n[HRData]\r\n"));
+    EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+}
+
 TEST(NewFileText, IntervalItemsGiveTheirCodes)
 {
     const struct

@@ -22,6 +22,11 @@ TNewFileForm::TNewFileForm(QPlainTextEdit *mainEditor, StorePath storeChosenPath
 {
     ui->setupUi(this);
     setFixedSize(size());
+    // The captions sit on the frame line, so that the fields placed 16 pixels
+    // under a group box's top stand clear of its caption.
+    setStyleSheet(QStringLiteral(
+        "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+        "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 2px; }"));
     m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
     m_saveDialog->setFilter(QStringLiteral("Vekta files|*.hrm|All files|*.*"));
     ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));

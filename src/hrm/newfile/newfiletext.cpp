@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QSaveFile>
 
 #include <iterator>
@@ -193,10 +194,15 @@ QStringList memoLines(const QString &text)
 
 QByteArray hrmFileBytes(const QStringList &lines)
 {
+    // A line break inside a line (a note pasted with one) is written as CR LF
+    // too, so that the file holds the same lines as the editor that shows it.
+    static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
     QByteArray bytes;
     for (const QString &line : lines) {
-        bytes += encode8Bit(line);
-        bytes += "\r\n";
+        for (const QString &part : line.split(lineBreak)) {
+            bytes += encode8Bit(part);
+            bytes += "\r\n";
+        }
     }
     return bytes;
 }

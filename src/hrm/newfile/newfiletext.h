@@ -60,7 +60,8 @@ QStringList newFileLines(const NewFileValues &values);
 // an empty line between two breaks counts, an empty text has no lines.
 QStringList memoLines(const QString &text);
 
-// The file's bytes: every line in the 8-bit code page followed by CR LF.
+// The file's bytes: every line in the 8-bit code page followed by CR LF; a line
+// break inside a line (CR LF, CR or LF) ends a line of the file as well.
 QByteArray hrmFileBytes(const QStringList &lines);
 
 // Writes hrmFileBytes(lines) to `path` atomically: the file is replaced only when

@@ -13,7 +13,6 @@ SpinEdit::SpinEdit(QWidget *parent)
 {
     // The base class would re-interpret the text on every key; we read it on demand.
     setKeyboardTracking(false);
-    setCorrectionMode(QAbstractSpinBox::CorrectToPreviousValue);
     lineEdit()->setText(QStringLiteral("0"));
     connect(lineEdit(), &QLineEdit::textChanged, this, &SpinEdit::changed);
 }
