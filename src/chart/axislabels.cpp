@@ -1,0 +1,43 @@
+#include "chart/axislabels.h"
+
+#include <algorithm>
+
+namespace zorvan {
+
+QString axisLabelText(const Axis &axis, double value)
+{
+    if (axis.isDateTime())
+        return formatDayTime(value, axis.dateTimeFormat());
+    return formatNumber(value, axis.valueFormat());
+}
+
+AxisLabels axisLabels(const Chart &chart, AxisId id, const AxisRange &range, double length,
+                      const QFontMetricsF &metrics)
+{
+    const Axis &axis = chart.axis(id);
+    AxisLabels labels;
+    TickRequest request;
+    request.minimum = range.minimum;
+    request.maximum = range.maximum;
+    request.pixelLength = length;
+    request.increment = axis.increment();
+    request.dateTime = axis.isDateTime();
+    request.minorCount = axis.minorTickCount();
+    if (isHorizontal(id)) {
+        // Spacing from the widest label the range can produce, plus a gap.
+        const double sample = std::max(metrics.horizontalAdvance(axisLabelText(axis, range.minimum)),
+                                       metrics.horizontalAdvance(axisLabelText(axis, range.maximum)));
+        request.minimumSpacing = sample + metrics.height() * 1.5;
+    } else {
+        request.minimumSpacing = metrics.height() * 2.2;
+    }
+    labels.ticks = computeTicks(request);
+    for (double v : labels.ticks.major) {
+        const QString text = axisLabelText(axis, v);
+        labels.widest = std::max(labels.widest, metrics.horizontalAdvance(text));
+        labels.texts << text;
+    }
+    return labels;
+}
+
+} // namespace zorvan

@@ -1,0 +1,243 @@
+#include "chart/chartlayout.h"
+
+#include "chart/axislabels.h"
+
+#include <QFontMetricsF>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvan {
+
+double AxisMapping::toPixel(double value) const
+{
+    const double span = maximum - minimum;
+    if (span == 0)
+        return (pixelStart + pixelEnd) / 2;
+    return pixelStart + (value - minimum) / span * (pixelEnd - pixelStart);
+}
+
+double AxisMapping::toValue(double pixel) const
+{
+    const double length = pixelEnd - pixelStart;
+    if (length == 0)
+        return minimum;
+    return minimum + (pixel - pixelStart) / length * (maximum - minimum);
+}
+
+double AxisMapping::valuePerPixel() const
+{
+    const double length = pixelEnd - pixelStart;
+    return length == 0 ? 0 : (maximum - minimum) / length;
+}
+
+namespace {
+
+QFontMetricsF metricsFor(const QFont &font, const QPaintDevice *device)
+{
+    return device ? QFontMetricsF(font, const_cast<QPaintDevice *>(device)) : QFontMetricsF(font);
+}
+
+void layoutLegend(const Chart &chart, ChartLayout &layout, QRectF &area, const QPaintDevice *device)
+{
+    const Legend &legend = chart.legend();
+    if (!legend.visible)
+        return;
+    const QFontMetricsF fm = metricsFor(legend.font, device);
+    const double u = layout.unit;
+    const double pad = 4 * u;
+    const double gap = 12 * u;
+    const double symbol = legend.symbolWidth * u;
+    std::vector<LegendEntry> entries;
+    double rowWidth = 0;
+    for (int i = 0; i < chart.seriesCount(); ++i) {
+        const Series &s = chart.series(i);
+        if (!s.isActive() || !s.isShownInLegend() || s.kind() != SeriesKind::Line)
+            continue;
+        LegendEntry e;
+        e.seriesIndex = i;
+        e.title = s.title();
+        e.color = s.color();
+        const double w = symbol + pad + fm.horizontalAdvance(e.title);
+        e.box = QRectF(0, 0, w, fm.height());
+        rowWidth += (entries.empty() ? 0 : gap) + w;
+        entries.push_back(e);
+    }
+    if (entries.empty())
+        return;
+    const double height = fm.height() + 2 * pad;
+    const bool vertical = legend.position == LegendPosition::Left || legend.position == LegendPosition::Right;
+    double boxWidth = vertical ? 0 : rowWidth + 2 * pad;
+    double boxHeight = height;
+    if (vertical) {
+        for (const LegendEntry &e : entries)
+            boxWidth = std::max(boxWidth, e.box.width() + 2 * pad);
+        boxHeight = entries.size() * (fm.height() + pad) + pad;
+    }
+    boxWidth = std::min(boxWidth, area.width());
+    QRectF box;
+    switch (legend.position) {
+    case LegendPosition::Top:
+        box = QRectF(area.center().x() - boxWidth / 2, area.top(), boxWidth, boxHeight);
+        area.setTop(box.bottom() + pad);
+        break;
+    case LegendPosition::Bottom:
+        box = QRectF(area.center().x() - boxWidth / 2, area.bottom() - boxHeight, boxWidth, boxHeight);
+        area.setBottom(box.top() - pad);
+        break;
+    case LegendPosition::Left:
+        box = QRectF(area.left(), area.center().y() - boxHeight / 2, boxWidth, boxHeight);
+        area.setLeft(box.right() + pad);
+        break;
+    case LegendPosition::Right:
+        box = QRectF(area.right() - boxWidth, area.center().y() - boxHeight / 2, boxWidth, boxHeight);
+        area.setRight(box.left() - pad);
+        break;
+    }
+    double x = box.left() + pad;
+    double y = box.top() + pad;
+    for (LegendEntry &e : entries) {
+        e.box.moveTo(x, y);
+        if (vertical)
+            y += fm.height() + pad;
+        else
+            x += e.box.width() + gap;
+    }
+    layout.legend = box;
+    layout.legendEntries = std::move(entries);
+}
+
+bool axisHasSeries(const Chart &chart, AxisId id)
+{
+    for (const Series &s : chart.allSeries()) {
+        if (!s.isActive() || s.kind() != SeriesKind::Line)
+            continue;
+        if (id == AxisId::Right && s.verticalAxis() == VerticalAxis::Right)
+            return true;
+        if (id == AxisId::Left && s.verticalAxis() == VerticalAxis::Left)
+            return true;
+    }
+    return false;
+}
+
+AxisRange drawableRange(AxisRange r, bool dateTime)
+{
+    if (!std::isfinite(r.minimum) || !std::isfinite(r.maximum))
+        return AxisRange{0, 1};
+    if (r.maximum > r.minimum)
+        return r;
+    const double half = dateTime ? 1.0 / 86400.0 : std::max(1.0, std::abs(r.minimum) * 0.01);
+    return AxisRange{r.minimum - half, r.minimum + half};
+}
+
+void setMappings(ChartLayout &layout)
+{
+    for (AxisId id : AllAxes) {
+        AxisMapping &m = layout.axes[static_cast<size_t>(id)];
+        m.minimum = layout.ranges[static_cast<size_t>(id)].minimum;
+        m.maximum = layout.ranges[static_cast<size_t>(id)].maximum;
+        if (isHorizontal(id)) {
+            m.pixelStart = layout.plot.left();
+            m.pixelEnd = layout.plot.right();
+        } else {
+            m.pixelStart = layout.plot.bottom();
+            m.pixelEnd = layout.plot.top();
+        }
+    }
+}
+
+} // namespace
+
+bool isAxisShown(const Chart &chart, AxisId id)
+{
+    if (!chart.areAxesVisible() || !chart.axis(id).isVisible())
+        return false;
+    if (id == AxisId::Right)
+        return axisHasSeries(chart, id);
+    return true;
+}
+
+ChartLayout computeLayout(const Chart &chart, const QRectF &rect, const QPaintDevice *device)
+{
+    ChartLayout layout;
+    layout.unit = device ? std::max(1.0, device->logicalDpiX() / 96.0) : 1.0;
+    const Margins &m = chart.margins();
+    layout.outer = rect.adjusted(rect.width() * m.left / 100, rect.height() * m.top / 100,
+                                 -rect.width() * m.right / 100, -rect.height() * m.bottom / 100);
+    QRectF area = layout.outer;
+    layoutLegend(chart, layout, area, device);
+    for (AxisId id : AllAxes)
+        layout.ranges[static_cast<size_t>(id)] = drawableRange(chart.range(id), chart.axis(id).isDateTime());
+
+    if (!chart.areAxesVisible()) {
+        layout.plot = area;
+        setMappings(layout);
+        return layout;
+    }
+
+    const double u = layout.unit;
+    const double tick = 4 * u;
+    const double gap = 3 * u;
+    // Two passes: the width of the vertical labels depends on the plot height, and the
+    // plot depends on that width.
+    QRectF plot = area;
+    for (int pass = 0; pass < 2; ++pass) {
+        double left = 0, right = 0, top = 0, bottom = 0;
+        for (AxisId id : AllAxes) {
+            if (!isAxisShown(chart, id))
+                continue;
+            const Axis &axis = chart.axis(id);
+            const QFontMetricsF fm = metricsFor(axis.labelFont(), device);
+            double extent = tick + gap;
+            if (axis.areLabelsVisible()) {
+                if (isHorizontal(id)) {
+                    extent += fm.height();
+                } else {
+                    const AxisLabels labels =
+                        axisLabels(chart, id, layout.ranges[static_cast<size_t>(id)], plot.height(), fm);
+                    extent += labels.widest;
+                }
+            }
+            if (!axis.title().isEmpty())
+                extent += fm.height() + gap;
+            switch (id) {
+            case AxisId::Left: left = extent; break;
+            case AxisId::Right: right = extent; break;
+            case AxisId::Top: top = extent; break;
+            case AxisId::Bottom: bottom = extent; break;
+            }
+        }
+        // Half a label of room so the outermost labels are not cut.
+        const double halfLabel = metricsFor(chart.axis(AxisId::Left).labelFont(), device).height() / 2;
+        plot = area.adjusted(left, std::max(top, halfLabel), -std::max(right, 8 * u), -bottom);
+        if (chart.view3D().enabled) {
+            const View3D &v = chart.view3D();
+            const double d = std::min(plot.width(), plot.height()) * std::clamp(v.depthPercent, 1, 80) / 100.0 *
+                             0.5;
+            double angle = 45.0;
+            if (!v.orthogonal) {
+                // Elevation tilts the view up, rotation turns it sideways; 345/345 gives a
+                // slightly flatter look than the 45-degree oblique view.
+                const double elevation = std::clamp(360 - v.elevation, 0, 90);
+                angle = std::clamp(20.0 + elevation * 1.2, 10.0, 80.0);
+            }
+            const double rad = angle * M_PI / 180.0;
+            double dx = d * std::cos(rad) * 1.41421356;
+            double dy = d * std::sin(rad) * 1.41421356;
+            if (!v.orthogonal)
+                dx *= std::clamp((v.rotation - 270) / 90.0 + 0.3, 0.3, 1.3);
+            layout.depth = QPointF(dx, -dy);
+            plot.adjust(0, dy, -dx, 0);
+        }
+        if (plot.width() < 1)
+            plot.setWidth(1);
+        if (plot.height() < 1)
+            plot.setHeight(1);
+    }
+    layout.plot = plot;
+    setMappings(layout);
+    return layout;
+}
+
+} // namespace zorvan

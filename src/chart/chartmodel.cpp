@@ -1,0 +1,312 @@
+#include "chart/chartmodel.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvan {
+
+void Series::clear()
+{
+    m_x.clear();
+    m_y.clear();
+    m_colorRuns.clear();
+    m_labels.clear();
+    m_sorted = true;
+    dataChanged();
+}
+
+void Series::reserve(int count)
+{
+    m_x.reserve(static_cast<size_t>(count));
+    m_y.reserve(static_cast<size_t>(count));
+}
+
+void Series::add(double x, double y, const QColor &color, const QString &label)
+{
+    const int index = count();
+    if (!m_x.empty() && !(x >= m_x.back()))
+        m_sorted = false;
+    m_x.push_back(x);
+    m_y.push_back(y);
+    if (m_colorRuns.empty() || m_colorRuns.back().second != color)
+        m_colorRuns.emplace_back(index, color);
+    if (!label.isEmpty())
+        m_labels.emplace_back(index, label);
+    dataChanged();
+}
+
+ChartPoint Series::point(int index) const
+{
+    return {x(index), y(index), pointLabel(index), pointColor(index)};
+}
+
+QColor Series::pointColor(int index) const
+{
+    auto it = std::upper_bound(m_colorRuns.begin(), m_colorRuns.end(), index,
+                               [](int i, const std::pair<int, QColor> &run) { return i < run.first; });
+    if (it == m_colorRuns.begin())
+        return QColor();
+    return std::prev(it)->second;
+}
+
+QString Series::pointLabel(int index) const
+{
+    auto it = std::lower_bound(m_labels.begin(), m_labels.end(), index,
+                               [](const std::pair<int, QString> &entry, int i) { return entry.first < i; });
+    if (it != m_labels.end() && it->first == index)
+        return it->second;
+    return QString();
+}
+
+std::pair<int, int> Series::runRange(int run) const
+{
+    const size_t r = static_cast<size_t>(run);
+    const int first = m_colorRuns[r].first;
+    const int end = r + 1 < m_colorRuns.size() ? m_colorRuns[r + 1].first : count();
+    return {first, end};
+}
+
+void Series::copyPointsFrom(const Series &other)
+{
+    if (&other == this)
+        return;
+    m_x = other.m_x;
+    m_y = other.m_y;
+    m_colorRuns = other.m_colorRuns;
+    m_labels = other.m_labels;
+    m_sorted = other.m_sorted;
+    m_summary = other.m_summary;
+}
+
+const BlockSummary &Series::blockSummary() const
+{
+    if (!m_summary) {
+        auto summary = std::make_shared<BlockSummary>();
+        const size_t n = m_y.size();
+        const size_t blocks = (n + BlockSummary::BlockSize - 1) / BlockSummary::BlockSize;
+        summary->minimum.resize(blocks);
+        summary->maximum.resize(blocks);
+        for (size_t b = 0; b < blocks; ++b) {
+            const size_t first = b * BlockSummary::BlockSize;
+            const size_t end = std::min(n, first + BlockSummary::BlockSize);
+            auto [lo, hi] = std::minmax_element(m_y.begin() + static_cast<long>(first),
+                                                m_y.begin() + static_cast<long>(end));
+            summary->minimum[b] = *lo;
+            summary->maximum[b] = *hi;
+        }
+        m_summary = std::move(summary);
+    }
+    return *m_summary;
+}
+
+std::optional<std::pair<double, double>> Series::xRange() const
+{
+    if (m_x.empty())
+        return std::nullopt;
+    if (m_sorted)
+        return std::make_pair(m_x.front(), m_x.back());
+    auto [lo, hi] = std::minmax_element(m_x.begin(), m_x.end());
+    return std::make_pair(*lo, *hi);
+}
+
+std::optional<std::pair<double, double>> Series::yRange() const
+{
+    if (m_y.empty())
+        return std::nullopt;
+    const BlockSummary &summary = blockSummary();
+    return std::make_pair(*std::min_element(summary.minimum.begin(), summary.minimum.end()),
+                          *std::max_element(summary.maximum.begin(), summary.maximum.end()));
+}
+
+Chart::Chart()
+{
+    // Only the bottom axis shows times by default; the top axis mirrors no series.
+    axis(AxisId::Top).setVisible(false);
+    axis(AxisId::Top).setGridVisible(false);
+}
+
+int Chart::addSeries(const Series &series)
+{
+    m_series.push_back(series);
+    return seriesCount() - 1;
+}
+
+std::optional<AxisRange> Chart::dataRange(AxisId id) const
+{
+    std::optional<AxisRange> result;
+    for (const Series &s : m_series) {
+        if (!s.isActive() || s.kind() != SeriesKind::Line)
+            continue;
+        std::optional<std::pair<double, double>> r;
+        if (id == AxisId::Bottom)
+            r = s.xRange();
+        else if (id == AxisId::Left && s.verticalAxis() == VerticalAxis::Left)
+            r = s.yRange();
+        else if (id == AxisId::Right && s.verticalAxis() == VerticalAxis::Right)
+            r = s.yRange();
+        if (!r)
+            continue;
+        if (!result)
+            result = AxisRange{r->first, r->second};
+        else
+            result = AxisRange{std::min(result->minimum, r->first), std::max(result->maximum, r->second)};
+    }
+    return result;
+}
+
+AxisRange Chart::range(AxisId id) const
+{
+    const AxisState &state = axis(id).m_state;
+    AxisRange result{state.minimum, state.maximum};
+    const bool autoMin = state.automatic || state.automaticMinimum;
+    const bool autoMax = state.automatic || state.automaticMaximum;
+    if (autoMin || autoMax) {
+        const AxisRange data = dataRange(id).value_or(AxisRange{});
+        if (autoMin)
+            result.minimum = data.minimum;
+        if (autoMax)
+            result.maximum = data.maximum;
+    }
+    return result;
+}
+
+void Chart::setAxisAutomatic(AxisId id, bool automatic)
+{
+    AxisState &state = axis(id).m_state;
+    if (!automatic) {
+        const AxisRange shown = range(id);
+        state.minimum = shown.minimum;
+        state.maximum = shown.maximum;
+    }
+    state.automatic = automatic;
+    state.automaticMinimum = automatic;
+    state.automaticMaximum = automatic;
+}
+
+bool Chart::setAxisMinimum(AxisId id, double value)
+{
+    const AxisRange shown = range(id);
+    if (!(value <= shown.maximum))
+        return false;
+    AxisState &state = axis(id).m_state;
+    if (state.automatic) {
+        state.automatic = false;
+        state.automaticMaximum = false;
+        state.maximum = shown.maximum;
+    }
+    state.automaticMinimum = false;
+    state.minimum = value;
+    return true;
+}
+
+bool Chart::setAxisMaximum(AxisId id, double value)
+{
+    const AxisRange shown = range(id);
+    if (!(value >= shown.minimum))
+        return false;
+    AxisState &state = axis(id).m_state;
+    if (state.automatic) {
+        state.automatic = false;
+        state.automaticMinimum = false;
+        state.minimum = shown.minimum;
+    }
+    state.automaticMaximum = false;
+    state.maximum = value;
+    return true;
+}
+
+void Chart::setAxisRange(AxisId id, double minimum, double maximum)
+{
+    AxisState &state = axis(id).m_state;
+    state = AxisState{false, false, false, minimum, std::max(minimum, maximum)};
+}
+
+std::array<AxisState, 4> Chart::axisStates() const
+{
+    std::array<AxisState, 4> states;
+    for (AxisId id : AllAxes)
+        states[static_cast<size_t>(id)] = axis(id).m_state;
+    return states;
+}
+
+void Chart::setAxisStates(const std::array<AxisState, 4> &states)
+{
+    for (AxisId id : AllAxes)
+        axis(id).m_state = states[static_cast<size_t>(id)];
+}
+
+std::array<AxisRange, 4> Chart::percentZoomRanges(double percent) const
+{
+    std::array<AxisRange, 4> ranges;
+    for (AxisId id : AllAxes) {
+        const AxisRange r = range(id);
+        const double d = r.span() * (percent - 100.0) / 100.0;
+        ranges[static_cast<size_t>(id)] = AxisRange{r.minimum + d, r.maximum - d};
+    }
+    return ranges;
+}
+
+void Chart::setDepthPercent(int percent)
+{
+    m_settings.view3D.depthPercent = std::clamp(percent, 1, 80);
+}
+
+Chart workoutChartTemplate()
+{
+    Chart chart;
+    chart.legend().visible = true;
+    chart.legend().position = LegendPosition::Top;
+    chart.view3D().enabled = true;
+    chart.view3D().orthogonal = true;
+    chart.setDepthPercent(5);
+    chart.walls().back.transparent = true;
+    chart.walls().left = Wall{true, QColor(192, 192, 192), true};
+    chart.walls().bottom = Wall{true, QColor(192, 192, 192), true};
+    chart.margins() = Margins{2, 2, 4, 4};
+    chart.gradient() = Gradient{true, QColor(0, 255, 255), QColor(0, 128, 128)};
+
+    Axis &bottom = chart.axis(AxisId::Bottom);
+    bottom.setDateTime(true);
+    bottom.setDateTimeFormat(QStringLiteral("h:mm:ss"));
+    bottom.setIncrement(1.0 / 86400.0);
+    bottom.setGridVisible(false);
+
+    chart.setAxisRange(AxisId::Left, -70, 250);
+    Axis &left = chart.axis(AxisId::Left);
+    left.setIncrement(2);
+    left.setMinorTickCount(4);
+    left.setLabelColor(QColor(0, 0, 255));
+    left.setLabelFont(QFont(QStringLiteral("Arial"), 8));
+
+    chart.setAxisRange(AxisId::Right, 0, 150);
+    Axis &right = chart.axis(AxisId::Right);
+    right.setIncrement(2);
+    right.setValueFormat(QStringLiteral("#0.0"));
+    right.setGridVisible(false);
+    right.setLabelColor(QColor(0, 128, 0));
+
+    chart.axis(AxisId::Top).setGridVisible(false);
+    return chart;
+}
+
+Chart pieChartTemplate()
+{
+    Chart chart;
+    chart.setAxesVisible(false);
+    chart.legend().visible = false;
+    chart.setFrameVisible(false);
+    chart.view3D() = View3D{true, 65, false, 315, 360};
+    chart.walls().back.visible = false;
+    chart.walls().left.visible = false;
+    chart.walls().bottom.visible = false;
+    chart.margins() = Margins{4, 4, 4, 4};
+    chart.setPanelColor(QColor(0, 0, 0, 0));
+    Series pie(SeriesKind::Pie);
+    pie.setMarksVisible(false);
+    pie.setPercentFormat(QStringLiteral("##0%"));
+    pie.setShownInLegend(false);
+    chart.addSeries(pie);
+    return chart;
+}
+
+} // namespace zorvan

@@ -1,0 +1,375 @@
+#pragma once
+
+// The chart model: plain values describing what a chart shows (series, four axes, legend,
+// 3D view, walls, margins, background gradient and picture). It owns no window and paints
+// nothing; the renderer (chartrenderer.h) turns it into pixels and the widget
+// (chartwidget.h) edits it in response to the mouse.
+//
+// Units: x and y of points are data units (x of time series is a day fraction, 1.0 = 24 h).
+// Margins are percent of the chart rectangle. Depth is percent (1 to 80).
+//
+// Series store their points compactly: x and y in two arrays, colours as runs (a colour
+// applies from a point index until the next run starts) and labels sparsely, so that a
+// series of a million points costs about 16 MB. Each series keeps a summary of its y
+// values per block of points, built on first use after a change, which lets the renderer
+// reduce a huge series to a few points per pixel column without visiting every point.
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace zorvan {
+
+enum class AxisId { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+constexpr std::array<AxisId, 4> AllAxes = {AxisId::Left, AxisId::Right, AxisId::Top, AxisId::Bottom};
+constexpr bool isHorizontal(AxisId id) { return id == AxisId::Top || id == AxisId::Bottom; }
+
+enum class SeriesKind { Line, Pie };
+enum class VerticalAxis { Left, Right };
+enum class PointMarks { None, Circle };
+
+// One point as it is added or read back. An invalid colour means "the series colour".
+struct ChartPoint
+{
+    double x = 0;
+    double y = 0;
+    QString label;
+    QColor color;
+};
+
+// Minimum and maximum of y over one block of consecutive points.
+struct BlockSummary
+{
+    static constexpr int BlockSize = 256;
+    std::vector<double> minimum;
+    std::vector<double> maximum;
+};
+
+class Series
+{
+public:
+    explicit Series(SeriesKind kind = SeriesKind::Line) : m_kind(kind) {}
+
+    SeriesKind kind() const { return m_kind; }
+
+    QString title() const { return m_title; }
+    void setTitle(const QString &title) { m_title = title; }
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color) { m_color = color; }
+    bool isActive() const { return m_active; }
+    void setActive(bool active) { m_active = active; }
+    bool isShownInLegend() const { return m_inLegend; }
+    void setShownInLegend(bool shown) { m_inLegend = shown; }
+    VerticalAxis verticalAxis() const { return m_axis; }
+    void setVerticalAxis(VerticalAxis axis) { m_axis = axis; }
+    PointMarks pointMarks() const { return m_marks; }
+    void setPointMarks(PointMarks marks) { m_marks = marks; }
+    double markSize() const { return m_markSize; }
+    void setMarkSize(double pixels) { m_markSize = pixels; }
+    double lineWidth() const { return m_lineWidth; }
+    void setLineWidth(double pixels) { m_lineWidth = pixels; }
+
+    // Pie only: whether slice marks (percentages) are drawn, and their number pattern.
+    bool areMarksVisible() const { return m_marksVisible; }
+    void setMarksVisible(bool visible) { m_marksVisible = visible; }
+    QString percentFormat() const { return m_percentFormat; }
+    void setPercentFormat(const QString &pattern) { m_percentFormat = pattern; }
+
+    int count() const { return static_cast<int>(m_x.size()); }
+    bool isEmpty() const { return m_x.empty(); }
+    void clear();
+    void reserve(int count);
+    // A pie slice is a point whose y is the slice value.
+    void add(double x, double y, const QColor &color = QColor(), const QString &label = QString());
+    void add(const ChartPoint &point) { add(point.x, point.y, point.color, point.label); }
+    ChartPoint point(int index) const;
+    double x(int index) const { return m_x[static_cast<size_t>(index)]; }
+    double y(int index) const { return m_y[static_cast<size_t>(index)]; }
+    QColor pointColor(int index) const;
+    QString pointLabel(int index) const;
+    const std::vector<double> &xValues() const { return m_x; }
+    const std::vector<double> &yValues() const { return m_y; }
+    // True while every x is at least the x before it, which allows binary search.
+    bool isSortedByX() const { return m_sorted; }
+
+    // Colour runs: (first point index, colour), ascending; an invalid colour = series colour.
+    const std::vector<std::pair<int, QColor>> &colorRuns() const { return m_colorRuns; }
+    // The point range [first, end) that one colour run covers.
+    std::pair<int, int> runRange(int run) const;
+
+    // Empties this series and copies every point of the other one (x, y, label, colour).
+    void copyPointsFrom(const Series &other);
+
+    // Built on first use after a change; shared between copies of an unchanged series.
+    const BlockSummary &blockSummary() const;
+    // Smallest and largest x and y over all points; nullopt when empty.
+    std::optional<std::pair<double, double>> xRange() const;
+    std::optional<std::pair<double, double>> yRange() const;
+
+private:
+    void dataChanged() { m_summary.reset(); }
+
+    SeriesKind m_kind;
+    QString m_title;
+    QColor m_color = Qt::red;
+    bool m_active = true;
+    bool m_inLegend = true;
+    VerticalAxis m_axis = VerticalAxis::Left;
+    PointMarks m_marks = PointMarks::None;
+    double m_markSize = 4;
+    double m_lineWidth = 1;
+    bool m_marksVisible = false;
+    QString m_percentFormat = QStringLiteral("##0%");
+
+    std::vector<double> m_x;
+    std::vector<double> m_y;
+    std::vector<std::pair<int, QColor>> m_colorRuns;
+    std::vector<std::pair<int, QString>> m_labels; // sparse, ascending index
+    bool m_sorted = true;
+    mutable std::shared_ptr<const BlockSummary> m_summary;
+};
+
+// The automatic state and range of an axis, as the zoom history records it.
+struct AxisState
+{
+    bool automatic = true;
+    bool automaticMinimum = true;
+    bool automaticMaximum = true;
+    double minimum = 0;
+    double maximum = 0;
+};
+
+class Axis
+{
+public:
+    AxisState state() const { return m_state; }
+    void setState(const AxisState &state) { m_state = state; }
+    bool isAutomatic() const { return m_state.automatic; }
+    bool isAutomaticMinimum() const { return m_state.automaticMinimum; }
+    bool isAutomaticMaximum() const { return m_state.automaticMaximum; }
+    // Stored bounds; while an automatic flag is on, the chart uses the data bound instead
+    // (Chart::range).
+    double minimum() const { return m_state.minimum; }
+    double maximum() const { return m_state.maximum; }
+
+    // Label step: 0 lets the ticker choose; otherwise the smallest step allowed.
+    double increment() const { return m_increment; }
+    void setIncrement(double step) { m_increment = step < 0 ? 0 : step; }
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible) { m_visible = visible; }
+    bool isGridVisible() const { return m_grid; }
+    void setGridVisible(bool visible) { m_grid = visible; }
+    QColor gridColor() const { return m_gridColor; }
+    void setGridColor(const QColor &color) { m_gridColor = color; }
+    bool areLabelsVisible() const { return m_labels; }
+    void setLabelsVisible(bool visible) { m_labels = visible; }
+    QFont labelFont() const { return m_labelFont; }
+    void setLabelFont(const QFont &font) { m_labelFont = font; }
+    QColor labelColor() const { return m_labelColor; }
+    void setLabelColor(const QColor &color) { m_labelColor = color; }
+    // Number pattern such as "#0.0"; empty gives the shortest natural form.
+    QString valueFormat() const { return m_valueFormat; }
+    void setValueFormat(const QString &pattern) { m_valueFormat = pattern; }
+    // Date-time labels: values are day fractions shown with a pattern such as "h:mm:ss".
+    bool isDateTime() const { return m_dateTime; }
+    void setDateTime(bool dateTime) { m_dateTime = dateTime; }
+    QString dateTimeFormat() const { return m_dateTimeFormat; }
+    void setDateTimeFormat(const QString &pattern) { m_dateTimeFormat = pattern; }
+    int minorTickCount() const { return m_minorTicks; }
+    void setMinorTickCount(int count) { m_minorTicks = count < 0 ? 0 : count; }
+    QString title() const { return m_title; }
+    void setTitle(const QString &title) { m_title = title; }
+    QColor lineColor() const { return m_lineColor; }
+    void setLineColor(const QColor &color) { m_lineColor = color; }
+
+private:
+    friend class Chart;
+    AxisState m_state;
+    double m_increment = 0;
+    bool m_visible = true;
+    bool m_grid = true;
+    QColor m_gridColor = QColor(0, 0, 0, 60);
+    bool m_labels = true;
+    QFont m_labelFont = QFont(QStringLiteral("Arial"), 8);
+    QColor m_labelColor = Qt::black;
+    QString m_valueFormat;
+    bool m_dateTime = false;
+    QString m_dateTimeFormat = QStringLiteral("h:mm:ss");
+    int m_minorTicks = 0;
+    QString m_title;
+    QColor m_lineColor = QColor(90, 90, 90);
+};
+
+enum class LegendPosition { Top, Bottom, Left, Right };
+
+struct Legend
+{
+    bool visible = true;
+    LegendPosition position = LegendPosition::Top;
+    QColor background = QColor(255, 255, 255, 200);
+    QColor textColor = Qt::black;
+    QFont font = QFont(QStringLiteral("Arial"), 8);
+    bool frameVisible = true;
+    QColor frameColor = QColor(120, 120, 120);
+    double symbolWidth = 24; // pixels of the colour box before each title
+};
+
+struct View3D
+{
+    bool enabled = false;
+    int depthPercent = 15; // 1 to 80
+    bool orthogonal = true;
+    int elevation = 345; // degrees, 270 to 360
+    int rotation = 345;  // degrees, 270 to 360
+};
+
+struct Wall
+{
+    bool visible = true;
+    QColor color = QColor(192, 192, 192);
+    bool transparent = true;
+};
+
+struct Walls
+{
+    Wall back;
+    Wall left;
+    Wall bottom;
+};
+
+// Percent of the chart rectangle kept free on each side.
+struct Margins
+{
+    double top = 2;
+    double bottom = 2;
+    double left = 4;
+    double right = 4;
+};
+
+// Fills the chart's background from the start colour at the bottom to the end colour at the top.
+struct Gradient
+{
+    bool visible = false;
+    QColor start = QColor(0, 255, 255);
+    QColor end = QColor(0, 128, 128);
+};
+
+enum class PicturePlacement { Center, Stretch, Tile };
+
+struct BackgroundPicture
+{
+    QImage image; // null = none
+    PicturePlacement placement = PicturePlacement::Center;
+};
+
+// What the axes, legend, 3D view, gradient and background of a chart are, without its series.
+struct ChartSettings
+{
+    std::array<Axis, 4> axes;
+    Legend legend;
+    View3D view3D;
+    Gradient gradient;
+    BackgroundPicture background;
+    Walls walls;
+    Margins margins;
+    QColor panelColor = Qt::white;
+    bool frameVisible = false;
+};
+
+// Result of an axis range query: what the axis currently spans.
+struct AxisRange
+{
+    double minimum = 0;
+    double maximum = 0;
+    double span() const { return maximum - minimum; }
+};
+
+class Chart
+{
+public:
+    Chart();
+
+    // Series, in drawing order. The index is the handle callers keep.
+    int addSeries(const Series &series);
+    int seriesCount() const { return static_cast<int>(m_series.size()); }
+    Series &series(int index) { return m_series[static_cast<size_t>(index)]; }
+    const Series &series(int index) const { return m_series[static_cast<size_t>(index)]; }
+    const std::vector<Series> &allSeries() const { return m_series; }
+    void removeAllSeries() { m_series.clear(); }
+
+    Axis &axis(AxisId id) { return m_settings.axes[static_cast<size_t>(id)]; }
+    const Axis &axis(AxisId id) const { return m_settings.axes[static_cast<size_t>(id)]; }
+
+    // What the axis spans now: the stored bounds where it is manual, the data bounds of the
+    // active series on it where it is automatic (0 to 0 when no such series has points).
+    AxisRange range(AxisId id) const;
+    // Data bounds of the active line series shown on the axis; nullopt without points.
+    std::optional<AxisRange> dataRange(AxisId id) const;
+
+    // Turns the whole axis (and both bound flags) automatic or manual. Turning it manual
+    // keeps the range it shows now as its stored bounds.
+    void setAxisAutomatic(AxisId id, bool automatic);
+    // Refused (false, nothing changes) when the new minimum lies above the current maximum
+    // or the new maximum below the current minimum; equal is accepted. An accepted bound
+    // makes that bound manual; an axis that was automatic keeps its other bound as shown.
+    bool setAxisMinimum(AxisId id, double value);
+    bool setAxisMaximum(AxisId id, double value);
+    // Both bounds at once, manual, as a zoom or pan sets them. Requires minimum <= maximum.
+    void setAxisRange(AxisId id, double minimum, double maximum);
+
+    std::array<AxisState, 4> axisStates() const;
+    void setAxisStates(const std::array<AxisState, 4> &states);
+
+    // Zoom by percentage: P > 100 narrows every axis, P < 100 widens it, centred.
+    std::array<AxisRange, 4> percentZoomRanges(double percent) const;
+
+    Legend &legend() { return m_settings.legend; }
+    const Legend &legend() const { return m_settings.legend; }
+    View3D &view3D() { return m_settings.view3D; }
+    const View3D &view3D() const { return m_settings.view3D; }
+    void setDepthPercent(int percent);
+    Gradient &gradient() { return m_settings.gradient; }
+    const Gradient &gradient() const { return m_settings.gradient; }
+    BackgroundPicture &background() { return m_settings.background; }
+    const BackgroundPicture &background() const { return m_settings.background; }
+    Walls &walls() { return m_settings.walls; }
+    const Walls &walls() const { return m_settings.walls; }
+    Margins &margins() { return m_settings.margins; }
+    const Margins &margins() const { return m_settings.margins; }
+    QColor panelColor() const { return m_settings.panelColor; }
+    void setPanelColor(const QColor &color) { m_settings.panelColor = color; }
+    bool isFrameVisible() const { return m_settings.frameVisible; }
+    void setFrameVisible(bool visible) { m_settings.frameVisible = visible; }
+    // Whether the chart draws axes and walls at all (pie charts have none).
+    bool areAxesVisible() const { return m_axesVisible; }
+    void setAxesVisible(bool visible) { m_axesVisible = visible; }
+
+    const ChartSettings &settings() const { return m_settings; }
+    // Takes over another chart's axes, legend, 3D view, gradient and background (walls,
+    // margins and panel included); the series stay as they are.
+    void copySettingsFrom(const Chart &other) { m_settings = other.m_settings; }
+
+private:
+    std::vector<Series> m_series;
+    ChartSettings m_settings;
+    bool m_axesVisible = true;
+};
+
+// The main chart's look as the program's window designs it: legend at the top, 3D 5 percent,
+// margins 2/4, transparent walls, gradient, left axis blue, right axis "#0.0" green,
+// bottom axis "h:mm:ss" with steps of at least one second.
+Chart workoutChartTemplate();
+
+// A pie chart: 3D depth 65 percent, elevation 315, rotation 360, no axes, legend or frame,
+// with one pie series (index 0) whose marks are hidden.
+Chart pieChartTemplate();
+
+} // namespace zorvan

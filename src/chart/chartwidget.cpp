@@ -1,0 +1,233 @@
+#include "chart/chartwidget.h"
+
+#include "chart/chartlayout.h"
+#include "chart/chartrenderer.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+#include <algorithm>
+#include <cstdlib>
+
+namespace zorvan {
+
+namespace {
+
+// A rubber band must be wider and higher than this to act.
+constexpr int MinimumBandSize = 16;
+
+} // namespace
+
+ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
+{
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent, false);
+}
+
+Chart &ChartWidget::chart()
+{
+    update();
+    return m_chart;
+}
+
+void ChartWidget::setChart(const Chart &chart)
+{
+    m_chart = chart;
+    update();
+}
+
+bool ChartWidget::setAxisMinimum(AxisId id, double value)
+{
+    const bool accepted = m_chart.setAxisMinimum(id, value);
+    if (accepted)
+        update();
+    return accepted;
+}
+
+bool ChartWidget::setAxisMaximum(AxisId id, double value)
+{
+    const bool accepted = m_chart.setAxisMaximum(id, value);
+    if (accepted)
+        update();
+    return accepted;
+}
+
+void ChartWidget::setAxisAutomatic(AxisId id, bool automatic)
+{
+    m_chart.setAxisAutomatic(id, automatic);
+    update();
+}
+
+void ChartWidget::setAxisGridVisible(AxisId id, bool visible)
+{
+    m_chart.axis(id).setGridVisible(visible);
+    update();
+}
+
+void ChartWidget::setAxisLabelColor(AxisId id, const QColor &color)
+{
+    m_chart.axis(id).setLabelColor(color);
+    update();
+}
+
+QRect ChartWidget::plotRect() const
+{
+    return computeLayout(m_chart, QRectF(rect()), this).plot.toRect();
+}
+
+void ChartWidget::setView3D(bool enabled)
+{
+    m_chart.view3D().enabled = enabled;
+    update();
+}
+
+void ChartWidget::setDepthPercent(int percent)
+{
+    m_chart.setDepthPercent(percent);
+    update();
+}
+
+void ChartWidget::setOrthogonal(bool orthogonal)
+{
+    m_chart.view3D().orthogonal = orthogonal;
+    update();
+}
+
+void ChartWidget::setGradient(bool visible, const QColor &start, const QColor &end)
+{
+    m_chart.gradient() = Gradient{visible, start, end};
+    update();
+}
+
+void ChartWidget::setBackgroundImage(const QImage &image)
+{
+    m_chart.background().image = image;
+    update();
+}
+
+void ChartWidget::setBackgroundPlacement(PicturePlacement placement)
+{
+    m_chart.background().placement = placement;
+    update();
+}
+
+void ChartWidget::undoZoom()
+{
+    m_history.undo(m_chart);
+    emit undoZoomed();
+    update();
+}
+
+void ChartWidget::zoomPercent(double percent)
+{
+    const std::array<AxisRange, 4> ranges = m_chart.percentZoomRanges(percent);
+    m_history.recordIfFirst(m_chart);
+    for (AxisId id : AllAxes) {
+        const AxisRange &r = ranges[static_cast<size_t>(id)];
+        m_chart.setAxisRange(id, std::min(r.minimum, r.maximum), std::max(r.minimum, r.maximum));
+    }
+    emit zoomed();
+    update();
+}
+
+QImage ChartWidget::toImage() const
+{
+    return renderImage(m_chart, size(), 1.0);
+}
+
+void ChartWidget::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    paint(painter, QRectF(rect()), m_chart);
+    if (m_rubberBand) {
+        const QRect band = QRect(m_bandStart, m_bandEnd).normalized();
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(QColor(30, 30, 30), 1, Qt::DashLine));
+        painter.setBrush(QColor(255, 255, 255, 60));
+        painter.drawRect(band);
+    }
+}
+
+void ChartWidget::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    emit mousePressed(event->button(), event->modifiers(), pos);
+    if (event->button() == Qt::LeftButton && m_zoomEnabled) {
+        m_rubberBand = true;
+        m_bandStart = m_bandEnd = pos;
+    } else if (event->button() == Qt::RightButton && m_panEnabled && plotRect().contains(pos)) {
+        m_panning = true;
+        m_panLast = pos;
+    }
+}
+
+void ChartWidget::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    emit mouseMoved(event->buttons(), event->modifiers(), pos);
+    if (m_rubberBand) {
+        m_bandEnd = pos;
+        update();
+    }
+    if (m_panning) {
+        if (!plotRect().contains(pos)) {
+            m_panning = false;
+            return;
+        }
+        const QPoint delta = pos - m_panLast;
+        m_panLast = pos;
+        if (!delta.isNull())
+            panBy(delta);
+    }
+}
+
+void ChartWidget::mouseReleaseEvent(QMouseEvent *event)
+{
+    const QPoint pos = event->position().toPoint();
+    emit mouseReleased(event->button(), event->modifiers(), pos);
+    if (event->button() == Qt::RightButton)
+        m_panning = false;
+    if (event->button() != Qt::LeftButton || !m_rubberBand)
+        return;
+    m_rubberBand = false;
+    m_bandEnd = pos;
+    update();
+    const QPoint drag = m_bandEnd - m_bandStart;
+    if (std::abs(drag.x()) <= MinimumBandSize || std::abs(drag.y()) <= MinimumBandSize)
+        return;
+    if (drag.x() > 0 && drag.y() > 0)
+        zoomToRectangle(QRect(m_bandStart, m_bandEnd));
+    else
+        undoZoom();
+}
+
+void ChartWidget::zoomToRectangle(const QRect &rectangle)
+{
+    const ChartLayout layout = computeLayout(m_chart, QRectF(rect()), this);
+    m_history.recordIfFirst(m_chart);
+    for (AxisId id : AllAxes) {
+        const AxisMapping &m = layout.mapping(id);
+        const double a = isHorizontal(id) ? m.toValue(rectangle.left()) : m.toValue(rectangle.bottom());
+        const double b = isHorizontal(id) ? m.toValue(rectangle.right()) : m.toValue(rectangle.top());
+        m_chart.setAxisRange(id, std::min(a, b), std::max(a, b));
+    }
+    emit zoomed();
+    update();
+}
+
+void ChartWidget::panBy(const QPoint &delta)
+{
+    const ChartLayout layout = computeLayout(m_chart, QRectF(rect()), this);
+    m_history.recordIfFirst(m_chart);
+    for (AxisId id : AllAxes) {
+        const double moved = isHorizontal(id) ? delta.x() : delta.y();
+        // The range moves against the pointer so that the curves follow it.
+        const double shift = -moved * layout.mapping(id).valuePerPixel();
+        const AxisRange r = m_chart.range(id);
+        m_chart.setAxisRange(id, r.minimum + shift, r.maximum + shift);
+    }
+    emit scrolled();
+    update();
+}
+
+} // namespace zorvan

@@ -1,0 +1,34 @@
+#pragma once
+
+// Turns the visible part of a line series into the polyline to draw, in device coordinates.
+// When the visible points outnumber the pixel columns, each column is reduced to the value
+// entering it, its minimum, its maximum and the value leaving it, so every peak survives
+// while the cost follows the number of columns (block summaries skip whole blocks). The
+// visible range is found by binary search on sorted x values.
+
+#include "chart/chartlayout.h"
+#include "chart/chartmodel.h"
+
+#include <QColor>
+#include <QPointF>
+
+#include <vector>
+
+namespace zorvan {
+
+struct PolylinePiece
+{
+    QColor color;
+    std::vector<QPointF> points;
+};
+
+// Visible index range [first, end) of a series for an x range, with one point beyond each
+// side so that lines run out of the plot. Unsorted series give their whole range.
+std::pair<int, int> visibleRange(const Series &series, double xMinimum, double xMaximum);
+
+// One piece per colour run that reaches into the visible range. `columnWidth` is the width of
+// one pixel column in the mapping's units (1 for screen pixels).
+std::vector<PolylinePiece> reduceSeries(const Series &series, const AxisMapping &xMap,
+                                        const AxisMapping &yMap, double columnWidth);
+
+} // namespace zorvan
