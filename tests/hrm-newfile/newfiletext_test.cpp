@@ -1,5 +1,11 @@
 #include "hrm/newfile/newfiletext.h"
 
+#include "hrm/header.h"
+#include "hrm/samples.h"
+
+#include "format/textcodec.h"
+#include "format/textlines.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -104,6 +110,31 @@ TEST(NewFileText, PastedLineBreakInANoteEndsAFileLineWithCrLf)
     const QByteArray bytes = hrmFileBytes(newFileLines(v));
     EXPECT_TRUE(bytes.contains("[Note]\r\nup\r\nhill\r\ndown\r\nhill\r\n[HRData]\r\n"));
     EXPECT_EQ(bytes.count('\n'), bytes.count("\r\n"));
+}
+
+TEST(NewFileText, HrmReaderReadsTheWrittenFileBack)
+{
+    LocaleGuard locale(QLocale(QLocale::Danish, QLocale::Denmark));
+    NewFileValues v = defaultValues();
+    v.intervalIndex = 3; // "60 sek"
+    const QByteArray bytes = hrmFileBytes(newFileLines(v));
+
+    RecordingHeader expected;
+    expected.Interval = 60;
+    expected.Date = QStringLiteral("21.12.1999");
+    expected.StartTime = QStringLiteral("13:30:00");
+    expected.Length = QStringLiteral("02:30:00");
+    expected.Upper3 = 220, expected.Lower3 = 171, expected.Upper2 = 170;
+    expected.Lower2 = 151, expected.Upper1 = 150, expected.Lower1 = 50;
+    EXPECT_TRUE(readHeader(bytes) == expected);
+
+    const TextLines lines(decode8Bit(bytes));
+    ASSERT_EQ(lines.size(), 18);
+    const SampleValues first = readSample(lines[14], SampleLayout{}, FirstFieldCut::FirstThreeWithoutTab);
+    EXPECT_EQ(first.flags, SampleValues::HasHeartRate | SampleValues::HasSpeed | SampleValues::HasCadence);
+    EXPECT_EQ(first.heartRate, 123);
+    EXPECT_EQ(first.speed, 283);
+    EXPECT_EQ(first.cadence, 89);
 }
 
 TEST(NewFileText, IntervalItemsGiveTheirCodes)
