@@ -1,0 +1,330 @@
+#include "report/reportlayouts.h"
+
+#include <QFont>
+
+namespace zorvan {
+
+namespace {
+
+constexpr double PageMargin = 12.7;
+const QString TitleFamily = QStringLiteral("Comic Sans MS");
+const QString BodyFamily = QStringLiteral("Arial");
+constexpr char Placeholder[] = ".....";
+
+QFont font(const QString &family, int points, bool bold = false)
+{
+    QFont f(family, points);
+    f.setBold(bold);
+    return f;
+}
+
+ReportLabel &addLabel(ReportBand &band, const QString &name, double left, double top, const QFont &font,
+                      const QColor &color = Qt::black, const QString &text = QLatin1String(Placeholder))
+{
+    ReportLabel &label = band.add<ReportLabel>(name);
+    label.setPosition(left, top);
+    label.setFont(font);
+    label.setColor(color);
+    label.setText(text);
+    return label;
+}
+
+ReportChart &addChart(ReportBand &band, const QString &name, const QRectF &mm, const Chart &chart)
+{
+    ReportChart &holder = band.add<ReportChart>(name);
+    holder.setPosition(mm.left(), mm.top());
+    holder.setSize(mm.size());
+    holder.setChart(chart);
+    return holder;
+}
+
+ReportDateTime &addDateTime(ReportBand &band, const QString &name, double top)
+{
+    ReportDateTime &field = band.add<ReportDateTime>(name);
+    field.setPosition(0, top);
+    field.setPlacement(HorizontalPlacement::Right);
+    field.setFont(font(BodyFamily, 10));
+    return field;
+}
+
+// The report's copy of the main chart before it takes over the main chart's look: three
+// line curves without marks, transparent walls, no legend, 3D depth 5 percent, no grid on
+// the bottom and right axes.
+Chart reportLineChart()
+{
+    Chart chart;
+    const std::array<std::pair<const char16_t *, VerticalAxis>, 3> curves = {{
+        {u"Puls", VerticalAxis::Left},
+        {u"Hastighed", VerticalAxis::Right},
+        {u"Kadence", VerticalAxis::Right},
+    }};
+    for (const auto &[title, axis] : curves) {
+        Series series(SeriesKind::Line);
+        series.setTitle(QString::fromUtf16(title));
+        series.setVerticalAxis(axis);
+        series.setPointMarks(PointMarks::None);
+        chart.addSeries(series);
+    }
+    chart.walls().back.transparent = true;
+    for (Wall *wall : {&chart.walls().bottom, &chart.walls().left}) {
+        wall->color = QColor(192, 192, 192);
+        wall->transparent = true;
+    }
+    chart.legend().visible = false;
+    chart.setDepthPercent(5);
+    chart.axis(AxisId::Bottom).setGridVisible(false);
+    chart.axis(AxisId::Right).setGridVisible(false);
+    chart.axis(AxisId::Bottom).setDateTime(true);
+    return chart;
+}
+
+// The zone pie of the report: percentages as slice marks, no axes or legend, elevation 315,
+// rotation 360, not orthogonal.
+Chart reportPieChart()
+{
+    Chart chart = pieChartTemplate();
+    if (chart.seriesCount() == 0)
+        chart.addSeries(Series(SeriesKind::Pie));
+    Series &slices = chart.series(PieSlices);
+    slices.setMarksVisible(true);
+    slices.setPercentFormat(QStringLiteral("##0%"));
+    chart.setAxesVisible(false);
+    chart.legend().visible = false;
+    chart.view3D().elevation = 315;
+    chart.view3D().rotation = 360;
+    chart.view3D().orthogonal = false;
+    chart.walls().back.transparent = true;
+    chart.setFrameVisible(false);
+    return chart;
+}
+
+ReportPage makePortrait()
+{
+    ReportPage page(QStringLiteral("QuickRep1"), QPageLayout::Portrait, PageMargin);
+    page.setBaseFont(font(BodyFamily, 10));
+    const QFont rowFont = font(TitleFamily, 9);
+
+    ReportBand &title = page.addBand(QStringLiteral("TitleBand1"), BandKind::Title, 46.8);
+    addLabel(title, QStringLiteral("QRLabel1"), 0, 2.1, font(TitleFamily, 18), Qt::blue,
+             reportCaption(QStringLiteral("QRLabel1"), ReportLanguage::English))
+        .setPlacement(HorizontalPlacement::Center);
+    addLabel(title, QStringLiteral("QRLabel16"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
+             reportCaption(QStringLiteral("QRLabel16"), ReportLanguage::English));
+    const struct
+    {
+        const char *name;
+        double left;
+        double top;
+    } rows[] = {
+        {"QRLabel3", 4.2, 27.3},   {"QRLabel4", 4.2, 33.6},   {"QRLabel5", 4.2, 40.0},
+        {"QRLabel6", 46.6, 27.3},  {"QRLabel12", 46.6, 33.6}, {"QRLabel25", 46.6, 40.0},
+        {"QRLabel9", 97.4, 27.3},  {"QRLabel10", 97.4, 33.6}, {"QRLabel11", 97.4, 40.0},
+        {"QRLabel13", 143.9, 27.3},
+    };
+    for (const auto &row : rows)
+        addLabel(title, QLatin1String(row.name), row.left, row.top, rowFont);
+
+    ReportBand &detail = page.addBand(QStringLiteral("DetailBand1"), BandKind::Detail, 215.6);
+    addChart(detail, QStringLiteral("QRChart1"), QRectF(4.2, 4.2, 175.4, 114.6), reportLineChart());
+    const QFont headingFont = font(TitleFamily, 12);
+    const QFont bodyFont = font(BodyFamily, 10);
+    for (const auto &[name, left, top, f] : {
+             std::tuple{"QRLabel7", 4.2, 122.2, headingFont},
+             std::tuple{"QRLabel21", 94.7, 122.2, headingFont},
+             std::tuple{"QRLabel22", 4.2, 130.2, bodyFont},
+             std::tuple{"QRLabel23", 94.7, 130.2, bodyFont},
+         }) {
+        const QString elementName = QLatin1String(name);
+        addLabel(detail, elementName, left, top, f, Qt::black,
+                 reportCaption(elementName, ReportLanguage::English));
+    }
+    for (const auto &[name, mm] : {std::pair{"QRMemo1", QRectF(6.3, 138.6, 63.2, 30.7)},
+                                   std::pair{"QRMemo2", QRectF(92.6, 138.6, 85.7, 30.7)}}) {
+        ReportMemo &memo = detail.add<ReportMemo>(QLatin1String(name));
+        memo.setPosition(mm.left(), mm.top());
+        memo.setSize(mm.size());
+        memo.setFont(bodyFont);
+    }
+    addChart(detail, QStringLiteral("QRChart2"), QRectF(80.4, 173.3, 59.5, 39.4), reportPieChart());
+    const QFont zoneFont = font(BodyFamily, 10, true);
+    addLabel(detail, QStringLiteral("QRLabel8"), 6.3, 184.2, zoneFont);
+    addLabel(detail, QStringLiteral("QRLabel14"), 6.3, 192.6, zoneFont);
+    addLabel(detail, QStringLiteral("QRLabel15"), 6.3, 201.1, zoneFont);
+
+    ReportBand &footer = page.addBand(QStringLiteral("PageFooterBand1"), BandKind::PageFooter, 8.5);
+    addLabel(footer, QStringLiteral("QRLabel2"), 0, 4.2, bodyFont, Qt::black, QString());
+    addDateTime(footer, QStringLiteral("QRSysData1"), 4.2);
+    return page;
+}
+
+ReportPage makeLandscape()
+{
+    ReportPage page(QStringLiteral("QuickRep2"), QPageLayout::Landscape, PageMargin);
+    page.setBaseFont(font(BodyFamily, 10));
+
+    ReportBand &title = page.addBand(QStringLiteral("QRBand1"), BandKind::Title, 29.9);
+    addLabel(title, QStringLiteral("QRLabel18"), 0, 2.1, font(TitleFamily, 18), Qt::blue,
+             reportCaption(QStringLiteral("QRLabel18"), ReportLanguage::English))
+        .setPlacement(HorizontalPlacement::Center);
+    addLabel(title, QStringLiteral("QRLabel34"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
+             QStringLiteral(".........."));
+
+    ReportBand &detail = page.addBand(QStringLiteral("QRBand2"), BandKind::Detail, 143.1);
+    Chart chart = reportLineChart();
+    const char16_t *titles[] = {u"LineSeries1", u"LineSeries2", u"LineSeries3"};
+    for (int i = 0; i < 3; ++i)
+        chart.series(i).setTitle(QString::fromUtf16(titles[i]));
+    addChart(detail, QStringLiteral("QRChart3"), QRectF(4.2, 4.2, 259.3, 134.9), chart);
+
+    ReportBand &footer = page.addBand(QStringLiteral("QRBand3"), BandKind::PageFooter, 8.5);
+    addLabel(footer, QStringLiteral("QRLabel43"), 0, 2.1, font(BodyFamily, 10), Qt::black, QString());
+    addDateTime(footer, QStringLiteral("QRSysData2"), 4.2);
+    return page;
+}
+
+ReportLabel &label(const ReportLayouts &layouts, const char *name)
+{
+    const QString key = QLatin1String(name);
+    ReportLabel *found = layouts.QuickRep1.find<ReportLabel>(key);
+    if (!found)
+        found = layouts.QuickRep2.find<ReportLabel>(key);
+    Q_ASSERT(found);
+    return *found;
+}
+
+Chart &chart(const ReportLayouts &layouts, const char *name)
+{
+    const QString key = QLatin1String(name);
+    ReportChart *found = layouts.QuickRep1.find<ReportChart>(key);
+    if (!found)
+        found = layouts.QuickRep2.find<ReportChart>(key);
+    Q_ASSERT(found);
+    return found->chart();
+}
+
+void applyLanguage(const ReportLayouts &layouts, ReportLanguage language)
+{
+    for (const QString &name : reportCaptionedElements()) {
+        const QString caption = reportCaption(name, language);
+        if (caption.isEmpty())
+            continue;
+        for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
+            if (ReportLabel *found = page->find<ReportLabel>(name))
+                found->setText(caption);
+        }
+    }
+}
+
+QString fileNamePart(const QString &path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.mid(cut + 1);
+}
+
+void copyCurve(Series &target, const Series &source)
+{
+    target.copyPointsFrom(source);
+    target.setColor(source.color());
+}
+
+} // namespace
+
+QString zoneLineText(const QString &zoneText, int lower, int upper, const QString &timeText)
+{
+    return zoneText + QString::number(lower) + QLatin1Char('-') + QString::number(upper) +
+           QStringLiteral("  (") + timeText + QLatin1Char(')');
+}
+
+void takeOverChartLook(Chart &target, const Chart &source)
+{
+    target.view3D().enabled = source.view3D().enabled;
+    target.background() = source.background();
+    target.legend() = source.legend();
+    for (AxisId id : {AxisId::Bottom, AxisId::Right, AxisId::Left}) {
+        target.axis(id) = source.axis(id);
+        // An automatic axis would span the copy's own data (the main chart's zone lines reach
+        // further than the curves); fixing it to what the source shows keeps the stretch.
+        const AxisRange shown = source.range(id);
+        target.setAxisRange(id, shown.minimum, shown.maximum);
+    }
+    target.gradient() = source.gradient();
+    target.view3D().orthogonal = source.view3D().orthogonal;
+    target.setDepthPercent(source.view3D().depthPercent);
+}
+
+ReportLayouts makeReportLayouts()
+{
+    return ReportLayouts{makePortrait(), makeLandscape()};
+}
+
+void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
+{
+    const ReportLanguage language = input.language;
+    auto text = [language](const char *id) { return reportString(QLatin1String(id), language); };
+
+    applyLanguage(layouts, language);
+    label(layouts, "QRLabel16").setText(input.comment);
+    label(layouts, "QRLabel2").setText(fileNamePart(input.fileNameText));
+
+    Chart &portrait = chart(layouts, "QRChart1");
+    copyCurve(portrait.series(HrCurve), input.hrSeries);
+    copyCurve(portrait.series(SpeedCurve), input.speedSeries);
+    copyCurve(portrait.series(CadenceCurve), input.cadenceSeries);
+
+    layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->setLines(input.hrSplitLines);
+    layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->setLines(input.speedSplitLines);
+
+    portrait.series(HrCurve).setActive(input.showHr);
+    portrait.series(SpeedCurve).setActive(input.showSpeed);
+    portrait.series(CadenceCurve).setActive(input.showCadence);
+
+    chart(layouts, "QRChart2").series(PieSlices).copyPointsFrom(input.zonePie);
+
+    label(layouts, "QRLabel3").setText(text("IDS_0") + input.date);
+    label(layouts, "QRLabel4").setText(text("IDS_1") + input.startTime);
+    label(layouts, "QRLabel5").setText(text("IDS_2") + input.length);
+    label(layouts, "QRLabel6").setText(text("IDS_3") + QString::number(input.interval));
+
+    label(layouts, "QRLabel9").setText(input.averageHrText);
+    label(layouts, "QRLabel10").setText(input.averageCadenceText);
+    label(layouts, "QRLabel11").setText(input.averageSpeedText);
+    label(layouts, "QRLabel12").setText(input.pointCountText);
+    label(layouts, "QRLabel13").setText(input.noteText);
+
+    const char *zoneLabels[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
+    const char *zoneIds[] = {"IDS_4", "IDS_6", "IDS_8"};
+    for (size_t zone = 0; zone < 3; ++zone)
+        label(layouts, zoneLabels[zone]).setColor(input.zoneColors[zone]);
+    for (size_t zone = 0; zone < 3; ++zone) {
+        label(layouts, zoneLabels[zone])
+            .setText(zoneLineText(text(zoneIds[zone]), input.zoneLower[zone], input.zoneUpper[zone],
+                                  input.zoneTimeTexts[zone]));
+    }
+
+    takeOverChartLook(portrait, input.mainChart);
+    label(layouts, "QRLabel25").setText(text("IDS_11") + QString::number(input.dataPerPoint));
+
+    Chart &landscape = chart(layouts, "QRChart3");
+    takeOverChartLook(landscape, portrait);
+    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries};
+    for (int curve = 0; curve < 3; ++curve) {
+        copyCurve(landscape.series(curve), *sources[curve]);
+        landscape.series(curve).setActive(true);
+    }
+    for (int curve = 0; curve < 3; ++curve) {
+        landscape.series(curve).setTitle(sources[curve]->title());
+        portrait.series(curve).setTitle(sources[curve]->title());
+    }
+
+    label(layouts, "QRLabel43").setText(label(layouts, "QRLabel2").text());
+    label(layouts, "QRLabel34").setText(input.comment);
+}
+
+ReportLayouts buildReportLayouts(const ReportInput &input)
+{
+    ReportLayouts layouts = makeReportLayouts();
+    fillReportLayouts(layouts, input);
+    return layouts;
+}
+
+} // namespace zorvan

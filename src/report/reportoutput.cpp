@@ -1,0 +1,86 @@
+#include "report/reportoutput.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPagedPaintDevice>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QSaveFile>
+
+#include <cmath>
+
+namespace zorvan {
+
+namespace {
+
+constexpr double InchesPerMeter = 1 / 0.0254;
+
+QString cannotCreate(const QString &fileName)
+{
+    return QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(fileName));
+}
+
+} // namespace
+
+void paintReportPage(QPainter &painter, const ReportPage &page, const QDateTime &printedAt)
+{
+    PaintContext context;
+    context.device = painter.device();
+    if (context.device)
+        context.mapping = PageMapping::forDevice(*context.device);
+    context.printedAt = printedAt;
+    page.paint(painter, context);
+}
+
+OutputResult printReportPage(QPagedPaintDevice &device, const ReportPage &page, const QDateTime &printedAt)
+{
+    device.setPageLayout(page.pageLayout());
+    QPainter painter;
+    if (!painter.begin(&device))
+        return {false, QCoreApplication::translate("zorvan", "The page could not be printed.")};
+    paintReportPage(painter, page, printedAt);
+    if (!painter.end())
+        return {false, QCoreApplication::translate("zorvan", "The page could not be printed.")};
+    return {};
+}
+
+OutputResult writeReportPdf(const ReportPage &page, const QString &fileName, const QDateTime &printedAt)
+{
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, cannotCreate(fileName)};
+    {
+        QPdfWriter writer(&file);
+        writer.setCreator(QStringLiteral("Zorvan"));
+        writer.setResolution(1200);
+        const OutputResult printed = printReportPage(writer, page, printedAt);
+        if (!printed.ok) {
+            file.cancelWriting();
+            return {false, cannotCreate(fileName)};
+        }
+    }
+    if (!file.commit())
+        return {false, cannotCreate(fileName)};
+    return {};
+}
+
+QImage renderReportPage(const ReportPage &page, int dpi, const QDateTime &printedAt)
+{
+    const double pixelsPerMm = dpi / 25.4;
+    const QSizeF paper = page.paperSize();
+    QImage image(QSize(int(std::lround(paper.width() * pixelsPerMm)), int(std::lround(paper.height() * pixelsPerMm))),
+                 QImage::Format_RGB32);
+    const int dotsPerMeter = int(std::lround(dpi * InchesPerMeter));
+    image.setDotsPerMeterX(dotsPerMeter);
+    image.setDotsPerMeterY(dotsPerMeter);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QMarginsF margins = page.pageLayout().margins(QPageLayout::Millimeter);
+    painter.translate(margins.left() * pixelsPerMm, margins.top() * pixelsPerMm);
+    paintReportPage(painter, page, printedAt);
+    return image;
+}
+
+} // namespace zorvan

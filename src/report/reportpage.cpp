@@ -1,0 +1,229 @@
+#include "report/reportpage.h"
+
+#include "chart/chartrenderer.h"
+
+#include <QFontMetricsF>
+#include <QLocale>
+#include <QPaintDevice>
+#include <QPainter>
+#include <QTextLayout>
+
+namespace zorvan {
+
+namespace {
+
+constexpr double MmPerInch = 25.4;
+
+QFontMetricsF metricsFor(const QFont &font, const QPaintDevice *device)
+{
+    return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+}
+
+} // namespace
+
+PageMapping PageMapping::forDevice(const QPaintDevice &device)
+{
+    PageMapping mapping;
+    mapping.unitsPerMmX = device.logicalDpiX() / MmPerInch;
+    mapping.unitsPerMmY = device.logicalDpiY() / MmPerInch;
+    return mapping;
+}
+
+QRectF PageMapping::rect(const QRectF &mm) const
+{
+    return QRectF(x(mm.left()), y(mm.top()), x(mm.width()), y(mm.height()));
+}
+
+void ReportElement::setPosition(double left, double top)
+{
+    m_left = left;
+    m_top = top;
+}
+
+void ReportLabel::setFixedWidth(double mm)
+{
+    m_sizing = Sizing::FixedWidth;
+    m_width = mm < 0 ? 0 : mm;
+}
+
+QRectF ReportLabel::boxOnPage(const QRectF &bandRect, const PaintContext &context) const
+{
+    const QFontMetricsF metrics = metricsFor(m_font, context.device);
+    const double height = metrics.height() / context.mapping.unitsPerMmY;
+    const double width = m_sizing == Sizing::FixedWidth
+                              ? m_width
+                              : metrics.horizontalAdvance(shownText(context)) / context.mapping.unitsPerMmX;
+    double left = bandRect.left() + this->left();
+    if (m_placement == HorizontalPlacement::Center)
+        left = bandRect.left() + (bandRect.width() - width) / 2;
+    else if (m_placement == HorizontalPlacement::Right)
+        left = bandRect.right() - width;
+    return QRectF(left, bandRect.top() + top(), width, height);
+}
+
+void ReportLabel::paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const
+{
+    const QString text = shownText(context);
+    if (text.isEmpty())
+        return;
+    int flags = Qt::AlignTop | Qt::TextSingleLine;
+    if (m_sizing == Sizing::Auto) {
+        // The box is exactly as wide as the text; rounding must not cut its last pixel.
+        flags |= Qt::AlignLeft | Qt::TextDontClip;
+    } else if (m_placement == HorizontalPlacement::Center) {
+        flags |= Qt::AlignHCenter;
+    } else if (m_placement == HorizontalPlacement::Right) {
+        flags |= Qt::AlignRight;
+    } else {
+        flags |= Qt::AlignLeft;
+    }
+    painter.save();
+    painter.setFont(m_font);
+    painter.setPen(m_color);
+    painter.drawText(context.mapping.rect(boxOnPage(bandRect, context)), flags, text);
+    painter.restore();
+}
+
+QString ReportDateTime::format(const QDateTime &moment)
+{
+    const QLocale locale;
+    return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
+           locale.toString(moment.time(), QLocale::LongFormat);
+}
+
+QStringList ReportMemo::printedLines(const PaintContext &context) const
+{
+    QStringList printed;
+    const double width = context.mapping.x(m_size.width());
+    const double height = context.mapping.y(m_size.height());
+    if (width <= 0 || height <= 0)
+        return printed;
+    const QFontMetricsF metrics = metricsFor(m_font, context.device);
+    const double lineSpacing = metrics.lineSpacing();
+    // A line fits when its glyphs (not its trailing leading) stay inside the box.
+    auto fits = [&](int index) { return index * lineSpacing + metrics.height() <= height + 1e-6; };
+
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    for (const QString &line : m_lines) {
+        if (!fits(static_cast<int>(printed.size())))
+            break;
+        if (line.isEmpty()) {
+            printed.append(QString());
+            continue;
+        }
+        QTextLayout layout(line, m_font, context.device);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine textLine = layout.createLine(); textLine.isValid(); textLine = layout.createLine()) {
+            if (!fits(static_cast<int>(printed.size())))
+                break;
+            textLine.setLineWidth(width);
+            printed.append(line.mid(textLine.textStart(), textLine.textLength()));
+        }
+        layout.endLayout();
+    }
+    return printed;
+}
+
+void ReportMemo::paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const
+{
+    const QRectF box = context.mapping.rect(
+        QRectF(bandRect.left() + left(), bandRect.top() + top(), m_size.width(), m_size.height()));
+    const QFontMetricsF metrics = metricsFor(m_font, context.device);
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    painter.setFont(m_font);
+    painter.setPen(m_color);
+    double baseline = box.top() + metrics.ascent();
+    for (const QString &line : printedLines(context)) {
+        painter.drawText(QPointF(box.left(), baseline), line);
+        baseline += metrics.lineSpacing();
+    }
+    painter.restore();
+}
+
+void ReportChart::paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const
+{
+    if (m_size.isEmpty())
+        return;
+    const QRectF box = context.mapping.rect(
+        QRectF(bandRect.left() + left(), bandRect.top() + top(), m_size.width(), m_size.height()));
+    painter.save();
+    painter.setClipRect(box, Qt::IntersectClip);
+    zorvan::paint(painter, box, m_chart);
+    painter.restore();
+}
+
+ReportBand::ReportBand(const QString &name, BandKind kind, double height)
+    : m_name(name), m_kind(kind), m_height(height < 0 ? 0 : height)
+{
+}
+
+ReportPage::ReportPage(const QString &name, QPageLayout::Orientation orientation, double margin)
+    : m_name(name), m_orientation(orientation), m_margin(margin < 0 ? 0 : margin)
+{
+}
+
+QPageLayout ReportPage::pageLayout() const
+{
+    return QPageLayout(QPageSize(QPageSize::A4), m_orientation,
+                       QMarginsF(m_margin, m_margin, m_margin, m_margin), QPageLayout::Millimeter);
+}
+
+QSizeF ReportPage::paperSize() const
+{
+    return pageLayout().fullRect(QPageLayout::Millimeter).size();
+}
+
+QSizeF ReportPage::printableSize() const
+{
+    return pageLayout().paintRect(QPageLayout::Millimeter).size();
+}
+
+ReportBand &ReportPage::addBand(const QString &name, BandKind kind, double height)
+{
+    m_bands.push_back(std::make_unique<ReportBand>(name, kind, height));
+    return *m_bands.back();
+}
+
+std::vector<QRectF> ReportPage::bandRects() const
+{
+    const QSizeF printable = printableSize();
+    double footerHeight = 0;
+    for (const auto &band : m_bands) {
+        if (band->kind() == BandKind::PageFooter)
+            footerHeight += band->height();
+    }
+    std::vector<QRectF> rects;
+    double top = 0;
+    double footerTop = printable.height() - footerHeight;
+    for (const auto &band : m_bands) {
+        double &y = band->kind() == BandKind::PageFooter ? footerTop : top;
+        rects.emplace_back(0, y, printable.width(), band->height());
+        y += band->height();
+    }
+    return rects;
+}
+
+ReportElement *ReportPage::element(const QString &name) const
+{
+    for (const auto &band : m_bands) {
+        for (const auto &element : band->elements()) {
+            if (element->name() == name)
+                return element.get();
+        }
+    }
+    return nullptr;
+}
+
+void ReportPage::paint(QPainter &painter, const PaintContext &context) const
+{
+    const std::vector<QRectF> rects = bandRects();
+    for (size_t i = 0; i < m_bands.size(); ++i) {
+        for (const auto &element : m_bands[i]->elements())
+            element->paint(painter, rects[i], context);
+    }
+}
+
+} // namespace zorvan

@@ -1,0 +1,244 @@
+#pragma once
+
+// The report page layer: a one-page layout of bands that hold labels, memo boxes, chart
+// holders and a date-time field, painted with a QPainter onto any paged device (PDF writer,
+// printer, print preview) or into an image.
+//
+// Units: every size and position of the layout is in millimetres. Element positions are
+// relative to the top-left corner of their band; bands are stacked inside the printable
+// area (the page less its margins): title and detail bands from the top in their order,
+// the page-footer band at the foot. Painting maps millimetres to the device's own units
+// (PageMapping), so fonts given in points keep their size on every device.
+//
+// Ownership: a page owns its bands, a band owns its elements. Elements carry an object name
+// by which the page finds them; a page is moved, never copied.
+
+#include "chart/chartmodel.h"
+
+#include <QColor>
+#include <QDateTime>
+#include <QFont>
+#include <QMarginsF>
+#include <QPageLayout>
+#include <QRectF>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+class QPainter;
+class QPaintDevice;
+class QPagedPaintDevice;
+
+namespace zorvan {
+
+// Converts millimetres to the device units of a painter whose origin is the top-left corner
+// of the printable area.
+struct PageMapping
+{
+    double unitsPerMmX = 96.0 / 25.4;
+    double unitsPerMmY = 96.0 / 25.4;
+
+    static PageMapping forDevice(const QPaintDevice &device);
+    double x(double mm) const { return mm * unitsPerMmX; }
+    double y(double mm) const { return mm * unitsPerMmY; }
+    QRectF rect(const QRectF &mm) const;
+};
+
+// What painting needs besides the layout: the device mapping and the moment of printing
+// that the date-time fields show.
+struct PaintContext
+{
+    PageMapping mapping;
+    const QPaintDevice *device = nullptr; // font metrics; nullptr: a 96 dpi screen
+    QDateTime printedAt;
+};
+
+enum class HorizontalPlacement { Left, Center, Right };
+
+class ReportElement
+{
+public:
+    explicit ReportElement(const QString &name) : m_name(name) {}
+    virtual ~ReportElement() = default;
+    ReportElement(const ReportElement &) = delete;
+    ReportElement &operator=(const ReportElement &) = delete;
+
+    QString name() const { return m_name; }
+    // Top-left corner relative to the band, millimetres. For centred and right-placed
+    // elements the left value is ignored: they are placed on the band's width.
+    double left() const { return m_left; }
+    double top() const { return m_top; }
+    void setPosition(double left, double top);
+
+    // `bandRect` is the band's rectangle in millimetres on the printable area.
+    virtual void paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const = 0;
+
+private:
+    QString m_name;
+    double m_left = 0;
+    double m_top = 0;
+};
+
+// One line of text. Auto-sized labels are as wide as their text; a fixed width clips the text
+// and aligns it inside that width.
+class ReportLabel : public ReportElement
+{
+public:
+    enum class Sizing { Auto, FixedWidth };
+
+    using ReportElement::ReportElement;
+
+    QString text() const { return m_text; }
+    void setText(const QString &text) { m_text = text; }
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font) { m_font = font; }
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color) { m_color = color; }
+    HorizontalPlacement placement() const { return m_placement; }
+    void setPlacement(HorizontalPlacement placement) { m_placement = placement; }
+    Sizing sizing() const { return m_sizing; }
+    double fixedWidth() const { return m_width; }
+    void setFixedWidth(double mm);
+    void setAutoSize() { m_sizing = Sizing::Auto; }
+
+    // Where the text box lies on the printable area, millimetres, for the given band.
+    QRectF boxOnPage(const QRectF &bandRect, const PaintContext &context) const;
+    void paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const override;
+
+protected:
+    // What the label shows when painted (the date-time field composes its text then).
+    virtual QString shownText(const PaintContext &) const { return m_text; }
+
+private:
+    QString m_text;
+    QFont m_font;
+    QColor m_color = Qt::black;
+    HorizontalPlacement m_placement = HorizontalPlacement::Left;
+    Sizing m_sizing = Sizing::Auto;
+    double m_width = 0;
+};
+
+// The date and time of printing: the short date, a blank and the long time of QLocale().
+class ReportDateTime : public ReportLabel
+{
+public:
+    using ReportLabel::ReportLabel;
+    static QString format(const QDateTime &moment);
+
+protected:
+    QString shownText(const PaintContext &context) const override { return format(context.printedAt); }
+};
+
+// Lines of text in a fixed box. Long lines wrap at word boundaries (inside a word where one
+// word is wider than the box); a line that does not fit wholly above the box's lower edge is
+// not printed, nor is anything after it.
+class ReportMemo : public ReportElement
+{
+public:
+    using ReportElement::ReportElement;
+
+    QStringList lines() const { return m_lines; }
+    void setLines(const QStringList &lines) { m_lines = lines; }
+    QFont font() const { return m_font; }
+    void setFont(const QFont &font) { m_font = font; }
+    QColor color() const { return m_color; }
+    void setColor(const QColor &color) { m_color = color; }
+    QSizeF size() const { return m_size; }
+    void setSize(const QSizeF &mm) { m_size = mm; }
+
+    // The wrapped lines that fit into the box on the given device, in order.
+    QStringList printedLines(const PaintContext &context) const;
+    void paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const override;
+
+private:
+    QStringList m_lines;
+    QFont m_font;
+    QColor m_color = Qt::black;
+    QSizeF m_size;
+};
+
+// A box that paints a chart model with the chart renderer, scaled to fill the box.
+class ReportChart : public ReportElement
+{
+public:
+    using ReportElement::ReportElement;
+
+    const Chart &chart() const { return m_chart; }
+    Chart &chart() { return m_chart; }
+    void setChart(const Chart &chart) { m_chart = chart; }
+    QSizeF size() const { return m_size; }
+    void setSize(const QSizeF &mm) { m_size = mm; }
+
+    void paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const override;
+
+private:
+    Chart m_chart;
+    QSizeF m_size;
+};
+
+enum class BandKind { Title, Detail, PageFooter };
+
+class ReportBand
+{
+public:
+    ReportBand(const QString &name, BandKind kind, double height);
+
+    QString name() const { return m_name; }
+    BandKind kind() const { return m_kind; }
+    double height() const { return m_height; }
+
+    // Adds an element of type T named `name` and returns it; the band owns it.
+    template <class T> T &add(const QString &name)
+    {
+        auto element = std::make_unique<T>(name);
+        T &added = *element;
+        m_elements.push_back(std::move(element));
+        return added;
+    }
+    const std::vector<std::unique_ptr<ReportElement>> &elements() const { return m_elements; }
+
+private:
+    QString m_name;
+    BandKind m_kind;
+    double m_height;
+    std::vector<std::unique_ptr<ReportElement>> m_elements;
+};
+
+class ReportPage
+{
+public:
+    ReportPage(const QString &name, QPageLayout::Orientation orientation, double margin);
+
+    QString name() const { return m_name; }
+    QPageLayout::Orientation orientation() const { return m_orientation; }
+    // The paper (A4), its margins and orientation, in millimetres.
+    QPageLayout pageLayout() const;
+    QSizeF paperSize() const;
+    QSizeF printableSize() const;
+    QFont baseFont() const { return m_baseFont; }
+    void setBaseFont(const QFont &font) { m_baseFont = font; }
+
+    ReportBand &addBand(const QString &name, BandKind kind, double height);
+    const std::vector<std::unique_ptr<ReportBand>> &bands() const { return m_bands; }
+    // Where each band lies on the printable area, in the order of bands().
+    std::vector<QRectF> bandRects() const;
+
+    // The element of that name and type, or nullptr.
+    ReportElement *element(const QString &name) const;
+    template <class T> T *find(const QString &name) const { return dynamic_cast<T *>(element(name)); }
+
+    // Paints the page with the painter's origin at the top-left corner of the printable area.
+    void paint(QPainter &painter, const PaintContext &context) const;
+
+private:
+    QString m_name;
+    QPageLayout::Orientation m_orientation;
+    double m_margin;
+    QFont m_baseFont;
+    std::vector<std::unique_ptr<ReportBand>> m_bands;
+};
+
+} // namespace zorvan

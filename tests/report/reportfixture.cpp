@@ -1,0 +1,101 @@
+#include "reportfixture.h"
+
+#include <cmath>
+
+namespace zorvan::test {
+
+ReportInput sampleInput(ReportLanguage language)
+{
+    ReportInput input;
+    input.language = language;
+    input.comment = QStringLiteral("Interval session on the track");
+    input.fileNameText = QStringLiteral("/home/runner/workouts/12122201.hrm");
+    input.noteText = QStringLiteral("Note: easy legs");
+    input.date = QStringLiteral("20261222");
+    input.startTime = QStringLiteral("13:30:00.0");
+    input.length = QStringLiteral("01:00:00.0");
+    input.interval = 60;
+    input.dataPerPoint = 2;
+    input.pointCountText = QStringLiteral("Points: 30");
+    input.averageHrText = QStringLiteral("HR:    142");
+    input.averageCadenceText = QStringLiteral("Kad.:  88");
+    input.averageSpeedText = QStringLiteral("Speed: 27.5");
+    input.zoneLower = {50, 151, 171};
+    input.zoneUpper = {150, 170, 220};
+    input.zoneTimeTexts = {QStringLiteral("0:42"), QStringLiteral("0:31"), QStringLiteral("0:10")};
+    input.zoneColors = {QColor(0, 128, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
+    input.hrSplitLines = {QStringLiteral("0:10:00  0:10:00  140  120  135  150"),
+                          QStringLiteral("0:20:00  0:10:00  150  130  145  160")};
+    input.speedSplitLines = {QStringLiteral("0:10:00  0:10:00  4.5  4.5  27.0  27.0")};
+    input.showHr = true;
+    input.showSpeed = false;
+    input.showCadence = true;
+
+    Chart chart = workoutChartTemplate();
+    input.hrSeries.setTitle(QStringLiteral("HR"));
+    input.hrSeries.setColor(QColor(0, 0, 255));
+    input.speedSeries.setTitle(QStringLiteral("Speed"));
+    input.speedSeries.setColor(QColor(0, 128, 0));
+    input.speedSeries.setVerticalAxis(VerticalAxis::Right);
+    input.cadenceSeries.setTitle(QStringLiteral("Cadence"));
+    input.cadenceSeries.setColor(QColor(128, 0, 0));
+    input.cadenceSeries.setVerticalAxis(VerticalAxis::Right);
+    for (int r = 1; r <= 30; ++r) {
+        const double x = 2.0 * r * 60 / 86400;
+        input.hrSeries.add(x, 120 + r, QColor(), QString());
+        input.speedSeries.add(x, 20 + r % 7, QColor(), QString());
+        input.cadenceSeries.add(x, 80 + r % 5, QColor(), QString());
+    }
+    chart.addSeries(input.hrSeries);
+    chart.addSeries(input.speedSeries);
+    chart.addSeries(input.cadenceSeries);
+    // A zoomed stretch: minutes 10 to 40 of the time axis, heart rate 100 to 200.
+    chart.setAxisRange(AxisId::Bottom, 10.0 / 1440, 40.0 / 1440);
+    chart.setAxisRange(AxisId::Left, 100, 200);
+    input.mainChart = chart;
+
+    input.zonePie.add(0, 42, input.zoneColors[0], QStringLiteral("Zone 1"));
+    input.zonePie.add(1, 31, input.zoneColors[1], QStringLiteral("Zone 2"));
+    input.zonePie.add(2, 10, input.zoneColors[2], QStringLiteral("Zone 3"));
+    return input;
+}
+
+int countPixels(const QImage &image, const QRect &area, const QColor &color, int tolerance)
+{
+    int count = 0;
+    const QRect clipped = area & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (std::abs(c.red() - color.red()) + std::abs(c.green() - color.green()) +
+                    std::abs(c.blue() - color.blue()) <=
+                tolerance)
+                ++count;
+        }
+    }
+    return count;
+}
+
+int countInk(const QImage &image, const QRect &area)
+{
+    int count = 0;
+    const QRect clipped = area & image.rect();
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        for (int x = clipped.left(); x <= clipped.right(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ++count;
+        }
+    }
+    return count;
+}
+
+QRect pixelRect(const ReportPage &page, const QRectF &mm, int dpi)
+{
+    const double k = dpi / 25.4;
+    const QMarginsF margins = page.pageLayout().margins(QPageLayout::Millimeter);
+    return QRectF((mm.left() + margins.left()) * k, (mm.top() + margins.top()) * k, mm.width() * k,
+                  mm.height() * k)
+        .toAlignedRect();
+}
+
+} // namespace zorvan::test

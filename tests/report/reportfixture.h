@@ -1,0 +1,23 @@
+#pragma once
+
+#include "report/reportlayouts.h"
+
+#include <QImage>
+#include <QRectF>
+
+namespace zorvan::test {
+
+// A report input as the main window would give it for a small zoomed recording.
+ReportInput sampleInput(ReportLanguage language = ReportLanguage::English);
+
+// Number of pixels inside `area` (image pixels) whose colour is close to `color`.
+int countPixels(const QImage &image, const QRect &area, const QColor &color, int tolerance = 60);
+
+// Number of pixels inside `area` that are not white.
+int countInk(const QImage &image, const QRect &area);
+
+// The rectangle (image pixels) of a millimetre rectangle on the printable area of `page`
+// rendered at `dpi`.
+QRect pixelRect(const ReportPage &page, const QRectF &mmOnPrintable, int dpi);
+
+} // namespace zorvan::test

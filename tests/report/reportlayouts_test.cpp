@@ -1,0 +1,228 @@
+// Filling the two layouts from a snapshot of the main window.
+
+#include "reportfixture.h"
+
+#include "report/reportlayouts.h"
+
+#include <gtest/gtest.h>
+
+using namespace zorvan;
+using namespace zorvan::test;
+
+namespace {
+
+QString text(const ReportLayouts &layouts, const char *name)
+{
+    for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
+        if (const ReportLabel *label = page->find<ReportLabel>(QLatin1String(name)))
+            return label->text();
+    }
+    ADD_FAILURE() << "no label " << name;
+    return QString();
+}
+
+const Chart &chart(const ReportPage &page, const char *name)
+{
+    const ReportChart *holder = page.find<ReportChart>(QLatin1String(name));
+    EXPECT_NE(holder, nullptr) << name;
+    return holder->chart();
+}
+
+struct LabelCase
+{
+    const char *label;
+    const char *english;
+    const char *danish;
+};
+
+class FilledLabel : public ::testing::TestWithParam<LabelCase>
+{
+};
+
+TEST_P(FilledLabel, ShowsTheWindowsValues)
+{
+    const LabelCase c = GetParam();
+    EXPECT_EQ(text(buildReportLayouts(sampleInput(ReportLanguage::English)), c.label), QString::fromUtf8(c.english));
+    EXPECT_EQ(text(buildReportLayouts(sampleInput(ReportLanguage::Danish)), c.label), QString::fromUtf8(c.danish));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Labels, FilledLabel,
+    ::testing::Values(
+        LabelCase{"QRLabel1", "HRM Data", "Pulsdata"},
+        LabelCase{"QRLabel18", "HRM Data", "Pulsdata"},
+        // The language is applied first, so the comment is not overwritten by the caption.
+        LabelCase{"QRLabel16", "Interval session on the track", "Interval session on the track"},
+        LabelCase{"QRLabel34", "Interval session on the track", "Interval session on the track"},
+        LabelCase{"QRLabel3", "Date: 20261222", "Dato: 20261222"},
+        LabelCase{"QRLabel4", "Starttime: 13:30:00.0", "Starttid: 13:30:00.0"},
+        LabelCase{"QRLabel5", "Total time: 01:00:00.0", "Total tid: 01:00:00.0"},
+        LabelCase{"QRLabel6", "Interval: 60", "Interval: 60"},
+        LabelCase{"QRLabel25", "Data per point: 2", "Data per punkt: 2"},
+        LabelCase{"QRLabel12", "Points: 30", "Points: 30"},
+        LabelCase{"QRLabel9", "HR:    142", "HR:    142"},
+        LabelCase{"QRLabel10", "Kad.:  88", "Kad.:  88"},
+        LabelCase{"QRLabel11", "Speed: 27.5", "Speed: 27.5"},
+        LabelCase{"QRLabel13", "Note: easy legs", "Note: easy legs"},
+        LabelCase{"QRLabel7", "HR Splittimes", "Puls splittider"},
+        LabelCase{"QRLabel21", "Speed Splittimes", "Fart splittider"},
+        LabelCase{"QRLabel22", "Total    Split   actual    min.   ave.   max.",
+                  "Total    Split   aktual    min.   ave.   max."},
+        LabelCase{"QRLabel23", "Total   Split  km   km tot.   km/t (split)  km/t (tot.)",
+                  "Total   Split  km   km tot.   km/t (split)  km/t (tot.)"},
+        LabelCase{"QRLabel8", "Zone 1: 50-150  (0:42)", "Zone 1: 50-150  (0:42)"},
+        LabelCase{"QRLabel14", "Zone 2: 151-170  (0:31)", "Zone 2: 151-170  (0:31)"},
+        LabelCase{"QRLabel15", "Zone 3:171-220  (0:10)", "Zone 3:171-220  (0:10)"},
+        LabelCase{"QRLabel2", "12122201.hrm", "12122201.hrm"},
+        LabelCase{"QRLabel43", "12122201.hrm", "12122201.hrm"}),
+    [](const auto &info) { return std::string(info.param.label); });
+
+TEST(ReportLayouts, DesignedWithPlaceholdersAndEmptyFileName)
+{
+    const ReportLayouts layouts = makeReportLayouts();
+    EXPECT_EQ(text(layouts, "QRLabel3"), QStringLiteral("....."));
+    EXPECT_EQ(text(layouts, "QRLabel13"), QStringLiteral("....."));
+    EXPECT_EQ(text(layouts, "QRLabel34"), QStringLiteral(".........."));
+    EXPECT_EQ(text(layouts, "QRLabel2"), QString());
+}
+
+TEST(ReportLayouts, FileNameWithoutAnyFolder)
+{
+    for (const char *path : {"C:\\Polar\\data\\run.hrm", "/data/run.hrm", "run.hrm"}) {
+        ReportInput input;
+        input.fileNameText = QLatin1String(path);
+        EXPECT_EQ(text(buildReportLayouts(input), "QRLabel2"), QStringLiteral("run.hrm")) << path;
+    }
+}
+
+TEST(ReportLayouts, ZoneLinesTakeTheZoneColours)
+{
+    const ReportInput input = sampleInput();
+    const ReportLayouts layouts = buildReportLayouts(input);
+    const char *names[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
+    for (int zone = 0; zone < 3; ++zone) {
+        const ReportLabel *label = layouts.QuickRep1.find<ReportLabel>(QLatin1String(names[zone]));
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->color(), input.zoneColors[size_t(zone)]) << names[zone];
+        EXPECT_TRUE(label->font().bold());
+    }
+}
+
+TEST(ReportLayouts, SplitListsGoIntoTheMemoBoxes)
+{
+    const ReportInput input = sampleInput();
+    const ReportLayouts layouts = buildReportLayouts(input);
+    EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), input.hrSplitLines);
+    EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->lines(), input.speedSplitLines);
+}
+
+TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
+{
+    ReportInput input = sampleInput();
+    for (const auto &[hr, speed, cadence] : {std::tuple{true, false, true}, std::tuple{false, true, false}}) {
+        input.showHr = hr;
+        input.showSpeed = speed;
+        input.showCadence = cadence;
+        const ReportLayouts layouts = buildReportLayouts(input);
+        const Chart &portrait = chart(layouts.QuickRep1, "QRChart1");
+        EXPECT_EQ(portrait.series(HrCurve).isActive(), hr);
+        EXPECT_EQ(portrait.series(SpeedCurve).isActive(), speed);
+        EXPECT_EQ(portrait.series(CadenceCurve).isActive(), cadence);
+        const Chart &landscape = chart(layouts.QuickRep2, "QRChart3");
+        for (int curve : {HrCurve, SpeedCurve, CadenceCurve})
+            EXPECT_TRUE(landscape.series(curve).isActive()) << curve;
+    }
+}
+
+TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
+{
+    const ReportInput input = sampleInput();
+    const ReportLayouts layouts = buildReportLayouts(input);
+    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries};
+    for (const Chart *copy : {&chart(layouts.QuickRep1, "QRChart1"), &chart(layouts.QuickRep2, "QRChart3")}) {
+        ASSERT_EQ(copy->seriesCount(), 3) << "the zone limit lines are not copied";
+        for (int curve = 0; curve < 3; ++curve) {
+            const Series &series = copy->series(curve);
+            EXPECT_EQ(series.xValues(), sources[curve]->xValues());
+            EXPECT_EQ(series.yValues(), sources[curve]->yValues());
+            EXPECT_EQ(series.color(), sources[curve]->color());
+            EXPECT_EQ(series.title(), sources[curve]->title());
+        }
+        EXPECT_EQ(copy->series(HrCurve).verticalAxis(), VerticalAxis::Left);
+        EXPECT_EQ(copy->series(SpeedCurve).verticalAxis(), VerticalAxis::Right);
+        EXPECT_EQ(copy->series(CadenceCurve).verticalAxis(), VerticalAxis::Right);
+        for (AxisId id : {AxisId::Bottom, AxisId::Left, AxisId::Right}) {
+            EXPECT_DOUBLE_EQ(copy->range(id).minimum, input.mainChart.range(id).minimum);
+            EXPECT_DOUBLE_EQ(copy->range(id).maximum, input.mainChart.range(id).maximum);
+        }
+        EXPECT_DOUBLE_EQ(copy->range(AxisId::Bottom).minimum, 10.0 / 1440) << "the zoomed stretch";
+        EXPECT_EQ(copy->legend().visible, input.mainChart.legend().visible);
+        EXPECT_EQ(copy->view3D().enabled, input.mainChart.view3D().enabled);
+        EXPECT_EQ(copy->view3D().depthPercent, input.mainChart.view3D().depthPercent);
+        EXPECT_EQ(copy->gradient().visible, input.mainChart.gradient().visible);
+        EXPECT_EQ(copy->gradient().start, input.mainChart.gradient().start);
+    }
+}
+
+TEST(ReportLayouts, AutomaticAxesKeepTheRangeTheMainChartShows)
+{
+    ReportInput input = sampleInput();
+    input.mainChart.setAxisAutomatic(AxisId::Bottom, true);
+    // A zone limit line of the main chart reaches from the start to one step past the end.
+    Series limit;
+    limit.add(0, 150);
+    limit.add(62.0 / 1440, 150);
+    input.mainChart.addSeries(limit);
+    const ReportLayouts layouts = buildReportLayouts(input);
+    const Chart &copy = chart(layouts.QuickRep1, "QRChart1");
+    EXPECT_DOUBLE_EQ(copy.range(AxisId::Bottom).minimum, 0);
+    EXPECT_DOUBLE_EQ(copy.range(AxisId::Bottom).maximum, 62.0 / 1440);
+}
+
+TEST(ReportLayouts, PieTakesTheZoneSlices)
+{
+    const ReportInput input = sampleInput();
+    const ReportLayouts layouts = buildReportLayouts(input);
+    const Series &slices = chart(layouts.QuickRep1, "QRChart2").series(PieSlices);
+    ASSERT_EQ(slices.count(), 3);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(slices.point(i).y, input.zonePie.point(i).y);
+        EXPECT_EQ(slices.point(i).color, input.zonePie.point(i).color);
+        EXPECT_EQ(slices.point(i).label, input.zonePie.point(i).label);
+    }
+    EXPECT_TRUE(slices.areMarksVisible());
+    EXPECT_EQ(slices.percentFormat(), QStringLiteral("##0%"));
+}
+
+TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
+{
+    const ReportLayouts layouts = buildReportLayouts(sampleInput());
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(11811); // 300 dpi
+    device.setDotsPerMeterY(11811);
+    PaintContext context;
+    context.device = &device;
+    context.mapping = PageMapping::forDevice(device);
+    context.printedAt = QDateTime(QDate(2026, 12, 22), QTime(23, 59, 59));
+    for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
+        const QRectF printable(QPointF(0, 0), page->printableSize());
+        const std::vector<QRectF> bands = page->bandRects();
+        for (size_t i = 0; i < bands.size(); ++i) {
+            EXPECT_TRUE(printable.contains(bands[i])) << page->bands()[i]->name().toStdString();
+            for (const auto &element : page->bands()[i]->elements()) {
+                QRectF box;
+                if (auto *label = dynamic_cast<const ReportLabel *>(element.get()))
+                    box = label->boxOnPage(bands[i], context);
+                else if (auto *memo = dynamic_cast<const ReportMemo *>(element.get()))
+                    box = QRectF(bands[i].topLeft() + QPointF(memo->left(), memo->top()), memo->size());
+                else if (auto *holder = dynamic_cast<const ReportChart *>(element.get()))
+                    box = QRectF(bands[i].topLeft() + QPointF(holder->left(), holder->top()), holder->size());
+                EXPECT_TRUE(bands[i].adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
+                    << element->name().toStdString() << " at " << box.left() << "," << box.top() << " "
+                    << box.width() << "x" << box.height();
+            }
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,120 @@
+// PDF output of both layouts, read back with pdftotext, and the failure of an unwritable file.
+
+#include "reportfixture.h"
+
+#include "report/reportlayouts.h"
+#include "report/reportoutput.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace zorvan;
+using namespace zorvan::test;
+
+namespace {
+
+// The text of a PDF file as pdftotext reads it (pages separated by form feeds), or nothing
+// when pdftotext is not installed.
+std::optional<QString> pdfText(const QString &fileName)
+{
+    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (tool.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(tool, {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+int pageCount(const QString &text)
+{
+    return int(text.trimmed().split(QLatin1Char('\f')).size());
+}
+
+struct PdfCase
+{
+    const char *name;
+    ReportLanguage language;
+    bool landscape;
+    std::vector<const char *> expected;
+};
+
+class ReportPdf : public ::testing::TestWithParam<PdfCase>
+{
+};
+
+TEST_P(ReportPdf, OnePageWithTitlesAndHeadings)
+{
+    const PdfCase c = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString fileName = folder.filePath(QStringLiteral("report.pdf"));
+    const ReportLayouts layouts = buildReportLayouts(sampleInput(c.language));
+    const ReportPage &page = c.landscape ? layouts.QuickRep2 : layouts.QuickRep1;
+
+    const OutputResult result = writeReportPdf(page, fileName, QDateTime(QDate(2026, 12, 22), QTime(9, 41, 7)));
+    ASSERT_TRUE(result.ok) << result.message.toStdString();
+    ASSERT_TRUE(QFile::exists(fileName));
+
+    const std::optional<QString> text = pdfText(fileName);
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_EQ(pageCount(*text), 1);
+    // pdftotext gives runs of blanks as one blank.
+    const QString words = text->simplified();
+    for (const char *expected : c.expected)
+        EXPECT_TRUE(words.contains(QString::fromUtf8(expected).simplified())) << expected << "\n"
+                                                                              << text->toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, ReportPdf,
+    ::testing::Values(
+        PdfCase{"PortraitEnglish", ReportLanguage::English, false,
+                {"HRM Data", "Interval session on the track", "Date: 20261222", "Starttime: 13:30:00.0",
+                 "Data per point: 2", "HR Splittimes", "Speed Splittimes",
+                 "Total    Split   actual    min.   ave.   max.", "Zone 1: 50-150  (0:42)", "Zone 3:171-220",
+                 "12122201.hrm"}},
+        PdfCase{"PortraitDanish", ReportLanguage::Danish, false,
+                {"Pulsdata", "Dato: 20261222", "Starttid: 13:30:00.0", "Total tid: 01:00:00.0",
+                 "Data per punkt: 2", "Puls splittider", "Fart splittider",
+                 "Total    Split   aktual    min.   ave.   max.",
+                 "Total   Split  km   km tot.   km/t (split)  km/t (tot.)"}},
+        PdfCase{"LandscapeEnglish", ReportLanguage::English, true,
+                {"HRM Data", "Interval session on the track", "12122201.hrm"}},
+        PdfCase{"LandscapeDanish", ReportLanguage::Danish, true, {"Pulsdata", "12122201.hrm"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReportPdf, UnwritableFileGivesTheMessageAndLeavesNoFile)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("missing/folder/report.pdf"));
+    const ReportLayouts layouts = makeReportLayouts();
+    const OutputResult result = writeReportPdf(layouts.QuickRep1, fileName);
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Cannot create file "))) << result.message.toStdString();
+    EXPECT_TRUE(result.message.endsWith(QStringLiteral("report.pdf")));
+    EXPECT_FALSE(QFile::exists(fileName));
+}
+
+TEST(ReportPdf, ReplacesAnExistingFile)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile old(fileName);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    ASSERT_TRUE(writeReportPdf(makeReportLayouts().QuickRep2, fileName).ok);
+    QFile written(fileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+}
+
+} // namespace

@@ -1,0 +1,243 @@
+// The page layer: band placement, label placement, memo wrapping and clipping, the date-time
+// field and the chart holder, checked on rendered images.
+
+#include "reportfixture.h"
+
+#include "report/reportoutput.h"
+#include "report/reportpage.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+using namespace zorvan;
+using namespace zorvan::test;
+
+namespace {
+
+constexpr int Dpi = 100;
+const QDateTime PrintedAt(QDate(2026, 12, 22), QTime(14, 5, 9));
+
+PaintContext imageContext(const QImage &device)
+{
+    PaintContext context;
+    context.device = &device;
+    context.mapping = PageMapping::forDevice(device);
+    context.printedAt = PrintedAt;
+    return context;
+}
+
+QImage metricsDevice()
+{
+    QImage image(1, 1, QImage::Format_RGB32);
+    image.setDotsPerMeterX(int(Dpi / 0.0254 + 0.5));
+    image.setDotsPerMeterY(int(Dpi / 0.0254 + 0.5));
+    return image;
+}
+
+struct BandCase
+{
+    const char *name;
+    QPageLayout::Orientation orientation;
+    double printableHeight;
+};
+
+class BandPlacement : public ::testing::TestWithParam<BandCase>
+{
+};
+
+TEST_P(BandPlacement, TitleAndDetailFromTheTopFooterAtTheFoot)
+{
+    const BandCase c = GetParam();
+    ReportPage page(QStringLiteral("page"), c.orientation, 12.7);
+    page.addBand(QStringLiteral("title"), BandKind::Title, 30);
+    page.addBand(QStringLiteral("footer"), BandKind::PageFooter, 8.5);
+    page.addBand(QStringLiteral("detail"), BandKind::Detail, 100);
+
+    EXPECT_NEAR(page.printableSize().height(), c.printableHeight, 0.01);
+    const std::vector<QRectF> rects = page.bandRects();
+    ASSERT_EQ(rects.size(), 3u);
+    EXPECT_DOUBLE_EQ(rects[0].top(), 0);
+    EXPECT_NEAR(rects[1].top(), c.printableHeight - 8.5, 0.01);
+    EXPECT_DOUBLE_EQ(rects[2].top(), 30);
+    for (const QRectF &rect : rects)
+        EXPECT_NEAR(rect.width(), page.printableSize().width(), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pages, BandPlacement,
+                         ::testing::Values(BandCase{"Portrait", QPageLayout::Portrait, 297 - 25.4},
+                                           BandCase{"Landscape", QPageLayout::Landscape, 210 - 25.4}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReportLabel, CentredAndRightPlacedOnTheBandWidth)
+{
+    ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
+    ReportBand &band = page.addBand(QStringLiteral("title"), BandKind::Title, 40);
+    ReportLabel &centred = band.add<ReportLabel>(QStringLiteral("centred"));
+    centred.setText(QStringLiteral("HRM Data"));
+    centred.setFont(QFont(QStringLiteral("Arial"), 18));
+    centred.setColor(Qt::blue);
+    centred.setPlacement(HorizontalPlacement::Center);
+    centred.setPosition(99, 2);
+    ReportLabel &right = band.add<ReportLabel>(QStringLiteral("right"));
+    right.setText(QStringLiteral("right edge"));
+    right.setFont(QFont(QStringLiteral("Arial"), 10));
+    right.setPlacement(HorizontalPlacement::Right);
+    right.setPosition(0, 20);
+
+    const QImage image = renderReportPage(page, Dpi, PrintedAt);
+    const double width = page.printableSize().width();
+
+    const QRect upper = pixelRect(page, QRectF(0, 0, width, 15), Dpi);
+    int leftmost = image.width(), rightmost = -1;
+    for (int y = upper.top(); y <= upper.bottom(); ++y) {
+        for (int x = upper.left(); x <= upper.right(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255)) {
+                leftmost = std::min(leftmost, x);
+                rightmost = std::max(rightmost, x);
+            }
+        }
+    }
+    ASSERT_GE(rightmost, 0) << "the centred label painted nothing";
+    EXPECT_NEAR((leftmost + rightmost) / 2.0, image.width() / 2.0, 4);
+    EXPECT_GT(countPixels(image, upper, Qt::blue, 120), 0);
+
+    const QRect lower = pixelRect(page, QRectF(0, 18, width, 10), Dpi);
+    int lowerRight = -1;
+    for (int y = lower.top(); y <= lower.bottom(); ++y) {
+        for (int x = lower.left(); x <= lower.right(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                lowerRight = std::max(lowerRight, x);
+        }
+    }
+    const int marginRight = int((12.7 + width) * Dpi / 25.4);
+    EXPECT_LE(lowerRight, marginRight);
+    EXPECT_GT(lowerRight, marginRight - 4);
+}
+
+TEST(ReportLabel, FixedWidthClipsItsText)
+{
+    ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
+    ReportBand &band = page.addBand(QStringLiteral("title"), BandKind::Title, 40);
+    ReportLabel &label = band.add<ReportLabel>(QStringLiteral("label"));
+    label.setText(QString(200, QLatin1Char('W')));
+    label.setFont(QFont(QStringLiteral("Arial"), 10));
+    label.setPosition(10, 5);
+    label.setFixedWidth(30);
+
+    const QImage image = renderReportPage(page, Dpi, PrintedAt);
+    EXPECT_GT(countInk(image, pixelRect(page, QRectF(10, 5, 30, 6), Dpi)), 0);
+    EXPECT_EQ(countInk(image, pixelRect(page, QRectF(41, 0, 140, 20), Dpi)), 0);
+}
+
+TEST(ReportMemo, WrapsLongLinesAndPrintsOnlyWholeLinesThatFit)
+{
+    const QImage device = metricsDevice();
+    const PaintContext context = imageContext(device);
+    ReportMemo memo(QStringLiteral("memo"));
+    memo.setFont(QFont(QStringLiteral("Arial"), 10));
+    memo.setSize(QSizeF(63.2, 30.7));
+
+    const QString longLine = QStringLiteral("one two three four five six seven eight nine ten eleven twelve");
+    memo.setLines({longLine});
+    const QStringList wrapped = memo.printedLines(context);
+    ASSERT_GE(wrapped.size(), 2);
+    EXPECT_EQ(wrapped.join(QString()).simplified(), longLine);
+
+    const QString unbroken(120, QLatin1Char('8'));
+    memo.setLines({unbroken});
+    EXPECT_GE(memo.printedLines(context).size(), 2) << "a word wider than the box is broken";
+
+    QStringList many;
+    for (int i = 1; i <= 20; ++i)
+        many.append(QStringLiteral("Line %1").arg(i));
+    memo.setLines(many);
+    const QStringList printed = memo.printedLines(context);
+    // Arial 10 pt has a line spacing of about 4 mm: 7 lines fit into 30.7 mm.
+    EXPECT_GE(printed.size(), 6);
+    EXPECT_LE(printed.size(), 8);
+    EXPECT_EQ(printed, many.mid(0, printed.size()));
+}
+
+TEST(ReportMemo, NothingIsPaintedBelowTheBox)
+{
+    ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
+    ReportBand &band = page.addBand(QStringLiteral("detail"), BandKind::Detail, 100);
+    ReportMemo &memo = band.add<ReportMemo>(QStringLiteral("memo"));
+    memo.setFont(QFont(QStringLiteral("Arial"), 10));
+    memo.setPosition(6.3, 10);
+    memo.setSize(QSizeF(63.2, 30.7));
+    QStringList many;
+    for (int i = 1; i <= 40; ++i)
+        many.append(QStringLiteral("0:%1:00  0:05:00  140  120  135  150").arg(i, 2, 10, QLatin1Char('0')));
+    memo.setLines(many);
+
+    const QImage image = renderReportPage(page, Dpi, PrintedAt);
+    EXPECT_GT(countInk(image, pixelRect(page, QRectF(6.3, 36, 63.2, 4.7), Dpi)), 0) << "the last lines print";
+    EXPECT_EQ(countInk(image, pixelRect(page, QRectF(0, 41, 180, 50), Dpi)), 0);
+    EXPECT_EQ(countInk(image, pixelRect(page, QRectF(70, 0, 110, 50), Dpi)), 0) << "no ink right of the box";
+}
+
+struct DateTimeCase
+{
+    const char *name;
+    QLocale locale;
+    const char *start;
+};
+
+class DateTimeField : public ::testing::TestWithParam<DateTimeCase>
+{
+protected:
+    void TearDown() override { QLocale::setDefault(QLocale::c()); }
+};
+
+TEST_P(DateTimeField, ShortDateBlankLongTimeOfTheLocale)
+{
+    QLocale::setDefault(GetParam().locale);
+    EXPECT_TRUE(ReportDateTime::format(PrintedAt).startsWith(QLatin1String(GetParam().start)))
+        << ReportDateTime::format(PrintedAt).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, DateTimeField,
+    ::testing::Values(DateTimeCase{"German", QLocale(QLocale::German, QLocale::Germany), "22.12.26 14:05:09"},
+                      DateTimeCase{"Danish", QLocale(QLocale::Danish, QLocale::Denmark), "22.12.2026 14.05.09"},
+                      DateTimeCase{"American", QLocale(QLocale::English, QLocale::UnitedStates),
+                                   "12/22/26 2:05:09"}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(ReportChart, PaintsItsChartInsideItsBoxOnly)
+{
+    ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
+    ReportBand &band = page.addBand(QStringLiteral("detail"), BandKind::Detail, 200);
+    ReportChart &holder = band.add<ReportChart>(QStringLiteral("chart"));
+    holder.setPosition(20, 30);
+    holder.setSize(QSizeF(100, 60));
+    Chart chart;
+    chart.legend().visible = false;
+    Series curve;
+    curve.setColor(QColor(255, 0, 0));
+    curve.setLineWidth(3);
+    for (int i = 0; i <= 10; ++i)
+        curve.add(i, i % 2 ? 1 : 9);
+    chart.addSeries(curve);
+    holder.setChart(chart);
+
+    const QImage image = renderReportPage(page, Dpi, PrintedAt);
+    EXPECT_GT(countPixels(image, pixelRect(page, QRectF(20, 30, 100, 60), Dpi), Qt::red), 50);
+    EXPECT_EQ(countInk(image, pixelRect(page, QRectF(0, 0, 180, 29.5), Dpi)), 0);
+    EXPECT_EQ(countInk(image, pixelRect(page, QRectF(0, 90.5, 180, 100), Dpi)), 0);
+}
+
+TEST(ReportPage, FindsElementsByNameAndType)
+{
+    ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
+    ReportBand &band = page.addBand(QStringLiteral("title"), BandKind::Title, 40);
+    band.add<ReportLabel>(QStringLiteral("QRLabel1"));
+    band.add<ReportMemo>(QStringLiteral("QRMemo1"));
+    EXPECT_NE(page.find<ReportLabel>(QStringLiteral("QRLabel1")), nullptr);
+    EXPECT_EQ(page.find<ReportLabel>(QStringLiteral("QRMemo1")), nullptr);
+    EXPECT_EQ(page.find<ReportMemo>(QStringLiteral("missing")), nullptr);
+}
+
+} // namespace
