@@ -10,6 +10,7 @@
 #include <QStyle>
 
 #include <array>
+#include <limits>
 
 namespace zorvan {
 
