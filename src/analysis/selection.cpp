@@ -6,36 +6,14 @@
 namespace zorvan {
 namespace {
 
-// Both bounds are compared exactly as the time test states them: the sample's
-// time in minutes against the bounds in minutes.
-struct TimeTest
+// A bound in whole milliseconds of training time. Sample times are whole
+// milliseconds too, so a sample that lies on a bound is excluded however the
+// day fraction of the bound was rounded. Far-off bounds are clamped, which
+// keeps the arithmetic below well inside 64 bits.
+std::int64_t boundMs(double days)
 {
-    double lowMinutes;
-    double highMinutes;
-    double samplesPerMinute; // 60 / Interval
-
-    double minutesOf(std::int64_t k) const { return double(k) / samplesPerMinute; }
-    bool afterLow(std::int64_t k) const { return lowMinutes < minutesOf(k); }
-    bool beforeHigh(std::int64_t k) const { return minutesOf(k) < highMinutes; }
-};
-
-// First k in [0, count] for which pred holds, pred being false then true along
-// k. The guess is within a few steps of the answer, so the walk is short.
-template <typename Pred>
-std::int64_t firstTrue(std::int64_t count, double guess, Pred pred)
-{
-    std::int64_t k;
-    if (!(guess > 0.0))
-        k = 0;
-    else if (guess >= double(count))
-        k = count;
-    else
-        k = std::int64_t(guess);
-    while (k > 0 && pred(k - 1))
-        --k;
-    while (k < count && !pred(k))
-        ++k;
-    return k;
+    constexpr double kLimit = 1e18;
+    return std::llround(std::clamp(days * 86'400'000.0, -kLimit, kLimit));
 }
 
 struct Sums
@@ -73,17 +51,17 @@ std::uint8_t acceptedFlags(const SampleValues &v, const FilterLimits &f)
 
 SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low, double high)
 {
-    if (interval < 1 || count <= 0)
+    if (interval < 1 || count <= 0 || std::isnan(low) || std::isnan(high))
         return {};
-    const TimeTest t{low * 24 * 60, high * 24 * 60, 60.0 / interval};
-    if (std::isnan(t.lowMinutes) || std::isnan(t.highMinutes))
-        return {};
-    const double perMinute = t.samplesPerMinute;
-    const std::int64_t first =
-        firstTrue(count, std::floor(t.lowMinutes * perMinute), [&](std::int64_t k) { return t.afterLow(k); });
-    const std::int64_t last = firstTrue(count, std::floor(t.highMinutes * perMinute),
-                                        [&](std::int64_t k) { return !t.beforeHigh(k); });
-    return {first, std::max(first, last)};
+    const std::int64_t lowMs = boundMs(low);
+    const std::int64_t highMs = boundMs(high);
+    const std::int64_t stepMs = std::int64_t(interval) * 1000;
+    // First k with k × step > low, first k with k × step >= high.
+    const std::int64_t first = lowMs < 0 ? 0 : lowMs / stepMs + 1;
+    const std::int64_t last = highMs <= 0 ? 0 : (highMs + stepMs - 1) / stepMs;
+    const std::int64_t a = std::min(first, count);
+    const std::int64_t b = std::min(last, count);
+    return {a, std::max(a, b)};
 }
 
 SelectionValues averageSelection(const TextLines &lines, const SelectionInput &in)

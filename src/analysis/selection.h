@@ -11,7 +11,9 @@
 // chart and the average heart rate, cadence and speed of the raw samples inside
 // it. Sample line SampleStartLine + k lies k × Interval seconds after the start;
 // a sample counts when its time is strictly inside the visible range (both
-// bounds exclusive) and each channel's value v passes low <= v < high.
+// bounds exclusive, compared in whole milliseconds so that a sample lying on a
+// bound is left out however the bound's day fraction was rounded) and each
+// channel's value v passes low <= v < high.
 //
 // Two ways to get them, with identical results: averageSelection() reads the
 // lines of the range each time; SampleTable parses the lines once and answers

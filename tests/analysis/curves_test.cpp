@@ -1,0 +1,238 @@
+#include "analysis/curves.h"
+#include "fixtures.h"
+#include "format/daytime.h"
+
+#include <gtest/gtest.h>
+
+namespace zorvan {
+namespace {
+
+using namespace testing_support;
+
+std::vector<double> ys(const Curve &c)
+{
+    std::vector<double> out;
+    for (qsizetype i = 0; i < c.size(); ++i)
+        out.push_back(c.y(i));
+    return out;
+}
+
+CurveSettings withPerPoint(int dataPerPoint)
+{
+    CurveSettings s;
+    s.DataPerPoint = dataPerPoint;
+    s.Interval = 5;
+    return s;
+}
+
+TEST(BuildCurves, ReadsTheLastLineToo)
+{
+    const TextLines text = hrmText(heartRates({100, 101, 102, 103, 104, 105, 106, 107, 108, 109}));
+    const CurveResult one = BuildCurves(text, withPerPoint(1));
+    EXPECT_EQ(one.PointCount, 10);
+    ASSERT_EQ(one.heartRate.size(), 10);
+    EXPECT_EQ(one.heartRate.y(9), 109);
+    EXPECT_EQ(one.SampleStartLine, 5);
+    EXPECT_EQ(one.ScanEndLine, text.size());
+
+    const CurveResult three = BuildCurves(text, withPerPoint(3));
+    EXPECT_EQ(three.PointCount, 3); // the tenth sample makes no point of its own
+    EXPECT_EQ(ys(three.heartRate), (std::vector<double>{101, 104, 107}));
+}
+
+TEST(BuildCurves, AveragesGroupsAndDropsATrailingPart)
+{
+    const CurveResult r = BuildCurves(hrmText(heartRates({100, 110, 120, 130, 140})), withPerPoint(2));
+    EXPECT_EQ(r.PointCount, 2);
+    EXPECT_EQ(ys(r.heartRate), (std::vector<double>{105, 125}));
+    // Point r lies at the end of its samples: 2 × r × 5 seconds.
+    EXPECT_DOUBLE_EQ(r.heartRate.x(0), 10 / 86400.0);
+    EXPECT_DOUBLE_EQ(r.heartRate.x(1), 20 / 86400.0);
+    EXPECT_EQ(r.heartRate.pointNumber(1), 2);
+}
+
+TEST(BuildCurves, UnreadableHeartRateRepeatsThePreviousSampleOfItsPoint)
+{
+    CurveSettings s = withPerPoint(2);
+    s.Lower1 = 0;
+    s.Upper1 = 300;
+    const CurveResult r = BuildCurves(
+        hrmText({u"100"_qs, u"x"_qs, u"x"_qs, u"120"_qs, u""_qs, u""_qs, u"90"_qs, u"90"_qs}), s);
+    // Point 1: 100, 100. Point 2 starts at 0, not at the 100 of point 1: 0, 120.
+    // Point 3: two empty lines count as 0.
+    EXPECT_EQ(r.PointCount, 4);
+    EXPECT_EQ(r.HrPoints, (std::vector<std::int32_t>{0, 100, 120, 0, 90}));
+    EXPECT_EQ(ys(r.heartRate), (std::vector<double>{100, 90})); // 60 and 0 are dismissed below 80
+    EXPECT_EQ(r.HrZoneCounts[0], 4);
+}
+
+TEST(BuildCurves, ResultsDoNotDependOnAnEarlierRun)
+{
+    CurveSettings s = withPerPoint(1);
+    s.Lower1 = 0;
+    s.Upper1 = 300;
+    const TextLines second = hrmText({u"x"_qs, u"150"_qs});
+    const CurveResult alone = BuildCurves(second, s);
+    BuildCurves(hrmText(heartRates({190, 190, 190})), s);
+    const CurveResult after = BuildCurves(second, s);
+    EXPECT_EQ(after.HrPoints, alone.HrPoints);
+    EXPECT_EQ(after.HrPoints, (std::vector<std::int32_t>{0, 0, 150}));
+    EXPECT_EQ(ys(after.heartRate), ys(alone.heartRate));
+}
+
+TEST(BuildCurves, ZoneBoundaries)
+{
+    CurveSettings s = withPerPoint(2);
+    s.Lower1 = 50;
+    s.Upper1 = 150;
+    s.Lower2 = 140; // overlaps zone 1: a point may count in both
+    s.Upper2 = 160;
+    s.Lower3 = 170;
+    s.Upper3 = 220;
+    // Averages: 149.5 (zones 1, 2), 150 (zone 2 only), 50 (zone 1), 220 (none), 170 (zone 3).
+    const CurveResult r =
+        BuildCurves(hrmText(heartRates({149, 150, 150, 150, 50, 50, 220, 220, 170, 170})), s);
+    EXPECT_EQ(r.HrZoneCounts, (std::array<std::int32_t, 3>{2, 2, 1}));
+}
+
+TEST(BuildCurves, BandBoundariesIncludeBothLimits)
+{
+    CurveSettings s = withPerPoint(1);
+    // Cadences 79, 80, 100, 101 and speeds 29.9, 30.0, 35.0, 35.1 km/h.
+    const CurveResult r = BuildCurves(
+        hrmText({u"120\t299\t79"_qs, u"120\t300\t80"_qs, u"120\t350\t100"_qs, u"120\t351\t101"_qs}), s);
+    EXPECT_EQ(r.CadenceBandCounts, (std::array<std::int32_t, 3>{1, 2, 1}));
+    EXPECT_EQ(r.SpeedBandCounts, (std::array<std::int32_t, 3>{1, 2, 1}));
+    EXPECT_EQ(ys(r.cadence), (std::vector<double>{79, 80, 100, 101}));
+    EXPECT_NEAR(r.speed.y(1), 30.0, 1e-6);
+}
+
+TEST(BuildCurves, DismissLimitsHideButStillCount)
+{
+    CurveSettings s = withPerPoint(1);
+    s.Lower1 = 0;
+    s.Upper1 = 300;
+    s.CadenceLower = 0;
+    // Heart rates equal to the limits 80 and 220 are not drawn; 81 and 219 are.
+    const CurveResult r = BuildCurves(hrmText(heartRates({80, 81, 219, 220})), s);
+    EXPECT_EQ(ys(r.heartRate), (std::vector<double>{81, 219}));
+    EXPECT_EQ(r.HrZoneCounts[0], 4);
+    // Without speed and cadence fields the averages are 0: below the bands, never drawn.
+    EXPECT_TRUE(r.speed.isEmpty());
+    EXPECT_TRUE(r.cadence.isEmpty());
+    EXPECT_EQ(r.SpeedBandCounts, (std::array<std::int32_t, 3>{4, 0, 0}));
+    EXPECT_EQ(r.CadenceBandCounts, (std::array<std::int32_t, 3>{0, 4, 0}));
+}
+
+TEST(BuildCurves, LaterFieldsNeverChangeTheCadence)
+{
+    CurveSettings s = withPerPoint(1);
+    const CurveResult r =
+        BuildCurves(hrmText({u"120\t250\t87\t16"_qs, u"120\t250\t87\t5\t3"_qs, u"120\t\t87\t1200\t300"_qs}), s);
+    EXPECT_EQ(ys(r.cadence), (std::vector<double>{87, 87, 87}));
+    ASSERT_EQ(r.speed.size(), 2); // the empty speed field of the third line counts as 0 km/h
+    EXPECT_NEAR(r.speed.y(0), 25.0, 1e-6);
+}
+
+TEST(BuildCurves, ClockTimePlacesPointsAfterTheStart)
+{
+    CurveSettings s = withPerPoint(1);
+    s.ClockOffset = 0.5625;
+    const CurveResult r = BuildCurves(hrmText(heartRates({120, 121})), s);
+    ASSERT_EQ(r.heartRate.size(), 2);
+    EXPECT_EQ(formatDayFraction(r.heartRate.x(0), pattern::HhMmSs), u"13:30:05");
+    EXPECT_EQ(formatDayFraction(r.heartRate.x(1), pattern::HhMmSs), u"13:30:10");
+
+    s.Interval = 0;
+    const CurveResult still = BuildCurves(hrmText(heartRates({120, 121})), s);
+    EXPECT_EQ(still.heartRate.x(1), 0.5625);
+}
+
+struct NoteCase
+{
+    const char *name;
+    QStringList lines;
+    std::optional<QString> note;
+    std::optional<std::int32_t> sampleStart;
+    std::int32_t points;
+};
+
+class BuildCurvesNoteTest : public testing::TestWithParam<NoteCase>
+{
+};
+
+TEST_P(BuildCurvesNoteTest, FindsTheNoteAndTheSamples)
+{
+    const NoteCase &c = GetParam();
+    const CurveResult r = BuildCurves(linesOf(c.lines), withPerPoint(1));
+    EXPECT_EQ(r.Note, c.note);
+    EXPECT_EQ(r.SampleStartLine, c.sampleStart);
+    EXPECT_EQ(r.PointCount, c.points);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, BuildCurvesNoteTest,
+    testing::Values(
+        NoteCase{"Usual", {"[Params]", "[Note]", "Hill intervals", "[HRData]", "120", "121"}, "Hill intervals", 4, 2},
+        NoteCase{"NoNote", {"[Params]", "[HRData]", "120"}, std::nullopt, 2, 1},
+        NoteCase{"EmptyNote", {"[Note]", "", "[HRData]", "120"}, "", 3, 1},
+        NoteCase{"LowerCaseIsNoNote", {"[note]", "x", "[HRData]", "120"}, std::nullopt, 3, 1},
+        NoteCase{"TrailingBlankIsNoNote", {"[Note] ", "x", "[HRData]", "120"}, std::nullopt, 3, 1},
+        NoteCase{"NoteSwallowsHrData", {"[Note]", "[HRData]", "120"}, "[HRData]", std::nullopt, 0},
+        NoteCase{"NoteOnTheLastLine", {"[HRData]", "120", "[Note]"}, "", 1, 2},
+        NoteCase{"NoHrData", {"[Params]", "120", "121"}, std::nullopt, std::nullopt, 0},
+        NoteCase{"HrDataAnywhereInTheLine", {"x HRData y", "120"}, std::nullopt, 1, 1},
+        NoteCase{"EmptyText", {}, std::nullopt, std::nullopt, 0},
+        NoteCase{"HrDataOnTheLastLine", {"[Params]", "[HRData]"}, std::nullopt, 2, 0}),
+    [](const testing::TestParamInfo<NoteCase> &info) { return std::string(info.param.name); });
+
+TEST(BuildCurves, LargeValuesDoNotOverflow)
+{
+    CurveSettings s;
+    s.DataPerPoint = 1000;
+    s.Interval = 2147483647;
+    s.limits.heartRateLow = 0;
+    s.limits.heartRateHigh = 2147483647;
+    QStringList samples;
+    for (int i = 0; i < 1000; ++i)
+        samples << u"2147483646\t2147483647\t2147483647"_qs;
+    const CurveResult r = BuildCurves(hrmText(samples), s);
+    ASSERT_EQ(r.PointCount, 1);
+    ASSERT_EQ(r.heartRate.size(), 1);
+    EXPECT_NEAR(r.heartRate.y(0), 2147483646.0, 256.0);
+    EXPECT_DOUBLE_EQ(r.heartRate.x(0), 1000.0 * 2147483647.0 / 86400.0);
+    EXPECT_EQ(r.SpeedBandCounts[2], 1);
+    EXPECT_EQ(r.CadenceBandCounts[2], 1);
+}
+
+TEST(BuildCurves, DataPerPointBelowOneIsOne)
+{
+    CurveSettings s = withPerPoint(0);
+    EXPECT_EQ(BuildCurves(hrmText(heartRates({100, 101})), s).PointCount, 2);
+    s.DataPerPoint = -5;
+    EXPECT_EQ(BuildCurves(hrmText(heartRates({100, 101})), s).PointCount, 2);
+}
+
+TEST(BuildCurves, ExampleFileOfTheFormat)
+{
+    const TextLines text(QStringLiteral(
+        "[Params]\r\nDate=21-12-99\r\nStartTime=13:30:00\r\nLength=00:02:30\r\nInterval=5\r\nUpper3=220\r\n"
+        "Lower3=171\r\nUpper2=170\r\nLower2=151\r\nUpper1=150\r\nLower1=50\r\n[Note]\r\nHill intervals\r\n"
+        "[IntTimes]\r\n0:01:15.0\t152\t120\t140\t158\r\n0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t6\r\n[IntNotes]\r\n"
+        "[HRData]\r\n123\t283\t89\r\n126\t291\t94\r\n"));
+    CurveSettings s = withPerPoint(1);
+    s.Lower1 = 50, s.Upper1 = 150, s.Lower2 = 151, s.Upper2 = 170, s.Lower3 = 171, s.Upper3 = 220;
+    const CurveResult r = BuildCurves(text, s);
+    EXPECT_EQ(r.Note, u"Hill intervals"_qs);
+    EXPECT_EQ(r.SampleStartLine, 19);
+    EXPECT_EQ(r.PointCount, 2);
+    EXPECT_EQ(ys(r.heartRate), (std::vector<double>{123, 126}));
+    EXPECT_EQ(ys(r.cadence), (std::vector<double>{89, 94}));
+    EXPECT_NEAR(r.speed.y(1), 29.1, 1e-5);
+    EXPECT_EQ(r.HrZoneCounts, (std::array<std::int32_t, 3>{2, 0, 0}));
+    EXPECT_EQ(r.CadenceBandCounts, (std::array<std::int32_t, 3>{0, 2, 0}));
+    EXPECT_EQ(r.SpeedBandCounts, (std::array<std::int32_t, 3>{2, 0, 0}));
+}
+
+} // namespace
+} // namespace zorvan

@@ -1,0 +1,236 @@
+#include "analysis/selection.h"
+#include "fixtures.h"
+#include "format/numbers.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace zorvan {
+namespace {
+
+using namespace testing_support;
+
+// The averaging as its rules read: every line of the range is visited and its
+// time tested (in whole milliseconds); the fields are cut with QString::split.
+SelectionValues reference(const TextLines &lines, const SelectionInput &in)
+{
+    const double low = in.bottomMin - in.ClockOffset;
+    const double high = in.bottomMax - in.ClockOffset;
+    std::int64_t sum[3] = {0, 0, 0}, count[3] = {0, 0, 0};
+    if (in.Interval >= 1 && in.SampleStartLine <= in.ScanEndLine) {
+        for (std::int64_t i = in.SampleStartLine; i <= in.ScanEndLine; ++i) {
+            const std::int64_t t = (i - in.SampleStartLine) * in.Interval * 1000;
+            if (!(std::llround(low * 86400000) < t && t < std::llround(high * 86400000)))
+                continue;
+            const QStringList fields = lines.line(i).toString().split(u'\t');
+            const FilterLimits &f = in.limits;
+            const std::int64_t lows[3] = {f.heartRateLow, 10 * std::int64_t(f.speedLow), f.cadenceLow};
+            const std::int64_t highs[3] = {f.heartRateHigh, 10 * std::int64_t(f.speedHigh), f.cadenceHigh};
+            for (int ch = 0; ch < 3 && ch < fields.size(); ++ch) {
+                const auto v = textToInt(fields[ch]);
+                if (v && lows[ch] <= *v && *v < highs[ch]) {
+                    sum[ch] += *v;
+                    ++count[ch];
+                }
+            }
+        }
+    }
+    SelectionValues v;
+    v.duration = high - low;
+    v.heartRate = count[0] ? double(sum[0]) / count[0] : 0.0;
+    v.speed = count[1] ? double(sum[1]) / (10.0 * count[1]) : 0.0;
+    v.cadence = count[2] ? double(sum[2]) / count[2] : 0.0;
+    return v;
+}
+
+void expectSame(const SelectionValues &a, const SelectionValues &b, const char *what)
+{
+    EXPECT_EQ(a.duration, b.duration) << what;
+    EXPECT_EQ(a.heartRate, b.heartRate) << what;
+    EXPECT_EQ(a.speed, b.speed) << what;
+    EXPECT_EQ(a.cadence, b.cadence) << what;
+}
+
+constexpr double kMinute = 1.0 / 1440.0;
+
+SelectionInput inputFor(const TextLines &lines, std::int32_t start, std::int32_t interval, double from, double to)
+{
+    SelectionInput in;
+    in.SampleStartLine = start;
+    in.ScanEndLine = std::int32_t(lines.size()) - 1;
+    in.Interval = interval;
+    in.bottomMin = from;
+    in.bottomMax = to;
+    return in;
+}
+
+TEST(AverageSelection, BothTimeBoundsAreExclusive)
+{
+    // Sample k has the heart rate 100 + k % 50 and lies k × 5 s after the start.
+    QStringList samples;
+    for (int k = 0; k < 400; ++k)
+        samples << QString::number(100 + k % 50);
+    const TextLines text = hrmText(samples, 5);
+    const SelectionInput in = inputFor(text, 5, 5, 10 * kMinute, 20 * kMinute);
+    const SelectionValues v = averageSelection(text, in);
+    EXPECT_NEAR(v.duration, 10 * kMinute, 1e-15);
+    // Samples 121 .. 239 (10:05 to 19:55), not 120 and 240.
+    double sum = 0;
+    for (int k = 121; k <= 239; ++k)
+        sum += 100 + k % 50;
+    EXPECT_DOUBLE_EQ(v.heartRate, sum / 119);
+    expectSame(v, reference(text, in), "range");
+
+    SelectionInput shifted = in;
+    shifted.ClockOffset = 0.5;
+    shifted.bottomMin += 0.5;
+    shifted.bottomMax += 0.5;
+    EXPECT_DOUBLE_EQ(averageSelection(text, shifted).heartRate, v.heartRate);
+}
+
+TEST(AverageSelection, FieldsAndFilterLimits)
+{
+    struct Case
+    {
+        const char *name;
+        QStringList samples;
+        double heartRate, speed, cadence;
+    };
+    const Case cases[] = {
+        {"ThreeFields", {u"95\t283\t89"_qs}, 95, 28.3, 89},
+        {"HeartRateOnly", {u"120"_qs, u"130"_qs}, 125, 0, 0},
+        {"LowerLimitsInUpperOut", {u"80\t50\t20"_qs, u"220\t800\t150"_qs}, 80, 5.0, 20},
+        {"SpeedJustUnder", {u"100\t799"_qs}, 100, 79.9, 0},
+        {"EachFieldByItself", {u"x\t300\t90"_qs, u"100\tx\t"_qs, u"110\t\t70"_qs}, 105, 30, 80},
+        {"FourthFieldIgnored", {u"100\t300\t90\t16"_qs}, 100, 30, 90},
+        {"FourDigitsReadWhole", {u"1234"_qs, u"100"_qs}, 100, 0, 0},
+        {"TrailingBlankUnreadable", {u"100 "_qs, u"120"_qs}, 120, 0, 0},
+    };
+    for (const Case &c : cases) {
+        QStringList samples{u"0"_qs}; // sample 0 lies on the lower bound and never counts
+        samples += c.samples;
+        const TextLines text = hrmText(samples, 1);
+        const SelectionInput in = inputFor(text, 5, 1, 0, 1);
+        const SelectionValues v = averageSelection(text, in);
+        EXPECT_DOUBLE_EQ(v.heartRate, c.heartRate) << c.name;
+        EXPECT_NEAR(v.speed, c.speed, 1e-12) << c.name;
+        EXPECT_DOUBLE_EQ(v.cadence, c.cadence) << c.name;
+    }
+}
+
+TEST(AverageSelection, NothingVisitedGivesZeroAverages)
+{
+    const TextLines text = hrmText(heartRates({100, 110, 120}), 5);
+    SelectionInput in = inputFor(text, 5, 0, 0, 1);
+    EXPECT_EQ(averageSelection(text, in).heartRate, 0.0);
+    EXPECT_EQ(averageSelection(text, in).duration, 1.0);
+    in.Interval = -5;
+    EXPECT_EQ(averageSelection(text, in).heartRate, 0.0);
+    in = inputFor(text, 5, 5, 0, 1);
+    in.SampleStartLine = in.ScanEndLine + 1;
+    EXPECT_EQ(averageSelection(text, in).heartRate, 0.0);
+    // Lines past the end of the text read as empty lines.
+    in = inputFor(text, 5, 5, 0, 1);
+    in.ScanEndLine += 1000;
+    EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate, 115.0);
+    // A visible range longer than a day still covers every sample.
+    in.bottomMin = -3;
+    in.bottomMax = 3;
+    EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate, 110.0);
+}
+
+TEST(SampleTable, MatchesThePlainRoutineOnRandomData)
+{
+    std::mt19937 rng(2024);
+    const char16_t *pieces[] = {u"\t", u"\t", u"1", u"9", u"0", u"-", u" ", u"x", u""};
+    for (int round = 0; round < 60; ++round) {
+        QStringList lines{u"[HRData]"_qs};
+        const int count = int(rng() % 300);
+        for (int k = 0; k < count; ++k) {
+            QString line;
+            if (rng() % 8 == 0) {
+                const int parts = int(rng() % 8);
+                for (int p = 0; p < parts; ++p)
+                    line += QStringView(pieces[rng() % std::size(pieces)]);
+            } else {
+                line = QString::number(int(rng() % 260)) + u'\t' + QString::number(int(rng() % 900)) + u'\t'
+                       + QString::number(int(rng() % 200));
+            }
+            lines << line;
+        }
+        const TextLines text = linesOf(lines);
+        const std::int32_t interval = std::int32_t(rng() % 4 == 0 ? 1 + rng() % 300 : 1 + rng() % 15);
+        // The table may be built over a range that runs past the text, as after an edit.
+        const std::int32_t end = std::int32_t(text.size()) - 1 + std::int32_t(rng() % 3);
+        FilterLimits limits;
+        limits.heartRateLow = int(rng() % 120);
+        limits.heartRateHigh = limits.heartRateLow + int(rng() % 200);
+        SampleTable table(text, 1, end, limits);
+        const double span = double(count) * interval / 86400.0;
+        for (int q = 0; q < 40; ++q) {
+            SelectionInput in = inputFor(text, 1, interval, 0, 0);
+            in.ScanEndLine = end;
+            in.limits = limits;
+            in.ClockOffset = rng() % 2 ? 0.0 : 0.4375;
+            // Bounds on exact sample times as well as in between, outside and reversed.
+            auto bound = [&] {
+                if (rng() % 3 == 0)
+                    return double(std::int64_t(rng() % (count + 3)) - 1) * interval / 86400.0;
+                return (double(rng() % 10000) / 8000.0 - 0.1) * span;
+            };
+            in.bottomMin = bound() + in.ClockOffset;
+            in.bottomMax = bound() + in.ClockOffset;
+            const SelectionValues plain = averageSelection(text, in);
+            expectSame(plain, reference(text, in), "plain against the rules");
+            expectSame(table.average(interval, in.ClockOffset, in.bottomMin, in.bottomMax), plain, "table");
+        }
+    }
+}
+
+TEST(SampleTable, NewLimitsAndChangedLinesMatchAFreshParse)
+{
+    QStringList lines{u"[HRData]"_qs};
+    for (int k = 0; k < 200; ++k)
+        lines << QString::number(90 + k % 40) + u"\t"_qs + QString::number(200 + k) + u"\t"_qs
+                     + QString::number(60 + k % 50);
+    const TextLines text = linesOf(lines);
+    SampleTable table(text, 1, std::int32_t(text.size()) - 1);
+    const auto check = [&](const TextLines &t, const FilterLimits &limits) {
+        SelectionInput in = inputFor(t, 1, 5, 0.3 * kMinute, 12.1 * kMinute);
+        in.limits = limits;
+        expectSame(table.average(5, 0, in.bottomMin, in.bottomMax), averageSelection(t, in), "after change");
+    };
+    FilterLimits narrow;
+    narrow.heartRateLow = 100;
+    narrow.heartRateHigh = 120;
+    narrow.cadenceHigh = 80;
+    table.setLimits(narrow);
+    check(text, narrow);
+
+    lines[50] = u"250\t10\tx"_qs;
+    lines[51] = u""_qs;
+    const TextLines edited = linesOf(lines);
+    table.updateLine(50, edited.line(50));
+    table.updateLine(51, edited.line(51));
+    table.updateLine(100000, u"1"); // outside the table: ignored
+    check(edited, narrow);
+    EXPECT_EQ(table.scanEndLine(), 200);
+}
+
+TEST(SampleTable, DegenerateRangesAndBounds)
+{
+    const TextLines text = hrmText(heartRates({100, 110}), 5);
+    const SampleTable empty(text, 10, 5);
+    EXPECT_EQ(empty.average(5, 0, 0, 1).heartRate, 0.0);
+    const SampleTable table(text, 5, 6);
+    EXPECT_EQ(table.average(5, 0, std::nan(""), 1).heartRate, 0.0);
+    EXPECT_EQ(table.average(5, 0, -INFINITY, INFINITY).heartRate, 105.0);
+    EXPECT_EQ(table.average(5, 0, -1e300, 1e300).heartRate, 105.0);
+    EXPECT_EQ(table.average(0, 0, 0, 1).heartRate, 0.0);
+    EXPECT_EQ(table.average(5, 0, 1, 0).heartRate, 0.0);
+}
+
+} // namespace
+} // namespace zorvan
