@@ -202,10 +202,21 @@ Chart &chart(const ReportLayouts &layouts, const char *name)
     return found->chart();
 }
 
-void applyLanguage(const ReportLayouts &layouts, ReportLanguage language)
+ReportTextSource resolvedTexts(const ReportInput &input)
+{
+    ReportTextSource texts = input.texts;
+    const ReportLanguage language = input.language;
+    if (!texts.caption)
+        texts.caption = [language](const QString &name) { return reportCaption(name, language); };
+    if (!texts.string)
+        texts.string = [language](const QString &id) { return reportString(id, language); };
+    return texts;
+}
+
+void applyLanguage(const ReportLayouts &layouts, const ReportTextSource &texts)
 {
     for (const QString &name : reportCaptionedElements()) {
-        const QString caption = reportCaption(name, language);
+        const QString caption = texts.caption(name);
         if (caption.isEmpty())
             continue;
         for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
@@ -259,10 +270,10 @@ ReportLayouts makeReportLayouts()
 
 void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
 {
-    const ReportLanguage language = input.language;
-    auto text = [language](const char *id) { return reportString(QLatin1String(id), language); };
+    const ReportTextSource texts = resolvedTexts(input);
+    auto text = [&texts](const char *id) { return texts.string(QLatin1String(id)); };
 
-    applyLanguage(layouts, language);
+    applyLanguage(layouts, texts);
     label(layouts, "QRLabel16").setText(input.comment);
     label(layouts, "QRLabel2").setText(fileNamePart(input.fileNameText));
 

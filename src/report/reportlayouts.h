@@ -21,13 +21,24 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 namespace zorvan {
+
+// Where the report form's fixed captions and string ids come from. Left empty, the built-in
+// tables of reporttexts.h in the input's language are used; the program may route them to its
+// own language tables instead.
+struct ReportTextSource
+{
+    std::function<QString(const QString &elementName)> caption; // empty result: keep the text
+    std::function<QString(const QString &id)> string;
+};
 
 // Everything the report copies from the main window, as the window shows it.
 struct ReportInput
 {
     ReportLanguage language = ReportLanguage::English;
+    ReportTextSource texts;
     QString comment;              // ReportComment
     QString fileNameText;         // StaticText1: the open file, possibly with its folder
     QString noteText;             // StaticText2: "Note: " + note

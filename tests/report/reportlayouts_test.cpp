@@ -226,3 +226,23 @@ TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ReportLayouts, TextsCanComeFromTheProgramsTables)
+{
+    ReportInput input = sampleInput();
+    input.texts.caption = [](const QString &name) {
+        return name == QLatin1String("QRLabel7") ? QStringLiteral("Heart splits") : QString();
+    };
+    input.texts.string = [](const QString &id) {
+        return id == QLatin1String("IDS_0") ? QStringLiteral("On ") : QString();
+    };
+    const ReportLayouts layouts = buildReportLayouts(input);
+    EXPECT_EQ(text(layouts, "QRLabel7"), QStringLiteral("Heart splits"));
+    EXPECT_EQ(text(layouts, "QRLabel21"), QStringLiteral("Speed Splittimes")) << "an empty cell keeps the text";
+    EXPECT_EQ(text(layouts, "QRLabel3"), QStringLiteral("On 20261222"));
+    EXPECT_EQ(text(layouts, "QRLabel4"), QStringLiteral("13:30:00.0")) << "an unknown id gives the value alone";
+}
+
+} // namespace

@@ -57,7 +57,8 @@ TEST_P(ReportPdf, OnePageWithTitlesAndHeadings)
     const ReportLayouts layouts = buildReportLayouts(sampleInput(c.language));
     const ReportPage &page = c.landscape ? layouts.QuickRep2 : layouts.QuickRep1;
 
-    const OutputResult result = writeReportPdf(page, fileName, QDateTime(QDate(2026, 12, 22), QTime(9, 41, 7)));
+    const QDateTime printedAt(QDate(2026, 12, 22), QTime(9, 41, 7));
+    const OutputResult result = writeReportPdf(page, fileName, printedAt);
     ASSERT_TRUE(result.ok) << result.message.toStdString();
     ASSERT_TRUE(QFile::exists(fileName));
 
@@ -67,6 +68,7 @@ TEST_P(ReportPdf, OnePageWithTitlesAndHeadings)
     EXPECT_EQ(pageCount(*text), 1);
     // pdftotext gives runs of blanks as one blank.
     const QString words = text->simplified();
+    EXPECT_TRUE(words.contains(ReportDateTime::format(printedAt).simplified())) << "the moment of printing";
     for (const char *expected : c.expected)
         EXPECT_TRUE(words.contains(QString::fromUtf8(expected).simplified())) << expected << "\n"
                                                                               << text->toStdString();
