@@ -16,7 +16,7 @@ struct Row
 };
 
 // Captions: an empty cell leaves the element's present text.
-constexpr std::array<Row, 18> Captions = {{
+constexpr std::array<Row, 23> Captions = {{
     {"QRLabel1", u"Pulsdata", u"HRM Data"},
     {"QRLabel16", u"Pulsdata", u"HRM Data"},
     {"QRLabel18", u"Pulsdata", u"HRM Data"},
@@ -26,16 +26,21 @@ constexpr std::array<Row, 18> Captions = {{
      u"Total    Split   actual    min.   ave.   max."},
     {"QRLabel23", u"Total   Split  km   km tot.   km/t (split)  km/t (tot.)",
      u"Total   Split  km   km tot.   km/t (split)  km/t (tot.)"},
+    {"QRLabel2", u".....", u""},
     {"QRLabel3", u".....", u""},
     {"QRLabel4", u".....", u""},
     {"QRLabel5", u".....", u""},
     {"QRLabel6", u".....", u""},
+    {"QRLabel8", u".....", u""},
     {"QRLabel9", u".....", u""},
     {"QRLabel10", u".....", u""},
     {"QRLabel11", u".....", u""},
     {"QRLabel12", u".....", u""},
     {"QRLabel13", u".....", u""},
+    {"QRLabel14", u".....", u""},
+    {"QRLabel15", u".....", u""},
     {"QRLabel25", u".....", u""},
+    {"QRLabel43", u".....", u""},
     {"QRLabel34", u"..........", u""},
 }};
 
