@@ -1,0 +1,284 @@
+#include "app/settings/settings.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <variant>
+
+namespace zorvan {
+
+namespace {
+
+using Field = std::variant<QString Settings::*, int Settings::*, bool Settings::*, QColor Settings::*>;
+
+struct Row
+{
+    const char *name;
+    Field field;
+};
+
+// The stored values in the order in which they are read and written.
+const Row kRows[SettingsValueCount] = {
+    {"VektaPath", &Settings::VektaPath},
+    {"Language", &Settings::Language},
+    {"VektaZone1", &Settings::VektaZone1},
+    {"VektaZone2", &Settings::VektaZone2},
+    {"VektaZone3", &Settings::VektaZone3},
+    {"VektaPulsGraf", &Settings::VektaPulsGraf},
+    {"VektaHastGraf", &Settings::VektaHastGraf},
+    {"VektaKadeGraf", &Settings::VektaKadeGraf},
+    {"VektaPulsLow", &Settings::VektaPulsLow},
+    {"VektaPulsHigh", &Settings::VektaPulsHigh},
+    {"VektaHastLow", &Settings::VektaHastLow},
+    {"VektaHastHigh", &Settings::VektaHastHigh},
+    {"VektaKadeLow", &Settings::VektaKadeLow},
+    {"VektaKadeHigh", &Settings::VektaKadeHigh},
+    {"VektaAnimatedZoom", &Settings::VektaAnimatedZoom},
+    {"VektaGitterHor", &Settings::VektaGitterHor},
+    {"VektaGitterVer", &Settings::VektaGitterVer},
+    {"VektaPulsColor", &Settings::VektaPulsColor},
+    {"VektaHastColor", &Settings::VektaHastColor},
+    {"VektaKadeColor", &Settings::VektaKadeColor},
+    {"VektaKadenceLower", &Settings::VektaKadenceLower},
+    {"VektaKadenceUpper", &Settings::VektaKadenceUpper},
+    {"VektaZone1Color", &Settings::VektaZone1Color},
+    {"VektaZone2Color", &Settings::VektaZone2Color},
+    {"VektaZone3Color", &Settings::VektaZone3Color},
+    {"VektaKadence1Color", &Settings::VektaKadence1Color},
+    {"VektaKadence2Color", &Settings::VektaKadence2Color},
+    {"VektaKadence3Color", &Settings::VektaKadence3Color},
+    {"VektaGradient1Color", &Settings::VektaGradient1Color},
+    {"VektaGradient2Color", &Settings::VektaGradient2Color},
+    {"VektaGradient", &Settings::VektaGradient},
+    {"VektaPictureFileName", &Settings::VektaPictureFileName},
+    {"VektaPictureMode", &Settings::VektaPictureMode},
+    {"VektaHastLower", &Settings::VektaHastLower},
+    {"VektaHastUpper", &Settings::VektaHastUpper},
+    {"VektaHast1Color", &Settings::VektaHast1Color},
+    {"VektaHast2Color", &Settings::VektaHast2Color},
+    {"VektaHast3Color", &Settings::VektaHast3Color},
+    {"VektaSnitPunkt", &Settings::VektaSnitPunkt},
+};
+
+constexpr int kLanguage = 1;
+constexpr int kCadenceLower = 20;
+constexpr int kPictureFileName = 31;
+constexpr int kPictureMode = 32;
+constexpr int kSpeedLower = 33;
+constexpr int kSnitPunkt = 38;
+
+// Ranges of the spin edits the band limits and "Data per point" are shown in.
+constexpr int kBandMin = 0;
+constexpr int kBandMax = 250;
+constexpr int kDataPerPointMin = 1;
+constexpr int kDataPerPointMax = 1000;
+
+// Reads one value by the type of its field; false when missing or unusable.
+bool readInto(const SettingsStore &store, const QString &name, QString &target)
+{
+    const std::optional<QString> v = store.readText(name);
+    if (v)
+        target = *v;
+    return v.has_value();
+}
+
+bool readInto(const SettingsStore &store, const QString &name, bool &target)
+{
+    const std::optional<bool> v = store.readBoolean(name);
+    if (v)
+        target = *v;
+    return v.has_value();
+}
+
+bool readInto(const SettingsStore &store, const QString &name, int &target)
+{
+    const std::optional<qint32> v = store.readInteger(name);
+    if (v)
+        target = *v;
+    return v.has_value();
+}
+
+// Out of line: once inlined into the visit, GCC 12 loses track of which
+// member the pointer names and warns about a write into the QString field.
+[[gnu::noinline]] bool readInto(const SettingsStore &store, const QString &name, QColor &target)
+{
+    const std::optional<qint32> v = store.readInteger(name);
+    if (v)
+        target = colorFromStored(*v);
+    return v.has_value();
+}
+
+bool readPlain(const SettingsStore &store, int index, Settings &settings)
+{
+    const QString name = QLatin1String(kRows[index].name);
+    return std::visit([&](auto member) { return readInto(store, name, settings.*member); }, kRows[index].field);
+}
+
+bool writePlain(SettingsStore &store, int index, const Settings &settings)
+{
+    const QString name = QLatin1String(kRows[index].name);
+    return std::visit(
+        [&](auto member) {
+            using T = std::decay_t<decltype(settings.*member)>;
+            if constexpr (std::is_same_v<T, QString>)
+                return store.writeText(name, settings.*member);
+            else if constexpr (std::is_same_v<T, bool>)
+                return store.writeBoolean(name, settings.*member);
+            else if constexpr (std::is_same_v<T, int>)
+                return store.writeInteger(name, settings.*member);
+            else
+                return store.writeInteger(name, storedColor(settings.*member));
+        },
+        kRows[index].field);
+}
+
+// Reads a band pair (lower, upper) at `index`. Only when both are usable are
+// they applied, with a stored 0 replaced by 80 and 100.
+bool readBand(const SettingsStore &store, int index, int &lower, int &upper)
+{
+    const std::optional<qint32> low = store.readInteger(QLatin1String(kRows[index].name));
+    if (!low)
+        return false;
+    const std::optional<qint32> high = store.readInteger(QLatin1String(kRows[index + 1].name));
+    if (!high)
+        return false;
+    lower = std::clamp(*low == 0 ? 80 : *low, kBandMin, kBandMax);
+    upper = std::clamp(*high == 0 ? 100 : *high, kBandMin, kBandMax);
+    return true;
+}
+
+// Restores the values 1 to 38 into `settings`; returns how many of the table's
+// values are restored in all, counting VektaPath.
+int readValues(const SettingsStore &store, const PictureLoader &loadPicture, Settings &settings)
+{
+    int index = 1;
+    while (index < SettingsValueCount) {
+        switch (index) {
+        case kLanguage: {
+            const std::optional<qint32> language = store.readInteger(QLatin1String(kRows[index].name));
+            if (!language || (*language != 1 && *language != 2))
+                return index;
+            settings.Language = *language;
+            break;
+        }
+        case kCadenceLower:
+        case kSpeedLower: {
+            int &lower = index == kCadenceLower ? settings.VektaKadenceLower : settings.VektaHastLower;
+            int &upper = index == kCadenceLower ? settings.VektaKadenceUpper : settings.VektaHastUpper;
+            if (!readBand(store, index, lower, upper))
+                return index;
+            ++index;
+            break;
+        }
+        case kPictureFileName: {
+            const std::optional<QString> name = store.readText(QLatin1String(kRows[index].name));
+            if (!name || (!name->isEmpty() && !(loadPicture && loadPicture(*name))))
+                return index;
+            settings.VektaPictureFileName = *name;
+            break;
+        }
+        case kPictureMode: {
+            const std::optional<qint32> mode = store.readInteger(QLatin1String(kRows[index].name));
+            if (!mode)
+                return index;
+            settings.VektaPictureMode = *mode >= 0 && *mode <= 2 ? *mode : -1;
+            break;
+        }
+        case kSnitPunkt: {
+            const std::optional<qint32> perPoint = store.readInteger(QLatin1String(kRows[index].name));
+            if (!perPoint)
+                return index;
+            settings.VektaSnitPunkt = std::clamp<int>(*perPoint, kDataPerPointMin, kDataPerPointMax);
+            break;
+        }
+        default:
+            if (!readPlain(store, index, settings))
+                return index;
+            break;
+        }
+        ++index;
+    }
+    return index;
+}
+
+} // namespace
+
+bool Settings::operator==(const Settings &other) const
+{
+    for (const Row &row : kRows) {
+        const bool same = std::visit([&](auto member) { return this->*member == other.*member; }, row.field);
+        if (!same)
+            return false;
+    }
+    return true;
+}
+
+QString settingsValueName(int index)
+{
+    if (index < 0 || index >= SettingsValueCount)
+        return {};
+    return QLatin1String(kRows[index].name);
+}
+
+qint32 storedColor(const QColor &color)
+{
+    const QColor rgb = color.toRgb();
+    return qint32(rgb.red() | (rgb.green() << 8) | (rgb.blue() << 16));
+}
+
+QColor colorFromStored(qint32 value)
+{
+    const quint32 bits = quint32(value);
+    return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+}
+
+QString folderOfPath(const QString &filePath)
+{
+    if (filePath.isEmpty())
+        return {};
+    QString folder = QDir::toNativeSeparators(QFileInfo(filePath).absolutePath());
+    if (!folder.endsWith(QDir::separator()))
+        folder += QDir::separator();
+    return folder;
+}
+
+RestoredSettings LoadSettings(SettingsStore &store, const PictureLoader &loadPicture)
+{
+    RestoredSettings result;
+    if (store.open(settingsKeyPath(), SettingsStore::OpenMode::ExistingOnly)) {
+        result.keyOpened = true;
+        if (const std::optional<QString> path = store.readText(QLatin1String(kRows[0].name))) {
+            result.settings.VektaPath = *path;
+            result.restoredCount = readValues(store, loadPicture, result.settings);
+        }
+        store.close();
+    }
+    result.DataPerPoint = result.settings.VektaSnitPunkt;
+    return result;
+}
+
+SaveResult SaveSettings(SettingsStore &store, const Settings &settings)
+{
+    SaveResult result;
+    if (!store.open(settingsKeyPath(), SettingsStore::OpenMode::CreateIfMissing)) {
+        result.status = SaveResult::Status::NotOpened;
+        return result;
+    }
+    bool written = settings.VektaPath.isEmpty() || store.writeText(QStringLiteral("Vektapath"), settings.VektaPath);
+    for (int index = 1; written && index < SettingsValueCount; ++index)
+        written = writePlain(store, index, settings);
+    if (!written) {
+        result.status = SaveResult::Status::WriteFailed;
+        result.errorString = store.errorString();
+        store.discard();
+        return result;
+    }
+    if (!store.close()) {
+        result.status = SaveResult::Status::WriteFailed;
+        result.errorString = store.errorString();
+    }
+    return result;
+}
+
+} // namespace zorvan

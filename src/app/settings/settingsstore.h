@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// Where the preferences live between runs: one key of named values. The key is
+// opened, read or written, and closed within one load or one save.
+//
+// Value names match without regard to case ("VektaPath" and "Vektapath" are
+// one value). Every value is kept as text: a text read accepts any stored
+// value, an integer read accepts only a whole 32-bit number in decimal, and a
+// boolean is an integer where non-zero means true.
+//
+// Writes are gathered and made durable all together by close(): either every
+// value written since open() is kept, or none is and close() says why.
+namespace zorvan {
+
+// The key path of the program's preferences.
+inline QString settingsKeyPath() { return QStringLiteral("software/kestrom/HRM/1.0/generel"); }
+
+class SettingsStore
+{
+public:
+    enum class OpenMode {
+        ExistingOnly,    // reading: fails when the key does not exist
+        CreateIfMissing, // writing: creates the key (and its path) if needed
+    };
+
+    virtual ~SettingsStore() = default;
+
+    // Opens the key at `keyPath`; false when it cannot be opened (or created).
+    virtual bool open(const QString &keyPath, OpenMode mode) = 0;
+
+    // A missing value reads as empty text. Nothing when no key is open.
+    virtual std::optional<QString> readText(const QString &name) const = 0;
+    // A missing value, or one that is not a whole 32-bit number, gives nothing.
+    std::optional<qint32> readInteger(const QString &name) const;
+    std::optional<bool> readBoolean(const QString &name) const;
+
+    // False when the value cannot be written (no key open, a name the store
+    // cannot hold); the values written before are still pending.
+    virtual bool writeText(const QString &name, const QString &value) = 0;
+    bool writeInteger(const QString &name, qint32 value);
+    bool writeBoolean(const QString &name, bool value);
+
+    // Ends the access and makes the pending writes durable. False when they
+    // could not be: then the stored values are those from before open().
+    virtual bool close() = 0;
+    // Ends the access and drops the pending writes.
+    virtual void discard() = 0;
+
+    // Why the last open() or close() failed, for the user.
+    virtual QString errorString() const = 0;
+
+protected:
+    // Whether a value name can be stored: not empty, no line break, no '=', no
+    // '[', ';' or '#' at the start, no blank at either end.
+    static bool isValidName(const QString &name);
+    // The case-blind form under which a value name is looked up.
+    static QString nameKey(const QString &name) { return name.toCaseFolded(); }
+};
+
+// Parses a whole 32-bit number: an optional sign and decimal digits, nothing else.
+std::optional<qint32> parseStoredInteger(QStringView text);
+
+} // namespace zorvan
