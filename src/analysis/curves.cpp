@@ -7,8 +7,7 @@ namespace {
 
 bool isNoteLine(QStringView line) { return line.size() == 6 && line == u"[Note]"; }
 
-// "HRData" anywhere in the line; sample lines rarely hold an 'H', so the scan
-// for it is nearly all of the cost.
+// "HRData" anywhere in the line.
 bool containsHrData(QStringView line)
 {
     const char16_t *p = line.utf16();
@@ -20,25 +19,61 @@ bool containsHrData(QStringView line)
     return false;
 }
 
-void countBand(std::array<std::int32_t, 3> &counts, double value, std::int32_t lower, std::int32_t upper)
+// limit × factor, saturated to the 64-bit range. Sums of a point stay far
+// inside that range, so comparing a sum with a saturated product still gives
+// the exact answer.
+std::int64_t scaled(std::int64_t limit, std::int64_t factor)
 {
-    if (value < lower)
-        ++counts[0];
-    if (lower <= value && value <= upper)
-        ++counts[1];
-    if (value > upper)
-        ++counts[2];
+    std::int64_t out;
+    if (__builtin_mul_overflow(limit, factor, &out))
+        return (limit < 0) != (factor < 0) ? INT64_MIN : INT64_MAX;
+    return out;
 }
+
+// Limits of one channel in units of a point's sum, so that the average is
+// never needed for the tests: lower <= sum / n holds exactly when
+// lower × n <= sum.
+struct ChannelLimits
+{
+    std::int64_t bandLower, bandUpper; // zone or band
+    std::int64_t keepAbove, keepBelow; // dismiss limits, both exclusive
+
+    ChannelLimits(std::int64_t lower, std::int64_t upper, std::int64_t dismissLow, std::int64_t dismissHigh,
+                  std::int64_t perPoint)
+        : bandLower(scaled(lower, perPoint)), bandUpper(scaled(upper, perPoint)),
+          keepAbove(scaled(dismissLow, perPoint)), keepBelow(scaled(dismissHigh, perPoint))
+    {
+    }
+    bool keeps(std::int64_t sum) const { return keepAbove < sum && sum < keepBelow; }
+    // Below, inside (both limits included) and above the band.
+    void count(std::array<std::int32_t, 3> &counts, std::int64_t sum) const
+    {
+        counts[0] += sum < bandLower;
+        counts[1] += (bandLower <= sum) & (sum <= bandUpper);
+        counts[2] += sum > bandUpper;
+    }
+};
 
 } // namespace
 
-// Fills the curves of one result; a friend of Curve.
+// Fills the curves and counters of one result; a friend of Curve.
 class CurveBuilder
 {
 public:
-    CurveBuilder(CurveResult &result, const CurveSettings &s, qsizetype maxPoints) : m_result(result), m_s(s)
+    CurveBuilder(CurveResult &result, const CurveSettings &s, std::int32_t perPoint, qsizetype maxPoints)
+        : m_result(result), m_perPoint(perPoint),
+          m_cadence(s.CadenceLower, s.CadenceUpper, s.limits.cadenceLow, s.limits.cadenceHigh, perPoint),
+          m_speed(s.SpeedLower, s.SpeedUpper, s.limits.speedLow, s.limits.speedHigh, std::int64_t(perPoint) * 10),
+          m_hrKeepAbove(scaled(s.limits.heartRateLow, perPoint)),
+          m_hrKeepBelow(scaled(s.limits.heartRateHigh, perPoint))
     {
-        const double step = double(std::max(1, s.DataPerPoint)) * double(s.Interval);
+        const std::int32_t lowers[3] = {s.Lower1, s.Lower2, s.Lower3};
+        const std::int32_t uppers[3] = {s.Upper1, s.Upper2, s.Upper3};
+        for (int z = 0; z < 3; ++z) {
+            m_zoneLower[z] = scaled(lowers[z], perPoint);
+            m_zoneUpper[z] = scaled(uppers[z], perPoint);
+        }
+        const double step = double(perPoint) * double(s.Interval);
         for (Curve *c : {&result.heartRate, &result.speed, &result.cadence}) {
             c->m_stepSeconds = step;
             c->m_clockOffset = s.ClockOffset;
@@ -52,30 +87,20 @@ public:
     void completePoint(std::int32_t r, std::int64_t hrSum, std::int64_t speedSum, std::int64_t cadenceSum,
                        std::int32_t lastHeartRate)
     {
-        const double dpp = double(std::max(1, m_s.DataPerPoint));
-        const FilterLimits &f = m_s.limits;
         m_result.HrPoints.push_back(lastHeartRate);
+        for (int z = 0; z < 3; ++z)
+            m_result.HrZoneCounts[std::size_t(z)] += (m_zoneLower[z] <= hrSum) & (hrSum < m_zoneUpper[z]);
+        m_cadence.count(m_result.CadenceBandCounts, cadenceSum);
+        m_speed.count(m_result.SpeedBandCounts, speedSum);
 
-        const double a = double(hrSum) / dpp;
-        const std::array<std::pair<std::int32_t, std::int32_t>, 3> zones{
-            {{m_s.Lower1, m_s.Upper1}, {m_s.Lower2, m_s.Upper2}, {m_s.Lower3, m_s.Upper3}}};
-        for (std::size_t z = 0; z < zones.size(); ++z) {
-            if (zones[z].first <= a && a < zones[z].second)
-                ++m_result.HrZoneCounts[z];
-        }
-        if (f.heartRateLow < a && a < f.heartRateHigh)
-            append(m_result.heartRate, r, a);
-
-        const double c = double(cadenceSum) / dpp;
-        countBand(m_result.CadenceBandCounts, c, m_s.CadenceLower, m_s.CadenceUpper);
-        if (f.cadenceLow < c && c < f.cadenceHigh)
-            append(m_result.cadence, r, c);
-
-        // Tenths of a km/h: divide once so that 300 is exactly 30 km/h.
-        const double s = double(speedSum) / (10.0 * dpp);
-        countBand(m_result.SpeedBandCounts, s, m_s.SpeedLower, m_s.SpeedUpper);
-        if (f.speedLow < s && s < f.speedHigh)
-            append(m_result.speed, r, s);
+        const double n = double(m_perPoint);
+        if (m_hrKeepAbove < hrSum && hrSum < m_hrKeepBelow)
+            append(m_result.heartRate, r, double(hrSum) / n);
+        if (m_cadence.keeps(cadenceSum))
+            append(m_result.cadence, r, double(cadenceSum) / n);
+        // Tenths of a km/h: divided once, so that 300 is exactly 30 km/h.
+        if (m_speed.keeps(speedSum))
+            append(m_result.speed, r, double(speedSum) / (10.0 * n));
     }
 
 private:
@@ -86,15 +111,19 @@ private:
     }
 
     CurveResult &m_result;
-    const CurveSettings &m_s;
+    std::int32_t m_perPoint;
+    ChannelLimits m_cadence;
+    ChannelLimits m_speed;
+    std::int64_t m_hrKeepAbove, m_hrKeepBelow;
+    std::int64_t m_zoneLower[3], m_zoneUpper[3];
 };
 
 CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
 {
     CurveResult result;
     const qsizetype n = lines.size();
-    const std::int32_t dataPerPoint = std::max(1, settings.DataPerPoint);
-    CurveBuilder builder(result, settings, n / dataPerPoint + 1);
+    const std::int32_t perPoint = std::max(1, settings.DataPerPoint);
+    CurveBuilder builder(result, settings, perPoint, n / perPoint + 1);
 
     bool inSamples = false;
     std::int32_t r = 1;
@@ -111,16 +140,16 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
             ++c;
             result.Note = lines.line(c).toString();
         }
+        bool mayHoldText = true;
         if (inSamples) {
-            const SampleValues v = readSample(line, settings.layout, FirstFieldCut::FirstThreeWithoutTab);
+            const SampleRead v = readSample(line, settings.layout, FirstFieldCut::FirstThreeWithoutTab);
+            mayHoldText = !v.onlyNumbers;
             if (v.hasHeartRate())
                 heartRate = v.heartRate;
             hrSum += heartRate;
-            if (v.hasSpeed())
-                speedSum += v.speed;
-            if (v.hasCadence())
-                cadenceSum += v.cadence;
-            if (k < dataPerPoint) {
+            speedSum += v.speed; // 0 unless the field converted
+            cadenceSum += v.cadence;
+            if (k < perPoint) {
                 ++k;
             } else {
                 builder.completePoint(r, hrSum, speedSum, cadenceSum, heartRate);
@@ -131,7 +160,7 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
             }
         }
         ++c;
-        if (containsHrData(line)) {
+        if (mayHoldText && containsHrData(line)) {
             inSamples = true;
             result.SampleStartLine = std::int32_t(c);
         }

@@ -69,51 +69,102 @@ inline std::optional<QStringView> sampleField(QStringView line, int index, First
     return QStringView(fieldStart, end);
 }
 
-// One pass over the line: cuts and converts the three channels of the layout.
-inline SampleValues readSample(QStringView line, const SampleLayout &layout, FirstFieldCut cut)
+namespace detail {
+
+// Converts one field from p up to the next tab or the end of the line and
+// returns where it stopped (that tab or the end). ok is set when the field is
+// a whole number as textToInt() takes it; clean when it held nothing but
+// blanks, a sign and digits.
+inline const char16_t *parseField(const char16_t *p, const char16_t *end, std::int32_t &value, bool &ok,
+                                  bool &clean)
 {
-    SampleValues v;
-    const char16_t *p = line.utf16();
-    const char16_t *end = p + line.size();
+    const char16_t *q = p;
+    while (q != end && *q == u' ')
+        ++q;
+    bool negative = false;
+    if (q != end && (*q == u'+' || *q == u'-')) {
+        negative = *q == u'-';
+        ++q;
+    }
+    const char16_t *digits = q;
+    constexpr std::int64_t kLimit = std::int64_t(1) << 31;
+    std::int64_t v = 0;
+    for (; q != end; ++q) {
+        const unsigned d = unsigned(*q) - u'0';
+        if (d > 9)
+            break;
+        // Past the limit the value is out of range anyway; stop growing it.
+        if (v <= kLimit)
+            v = v * 10 + d;
+    }
+    clean = true;
+    ok = q != digits && v <= kLimit;
+    if (q != end && *q != u'\t') {
+        ok = clean = false;
+        while (q != end && *q != u'\t')
+            ++q;
+    }
+    if (negative)
+        v = -v;
+    ok = ok && v <= INT32_MAX;
+    value = std::int32_t(ok ? v : 0);
+    return q;
+}
+
+} // namespace detail
+
+// The result of readSample() with a note for the caller's other tests on the
+// same line.
+struct SampleRead : SampleValues
+{
+    // Every field was read and held only blanks, signs, digits and tabs; such a
+    // line cannot contain any section name or marker.
+    bool onlyNumbers = false;
+};
+
+// One pass over the line: cuts and converts the three channels of the layout.
+inline SampleRead readSample(QStringView line, const SampleLayout &layout, FirstFieldCut cut)
+{
+    SampleRead v;
     const int last = std::max({layout.heartRateField, layout.speedField, layout.cadenceField});
-    const char16_t *fieldStart = p;
-    int field = 0;
-    bool sawTab = false;
-    auto take = [&](const char16_t *b, const char16_t *e) {
-        if (field == layout.heartRateField) {
-            if (const auto x = parseWholeNumber(b, e)) {
-                v.heartRate = *x;
+    if (last < 0)
+        return v;
+    const char16_t *begin = line.utf16();
+    const char16_t *end = begin + line.size();
+    const char16_t *p = begin;
+    bool allClean = true;
+    for (int field = 0;; ++field) {
+        std::int32_t value;
+        bool ok;
+        bool clean;
+        const char16_t *stop = detail::parseField(p, end, value, ok, clean);
+        allClean = allClean && clean;
+        if (field == 0 && stop == end && cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3) {
+            bool firstThreeClean;
+            detail::parseField(begin, begin + 3, value, ok, firstThreeClean);
+        }
+        if (ok) {
+            if (field == layout.heartRateField) {
+                v.heartRate = value;
                 v.flags |= SampleValues::HasHeartRate;
             }
-        }
-        if (field == layout.speedField) {
-            if (const auto x = parseWholeNumber(b, e)) {
-                v.speed = *x;
+            if (field == layout.speedField) {
+                v.speed = value;
                 v.flags |= SampleValues::HasSpeed;
             }
-        }
-        if (field == layout.cadenceField) {
-            if (const auto x = parseWholeNumber(b, e)) {
-                v.cadence = *x;
+            if (field == layout.cadenceField) {
+                v.cadence = value;
                 v.flags |= SampleValues::HasCadence;
             }
         }
-    };
-    for (; p != end && field <= last; ++p) {
-        if (*p != u'\t')
-            continue;
-        take(fieldStart, p);
-        sawTab = true;
-        ++field;
-        fieldStart = p + 1;
+        if (stop == end) {
+            v.onlyNumbers = allClean;
+            return v;
+        }
+        if (field == last)
+            return v;
+        p = stop + 1;
     }
-    if (field <= last) {
-        const char16_t *fieldEnd = end;
-        if (!sawTab && cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3)
-            fieldEnd = fieldStart + 3;
-        take(fieldStart, fieldEnd);
-    }
-    return v;
 }
 
 } // namespace zorvan

@@ -52,8 +52,9 @@ TEST_P(RecordingTest, GoesThroughEveryCore)
     for (const Curve *curve : {&r.heartRate, &r.speed, &r.cadence}) {
         for (qsizetype i = 1; i < curve->size(); ++i)
             ASSERT_GT(curve->x(i), curve->x(i - 1));
-        if (!curve->isEmpty())
+        if (!curve->isEmpty()) {
             EXPECT_GT(curve->x(0), s.ClockOffset);
+        }
     }
     if (c.heartRates) {
         EXPECT_GT(r.heartRate.size(), r.PointCount / 2);

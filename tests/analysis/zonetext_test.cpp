@@ -21,8 +21,9 @@ TEST(ZoneTimeText, TimeOfTheCountedPoints)
     for (const Case &c : cases) {
         const auto text = ZoneTimeText(c.count, c.dataPerPoint, c.interval);
         ASSERT_TRUE(text.has_value()) << c.count;
-        if (c.text)
+        if (c.text) {
             EXPECT_EQ(*text, QStringView(c.text)) << c.count;
+        }
     }
     EXPECT_EQ(ZoneTimeText(12, 1, 0), std::nullopt);
 }

@@ -1,0 +1,232 @@
+// Speed and memory of the window-free cores on large workouts. Every figure is
+// also given as a multiple of a plain newline count over the same text, timed
+// in the same run ("x_newlines"), the yardstick of reading the text at all.
+#include "analysis/curves.h"
+#include "analysis/selection.h"
+#include "analysis/splits.h"
+#include "format/textlines.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <new>
+
+// Counts heap allocations, to show that no work is done per line on the heap.
+static std::atomic<long long> g_allocations{0};
+void *operator new(std::size_t size)
+{
+    ++g_allocations;
+    if (void *p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+void operator delete(void *p) noexcept { std::free(p); }
+void operator delete(void *p, std::size_t) noexcept { std::free(p); }
+
+namespace zorvan {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A workout of `samples` lines of heart rate, speed and cadence at 1 s, with an
+// optional lap section of `laps` five-row records, CR LF line ends.
+QString workout(int samples, int laps = 0)
+{
+    QString text;
+    text.reserve(qsizetype(samples) * 13 + laps * 80 + 400);
+    text += u"[Params]\r\nDate=01-01-25\r\nStartTime=06:00:00\r\nLength=24:00:00\r\nInterval=5\r\n"
+            u"Upper3=200\r\nLower3=166\r\nUpper2=165\r\nLower2=146\r\nUpper1=145\r\nLower1=100\r\n"
+            u"[Note]\r\nBenchmark\r\n";
+    if (laps > 0) {
+        text += u"[IntTimes]\r\n";
+        for (int i = 1; i <= laps; ++i) {
+            const int s = i * 60;
+            text += QString::asprintf("%d:%02d:%02d.5\t150\t120\t140\t170\r\n", s / 3600 % 24, s / 60 % 60, s % 60);
+            text += u"0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t"_qs + QString::number(3 + i % 5)
+                    + u"\r\n0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t0\t0\r\n"_qs;
+        }
+        text += u"[IntNotes]\r\n";
+    }
+    text += u"[HRData]\r\n";
+    unsigned seed = 12345;
+    for (int i = 0; i < samples; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int hr = 110 + int(seed >> 16) % 70;
+        const int speed = 200 + int(seed >> 8) % 150;
+        const int cadence = 75 + int(seed >> 20) % 25;
+        text += QString::number(hr) + u'\t' + QString::number(speed) + u'\t' + QString::number(cadence) + u"\r\n"_qs;
+    }
+    return text;
+}
+
+const QString &text86k()
+{
+    static const QString t = workout(86'400);
+    return t;
+}
+const QString &text1m()
+{
+    static const QString t = workout(1'000'000);
+    return t;
+}
+const QString &text500Laps()
+{
+    static const QString t = workout(86'400, 500);
+    return t;
+}
+
+qsizetype countNewlines(const QString &text)
+{
+    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
+    return std::count(p, p + text.size(), u'\n');
+}
+
+// Best time of a plain newline count over text, in seconds.
+double newlineSeconds(const QString &text)
+{
+    double best = 1e9;
+    for (int i = 0; i < 30; ++i) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(countNewlines(text));
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    return best;
+}
+
+// Runs body once per iteration with manual timing and reports the mean as a
+// multiple of the newline count.
+template <typename Body>
+void timed(benchmark::State &state, const QString &text, Body body)
+{
+    const double yardstick = newlineSeconds(text);
+    double total = 0;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        body();
+        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(s);
+        total += s;
+    }
+    state.counters["x_newlines"] = total / double(state.iterations()) / yardstick;
+    state.counters["newline_us"] = yardstick * 1e6;
+}
+
+void NewlineCount(benchmark::State &state, const QString *text)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(countNewlines(*text));
+}
+
+void BuildCurvesWithLineCutting(benchmark::State &state, const QString *text)
+{
+    CurveSettings settings;
+    settings.Interval = 1;
+    settings.Lower1 = 100, settings.Upper1 = 145, settings.Lower2 = 146;
+    settings.Upper2 = 165, settings.Lower3 = 166, settings.Upper3 = 200;
+    long long allocations = 0;
+    std::size_t bytes = 0;
+    qsizetype lines = 0;
+    timed(state, *text, [&] {
+        const long long before = g_allocations;
+        const TextLines cut(*text);
+        const CurveResult r = BuildCurves(cut, settings);
+        allocations = g_allocations - before;
+        bytes = cut.tableBytes() + r.memoryBytes();
+        lines = cut.size();
+        benchmark::DoNotOptimize(r.PointCount);
+    });
+    state.counters["allocations"] = double(allocations);
+    state.counters["bytes_per_sample"] = double(bytes) / double(lines);
+}
+
+void LineCutting(benchmark::State &state, const QString *text)
+{
+    timed(state, *text, [&] {
+        const TextLines cut(*text);
+        benchmark::DoNotOptimize(cut.size());
+    });
+}
+
+void BuildCurvesOnly(benchmark::State &state, const QString *text)
+{
+    const TextLines cut(*text);
+    CurveSettings settings;
+    settings.Interval = 1;
+    timed(state, *text, [&] {
+        const CurveResult r = BuildCurves(cut, settings);
+        benchmark::DoNotOptimize(r.PointCount);
+    });
+}
+
+void ReadSplits500Laps(benchmark::State &state)
+{
+    const TextLines lines(text500Laps());
+    timed(state, text500Laps(), [&] {
+        const SplitResult r = ReadSplits(lines);
+        benchmark::DoNotOptimize(r.totalKm);
+    });
+}
+
+SelectionInput wholeRange(const TextLines &lines)
+{
+    SelectionInput in;
+    in.SampleStartLine = std::int32_t(lines.text().indexOf(u"[HRData]") >= 0 ? 14 : 0);
+    in.ScanEndLine = std::int32_t(lines.size());
+    in.Interval = 1;
+    in.bottomMin = 0;
+    in.bottomMax = double(lines.size()) / 86400.0;
+    return in;
+}
+
+void SelectionAveragingWholeRange(benchmark::State &state)
+{
+    const TextLines lines(text1m());
+    const SelectionInput in = wholeRange(lines);
+    timed(state, text1m(), [&] { benchmark::DoNotOptimize(averageSelection(lines, in).heartRate); });
+}
+
+void SampleTableBuild(benchmark::State &state)
+{
+    const TextLines lines(text1m());
+    const SelectionInput in = wholeRange(lines);
+    std::size_t bytes = 0;
+    timed(state, text1m(), [&] {
+        const SampleTable table(lines, in.SampleStartLine, in.ScanEndLine);
+        bytes = table.memoryBytes();
+        benchmark::DoNotOptimize(bytes);
+    });
+    state.counters["bytes_per_sample"] = double(bytes) / double(in.ScanEndLine - in.SampleStartLine + 1);
+}
+
+void SampleTableQuery(benchmark::State &state)
+{
+    const TextLines lines(text1m());
+    const SelectionInput in = wholeRange(lines);
+    const SampleTable table(lines, in.SampleStartLine, in.ScanEndLine);
+    double shift = 0;
+    for (auto _ : state) {
+        shift = shift > 0.5 ? 0 : shift + 1e-4;
+        benchmark::DoNotOptimize(table.average(in.Interval, 0, in.bottomMin + shift, in.bottomMax - shift));
+    }
+}
+
+} // namespace
+} // namespace zorvan
+
+using namespace zorvan;
+BENCHMARK_CAPTURE(NewlineCount, 86k, &text86k())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NewlineCount, 1M, &text1m())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildCurvesWithLineCutting, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildCurvesWithLineCutting, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(LineCutting, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildCurvesOnly, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(ReadSplits500Laps)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(SelectionAveragingWholeRange)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SampleTableBuild)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(SampleTableQuery)->Unit(benchmark::kNanosecond);
+BENCHMARK_MAIN();
