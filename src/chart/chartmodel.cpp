@@ -94,6 +94,10 @@ const BlockSummary &Series::blockSummary() const
             summary->minimum[b] = *lo;
             summary->maximum[b] = *hi;
         }
+        if (blocks > 0) {
+            summary->overallMinimum = *std::min_element(summary->minimum.begin(), summary->minimum.end());
+            summary->overallMaximum = *std::max_element(summary->maximum.begin(), summary->maximum.end());
+        }
         m_summary = std::move(summary);
     }
     return *m_summary;
@@ -114,8 +118,7 @@ std::optional<std::pair<double, double>> Series::yRange() const
     if (m_y.empty())
         return std::nullopt;
     const BlockSummary &summary = blockSummary();
-    return std::make_pair(*std::min_element(summary.minimum.begin(), summary.minimum.end()),
-                          *std::max_element(summary.maximum.begin(), summary.maximum.end()));
+    return std::make_pair(summary.overallMinimum, summary.overallMaximum);
 }
 
 Chart::Chart()

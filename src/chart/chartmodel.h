@@ -11,7 +11,7 @@
 // Series store their points compactly: x and y in two arrays, colours as runs (a colour
 // applies from a point index until the next run starts) and labels sparsely, so that a
 // series of a million points costs about 16 MB. Each series keeps a summary of its y
-// values per block of points, built on first use after a change, which lets the renderer
+// values per block of 64 points, built on first use after a change, which lets the renderer
 // reduce a huge series to a few points per pixel column without visiting every point.
 
 #include <QColor>
@@ -48,9 +48,11 @@ struct ChartPoint
 // Minimum and maximum of y over one block of consecutive points.
 struct BlockSummary
 {
-    static constexpr int BlockSize = 256;
+    static constexpr int BlockSize = 64;
     std::vector<double> minimum;
     std::vector<double> maximum;
+    double overallMinimum = 0;
+    double overallMaximum = 0;
 };
 
 class Series

@@ -157,6 +157,34 @@ void drawPolyline(QPainter &p, const std::vector<QPointF> &points, double width)
     }
 }
 
+// Filled as aliased rectangles, one per run of columns that cover the same pixel rows: a
+// long antialiased outline overflows the rasterizer's cell pool and costs many times more,
+// while rectangles take the raster engine's fastest path. The antialiased curve edges drawn
+// over the band hide its steps.
+void drawRibbon(QPainter &p, const RibbonBand &band, const QColor &fill, double columnWidth)
+{
+    const size_t n = band.x.size();
+    if (n == 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    const double half = columnWidth / 2;
+    size_t runStart = 0;
+    auto rows = [&](size_t i) {
+        return std::make_pair(std::floor(band.top[i]), std::ceil(band.bottom[i]) + 1);
+    };
+    for (size_t i = 1; i <= n; ++i) {
+        if (i < n && rows(i) == rows(runStart))
+            continue;
+        const auto [top, bottom] = rows(runStart);
+        const double left = std::floor(band.x[runStart] - half);
+        const double right = std::ceil(band.x[i - 1] + half);
+        p.fillRect(QRectF(left, top, right - left, bottom - top), fill);
+        runStart = i;
+    }
+    p.restore();
+}
+
 double columnWidthFor(const QPainter &p)
 {
     const QPaintDevice *device = p.device();
@@ -175,7 +203,8 @@ void drawLineSeries(const Frame &f, const Series &s, double zFront, double zBack
     const AxisMapping &xMap = f.layout.mapping(AxisId::Bottom);
     const AxisMapping &yMap =
         f.layout.mapping(s.verticalAxis() == VerticalAxis::Left ? AxisId::Left : AxisId::Right);
-    std::vector<PolylinePiece> pieces = reduceSeries(s, xMap, yMap, columnWidthFor(p));
+    const double columnWidth = columnWidthFor(p);
+    std::vector<PolylinePiece> pieces = reduceSeries(s, xMap, yMap, columnWidth);
     const bool threeD = f.chart.view3D().enabled;
     const QPointF d = f.layout.depth;
     const double width = s.lineWidth() * f.unit;
@@ -189,18 +218,11 @@ void drawLineSeries(const Frame &f, const Series &s, double zFront, double zBack
                 pt += backOffset;
             for (QPointF &pt : piece.points)
                 pt += frontOffset;
-            // The ribbon between the two edges, in a lighter shade of the curve.
-            QPolygonF ribbon;
-            ribbon.reserve(static_cast<int>(piece.points.size() * 2));
-            for (const QPointF &pt : piece.points)
-                ribbon << pt;
-            for (auto it = backLine.rbegin(); it != backLine.rend(); ++it)
-                ribbon << *it;
+            // The band the curve sweeps between its front and back edges, lighter.
             QColor fill = piece.color;
             fill.setAlpha(70);
-            p.setPen(Qt::NoPen);
-            p.setBrush(fill);
-            p.drawPolygon(ribbon, Qt::WindingFill);
+            const double ribbonColumn = std::max(columnWidth, f.unit);
+            drawRibbon(p, ribbonBand(piece.points, backOffset - frontOffset, ribbonColumn), fill, ribbonColumn);
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(piece.color.darker(130), f.unit * 0.8));
             drawPolyline(p, backLine, f.unit * 0.8);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zorvan {
 
@@ -88,8 +89,21 @@ void appendReduced(const Series &series, int first, int end, const AxisMapping &
         const double px = xMap.toPixel(xs[static_cast<size_t>(i)]);
         const double column = std::floor((px - origin) / columnWidth);
         const double columnEnd = xMap.toValue(origin + (column + 1) * columnWidth);
-        int j = static_cast<int>(std::lower_bound(xs.begin() + i + 1, xs.begin() + end, columnEnd) - xs.begin());
+        // Galloping search: the column's end is near, so widen the step before bisecting.
+        int low = i + 1, step = 1;
+        while (low + step < end && xs[static_cast<size_t>(low + step)] < columnEnd) {
+            low += step;
+            step *= 2;
+        }
+        const int high = std::min(end, low + step + 1);
+        int j = static_cast<int>(std::lower_bound(xs.begin() + low, xs.begin() + high, columnEnd) - xs.begin());
         j = std::max(j, i + 1);
+        // In wide columns, end on a block boundary: the next column then starts on one and its
+        // minimum and maximum come from the summary alone. The few points moved over lie well
+        // within a tenth of a column.
+        constexpr int B = BlockSummary::BlockSize;
+        if (j - i > 8 * B)
+            j = std::min(end, (j + B - 1) / B * B);
         const double cx = origin + (column + 0.5) * columnWidth;
         if (j - i <= 2) {
             appendRaw(series, i, j, xMap, yMap, out);
@@ -149,6 +163,63 @@ std::vector<PolylinePiece> reduceSeries(const Series &series, const AxisMapping 
             pieces.push_back(std::move(piece));
     }
     return pieces;
+}
+
+RibbonBand ribbonBand(const std::vector<QPointF> &line, const QPointF &offset, double columnWidth)
+{
+    RibbonBand outline;
+    if (line.empty() || !(columnWidth > 0))
+        return outline;
+    double left = line.front().x(), right = left;
+    for (const QPointF &pt : line) {
+        left = std::min(left, pt.x());
+        right = std::max(right, pt.x());
+    }
+    left = std::min(left, left + offset.x());
+    right = std::max(right, right + offset.x());
+    const double origin = std::floor(left / columnWidth) * columnWidth;
+    const size_t columns = static_cast<size_t>((right - origin) / columnWidth) + 2;
+    constexpr size_t MaxColumns = 1 << 16;
+    if (columns > MaxColumns)
+        return outline;
+    std::vector<double> top(columns, std::numeric_limits<double>::infinity());
+    std::vector<double> bottom(columns, -std::numeric_limits<double>::infinity());
+    auto columnOf = [&](double x) {
+        return std::min(columns - 1, static_cast<size_t>(std::max(0.0, (x - origin) / columnWidth)));
+    };
+    auto cover = [&](size_t c, double y) {
+        top[c] = std::min(top[c], y);
+        bottom[c] = std::max(bottom[c], y);
+    };
+    // A segment covers every column it crosses, at the height it has there.
+    auto segment = [&](QPointF a, QPointF b) {
+        if (a.x() > b.x())
+            std::swap(a, b);
+        const size_t ca = columnOf(a.x()), cb = columnOf(b.x());
+        cover(ca, a.y());
+        cover(cb, b.y());
+        const double dx = b.x() - a.x();
+        for (size_t c = ca + 1; c < cb; ++c) {
+            const double x = origin + (static_cast<double>(c) + 0.5) * columnWidth;
+            cover(c, a.y() + (b.y() - a.y()) * (x - a.x()) / dx);
+        }
+    };
+    for (size_t i = 0; i < line.size(); ++i) {
+        const QPointF &a = line[i];
+        segment(a, a + offset); // the edge joining front and back at every point
+        if (i + 1 < line.size()) {
+            segment(a, line[i + 1]);
+            segment(a + offset, line[i + 1] + offset);
+        }
+    }
+    for (size_t c = 0; c < columns; ++c) {
+        if (top[c] <= bottom[c]) {
+            outline.x.push_back(origin + (static_cast<double>(c) + 0.5) * columnWidth);
+            outline.top.push_back(top[c]);
+            outline.bottom.push_back(bottom[c]);
+        }
+    }
+    return outline;
 }
 
 } // namespace zorvan

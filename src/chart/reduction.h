@@ -31,4 +31,15 @@ std::pair<int, int> visibleRange(const Series &series, double xMinimum, double x
 std::vector<PolylinePiece> reduceSeries(const Series &series, const AxisMapping &xMap,
                                         const AxisMapping &yMap, double columnWidth);
 
+// The band a polyline sweeps when it is moved by `offset` (the ribbon of a 3D curve): per
+// covered column, left to right, its centre x with the highest and lowest covered y.
+// Cost follows the points plus the columns covered.
+struct RibbonBand
+{
+    std::vector<double> x;
+    std::vector<double> top;
+    std::vector<double> bottom;
+};
+RibbonBand ribbonBand(const std::vector<QPointF> &line, const QPointF &offset, double columnWidth);
+
 } // namespace zorvan

@@ -1,0 +1,103 @@
+// Frame cost of the main chart: three curves and six zone lines painted into a 1600 x 900
+// image with antialiasing, for a small and a huge recording, zoomed in, in 2D and 3D; and the
+// size of a report chart written to a PDF page.
+
+#include "chart/chartrenderer.h"
+#include "sampleworkout.h"
+
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QPageSize>
+#include <QPdfWriter>
+
+#include <benchmark/benchmark.h>
+
+#include <map>
+
+using namespace zorvan;
+
+namespace {
+
+const Chart &workout(int points)
+{
+    static std::map<int, Chart> charts;
+    auto it = charts.find(points);
+    if (it == charts.end()) {
+        Chart chart = sample::workoutChart(points);
+        for (int i = 0; i < chart.seriesCount(); ++i)
+            chart.series(i).setActive(true);
+        it = charts.emplace(points, chart).first;
+    }
+    return it->second;
+}
+
+void paintFrames(benchmark::State &state, const Chart &chart)
+{
+    QImage image(1600, 900, QImage::Format_ARGB32_Premultiplied);
+    for (auto _ : state) {
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        paint(painter, QRectF(0, 0, 1600, 900), chart);
+        painter.end();
+        benchmark::DoNotOptimize(image.constBits());
+    }
+}
+
+void BM_Frame3D(benchmark::State &state)
+{
+    paintFrames(state, workout(static_cast<int>(state.range(0))));
+}
+
+void BM_Frame2D(benchmark::State &state)
+{
+    Chart chart = workout(static_cast<int>(state.range(0)));
+    chart.view3D().enabled = false;
+    paintFrames(state, chart);
+}
+
+void BM_FrameZoomedOnePercent(benchmark::State &state)
+{
+    Chart chart = workout(static_cast<int>(state.range(0)));
+    const AxisRange full = chart.range(AxisId::Bottom);
+    const double middle = (full.minimum + full.maximum) / 2;
+    chart.setAxisRange(AxisId::Bottom, middle, middle + full.span() / 100);
+    paintFrames(state, chart);
+}
+
+// Bytes of a landscape A4 page holding the report's large chart (259.3 x 134.9 mm).
+void BM_PdfChartPage(benchmark::State &state)
+{
+    const Chart &chart = workout(static_cast<int>(state.range(0)));
+    qint64 bytes = 0;
+    for (auto _ : state) {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageOrientation(QPageLayout::Landscape);
+        QPainter painter(&writer);
+        const double perMm = writer.resolution() / 25.4;
+        paint(painter, QRectF(10 * perMm, 10 * perMm, 259.3 * perMm, 134.9 * perMm), chart);
+        painter.end();
+        bytes = buffer.size();
+    }
+    state.counters["pdf_bytes"] = static_cast<double>(bytes);
+}
+
+} // namespace
+
+BENCHMARK(BM_Frame3D)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame2D)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FrameZoomedOnePercent)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PdfChartPage)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
