@@ -1,0 +1,78 @@
+// BuildCurves and the selection averaging on arbitrary text and settings. The
+// plain averaging and the prefix-sum table must agree exactly.
+#include "analysis/curves.h"
+#include "analysis/selection.h"
+#include "format/textcodec.h"
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+std::int32_t take32(const std::uint8_t *&p, const std::uint8_t *end)
+{
+    std::int32_t v = 0;
+    if (end - p >= 4) {
+        std::memcpy(&v, p, 4);
+        p += 4;
+    }
+    return v;
+}
+
+void same(double a, double b)
+{
+    if (!(a == b || (std::isnan(a) && std::isnan(b))))
+        std::abort();
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const std::uint8_t *p = data;
+    const std::uint8_t *end = data + size;
+    zorvan::CurveSettings s;
+    s.DataPerPoint = take32(p, end) % 1001;
+    s.Interval = take32(p, end);
+    s.Lower1 = take32(p, end) % 300;
+    s.Upper1 = take32(p, end) % 300;
+    s.limits.heartRateLow = take32(p, end);
+    s.limits.heartRateHigh = take32(p, end);
+    s.limits.speedLow = take32(p, end);
+    s.limits.speedHigh = take32(p, end);
+    const std::int32_t from = take32(p, end);
+    const std::int32_t to = take32(p, end);
+
+    const zorvan::TextLines lines(
+        zorvan::decode8Bit(QByteArray(reinterpret_cast<const char *>(p), qsizetype(end - p))));
+    const zorvan::CurveResult r = zorvan::BuildCurves(lines, s);
+    if (r.PointCount < 0 || r.heartRate.size() > r.PointCount || r.speed.size() > r.PointCount
+        || r.cadence.size() > r.PointCount || std::int64_t(r.HrPoints.size()) != std::int64_t(r.PointCount) + 1)
+        std::abort();
+    for (const std::int32_t count : r.CadenceBandCounts) {
+        if (count < 0 || count > r.PointCount)
+            std::abort();
+    }
+    for (qsizetype i = 0; i < r.heartRate.size(); ++i) {
+        (void)r.heartRate.x(i);
+        (void)r.heartRate.y(i);
+    }
+
+    zorvan::SelectionInput in;
+    in.SampleStartLine = r.SampleStartLine.value_or(0);
+    in.ScanEndLine = r.ScanEndLine;
+    in.Interval = s.Interval % 4000;
+    in.bottomMin = from / 1e6;
+    in.bottomMax = to / 1e6;
+    in.limits = s.limits;
+    const zorvan::SelectionValues plain = zorvan::averageSelection(lines, in);
+    const zorvan::SampleTable table(lines, in.SampleStartLine, in.ScanEndLine, in.limits);
+    const zorvan::SelectionValues cached = table.average(in.Interval, 0, in.bottomMin, in.bottomMax);
+    same(plain.heartRate, cached.heartRate);
+    same(plain.speed, cached.speed);
+    same(plain.cadence, cached.cadence);
+    return 0;
+}

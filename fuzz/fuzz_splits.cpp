@@ -1,0 +1,23 @@
+// ReadSplits on arbitrary text, in a point and in a comma locale.
+#include "analysis/splits.h"
+#include "format/textcodec.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    static const QLocale point(QLocale::English, QLocale::UnitedStates);
+    static const QLocale comma(QLocale::Danish, QLocale::Denmark);
+    const zorvan::TextLines lines(
+        zorvan::decode8Bit(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))));
+    for (const QLocale *locale : {&point, &comma}) {
+        const zorvan::SplitResult r = zorvan::ReadSplits(lines, *locale);
+        for (const zorvan::SplitRow &row : r.rows) {
+            if (row.timeText.size() < 7 || row.timeText.size() > 8)
+                std::abort();
+        }
+    }
+    return 0;
+}

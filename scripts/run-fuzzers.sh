@@ -1,0 +1,55 @@
+#!/usr/bin/env bash
+# Builds the libFuzzer targets of fuzz/ with clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer, and runs each for a bounded time on the example
+# workouts and the real recordings as seeds. Fails on the first crash or
+# sanitizer report. ZORVAN_FUZZ_SECONDS sets the time per target (default 15).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+seconds=${ZORVAN_FUZZ_SECONDS:-15}
+out=build-fuzz
+cxx=${CXX_FUZZ:-clang++}
+mkdir -p "$out/obj"
+
+qt_cflags=$(pkg-config --cflags Qt6Core)
+qt_libs=$(pkg-config --libs Qt6Core)
+common=(-std=c++17 -O1 -g -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Isrc)
+
+# The cores, instrumented once and linked into every target.
+sources=(src/format/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/analysis/*.cpp)
+objects=()
+for src in "${sources[@]}"; do
+  objects+=("$out/obj/$(echo "$src" | tr / _).o")
+done
+printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -I{} sh -c \
+  "$cxx ${common[*]} $qt_cflags -fsanitize=fuzzer-no-link,address,undefined -c {} -o $out/obj/\$(echo {} | tr / _).o"
+
+seeds="$out/seeds"
+rm -rf "$seeds"
+mkdir -p "$seeds"
+cp examples/*.hrm "$seeds/"
+if [ -d ../shared/testdata/hrm-devices ]; then
+  cp ../shared/testdata/hrm-devices/*.hrm "$seeds/"
+fi
+if compgen -G "tests/data/*" >/dev/null; then
+  cp tests/data/* "$seeds/"
+fi
+
+export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}:detect_leaks=1
+export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
+
+for target in fuzz/fuzz_*.cpp; do
+  name=$(basename "$target" .cpp)
+  "$cxx" "${common[@]}" $qt_cflags -fsanitize=fuzzer,address,undefined "$target" "${objects[@]}" $qt_libs \
+    -o "$out/$name"
+  corpus="$out/corpus-$name"
+  mkdir -p "$corpus"
+  log="$out/$name.log"
+  if ! "$out/$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+      -dict=fuzz/hrm.dict -artifact_prefix="$out/$name-" "$corpus" "$seeds" >"$log" 2>&1; then
+    echo "$name: FAILED" >&2
+    tail -n 40 "$log" >&2
+    exit 1
+  fi
+  echo "$name: $(grep -Eo 'Done [0-9]+ runs' "$log" | tail -n1 || echo 'ok')"
+done
