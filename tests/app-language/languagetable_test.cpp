@@ -104,6 +104,10 @@ TEST(StringLookUp, CaseBlindIdsAndNoFallback)
     EXPECT_EQ(main.string(u"ids_10", English), QStringLiteral("Vekta files|*.hrm|All files|*.*"));
     EXPECT_EQ(main.string(u"IDS_10", Danish), QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
     EXPECT_EQ(main.string(u"IDS_999", English), QString());
+
+    const LanguageTable &report = LanguageTable::of(LanguageWindow::PrintVektaForm);
+    EXPECT_EQ(report.text(LanguageKind::Captions, u"QRLabel7", Danish), QStringLiteral("Puls splittider"));
+    EXPECT_EQ(report.text(LanguageKind::Captions, u"QRLabel3", English), QString());
 }
 
 TEST(StringLookUp, FollowsTheProgramsActiveLanguage)

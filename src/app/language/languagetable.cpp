@@ -100,8 +100,13 @@ const QList<LanguageRow> &LanguageTable::rows(LanguageKind kind) const
 
 QString LanguageTable::string(QStringView id, int language) const
 {
-    for (const LanguageRow &row : rows(LanguageKind::Strings)) {
-        if (QStringView(row.key).compare(id, Qt::CaseInsensitive) == 0)
+    return text(LanguageKind::Strings, id, language);
+}
+
+QString LanguageTable::text(LanguageKind kind, QStringView key, int language) const
+{
+    for (const LanguageRow &row : rows(kind)) {
+        if (QStringView(row.key).compare(key, Qt::CaseInsensitive) == 0)
             return row.text(language);
     }
     return {};

@@ -64,6 +64,10 @@ public:
     // equals `id` without regard to case. Empty when there is no such row or its
     // cell is empty; the other language is never used instead.
     QString string(QStringView id, int language) const;
+    // The cell of `language` in the first row of `kind` whose key equals `key`
+    // without regard to case; empty when there is none. For texts that are not
+    // set on a QObject, such as the report page's captions.
+    QString text(LanguageKind kind, QStringView key, int language) const;
 
 private:
     std::array<QList<LanguageRow>, LanguageKindCount> m_rows;
