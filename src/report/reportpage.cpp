@@ -91,38 +91,44 @@ QString ReportDateTime::format(const QDateTime &moment)
            locale.toString(moment.time(), QLocale::LongFormat);
 }
 
-QStringList ReportMemo::printedLines(const PaintContext &context) const
+template <class Visit> void ReportMemo::layOut(const PaintContext &context, Visit &&visit) const
 {
-    QStringList printed;
     const double width = context.mapping.x(m_size.width());
     const double height = context.mapping.y(m_size.height());
     if (width <= 0 || height <= 0)
-        return printed;
+        return;
     const QFontMetricsF metrics = metricsFor(m_font, context.device);
     const double lineSpacing = metrics.lineSpacing();
+    int printed = 0;
     // A line fits when its glyphs (not its trailing leading) stay inside the box.
-    auto fits = [&](int index) { return index * lineSpacing + metrics.height() <= height + 1e-6; };
+    auto fits = [&] { return printed * lineSpacing + metrics.height() <= height + 1e-6; };
 
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-    for (const QString &line : m_lines) {
-        if (!fits(static_cast<int>(printed.size())))
-            break;
-        if (line.isEmpty()) {
-            printed.append(QString());
-            continue;
-        }
-        QTextLayout layout(line, m_font, context.device);
+    // Qt scales tab stops from 96 dpi to the device, so give the distance at 96 dpi.
+    const double dpi = context.device ? context.device->logicalDpiX() : 96.0;
+    option.setTabStopDistance(context.mapping.x(m_tabStop) * 96.0 / dpi);
+    for (const QString &text : m_lines) {
+        QTextLayout layout(text, m_font, context.device);
         layout.setTextOption(option);
         layout.beginLayout();
-        for (QTextLine textLine = layout.createLine(); textLine.isValid(); textLine = layout.createLine()) {
-            if (!fits(static_cast<int>(printed.size())))
-                break;
-            textLine.setLineWidth(width);
-            printed.append(line.mid(textLine.textStart(), textLine.textLength()));
+        // An empty text still gives one (empty) line.
+        for (QTextLine line = layout.createLine(); line.isValid() && fits(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, 0));
+            visit(line, text.mid(line.textStart(), line.textLength()), printed * lineSpacing);
+            ++printed;
         }
         layout.endLayout();
+        if (!fits())
+            return;
     }
+}
+
+QStringList ReportMemo::printedLines(const PaintContext &context) const
+{
+    QStringList printed;
+    layOut(context, [&](const QTextLine &, const QString &text, double) { printed.append(text); });
     return printed;
 }
 
@@ -130,16 +136,13 @@ void ReportMemo::paint(QPainter &painter, const QRectF &bandRect, const PaintCon
 {
     const QRectF box = context.mapping.rect(
         QRectF(bandRect.left() + left(), bandRect.top() + top(), m_size.width(), m_size.height()));
-    const QFontMetricsF metrics = metricsFor(m_font, context.device);
     painter.save();
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setFont(m_font);
     painter.setPen(m_color);
-    double baseline = box.top() + metrics.ascent();
-    for (const QString &line : printedLines(context)) {
-        painter.drawText(QPointF(box.left(), baseline), line);
-        baseline += metrics.lineSpacing();
-    }
+    layOut(context, [&](const QTextLine &line, const QString &, double top) {
+        line.draw(&painter, QPointF(box.left(), box.top() + top));
+    });
     painter.restore();
 }
 
@@ -219,10 +222,13 @@ ReportElement *ReportPage::element(const QString &name) const
 
 void ReportPage::paint(QPainter &painter, const PaintContext &context) const
 {
+    // Text is measured on the device it is drawn on, so that wrapping and sizes agree.
+    PaintContext onDevice = context;
+    onDevice.device = painter.device();
     const std::vector<QRectF> rects = bandRects();
     for (size_t i = 0; i < m_bands.size(); ++i) {
         for (const auto &element : m_bands[i]->elements())
-            element->paint(painter, rects[i], context);
+            element->paint(painter, rects[i], onDevice);
     }
 }
 

@@ -132,9 +132,9 @@ protected:
     QString shownText(const PaintContext &context) const override { return format(context.printedAt); }
 };
 
-// Lines of text in a fixed box. Long lines wrap at word boundaries (inside a word where one
-// word is wider than the box); a line that does not fit wholly above the box's lower edge is
-// not printed, nor is anything after it.
+// Lines of text in a fixed box. Tabs advance to the next tab stop. Long lines wrap at word
+// boundaries (inside a word where one word is wider than the box); a line that does not fit
+// wholly above the box's lower edge is not printed, nor is anything after it.
 class ReportMemo : public ReportElement
 {
 public:
@@ -148,16 +148,25 @@ public:
     void setColor(const QColor &color) { m_color = color; }
     QSizeF size() const { return m_size; }
     void setSize(const QSizeF &mm) { m_size = mm; }
+    // Distance between tab stops, millimetres. The default of 8 mm lets the six columns of a
+    // split table (a time, a split, four short numbers) fit the report's boxes.
+    double tabStop() const { return m_tabStop; }
+    void setTabStop(double mm) { m_tabStop = mm > 0 ? mm : m_tabStop; }
 
     // The wrapped lines that fit into the box on the given device, in order.
     QStringList printedLines(const PaintContext &context) const;
     void paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const override;
 
 private:
+    // Lays the lines out in device units and calls `visit(line, text, top)` for every wrapped
+    // line that fits, `top` measured from the top of the box.
+    template <class Visit> void layOut(const PaintContext &context, Visit &&visit) const;
+
     QStringList m_lines;
     QFont m_font;
     QColor m_color = Qt::black;
     QSizeF m_size;
+    double m_tabStop = 8;
 };
 
 // A box that paints a chart model with the chart renderer, scaled to fill the box.

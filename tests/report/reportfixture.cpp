@@ -24,9 +24,13 @@ ReportInput sampleInput(ReportLanguage language)
     input.zoneUpper = {150, 170, 220};
     input.zoneTimeTexts = {QStringLiteral("0:42"), QStringLiteral("0:31"), QStringLiteral("0:10")};
     input.zoneColors = {QColor(0, 128, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
-    input.hrSplitLines = {QStringLiteral("0:10:00  0:10:00  140  120  135  150"),
-                          QStringLiteral("0:20:00  0:10:00  150  130  145  160")};
-    input.speedSplitLines = {QStringLiteral("0:10:00  0:10:00  4.5  4.5  27.0  27.0")};
+    // Split lists as the split tab writes them: columns separated by single tabs.
+    input.hrSplitLines = {QStringLiteral("0:10:00\t00:10:00\t140\t120\t135\t150"),
+                          QStringLiteral("0:20:00\t00:10:00\t150\t130\t145\t160"),
+                          QStringLiteral("0:30:00\t00:10:00\t155\t142\t151\t166")};
+    input.speedSplitLines = {QStringLiteral("0:10:00\t00:10:00\t04.5\t4.5\t27.0\t27.0"),
+                             QStringLiteral("0:20:00\t00:10:00\t04.7\t9.2\t28.2\t27.6"),
+                             QStringLiteral("0:30:00\t00:10:00\t04.6\t13.8\t27.6\t27.6")};
     input.showHr = true;
     input.showSpeed = false;
     input.showCadence = true;

@@ -6,6 +6,7 @@
 #include "report/reportoutput.h"
 #include "report/reportpage.h"
 
+#include <QFontMetricsF>
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -176,6 +177,46 @@ TEST(ReportMemo, NothingIsPaintedBelowTheBox)
     EXPECT_GT(countInk(image, pixelRect(page, QRectF(6.3, 36, 63.2, 4.7), Dpi)), 0) << "the last lines print";
     EXPECT_EQ(countInk(image, pixelRect(page, QRectF(0, 41, 180, 50), Dpi)), 0);
     EXPECT_EQ(countInk(image, pixelRect(page, QRectF(70, 0, 110, 50), Dpi)), 0) << "no ink right of the box";
+}
+
+// Left edge (pixels) of the last run of ink in the rows [top, bottom] of the image, or -1.
+int lastInkRunStart(const QImage &image, int top, int bottom)
+{
+    int start = -1;
+    bool inRun = false;
+    for (int x = 0; x < image.width(); ++x) {
+        bool ink = false;
+        for (int y = top; y <= bottom && !ink; ++y)
+            ink = image.pixel(x, y) != qRgb(255, 255, 255);
+        if (ink && !inRun)
+            start = x;
+        inRun = ink;
+    }
+    return start;
+}
+
+TEST(ReportMemo, TabsAdvanceToTheSameColumn)
+{
+    ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
+    ReportBand &band = page.addBand(QStringLiteral("detail"), BandKind::Detail, 100);
+    ReportMemo &memo = band.add<ReportMemo>(QStringLiteral("memo"));
+    memo.setFont(QFont(QStringLiteral("Arial"), 10));
+    memo.setPosition(10, 10);
+    memo.setSize(QSizeF(100, 30));
+    memo.setLines({QStringLiteral("1\tX"), QStringLiteral("1234\tX"), QStringLiteral("1\t\tX")});
+
+    const QImage image = renderReportPage(page, 200, PrintedAt);
+    const PaintContext context = imageContext(image);
+    const double lineHeight = QFontMetricsF(memo.font(), &image).lineSpacing();
+    const int top = pixelRect(page, QRectF(10, 10, 1, 1), 200).top();
+    auto columnOfX = [&](int row) {
+        return lastInkRunStart(image, int(top + row * lineHeight + 2), int(top + (row + 1) * lineHeight - 2));
+    };
+    const int first = columnOfX(0);
+    ASSERT_GT(first, 0);
+    EXPECT_NEAR(columnOfX(1), first, 1) << "text after a tab starts at the tab stop";
+    EXPECT_GT(columnOfX(2), first + 20) << "a second tab moves on to the next stop";
+    EXPECT_EQ(memo.printedLines(context).size(), 3);
 }
 
 struct DateTimeCase
