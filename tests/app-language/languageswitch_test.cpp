@@ -129,6 +129,7 @@ struct NewFileDialog
         form->setWindowTitle("Opret ny pulsfil");
         form->setLayout(new QVBoxLayout);
         add<QLabel>(form.get(), "Label4", "Pulsværdier");
+        add<QGroupBox>(form.get(), "GroupBox1", "");
         memo1 = add<QPlainTextEdit>(form.get(), "Memo1", "150\n151");
         maskEdit1 = add<QLineEdit>(form.get(), "MaskEdit1", "08:00:00");
         link = new LanguageLink(LanguageWindow::NewFileForm, form.get());
@@ -242,6 +243,26 @@ TEST(LanguageSwitch, WindowLinkedWhileDanishIsActiveTurnsDanish)
     dispatcher.link(*d.link);
     EXPECT_EQ(d.link->language(), Danish);
     EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+}
+
+TEST(LanguageSwitch, ChildWindowWithItsOwnTablesIsLeftToThem)
+{
+    LanguageDispatcher dispatcher;
+    MainWindow w;
+    // The new-file dialog is a child of the main window and has a GroupBox1 of
+    // its own, which its table leaves alone; the main window's row for
+    // GroupBox1 must not reach it.
+    auto *dialog = new NewFileDialog;
+    dialog->form->setParent(w.form.get(), Qt::Dialog);
+    dispatcher.link(*w.link);
+    dispatcher.link(*dialog->link);
+    dispatcher.setLanguage(Danish);
+    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("GroupBox1")->title(), QString());
+    EXPECT_EQ(dialog->form->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+    dispatcher.setLanguage(English);
+    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("GroupBox1")->title(), QString());
+    EXPECT_EQ(dialog->form->windowTitle(), QStringLiteral("Create new HRM-file"));
+    delete dialog;
 }
 
 TEST(LanguageSwitch, ReportFormAppliesTheActiveLanguageWhenCreated)

@@ -69,6 +69,31 @@ void replaceComboItems(QComboBox *combo, const QStringList &items)
     combo->setCurrentIndex(current < combo->count() ? current : -1);
 }
 
+// A window with a link of its own (the new-file dialog, the report form) owns
+// its objects, even when the main window is its parent.
+bool isOtherLinkedWindow(const QObject *object)
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && widget->isWindow()
+           && widget->findChild<LanguageLink *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+}
+
+QObject *findBelow(const QObject *parent, QStringView name)
+{
+    const QObjectList &children = parent->children();
+    for (QObject *child : children) {
+        if (child->objectName() == name && !isOtherLinkedWindow(child))
+            return child;
+    }
+    for (QObject *child : children) {
+        if (isOtherLinkedWindow(child))
+            continue;
+        if (QObject *found = findBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QString splitProperty(const QString &key, QString *property)
 {
     const qsizetype dot = key.indexOf(u'.');
@@ -150,7 +175,7 @@ QObject *LanguageLink::findObject(QStringView name) const
 {
     if (m_form->objectName() == name)
         return m_form;
-    return m_form->findChild<QObject *>(name.toString());
+    return findBelow(m_form, name);
 }
 
 void LanguageLink::applyCaption(const QString &key, const QString &text)

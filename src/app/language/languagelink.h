@@ -26,6 +26,7 @@ class QWidget;
 //    sets editMask). Texts that are no property of a QObject (series titles,
 //    dialog titles and filters) go to a setter the window registers for the key.
 // An empty cell, or an object that cannot be found, leaves the text as it is.
+// Objects of a child window that has a link of its own are not this window's.
 // Locales are carried along but never applied.
 namespace zorvan {
 
