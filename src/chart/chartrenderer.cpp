@@ -7,6 +7,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainterPath>
 
 #include <algorithm>
@@ -18,7 +19,7 @@ namespace {
 
 // Printers and PDF files get reduced at no more than this resolution: finer columns only
 // grow the file without showing more.
-constexpr double MaxReductionDpi = 300.0;
+constexpr double MaxReductionDpi = 150.0;
 // Wide pens leave the raster engine's fast path; long polylines are drawn in chunks.
 constexpr int WidePenChunk = 64;
 
@@ -121,9 +122,8 @@ void drawGrid(const Frame &f)
         const Axis &axis = f.chart.axis(id);
         if (!isAxisShown(f.chart, id) || !axis.isGridVisible())
             continue;
-        QPen pen(axis.gridColor(), f.unit);
-        pen.setStyle(Qt::DotLine);
-        p.setPen(pen);
+        // Solid and faint: dashed pens multiply the size of vector output many times.
+        p.setPen(QPen(axis.gridColor(), f.unit));
         const AxisMapping &m = f.layout.mapping(id);
         for (double v : labelsFor(f, id).ticks.major) {
             const double px = m.toPixel(v);
@@ -185,6 +185,11 @@ void drawRibbon(QPainter &p, const RibbonBand &band, const QColor &fill, double 
     p.restore();
 }
 
+bool isVectorOutput(const QPainter &p)
+{
+    return p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster;
+}
+
 double columnWidthFor(const QPainter &p)
 {
     const QPaintDevice *device = p.device();
@@ -197,6 +202,16 @@ double columnWidthFor(const QPainter &p)
     return cap / std::max(1.0, dpr);
 }
 
+void shiftPoints(std::vector<QPointF> &points, const QPointF &offset, bool wholeUnits)
+{
+    for (QPointF &pt : points) {
+        pt += offset;
+        // Whole device units are far finer than paper shows and keep vector output small.
+        if (wholeUnits)
+            pt = QPointF(std::round(pt.x()), std::round(pt.y()));
+    }
+}
+
 void drawLineSeries(const Frame &f, const Series &s, double zFront, double zBack)
 {
     QPainter &p = f.p;
@@ -204,20 +219,16 @@ void drawLineSeries(const Frame &f, const Series &s, double zFront, double zBack
     const AxisMapping &yMap =
         f.layout.mapping(s.verticalAxis() == VerticalAxis::Left ? AxisId::Left : AxisId::Right);
     const double columnWidth = columnWidthFor(p);
-    std::vector<PolylinePiece> pieces = reduceSeries(s, xMap, yMap, columnWidth);
+    const bool vector = isVectorOutput(p);
     const bool threeD = f.chart.view3D().enabled;
-    const QPointF d = f.layout.depth;
+    const QPointF frontOffset = threeD ? f.layout.depth * zFront : QPointF();
+    const QPointF backOffset = threeD ? f.layout.depth * zBack : QPointF();
     const double width = s.lineWidth() * f.unit;
-    p.setBrush(Qt::NoBrush);
-    for (PolylinePiece &piece : pieces) {
+    for (PolylinePiece &piece : reduceSeries(s, xMap, yMap, columnWidth)) {
         if (threeD) {
-            const QPointF backOffset = d * zBack;
-            const QPointF frontOffset = d * zFront;
             std::vector<QPointF> backLine(piece.points);
-            for (QPointF &pt : backLine)
-                pt += backOffset;
-            for (QPointF &pt : piece.points)
-                pt += frontOffset;
+            shiftPoints(backLine, backOffset, vector);
+            shiftPoints(piece.points, frontOffset, vector);
             // The band the curve sweeps between its front and back edges, lighter.
             QColor fill = piece.color;
             fill.setAlpha(70);
@@ -226,7 +237,10 @@ void drawLineSeries(const Frame &f, const Series &s, double zFront, double zBack
             p.setBrush(Qt::NoBrush);
             p.setPen(QPen(piece.color.darker(130), f.unit * 0.8));
             drawPolyline(p, backLine, f.unit * 0.8);
+        } else if (vector) {
+            shiftPoints(piece.points, QPointF(), true);
         }
+        p.setBrush(Qt::NoBrush);
         p.setPen(QPen(piece.color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         drawPolyline(p, piece.points, width);
     }

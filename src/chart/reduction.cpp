@@ -71,12 +71,19 @@ MinMax rangeMinMax(const Series &series, int first, int end)
     return r;
 }
 
+// Points that map to no real pixel (NaN or infinite values) are left out.
+void push(std::vector<QPointF> &out, double x, double y)
+{
+    if (std::isfinite(x) && std::isfinite(y))
+        out.emplace_back(x, y);
+}
+
 void appendRaw(const Series &series, int first, int end, const AxisMapping &xMap, const AxisMapping &yMap,
                std::vector<QPointF> &out)
 {
     out.reserve(out.size() + static_cast<size_t>(end - first));
     for (int i = first; i < end; ++i)
-        out.emplace_back(xMap.toPixel(series.x(i)), yMap.toPixel(series.y(i)));
+        push(out, xMap.toPixel(series.x(i)), yMap.toPixel(series.y(i)));
 }
 
 void appendReduced(const Series &series, int first, int end, const AxisMapping &xMap, const AxisMapping &yMap,
@@ -109,12 +116,12 @@ void appendReduced(const Series &series, int first, int end, const AxisMapping &
             appendRaw(series, i, j, xMap, yMap, out);
         } else {
             const MinMax mm = rangeMinMax(series, i, j);
-            out.emplace_back(cx, yMap.toPixel(series.y(i)));
+            push(out, cx, yMap.toPixel(series.y(i)));
             const double a = mm.minimumFirst ? mm.minimum : mm.maximum;
             const double b = mm.minimumFirst ? mm.maximum : mm.minimum;
-            out.emplace_back(cx, yMap.toPixel(a));
-            out.emplace_back(cx, yMap.toPixel(b));
-            out.emplace_back(cx, yMap.toPixel(series.y(j - 1)));
+            push(out, cx, yMap.toPixel(a));
+            push(out, cx, yMap.toPixel(b));
+            push(out, cx, yMap.toPixel(series.y(j - 1)));
         }
         i = j;
     }

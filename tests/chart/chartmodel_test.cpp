@@ -1,7 +1,302 @@
 #include "chart/chartmodel.h"
+#include "chart/zoomhistory.h"
 
 #include <gtest/gtest.h>
 
 using namespace zorvan;
 
-TEST(ChartModel, Placeholder) { Chart c; EXPECT_EQ(c.seriesCount(), 0); }
+namespace {
+
+Series line(std::initializer_list<std::pair<double, double>> points, VerticalAxis axis = VerticalAxis::Left)
+{
+    Series s;
+    s.setVerticalAxis(axis);
+    for (auto [x, y] : points)
+        s.add(x, y);
+    return s;
+}
+
+void expectRange(const Chart &chart, AxisId id, double minimum, double maximum)
+{
+    const AxisRange r = chart.range(id);
+    EXPECT_DOUBLE_EQ(r.minimum, minimum);
+    EXPECT_DOUBLE_EQ(r.maximum, maximum);
+}
+
+} // namespace
+
+// Axis bounds that would invert the range are refused and leave the axis as it was.
+struct BoundCase
+{
+    const char *name;
+    bool setMinimum;
+    double value;
+    bool accepted;
+    double expectedMinimum;
+    double expectedMaximum;
+};
+
+class AxisBounds : public ::testing::TestWithParam<BoundCase>
+{
+};
+
+TEST_P(AxisBounds, RefusesInversionAcceptsEqual)
+{
+    const BoundCase &c = GetParam();
+    Chart chart;
+    chart.setAxisRange(AxisId::Left, 0, 150);
+    const bool accepted = c.setMinimum ? chart.setAxisMinimum(AxisId::Left, c.value)
+                                       : chart.setAxisMaximum(AxisId::Left, c.value);
+    EXPECT_EQ(accepted, c.accepted);
+    expectRange(chart, AxisId::Left, c.expectedMinimum, c.expectedMaximum);
+    EXPECT_FALSE(chart.axis(AxisId::Left).isAutomatic());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Chart, AxisBounds,
+    ::testing::Values(BoundCase{"MinimumBelowMaximum", true, 100, true, 100, 150},
+                      BoundCase{"MinimumEqualMaximum", true, 150, true, 150, 150},
+                      BoundCase{"MinimumAboveMaximum", true, 160, false, 0, 150},
+                      BoundCase{"MaximumAboveMinimum", false, 20, true, 0, 20},
+                      BoundCase{"MaximumEqualMinimum", false, 0, true, 0, 0},
+                      BoundCase{"MaximumBelowMinimum", false, -1, false, 0, 150}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST(AxisBounds, SliderSequenceFromTheProgram)
+{
+    // Heart-rate axis 250 - slider positions: max 150, min 150, then min 160 is refused.
+    Chart chart;
+    chart.setAxisRange(AxisId::Left, -70, 250);
+    EXPECT_TRUE(chart.setAxisMaximum(AxisId::Left, 150));
+    EXPECT_TRUE(chart.setAxisMinimum(AxisId::Left, 150));
+    EXPECT_FALSE(chart.setAxisMinimum(AxisId::Left, 160));
+    expectRange(chart, AxisId::Left, 150, 150);
+}
+
+TEST(AxisBounds, RefusalOnAnAutomaticAxisComparesWithTheDataBounds)
+{
+    Chart chart;
+    chart.addSeries(line({{0, 10}, {1, 50}}));
+    EXPECT_FALSE(chart.setAxisMinimum(AxisId::Left, 60));
+    EXPECT_TRUE(chart.axis(AxisId::Left).isAutomatic());
+    // An accepted bound makes the axis manual and keeps the other bound as it was shown.
+    EXPECT_TRUE(chart.setAxisMinimum(AxisId::Left, 20));
+    expectRange(chart, AxisId::Left, 20, 50);
+    EXPECT_FALSE(chart.axis(AxisId::Left).isAutomatic());
+}
+
+TEST(AutomaticBounds, FollowTheActiveSeriesOfEachAxis)
+{
+    Chart chart;
+    chart.addSeries(line({{0.1, 90}, {0.2, 180}, {0.3, 120}}));
+    chart.addSeries(line({{0.05, 20}, {0.4, 35}}, VerticalAxis::Right));
+    const int hidden = chart.addSeries(line({{-5, -500}, {5, 500}}));
+    chart.series(hidden).setActive(false);
+    chart.addSeries(Series(SeriesKind::Pie));
+    chart.series(3).add(0, 1e6);
+    for (AxisId id : AllAxes)
+        chart.setAxisAutomatic(id, true);
+
+    expectRange(chart, AxisId::Bottom, 0.05, 0.4);
+    expectRange(chart, AxisId::Left, 90, 180);
+    expectRange(chart, AxisId::Right, 20, 35);
+    expectRange(chart, AxisId::Top, 0, 0);
+
+    // New points move the bounds at once; no paint is needed.
+    chart.series(0).add(0.5, 200);
+    expectRange(chart, AxisId::Bottom, 0.05, 0.5);
+    expectRange(chart, AxisId::Left, 90, 200);
+}
+
+TEST(AutomaticBounds, SwitchingToManualKeepsWhatIsShown)
+{
+    Chart chart;
+    chart.addSeries(line({{1, 5}, {3, 9}}));
+    chart.setAxisAutomatic(AxisId::Bottom, true);
+    chart.setAxisAutomatic(AxisId::Bottom, false);
+    chart.series(0).add(10, 1);
+    expectRange(chart, AxisId::Bottom, 1, 3);
+    chart.setAxisAutomatic(AxisId::Bottom, true);
+    expectRange(chart, AxisId::Bottom, 1, 10);
+}
+
+TEST(AutomaticBounds, OneFlagAtATime)
+{
+    Chart chart;
+    chart.addSeries(line({{1, 5}, {3, 9}}));
+    AxisState state{false, true, false, -100, 100};
+    chart.axis(AxisId::Left).setState(state);
+    expectRange(chart, AxisId::Left, 5, 100);
+}
+
+TEST(PercentZoom, MovesEachEndByTheShareOfTheSpan)
+{
+    Chart chart;
+    chart.setAxisRange(AxisId::Left, 0, 100);
+    chart.setAxisRange(AxisId::Right, 0, 150);
+    chart.addSeries(line({{0, 1}, {0.1, 2}}));
+    chart.setAxisAutomatic(AxisId::Bottom, true);
+
+    const auto in = chart.percentZoomRanges(110);
+    EXPECT_DOUBLE_EQ(in[size_t(AxisId::Left)].minimum, 10);
+    EXPECT_DOUBLE_EQ(in[size_t(AxisId::Left)].maximum, 90);
+    EXPECT_DOUBLE_EQ(in[size_t(AxisId::Right)].minimum, 15);
+    EXPECT_DOUBLE_EQ(in[size_t(AxisId::Right)].maximum, 135);
+    // An automatic axis zooms from its data bounds.
+    EXPECT_DOUBLE_EQ(in[size_t(AxisId::Bottom)].minimum, 0.01);
+    EXPECT_DOUBLE_EQ(in[size_t(AxisId::Bottom)].maximum, 0.09);
+
+    const auto out = chart.percentZoomRanges(90);
+    EXPECT_DOUBLE_EQ(out[size_t(AxisId::Left)].minimum, -10);
+    EXPECT_DOUBLE_EQ(out[size_t(AxisId::Left)].maximum, 110);
+}
+
+namespace {
+
+void applyPercentZoom(Chart &chart, ZoomHistory &history, double percent)
+{
+    const auto ranges = chart.percentZoomRanges(percent);
+    history.recordIfFirst(chart);
+    for (AxisId id : AllAxes)
+        chart.setAxisRange(id, ranges[size_t(id)].minimum, ranges[size_t(id)].maximum);
+}
+
+} // namespace
+
+TEST(ZoomHistory, ThreeZoomInsThenUndoRestoreTheFirstState)
+{
+    Chart chart;
+    chart.addSeries(line({{0, 100}, {1, 200}}));
+    chart.setAxisAutomatic(AxisId::Bottom, true);
+    chart.setAxisRange(AxisId::Left, -70, 250);
+    ZoomHistory history;
+    for (int i = 0; i < 3; ++i)
+        applyPercentZoom(chart, history, 110);
+    EXPECT_NEAR(chart.range(AxisId::Left).span(), 320 * 0.512, 1e-9);
+    EXPECT_NEAR(chart.range(AxisId::Bottom).span(), 0.512, 1e-12);
+    EXPECT_FALSE(chart.axis(AxisId::Bottom).isAutomatic());
+
+    EXPECT_TRUE(history.undo(chart));
+    expectRange(chart, AxisId::Left, -70, 250);
+    EXPECT_TRUE(chart.axis(AxisId::Bottom).isAutomatic());
+    expectRange(chart, AxisId::Bottom, 0, 1);
+    // Nothing recorded since the undo: a second undo changes nothing.
+    chart.setAxisRange(AxisId::Left, 0, 10);
+    EXPECT_FALSE(history.undo(chart));
+    expectRange(chart, AxisId::Left, 0, 10);
+}
+
+TEST(ZoomHistory, TheFirstZoomAfterAnUndoRecordsAgain)
+{
+    Chart chart;
+    chart.setAxisRange(AxisId::Left, 0, 100);
+    ZoomHistory history;
+    applyPercentZoom(chart, history, 110);
+    history.undo(chart);
+    chart.setAxisRange(AxisId::Left, 50, 60); // a slider moves the axis between zooms
+    applyPercentZoom(chart, history, 110);
+    applyPercentZoom(chart, history, 90);
+    history.undo(chart);
+    expectRange(chart, AxisId::Left, 50, 60);
+}
+
+TEST(SeriesStorage, ColoursAndLabelsAreKeptPerPointButStoredSparsely)
+{
+    Series s;
+    s.setColor(Qt::gray);
+    for (int i = 0; i < 1000; ++i)
+        s.add(i, i, QColor(Qt::blue));
+    s.add(1000, 1, QColor(Qt::red), QStringLiteral("peak"));
+    s.add(1001, 2, QColor(Qt::red));
+    s.add(1002, 3);
+    EXPECT_EQ(s.colorRuns().size(), 3u);
+    EXPECT_EQ(s.pointColor(0), QColor(Qt::blue));
+    EXPECT_EQ(s.pointColor(999), QColor(Qt::blue));
+    EXPECT_EQ(s.pointColor(1001), QColor(Qt::red));
+    EXPECT_FALSE(s.pointColor(1002).isValid());
+    EXPECT_EQ(s.pointLabel(1000), QStringLiteral("peak"));
+    EXPECT_TRUE(s.pointLabel(1001).isEmpty());
+    EXPECT_TRUE(s.isSortedByX());
+    s.add(5, 5);
+    EXPECT_FALSE(s.isSortedByX());
+    auto xr = s.xRange();
+    ASSERT_TRUE(xr);
+    EXPECT_EQ(xr->first, 0);
+    EXPECT_EQ(xr->second, 1002);
+}
+
+TEST(SeriesStorage, SummaryFollowsChanges)
+{
+    Series s;
+    for (int i = 0; i < 1000; ++i)
+        s.add(i, 1);
+    EXPECT_EQ(s.yRange()->second, 1);
+    s.add(1000, 7);
+    EXPECT_EQ(s.yRange()->second, 7);
+    Series copy = s;
+    copy.clear();
+    copy.add(0, -3);
+    EXPECT_EQ(copy.yRange()->first, -3);
+    EXPECT_EQ(s.yRange()->first, 1);
+}
+
+TEST(Copying, PointsReplaceTheTargetsPointsAndKeepEverything)
+{
+    Series source;
+    source.add(0.1, 100, QColor(Qt::blue), QStringLiteral("a"));
+    source.add(0.2, 120, QColor(Qt::green));
+    Series target;
+    target.setTitle(QStringLiteral("target"));
+    target.setColor(Qt::red);
+    for (int i = 0; i < 5; ++i)
+        target.add(i, i);
+    target.copyPointsFrom(source);
+    ASSERT_EQ(target.count(), 2);
+    for (int i = 0; i < 2; ++i) {
+        const ChartPoint a = source.point(i), b = target.point(i);
+        EXPECT_EQ(a.x, b.x);
+        EXPECT_EQ(a.y, b.y);
+        EXPECT_EQ(a.label, b.label);
+        EXPECT_EQ(a.color, b.color);
+    }
+    EXPECT_EQ(target.title(), QStringLiteral("target"));
+    EXPECT_EQ(target.color(), QColor(Qt::red));
+}
+
+TEST(Copying, SettingsCarryAxesLegend3DGradientAndBackgroundButNotSeries)
+{
+    Chart main = workoutChartTemplate();
+    main.addSeries(line({{0, 100}, {1, 150}}));
+    main.setAxisRange(AxisId::Bottom, 0.25, 0.5); // zoomed
+    main.axis(AxisId::Left).setGridVisible(true);
+    main.view3D().enabled = false;
+    main.setDepthPercent(33);
+    main.gradient().start = Qt::yellow;
+    main.background().image = QImage(4, 4, QImage::Format_RGB32);
+    main.background().placement = PicturePlacement::Tile;
+    main.legend().visible = false;
+
+    Chart report;
+    report.addSeries(line({{5, 5}}));
+    report.copySettingsFrom(main);
+    EXPECT_EQ(report.seriesCount(), 1);
+    expectRange(report, AxisId::Bottom, 0.25, 0.5);
+    expectRange(report, AxisId::Left, -70, 250);
+    EXPECT_TRUE(report.axis(AxisId::Left).isGridVisible());
+    EXPECT_EQ(report.axis(AxisId::Right).valueFormat(), QStringLiteral("#0.0"));
+    EXPECT_FALSE(report.view3D().enabled);
+    EXPECT_EQ(report.view3D().depthPercent, 33);
+    EXPECT_EQ(report.gradient().start, QColor(Qt::yellow));
+    EXPECT_EQ(report.background().placement, PicturePlacement::Tile);
+    EXPECT_FALSE(report.background().image.isNull());
+    EXPECT_FALSE(report.legend().visible);
+}
+
+TEST(Chart3D, DepthIsKeptBetweenOneAndEighty)
+{
+    Chart chart;
+    for (auto [in, out] : {std::pair{0, 1}, {1, 1}, {5, 5}, {80, 80}, {81, 80}, {-4, 1}}) {
+        chart.setDepthPercent(in);
+        EXPECT_EQ(chart.view3D().depthPercent, out) << in;
+    }
+}

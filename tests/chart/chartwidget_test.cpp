@@ -1,1 +1,242 @@
+#include "chart/chartlayout.h"
+#include "chart/chartwidget.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
 #include <gtest/gtest.h>
+
+using namespace zorvan;
+
+namespace {
+
+// A shown 600 x 400 chart: heart rate over 0..1 day on the left axis 0..200, speed 0..50.
+class ChartWidgetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        Chart chart;
+        chart.legend().visible = false;
+        Series hr;
+        hr.add(0, 100);
+        hr.add(1, 150);
+        chart.addSeries(hr);
+        Series speed;
+        speed.setVerticalAxis(VerticalAxis::Right);
+        speed.add(0, 20);
+        speed.add(1, 30);
+        chart.addSeries(speed);
+        chart.setAxisRange(AxisId::Left, 0, 200);
+        chart.setAxisRange(AxisId::Right, 0, 50);
+        chart.setAxisAutomatic(AxisId::Bottom, true);
+        widget.setChart(chart);
+        widget.resize(600, 400);
+        widget.show();
+    }
+
+    std::array<AxisRange, 4> ranges() const
+    {
+        std::array<AxisRange, 4> r;
+        for (AxisId id : AllAxes)
+            r[size_t(id)] = widget.chart().range(id);
+        return r;
+    }
+
+    void drag(Qt::MouseButton button, QPoint from, QPoint to)
+    {
+        QTest::mousePress(&widget, button, Qt::NoModifier, from);
+        QTest::mouseMove(&widget, (from + to) / 2);
+        QTest::mouseMove(&widget, to);
+        QTest::mouseRelease(&widget, button, Qt::NoModifier, to);
+    }
+
+    QPoint plotCentre() const { return widget.plotRect().center(); }
+
+    ChartWidget widget;
+};
+
+void expectSame(const std::array<AxisRange, 4> &a, const std::array<AxisRange, 4> &b)
+{
+    for (AxisId id : AllAxes) {
+        EXPECT_DOUBLE_EQ(a[size_t(id)].minimum, b[size_t(id)].minimum) << int(id);
+        EXPECT_DOUBLE_EQ(a[size_t(id)].maximum, b[size_t(id)].maximum) << int(id);
+    }
+}
+
+} // namespace
+
+TEST_F(ChartWidgetTest, AxesAndPlotAreReadableBeforeAnyPaint)
+{
+    ChartWidget fresh;
+    fresh.resize(300, 200);
+    Series s;
+    s.add(0.25, 1);
+    s.add(0.5, 3);
+    fresh.chart().addSeries(s);
+    fresh.setAxisAutomatic(AxisId::Bottom, true);
+    EXPECT_DOUBLE_EQ(fresh.axisMinimum(AxisId::Bottom), 0.25);
+    EXPECT_DOUBLE_EQ(fresh.axisMaximum(AxisId::Bottom), 0.5);
+    const QRect plot = fresh.plotRect();
+    EXPECT_TRUE(QRect(0, 0, 300, 200).contains(plot));
+    EXPECT_GT(plot.width(), 150);
+    EXPECT_GT(plot.height(), 100);
+    EXPECT_FALSE(fresh.setAxisMaximum(AxisId::Bottom, 0.1));
+    EXPECT_TRUE(fresh.setAxisMaximum(AxisId::Bottom, 0.25));
+}
+
+TEST_F(ChartWidgetTest, DownRightRectangleZoomsEveryAxisToIt)
+{
+    QSignalSpy zoomed(&widget, &ChartWidget::zoomed);
+    const ChartLayout layout = computeLayout(widget.chart(), QRectF(widget.rect()), &widget);
+    const QPoint from = plotCentre() - QPoint(40, 30);
+    const QPoint to = from + QPoint(17, 17);
+    drag(Qt::LeftButton, from, to);
+    ASSERT_EQ(zoomed.count(), 1);
+    for (AxisId id : {AxisId::Left, AxisId::Right, AxisId::Bottom}) {
+        const AxisMapping &m = layout.mapping(id);
+        const double a = isHorizontal(id) ? m.toValue(from.x()) : m.toValue(to.y());
+        const double b = isHorizontal(id) ? m.toValue(to.x()) : m.toValue(from.y());
+        EXPECT_NEAR(widget.axisMinimum(id), a, 1e-9) << int(id);
+        EXPECT_NEAR(widget.axisMaximum(id), b, 1e-9) << int(id);
+        EXPECT_FALSE(widget.isAxisAutomatic(id));
+    }
+}
+
+TEST_F(ChartWidgetTest, RectanglesOfSixteenPixelsOrLessDoNothing)
+{
+    QSignalSpy zoomed(&widget, &ChartWidget::zoomed);
+    QSignalSpy undone(&widget, &ChartWidget::undoZoomed);
+    const auto before = ranges();
+    const QPoint from = plotCentre() - QPoint(50, 50);
+    for (QPoint size : {QPoint(16, 100), QPoint(100, 16), QPoint(-16, -100), QPoint(0, 0)})
+        drag(Qt::LeftButton, from, from + size);
+    EXPECT_EQ(zoomed.count(), 0);
+    EXPECT_EQ(undone.count(), 0);
+    expectSame(ranges(), before);
+}
+
+TEST_F(ChartWidgetTest, AnyOtherDirectionUndoesTheZoom)
+{
+    const auto before = ranges();
+    QSignalSpy undone(&widget, &ChartWidget::undoZoomed);
+    for (QPoint size : {QPoint(-17, -17), QPoint(17, -17), QPoint(-17, 17)}) {
+        const QPoint from = plotCentre();
+        drag(Qt::LeftButton, from - QPoint(60, 60), from);
+        ASSERT_FALSE(widget.isAxisAutomatic(AxisId::Bottom));
+        drag(Qt::LeftButton, from, from + size);
+        expectSame(ranges(), before);
+        EXPECT_TRUE(widget.isAxisAutomatic(AxisId::Bottom));
+    }
+    EXPECT_EQ(undone.count(), 3);
+}
+
+TEST_F(ChartWidgetTest, RightButtonPanFollowsThePointer)
+{
+    QSignalSpy scrolled(&widget, &ChartWidget::scrolled);
+    const ChartLayout layout = computeLayout(widget.chart(), QRectF(widget.rect()), &widget);
+    const auto before = ranges();
+    const QPoint from = plotCentre();
+    QTest::mousePress(&widget, Qt::RightButton, Qt::NoModifier, from);
+    QTest::mouseMove(&widget, from + QPoint(30, 20));
+    QTest::mouseRelease(&widget, Qt::RightButton, Qt::NoModifier, from + QPoint(30, 20));
+    EXPECT_EQ(scrolled.count(), 1);
+    for (AxisId id : {AxisId::Left, AxisId::Right, AxisId::Bottom}) {
+        // The value under the pointer at the press lies under it after the move.
+        const AxisMapping &m = layout.mapping(id);
+        const double moved = isHorizontal(id) ? 30 : 20;
+        const double shift = -moved * m.valuePerPixel();
+        EXPECT_NEAR(widget.axisMinimum(id), before[size_t(id)].minimum + shift, 1e-9) << int(id);
+        EXPECT_NEAR(widget.axisMaximum(id), before[size_t(id)].maximum + shift, 1e-9) << int(id);
+    }
+    EXPECT_GT(widget.axisMinimum(AxisId::Left), 0); // moving down raises the visible values
+    EXPECT_LT(widget.axisMinimum(AxisId::Bottom), 0); // moving right shows earlier times
+    widget.undoZoom();
+    expectSame(ranges(), before);
+}
+
+TEST_F(ChartWidgetTest, PanningEndsWhenThePointerLeavesThePlot)
+{
+    QSignalSpy scrolled(&widget, &ChartWidget::scrolled);
+    const QRect plot = widget.plotRect();
+    QTest::mousePress(&widget, Qt::RightButton, Qt::NoModifier, plot.center());
+    QTest::mouseMove(&widget, QPoint(plot.left() - 5, plot.center().y()));
+    QTest::mouseMove(&widget, plot.center());
+    QTest::mouseRelease(&widget, Qt::RightButton, Qt::NoModifier, plot.center());
+    EXPECT_EQ(scrolled.count(), 0);
+    // A right press outside the plot does not pan either.
+    QTest::mousePress(&widget, Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+    QTest::mouseMove(&widget, plot.center());
+    QTest::mouseRelease(&widget, Qt::RightButton, Qt::NoModifier, plot.center());
+    EXPECT_EQ(scrolled.count(), 0);
+}
+
+TEST_F(ChartWidgetTest, MouseSignalsComeBeforeTheWidgetsOwnHandling)
+{
+    // The program reads the axes in its release handler: it must see the range before the zoom.
+    const double before = widget.axisMaximum(AxisId::Bottom);
+    double seenAtRelease = -1;
+    bool zoomedAlready = false;
+    QObject::connect(&widget, &ChartWidget::zoomed, [&] { zoomedAlready = true; });
+    QObject::connect(&widget, &ChartWidget::mouseReleased, [&](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &) {
+        seenAtRelease = widget.axisMaximum(AxisId::Bottom);
+        EXPECT_FALSE(zoomedAlready);
+    });
+    const QPoint from = plotCentre() - QPoint(50, 50);
+    drag(Qt::LeftButton, from, from + QPoint(40, 40));
+    EXPECT_DOUBLE_EQ(seenAtRelease, before);
+    EXPECT_TRUE(zoomedAlready);
+}
+
+TEST_F(ChartWidgetTest, PressPressReleaseClearsThePressedState)
+{
+    // What the program keeps: pressed from any press until any release.
+    bool pressed = false;
+    QList<QPoint> positions;
+    QObject::connect(&widget, &ChartWidget::mousePressed,
+            [&](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &p) { pressed = true, positions << p; });
+    QObject::connect(&widget, &ChartWidget::mouseReleased,
+            [&](Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &) { pressed = false; });
+    const QPoint at = plotCentre();
+    QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mousePress(&widget, Qt::RightButton, Qt::NoModifier, at + QPoint(3, 4));
+    EXPECT_TRUE(pressed);
+    QTest::mouseRelease(&widget, Qt::RightButton, Qt::NoModifier, at + QPoint(3, 4));
+    EXPECT_FALSE(pressed);
+    ASSERT_EQ(positions.size(), 2);
+    EXPECT_EQ(positions[1], at + QPoint(3, 4));
+    QSignalSpy moved(&widget, &ChartWidget::mouseMoved);
+    QTest::mouseMove(&widget, at + QPoint(10, 10));
+    EXPECT_EQ(moved.count(), 1);
+}
+
+TEST_F(ChartWidgetTest, PercentZoomThreeTimesThenUndo)
+{
+    QSignalSpy zoomed(&widget, &ChartWidget::zoomed);
+    QSignalSpy undone(&widget, &ChartWidget::undoZoomed);
+    const auto before = ranges();
+    for (int i = 0; i < 3; ++i)
+        widget.zoomPercent(110);
+    EXPECT_EQ(zoomed.count(), 3);
+    EXPECT_NEAR(widget.axisMaximum(AxisId::Left) - widget.axisMinimum(AxisId::Left), 200 * 0.512, 1e-9);
+    EXPECT_NEAR(widget.axisMinimum(AxisId::Left) + widget.axisMaximum(AxisId::Left), 200, 1e-9);
+    EXPECT_FALSE(widget.isAxisAutomatic(AxisId::Bottom));
+    widget.undoZoom();
+    expectSame(ranges(), before);
+    EXPECT_TRUE(widget.isAxisAutomatic(AxisId::Bottom));
+    widget.undoZoom(); // nothing recorded: still notifies
+    EXPECT_EQ(undone.count(), 2);
+}
+
+TEST_F(ChartWidgetTest, ImageHasTheWidgetsSizeAndShowsItsState)
+{
+    widget.resize(321, 123);
+    widget.chart().series(0).setColor(Qt::red);
+    const QImage image = widget.toImage();
+    EXPECT_EQ(image.size(), QSize(321, 123));
+    bool red = false;
+    for (int y = 0; y < image.height() && !red; ++y)
+        for (int x = 0; x < image.width() && !red; ++x)
+            red = image.pixelColor(x, y) == QColor(Qt::red);
+    EXPECT_TRUE(red);
+}

@@ -1,1 +1,238 @@
+#include "chart/chartlayout.h"
+#include "chart/chartrenderer.h"
+
+#include <QBuffer>
+#include <QPageSize>
+#include <QPdfWriter>
+
 #include <gtest/gtest.h>
+
+#include <cmath>
+
+using namespace zorvan;
+
+namespace {
+
+constexpr QSize ImageSize(400, 300);
+
+// A flat white 2D chart with a bottom axis 0..1 and a left axis 0..100.
+Chart plainChart()
+{
+    Chart chart;
+    chart.legend().visible = false;
+    chart.setAxisRange(AxisId::Bottom, 0, 1);
+    chart.setAxisRange(AxisId::Left, 0, 100);
+    for (AxisId id : AllAxes)
+        chart.axis(id).setGridVisible(false);
+    return chart;
+}
+
+bool near(QColor a, QColor b, int tolerance = 40)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
+           std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
+// Whether a pixel of about the colour lies within `radius` pixels of the point.
+bool colourNear(const QImage &image, QPointF at, QColor colour, int radius = 2)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p(int(std::lround(at.x())) + dx, int(std::lround(at.y())) + dy);
+            if (image.rect().contains(p) && near(image.pixelColor(p), colour))
+                return true;
+        }
+    return false;
+}
+
+int countColour(const QImage &image, QColor colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += near(image.pixelColor(x, y), colour) ? 1 : 0;
+    return n;
+}
+
+QPointF where(const Chart &chart, double x, double y, AxisId vertical = AxisId::Left)
+{
+    const ChartLayout layout = computeLayout(chart, QRectF(QPointF(0, 0), QSizeF(ImageSize)));
+    return {layout.mapping(AxisId::Bottom).toPixel(x), layout.mapping(vertical).toPixel(y)};
+}
+
+} // namespace
+
+TEST(Renderer, SeriesColourLiesWhereItsPointsAre)
+{
+    Chart chart = plainChart();
+    Series hr;
+    hr.setColor(Qt::red);
+    hr.add(0.1, 20);
+    hr.add(0.5, 80);
+    hr.add(0.9, 40);
+    chart.addSeries(hr);
+    Series speed;
+    speed.setVerticalAxis(VerticalAxis::Right);
+    speed.add(0.2, 5, QColor(0, 160, 0));
+    speed.add(0.8, 5, QColor(0, 160, 0));
+    chart.addSeries(speed);
+    chart.setAxisRange(AxisId::Right, 0, 10);
+
+    for (bool threeD : {false, true}) {
+        chart.view3D().enabled = threeD;
+        const QImage image = renderImage(chart, ImageSize);
+        const ChartLayout layout = computeLayout(chart, QRectF(image.rect()));
+        // In 3D the first series stands at the front plane.
+        EXPECT_TRUE(colourNear(image, where(chart, 0.5, 80), Qt::red)) << threeD;
+        EXPECT_TRUE(colourNear(image, where(chart, 0.3, 50), Qt::red)) << threeD; // on the segment
+        const QPointF speedAt = where(chart, 0.5, 5, AxisId::Right) + layout.depth / 2;
+        EXPECT_TRUE(colourNear(image, speedAt, QColor(0, 160, 0), 3)) << threeD;
+        EXPECT_FALSE(colourNear(image, where(chart, 0.5, 20), Qt::red)) << threeD;
+    }
+}
+
+TEST(Renderer, InactiveSeriesIsNotDrawn)
+{
+    Chart chart = plainChart();
+    Series s;
+    s.setColor(Qt::red);
+    s.add(0, 50);
+    s.add(1, 50);
+    chart.addSeries(s);
+    EXPECT_GT(countColour(renderImage(chart, ImageSize), Qt::red), 100);
+    chart.series(0).setActive(false);
+    EXPECT_EQ(countColour(renderImage(chart, ImageSize), Qt::red), 0);
+}
+
+TEST(Renderer, HugeSeriesStillShowsAnIsolatedSpike)
+{
+    Chart chart = plainChart();
+    Series s;
+    s.setColor(Qt::blue);
+    const int n = 1000000;
+    s.reserve(n);
+    for (int i = 0; i < n; ++i)
+        s.add(double(i) / n, i == 654321 ? 90 : 10);
+    chart.addSeries(s);
+    const QImage image = renderImage(chart, ImageSize);
+    EXPECT_TRUE(colourNear(image, where(chart, 0.654321, 90), Qt::blue, 1));
+    EXPECT_TRUE(colourNear(image, where(chart, 0.654321, 60), Qt::blue, 1)); // the spike's flank
+    EXPECT_FALSE(colourNear(image, where(chart, 0.3, 90), Qt::blue, 1));
+    // Zoomed in, the spike is found through the binary search of the visible range.
+    chart.setAxisRange(AxisId::Bottom, 0.6543, 0.6544);
+    EXPECT_TRUE(colourNear(renderImage(chart, ImageSize), where(chart, 0.654321, 90), Qt::blue, 1));
+}
+
+TEST(Renderer, GradientRunsFromStartAtTheBottomToEndAtTheTop)
+{
+    Chart chart = plainChart();
+    chart.gradient() = Gradient{true, QColor(0, 255, 255), QColor(0, 128, 128)};
+    const QImage image = renderImage(chart, ImageSize);
+    EXPECT_TRUE(near(image.pixelColor(2, ImageSize.height() - 1), QColor(0, 255, 255), 8));
+    EXPECT_TRUE(near(image.pixelColor(2, 0), QColor(0, 128, 128), 8));
+    EXPECT_TRUE(near(image.pixelColor(2, ImageSize.height() / 2), QColor(0, 192, 192), 10));
+}
+
+// A 20 x 20 picture, red on the left half and blue on the right, on a chart without axes.
+class PicturePlacementTest : public ::testing::Test
+{
+protected:
+    QImage render(PicturePlacement placement)
+    {
+        QImage picture(20, 20, QImage::Format_RGB32);
+        picture.fill(Qt::blue);
+        for (int y = 0; y < 20; ++y)
+            for (int x = 0; x < 10; ++x)
+                picture.setPixelColor(x, y, Qt::red);
+        Chart chart;
+        chart.setAxesVisible(false);
+        chart.legend().visible = false;
+        chart.background() = BackgroundPicture{picture, placement};
+        return renderImage(chart, QSize(100, 60));
+    }
+};
+
+TEST_F(PicturePlacementTest, CenterKeepsItsOwnSizeInTheMiddle)
+{
+    const QImage image = render(PicturePlacement::Center);
+    EXPECT_TRUE(near(image.pixelColor(45, 30), Qt::red, 10));
+    EXPECT_TRUE(near(image.pixelColor(55, 30), Qt::blue, 10));
+    EXPECT_TRUE(near(image.pixelColor(5, 5), Qt::white, 10));
+}
+
+TEST_F(PicturePlacementTest, StretchFillsTheChart)
+{
+    const QImage image = render(PicturePlacement::Stretch);
+    EXPECT_TRUE(near(image.pixelColor(5, 5), Qt::red, 10));
+    EXPECT_TRUE(near(image.pixelColor(45, 55), Qt::red, 10));
+    EXPECT_TRUE(near(image.pixelColor(55, 5), Qt::blue, 10));
+    EXPECT_TRUE(near(image.pixelColor(95, 55), Qt::blue, 10));
+}
+
+TEST_F(PicturePlacementTest, TileRepeatsFromTheTopLeft)
+{
+    const QImage image = render(PicturePlacement::Tile);
+    for (int x : {5, 25, 45, 85})
+        EXPECT_TRUE(near(image.pixelColor(x, 45), Qt::red, 10)) << x;
+    for (int x : {15, 35, 95})
+        EXPECT_TRUE(near(image.pixelColor(x, 5), Qt::blue, 10)) << x;
+}
+
+TEST(Renderer, PieSlicesShowTheirColoursAndAnEmptyPieIsDrawnSafely)
+{
+    Chart pie = pieChartTemplate();
+    pie.series(0).add(0, 1, Qt::red);
+    pie.series(0).add(0, 1, Qt::blue);
+    pie.series(0).add(0, 0, Qt::green); // an empty slice takes no room
+    const QImage image = renderImage(pie, QSize(112, 89));
+    EXPECT_GT(countColour(image, Qt::red), 300);
+    EXPECT_GT(countColour(image, Qt::blue), 300);
+    EXPECT_EQ(countColour(image, QColor(0, 255, 0)), 0);
+
+    Chart empty = pieChartTemplate();
+    empty.series(0).add(0, 0, Qt::red);
+    EXPECT_EQ(countColour(renderImage(empty, QSize(112, 89)), Qt::red), 0);
+}
+
+TEST(Renderer, BadInputPaintsWithoutCrashing)
+{
+    Chart chart = workoutChartTemplate();
+    Series s;
+    s.add(0, NAN);
+    s.add(INFINITY, 5);
+    s.add(-1, 1e300);
+    chart.addSeries(s);
+    chart.addSeries(Series());
+    for (AxisId id : AllAxes)
+        chart.setAxisAutomatic(id, true);
+    EXPECT_FALSE(renderImage(chart, ImageSize).isNull());
+    EXPECT_FALSE(renderImage(Chart(), QSize(1, 1)).isNull());
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QPainter painter(&image);
+    paint(painter, QRectF(), chart); // an empty rectangle paints nothing
+}
+
+TEST(Renderer, ReportPageStaysSmallWhateverTheNumberOfPoints)
+{
+    Chart chart = workoutChartTemplate();
+    for (int k = 0; k < 3; ++k) {
+        Series s;
+        s.setVerticalAxis(k == 0 ? VerticalAxis::Left : VerticalAxis::Right);
+        const int n = 1000000;
+        s.reserve(n);
+        for (int i = 0; i < n; ++i)
+            s.add(i / 86400.0, 100 + 40 * std::sin(i * 0.001 * (k + 1)) + (i % 7) * 3, QColor(0, 0, 255));
+        chart.addSeries(s);
+    }
+    chart.setAxisAutomatic(AxisId::Bottom, true);
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setPageSize(QPageSize(QPageSize::A4));
+    writer.setPageOrientation(QPageLayout::Landscape);
+    QPainter painter(&writer);
+    const double perMm = writer.resolution() / 25.4;
+    paint(painter, QRectF(10 * perMm, 10 * perMm, 259.3 * perMm, 134.9 * perMm), chart);
+    painter.end();
+    EXPECT_LT(buffer.size(), 150 * 1024);
+}
