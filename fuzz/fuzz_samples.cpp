@@ -10,9 +10,14 @@
 
 namespace {
 
-void check(QStringView line, const zorvan::SampleLayout &layout, zorvan::FirstFieldCut cut)
+void check(QStringView line, const char16_t *readableEnd, const zorvan::SampleLayout &layout,
+           zorvan::FirstFieldCut cut)
 {
     const zorvan::SampleRead v = zorvan::readSample(line, layout, cut);
+    const zorvan::SampleRead wide = zorvan::readSample(line, readableEnd, layout, cut);
+    if (wide.flags != v.flags || wide.heartRate != v.heartRate || wide.speed != v.speed
+        || wide.cadence != v.cadence || wide.onlyNumbers != v.onlyNumbers)
+        std::abort();
     const int fields[3] = {layout.heartRateField, layout.speedField, layout.cadenceField};
     const std::int32_t values[3] = {v.heartRate, v.speed, v.cadence};
     const bool present[3] = {v.hasHeartRate(), v.hasSpeed(), v.hasCadence()};
@@ -39,8 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const zorvan::TextLines lines(
         zorvan::decode8Bit(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1))));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        check(lines.line(i), layout, zorvan::FirstFieldCut::WholeLine);
-        check(lines.line(i), layout, zorvan::FirstFieldCut::FirstThreeWithoutTab);
+        check(lines.line(i), lines.dataEnd(), layout, zorvan::FirstFieldCut::WholeLine);
+        check(lines.line(i), lines.dataEnd(), layout, zorvan::FirstFieldCut::FirstThreeWithoutTab);
     }
     return 0;
 }

@@ -144,6 +144,27 @@ void BuildCurvesWithLineCutting(benchmark::State &state, const QString *text)
     state.counters["bytes_per_sample"] = double(bytes) / double(lines);
 }
 
+// As the window rebuilds: the line table and the curves reuse the storage of
+// the previous run, so no fresh memory is touched.
+void BuildCurvesRecycled(benchmark::State &state, const QString *text)
+{
+    CurveSettings settings;
+    settings.Interval = 1;
+    settings.Lower1 = 100, settings.Upper1 = 145, settings.Lower2 = 146;
+    settings.Upper2 = 165, settings.Lower3 = 166, settings.Upper3 = 200;
+    TextLines cut;
+    CurveResult r;
+    long long allocations = 0;
+    timed(state, *text, [&] {
+        const long long before = g_allocations;
+        cut.assign(*text);
+        r = BuildCurves(cut, settings, std::move(r));
+        allocations = g_allocations - before;
+        benchmark::DoNotOptimize(r.PointCount);
+    });
+    state.counters["allocations"] = double(allocations);
+}
+
 void LineCutting(benchmark::State &state, const QString *text)
 {
     timed(state, *text, [&] {
@@ -223,6 +244,8 @@ BENCHMARK_CAPTURE(NewlineCount, 86k, &text86k())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(NewlineCount, 1M, &text1m())->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildCurvesWithLineCutting, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildCurvesWithLineCutting, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BuildCurvesRecycled, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildCurvesRecycled, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LineCutting, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildCurvesOnly, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadSplits500Laps)->UseManualTime()->Unit(benchmark::kMicrosecond);

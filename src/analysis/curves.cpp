@@ -77,11 +77,19 @@ public:
         for (Curve *c : {&result.heartRate, &result.speed, &result.cadence}) {
             c->m_stepSeconds = step;
             c->m_clockOffset = s.ClockOffset;
+            c->m_points.clear();
+            c->m_values.clear();
             c->m_points.reserve(std::size_t(maxPoints));
             c->m_values.reserve(std::size_t(maxPoints));
         }
+        result.HrPoints.clear();
         result.HrPoints.reserve(std::size_t(maxPoints) + 1);
         result.HrPoints.push_back(0);
+        result.HrZoneCounts = {};
+        result.CadenceBandCounts = {};
+        result.SpeedBandCounts = {};
+        result.Note.reset();
+        result.SampleStartLine.reset();
     }
 
     void completePoint(std::int32_t r, std::int64_t hrSum, std::int64_t speedSum, std::int64_t cadenceSum,
@@ -120,47 +128,75 @@ private:
 
 CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
 {
-    CurveResult result;
+    return BuildCurves(lines, settings, CurveResult());
+}
+
+namespace {
+
+// The running state of one point: its sums and the latest converted heart rate.
+struct PointSums
+{
+    std::int64_t heartRate = 0;
+    std::int64_t speed = 0;
+    std::int64_t cadence = 0;
+    std::int32_t lastHeartRate = 0;
+    std::int32_t samples = 0;
+
+    void add(const SampleValues &v)
+    {
+        if (v.hasHeartRate())
+            lastHeartRate = v.heartRate;
+        heartRate += lastHeartRate;
+        speed += v.speed; // 0 unless the field converted
+        cadence += v.cadence;
+        ++samples;
+    }
+};
+
+} // namespace
+
+CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, CurveResult &&recycled)
+{
+    CurveResult result = std::move(recycled);
     const qsizetype n = lines.size();
     const std::int32_t perPoint = std::max(1, settings.DataPerPoint);
     CurveBuilder builder(result, settings, perPoint, n / perPoint + 1);
+    const char16_t *readableEnd = lines.dataEnd();
+    constexpr FirstFieldCut kCut = FirstFieldCut::FirstThreeWithoutTab;
 
     bool inSamples = false;
     std::int32_t r = 1;
-    std::int32_t k = 1;
-    std::int64_t hrSum = 0;
-    std::int64_t speedSum = 0;
-    std::int64_t cadenceSum = 0;
-    std::int32_t heartRate = 0; // the latest converted heart rate of this point
+    PointSums sums;
+    const auto takeSample = [&](const SampleValues &v) {
+        sums.add(v);
+        if (sums.samples == perPoint) {
+            builder.completePoint(r, sums.heartRate, sums.speed, sums.cadence, sums.lastHeartRate);
+            ++r;
+            sums = PointSums();
+        }
+    };
 
     qsizetype c = 0;
     while (c < n) {
         const QStringView line = lines.line(c);
+        if (inSamples) {
+            // The common sample line holds nothing but numbers: it can be neither
+            // "[Note]" nor contain "HRData", so it needs no further test.
+            const SampleRead v = readSample(line, readableEnd, settings.layout, kCut);
+            if (v.onlyNumbers) {
+                takeSample(v);
+                ++c;
+                continue;
+            }
+        }
         if (isNoteLine(line)) {
             ++c;
             result.Note = lines.line(c).toString();
         }
-        bool mayHoldText = true;
-        if (inSamples) {
-            const SampleRead v = readSample(line, settings.layout, FirstFieldCut::FirstThreeWithoutTab);
-            mayHoldText = !v.onlyNumbers;
-            if (v.hasHeartRate())
-                heartRate = v.heartRate;
-            hrSum += heartRate;
-            speedSum += v.speed; // 0 unless the field converted
-            cadenceSum += v.cadence;
-            if (k < perPoint) {
-                ++k;
-            } else {
-                builder.completePoint(r, hrSum, speedSum, cadenceSum, heartRate);
-                ++r;
-                k = 1;
-                hrSum = speedSum = cadenceSum = 0;
-                heartRate = 0;
-            }
-        }
+        if (inSamples)
+            takeSample(readSample(line, settings.layout, kCut));
         ++c;
-        if (mayHoldText && containsHrData(line)) {
+        if (containsHrData(line)) {
             inSamples = true;
             result.SampleStartLine = std::int32_t(c);
         }

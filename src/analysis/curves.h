@@ -90,5 +90,8 @@ struct CurveResult
 // the first); missing speed or cadence fields add nothing to their sums. A
 // trailing group of fewer than DataPerPoint samples makes no point.
 CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings);
+// The same, filling the storage of an earlier result (which it replaces), so
+// that a rebuild of the same file needs no fresh memory.
+CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, CurveResult &&recycled);
 
 } // namespace zorvan

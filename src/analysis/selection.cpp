@@ -73,8 +73,8 @@ SelectionValues averageSelection(const TextLines &lines, const SelectionInput &i
         const std::int64_t count = std::int64_t(in.ScanEndLine) - in.SampleStartLine + 1;
         const SampleRange range = visibleSamples(count, in.Interval, low, high);
         for (std::int64_t k = range.first; k < range.last; ++k) {
-            const SampleValues v =
-                readSample(lines.line(in.SampleStartLine + k), in.layout, FirstFieldCut::WholeLine);
+            const SampleValues v = readSample(lines.line(in.SampleStartLine + k), lines.dataEnd(), in.layout,
+                                              FirstFieldCut::WholeLine);
             const std::uint8_t accepted = acceptedFlags(v, in.limits);
             const std::int32_t values[3] = {v.heartRate, v.speed, v.cadence};
             for (int ch = 0; ch < 3; ++ch) {
@@ -99,7 +99,8 @@ SampleTable::SampleTable(const TextLines &lines, std::int32_t SampleStartLine, s
     m_cadence.resize(std::size_t(count));
     m_flags.resize(std::size_t(count));
     for (std::int64_t k = 0; k < count; ++k) {
-        const SampleValues v = readSample(lines.line(SampleStartLine + k), m_layout, FirstFieldCut::WholeLine);
+        const SampleValues v =
+            readSample(lines.line(SampleStartLine + k), lines.dataEnd(), m_layout, FirstFieldCut::WholeLine);
         m_hr[std::size_t(k)] = v.heartRate;
         m_speed[std::size_t(k)] = v.speed;
         m_cadence[std::size_t(k)] = v.cadence;

@@ -110,10 +110,13 @@ std::optional<double> textToReal(QStringView text, const QLocale &locale)
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
-    QLocale strict = locale;
-    strict.setNumberOptions(locale.numberOptions() | QLocale::RejectGroupSeparator);
+    // Group separators are refused here rather than through a locale option,
+    // which would copy the locale's data on every call.
+    const QString group = locale.groupSeparator();
+    if (!group.isEmpty() && trimmed.contains(group))
+        return std::nullopt;
     bool ok = false;
-    const double value = strict.toDouble(trimmed, &ok);
+    const double value = locale.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;

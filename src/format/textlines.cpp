@@ -1,33 +1,77 @@
 #include "textlines.h"
 
+#include <algorithm>
 #include <utility>
 
-namespace zorvan {
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
-TextLines::TextLines(QString text) : m_text(std::move(text))
+namespace zorvan {
+namespace {
+
+// Records the line start that follows the break character at i.
+inline void addBreak(std::vector<qsizetype> &starts, const char16_t *data, qsizetype n, qsizetype i)
 {
+    if (data[i] == u'\n') {
+        // The LF of a CR LF pair was recorded with its CR.
+        if (i == 0 || data[i - 1] != u'\r')
+            starts.push_back(i + 1);
+    } else if (i + 1 < n && data[i + 1] == u'\n') {
+        starts.push_back(i + 2);
+    } else {
+        starts.push_back(i + 1);
+    }
+}
+
+// Line starts expected in the whole text, from the density of breaks in its
+// first part, so that the table is allocated once and close to its size.
+std::size_t estimateLines(const char16_t *data, qsizetype n)
+{
+    const qsizetype probe = std::min<qsizetype>(n, 1 << 16);
+    qsizetype breaks = 0;
+    for (qsizetype i = 0; i < probe; ++i)
+        breaks += data[i] == u'\n' || data[i] == u'\r';
+    if (probe == 0)
+        return 2;
+    return std::size_t(double(breaks) * double(n) / double(probe) * 1.02) + 16;
+}
+
+} // namespace
+
+void TextLines::assign(QString text)
+{
+    m_text = std::move(text);
     const char16_t *data = reinterpret_cast<const char16_t *>(m_text.constData());
     const qsizetype n = m_text.size();
     m_starts.clear();
-    // Sample lines are rarely shorter than 8 characters; this avoids most regrowth.
-    m_starts.reserve(std::size_t(n / 8 + 2));
+    m_starts.reserve(estimateLines(data, n));
     m_starts.push_back(0);
-    for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = data[i];
-        // Both break characters are below 14; one compare rejects nearly every character.
-        if (c > u'\r')
-            continue;
-        if (c == u'\n') {
-            m_starts.push_back(i + 1);
-        } else if (c == u'\r') {
-            if (i + 1 < n && data[i + 1] == u'\n')
-                ++i;
-            m_starts.push_back(i + 1);
+    qsizetype i = 0;
+#if defined(__SSE2__)
+    // Eight characters at a time: a mask of the positions holding CR or LF.
+    const __m128i lf = _mm_set1_epi16(u'\n');
+    const __m128i cr = _mm_set1_epi16(u'\r');
+    for (; i + 8 <= n; i += 8) {
+        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(chunk, lf), _mm_cmpeq_epi16(chunk, cr));
+        unsigned mask = unsigned(_mm_movemask_epi8(hits));
+        while (mask != 0) {
+            const int bit = __builtin_ctz(mask);
+            addBreak(m_starts, data, n, i + bit / 2);
+            mask &= ~(3u << bit);
         }
+    }
+#endif
+    for (; i < n; ++i) {
+        if (data[i] == u'\n' || data[i] == u'\r')
+            addBreak(m_starts, data, n, i);
     }
     // A text that does not end with a break has a last line that ends at the end.
     if (m_starts.back() != n)
         m_starts.push_back(n);
+    if (m_starts.capacity() > m_starts.size() + m_starts.size() / 4 + 64)
+        m_starts.shrink_to_fit();
 }
 
 } // namespace zorvan

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <utility>
 #include <vector>
 
 // A text cut into lines without one heap string per line: the text is kept once
@@ -20,7 +21,10 @@ class TextLines
 {
 public:
     TextLines() = default;
-    explicit TextLines(QString text);
+    explicit TextLines(QString text) { assign(std::move(text)); }
+
+    // Replaces the text, reusing the line table's storage.
+    void assign(QString text);
 
     qsizetype size() const { return qsizetype(m_starts.size()) - 1; }
     bool isEmpty() const { return size() == 0; }
@@ -43,6 +47,11 @@ public:
     QStringView operator[](qsizetype i) const { return line(i); }
 
     const QString &text() const { return m_text; }
+    // One past the last character of the text: how far a reader of line views may look.
+    const char16_t *dataEnd() const
+    {
+        return reinterpret_cast<const char16_t *>(m_text.constData()) + m_text.size();
+    }
 
     // Bytes held besides the text itself (the line table), for memory budgets.
     std::size_t tableBytes() const { return m_starts.capacity() * sizeof(qsizetype); }

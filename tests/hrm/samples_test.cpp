@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace zorvan {
 namespace {
 
@@ -65,6 +67,33 @@ INSTANTIATE_TEST_SUITE_P(
                     SampleCase{"Letters", u"abc\tdef\tghi", kWhole, none, none, none},
                     SampleCase{"SpeedAndCadenceSwappedPositionally", u"120\t87", kCurves, 120, 87, none}),
     [](const testing::TestParamInfo<SampleCase> &info) { return std::string(info.param.name); });
+
+TEST(ReadSample, WideReaderMatchesTheOnePassReader)
+{
+    std::mt19937 rng(99);
+    const char16_t pieces[] = {u'0', u'1', u'5', u'9', u'\t', u'\t', u' ', u'-', u'+', u'x', u'H', u'\u0130'};
+    const SampleLayout layouts[] = {SampleLayout(), SampleLayout{2, 0, 3}, SampleLayout{0, SampleLayout::kAbsent, 1}};
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = int(rng() % 20);
+        for (int i = 0; i < length; ++i)
+            text += QChar(rng() % 4 ? pieces[rng() % 5] : pieces[rng() % std::size(pieces)]);
+        const QString padded = text + QString(16, u'7'); // room to read past the line
+        const QStringView line = QStringView(padded).left(text.size());
+        const char16_t *readableEnd = QStringView(padded).utf16() + padded.size();
+        for (const SampleLayout &layout : layouts) {
+            for (const FirstFieldCut cut : {kWhole, kCurves}) {
+                const SampleRead a = readSample(line, layout, cut);
+                const SampleRead b = readSample(line, readableEnd, layout, cut);
+                ASSERT_EQ(a.flags, b.flags) << text.toStdString();
+                ASSERT_EQ(a.heartRate, b.heartRate) << text.toStdString();
+                ASSERT_EQ(a.speed, b.speed) << text.toStdString();
+                ASSERT_EQ(a.cadence, b.cadence) << text.toStdString();
+                ASSERT_EQ(a.onlyNumbers, b.onlyNumbers) << text.toStdString();
+            }
+        }
+    }
+}
 
 TEST(ReadSample, FollowsAnExplicitLayout)
 {
