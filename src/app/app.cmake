@@ -1,0 +1,22 @@
+# The program: the main window and the splash as a library (so that the widget
+# tests can build the window), and the executable around them.
+add_library(zorvan_window STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/vektaunit.cpp ${CMAKE_CURRENT_LIST_DIR}/vektaunit.h ${CMAKE_CURRENT_LIST_DIR}/vektaunit.ui
+  ${CMAKE_CURRENT_LIST_DIR}/splash.cpp ${CMAKE_CURRENT_LIST_DIR}/splash.h ${CMAKE_CURRENT_LIST_DIR}/splash.ui
+)
+target_include_directories(zorvan_window PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(zorvan_window PUBLIC
+  zorvan_view zorvan_commands zorvan_newfile zorvan_language zorvan_dialogs zorvan_chartwidget
+  Qt6::Widgets Qt6::Svg)
+
+# The pictures of the actions, the tool bar, the splash and the window.
+file(GLOB zorvan_icon_files RELATIVE ${CMAKE_CURRENT_LIST_DIR} ${CMAKE_CURRENT_LIST_DIR}/icons/*.svg)
+list(SORT zorvan_icon_files)
+qt_add_resources(zorvan_window zorvan_icons
+  PREFIX /
+  BASE ${CMAKE_CURRENT_LIST_DIR}
+  FILES ${zorvan_icon_files}
+)
+
+add_executable(zorvan ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
+target_link_libraries(zorvan PRIVATE zorvan_window)

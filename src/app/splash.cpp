@@ -1,0 +1,71 @@
+#include "app/splash.h"
+
+#include "app/dialogs/dialogs.h"
+
+#include "ui_splash.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+
+namespace zorvan {
+
+QPointer<TSplashscreen> Splashscreen;
+
+QUrl homepageUrl()
+{
+    return QUrl(QStringLiteral("https://zorvan.example.org/"));
+}
+
+void openHomepage(QWidget *parent)
+{
+    if (!QDesktopServices::openUrl(homepageUrl()))
+        dialogs().message(parent, QStringLiteral("Couldn't launch default browser"));
+}
+
+TSplashscreen::TSplashscreen(QWidget *parent)
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+    , ui(std::make_unique<Ui::TSplashscreen>())
+{
+    ui->setupUi(this);
+    setFixedSize(293, 69);
+    ui->WebLabel1->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(homepageUrl().toString(), homepageUrl().host()));
+    ui->WebLabel1->setCursor(Qt::PointingHandCursor);
+    ui->WebLabel1->hide();
+    connect(ui->WebLabel1, &QLabel::linkActivated, this, [this] { openHomepage(this); });
+}
+
+TSplashscreen::~TSplashscreen() = default;
+
+void TSplashscreen::makeAboutBox()
+{
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedSize(293, 150);
+    ui->WebLabel1->show();
+    setWindowTitle(QString());
+}
+
+void showStartupSplash()
+{
+    Splashscreen = new TSplashscreen;
+    Splashscreen->setAttribute(Qt::WA_DeleteOnClose);
+    Splashscreen->show();
+    Splashscreen->repaint();
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
+void releaseSplash()
+{
+    if (Splashscreen)
+        Splashscreen->deleteLater();
+}
+
+void showAboutBox(QWidget *owner)
+{
+    auto *about = new TSplashscreen(owner);
+    Splashscreen = about;
+    about->makeAboutBox();
+    about->exec();
+    delete about;
+}
+
+} // namespace zorvan

@@ -1,0 +1,584 @@
+#include "app/vektaunit.h"
+
+#include "app/dialogs/dialogs.h"
+#include "app/language/language.h"
+#include "app/splash.h"
+#include "chart/chartwidget.h"
+#include "hrm/newfile/newfileUnit.h"
+#include "view/axissliders.h"
+#include "view/colors.h"
+#include "view/graphs.h"
+#include "view/mainchart.h"
+#include "view/selectionbox.h"
+#include "view/splittab.h"
+#include "view/zonepanel.h"
+
+#include "ui_vektaunit.h"
+
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QToolButton>
+
+namespace zorvan {
+
+namespace {
+
+// A dropped or dragged file that the window opens: the first local ".hrm" file.
+QString droppedHrmFile(const QMimeData *mime)
+{
+    if (!mime || !mime->hasUrls())
+        return {};
+    for (const QUrl &url : mime->urls()) {
+        const QString path = url.toLocalFile();
+        if (!path.isEmpty() && path.endsWith(QStringLiteral(".hrm"), Qt::CaseInsensitive))
+            return path;
+    }
+    return {};
+}
+
+} // namespace
+
+TVektaForm::TVektaForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TVektaForm>())
+{
+    setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    ui->setupUi(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icons/splash.svg")));
+    setAcceptDrops(true);
+    ui->Memo1->setAcceptDrops(false);
+    buildToolBar();
+    bindMenuItems();
+    collectControls();
+    setUpCharts(*ui->Chart1, *ui->Chart2, *ui->Chart3, *ui->Chart4);
+    setDesignColors();
+    connectHandlers();
+    linkLanguage();
+    FormCreate();
+    m_newFileForm = new TNewFileForm(
+        ui->Memo1, [this](const QString &path) { m_openDialog.fileName = path; }, this);
+    m_newFileForm->hide();
+}
+
+TVektaForm::~TVektaForm() = default;
+
+void TVektaForm::buildToolBar()
+{
+    const struct
+    {
+        const char *name;
+        QAction *action;
+    } buttons[] = {
+        {"ToolButton1", ui->Exit},      {"ToolButton4", ui->New},     {"ToolButton2", ui->Open},
+        {"ToolButton3", ui->Report},    {"ToolButton11", ui->PrintGraph}, {"ToolButton9", ui->Bitmap},
+        {"ToolButton10", ui->View3D},   {"SpeedButton9", nullptr},    {"ToolButton5", ui->Update},
+        {"ToolButton6", ui->Undo},      {"ToolButton7", ui->Zoomin},  {"ToolButton8", ui->Zoomout},
+    };
+    for (const auto &entry : buttons) {
+        auto *button = new QToolButton(ui->ToolBar1);
+        button->setObjectName(QLatin1String(entry.name));
+        button->setAutoRaise(true);
+        button->setFixedSize(23, 22);
+        button->setIconSize(QSize(16, 16));
+        if (entry.action) {
+            button->setDefaultAction(entry.action);
+        } else {
+            QIcon clock(QStringLiteral(":/icons/clock.svg"));
+            clock.addFile(QStringLiteral(":/icons/clock-disabled.svg"), QSize(), QIcon::Disabled);
+            button->setIcon(clock);
+            button->setCheckable(true);
+            button->setToolTip(QStringLiteral("Klokkeslæt/træningstid"));
+            m_speedButton9 = button;
+        }
+        ui->ToolBar1->addWidget(button);
+    }
+    ui->ToolBar1->setFixedHeight(29);
+}
+
+// Menu items bound to an action take its caption, hint and picture, and run it.
+void TVektaForm::bindMenuItems()
+{
+    const std::pair<QAction *, QAction *> bound[] = {
+        {ui->New1, ui->New},           {ui->Open1, ui->Open},          {ui->Print1, ui->Report},
+        {ui->Printgraphics1, ui->PrintHR}, {ui->PrintGraph1, ui->PrintGraph}, {ui->Exit1, ui->Exit},
+        {ui->Dansk2, ui->Dansk1},      {ui->English2, ui->English1},
+    };
+    for (const auto &[item, action] : bound) {
+        auto copy = [item = item, action = action] {
+            item->setText(action->text());
+            item->setToolTip(action->toolTip());
+            item->setStatusTip(action->statusTip());
+            item->setIcon(action->icon());
+            item->setCheckable(action->isCheckable());
+            item->setChecked(action->isChecked());
+            item->setEnabled(action->isEnabled());
+        };
+        copy();
+        connect(action, &QAction::changed, item, copy);
+        connect(item, &QAction::triggered, action, [action = action] {
+            // The item's own check toggle is undone by the copy; the action decides.
+            action->trigger();
+        });
+    }
+}
+
+void TVektaForm::collectControls()
+{
+    FileControls &f = m_fileControls;
+    f.form = this;
+    f.Memo1 = ui->Memo1;
+    f.StaticText1 = ui->StaticText1;
+    f.StaticText2 = ui->StaticText2;
+    f.Label3 = ui->Label3;
+    f.Label4 = ui->Label4;
+    f.Label5 = ui->Label5;
+    f.Label12 = ui->Label12;
+    f.Label13 = ui->Label13;
+    f.Label19 = ui->Label19;
+    f.Label20 = ui->Label20;
+    f.Label21 = ui->Label21;
+    f.CheckBox1 = ui->CheckBox1;
+    f.CheckBox2 = ui->CheckBox2;
+    f.CheckBox3 = ui->CheckBox3;
+    f.SpinEdit7 = ui->SpinEdit7;
+    f.SpinEdit8 = ui->SpinEdit8;
+    f.SpinEdit9 = ui->SpinEdit9;
+    f.SpinEdit10 = ui->SpinEdit10;
+    f.SpinEdit11 = ui->SpinEdit11;
+    f.SpinEdit12 = ui->SpinEdit12;
+    f.SpeedButton6 = ui->SpeedButton6;
+    f.SpeedButton9 = m_speedButton9;
+
+    ViewControls &v = m_viewControls;
+    v.form = this;
+    v.Chart1 = ui->Chart1;
+    v.Chart2 = ui->Chart2;
+    v.Chart3 = ui->Chart3;
+    v.Chart4 = ui->Chart4;
+    v.Memo1 = ui->Memo1;
+    v.Memo2 = ui->Memo2;
+    v.Memo3 = ui->Memo3;
+    v.SpeedButton9 = m_speedButton9;
+    v.SpeedButton13 = ui->SpeedButton13;
+    v.Label13 = ui->Label13;
+    v.StaticText2 = ui->StaticText2;
+    v.Label17 = ui->Label17;
+    v.Label19 = ui->Label19;
+    v.Label20 = ui->Label20;
+    v.Label21 = ui->Label21;
+    v.Label14 = ui->Label14;
+    v.Label27 = ui->Label27;
+    v.Label28 = ui->Label28;
+    v.Label18 = ui->Label18;
+    v.Label53 = ui->Label53;
+    v.Label54 = ui->Label54;
+    v.Label55 = ui->Label55;
+    v.Label56 = ui->Label56;
+    v.Label57 = ui->Label57;
+    v.Label30 = ui->Label30;
+    v.Label31 = ui->Label31;
+    v.Label58 = ui->Label58;
+    v.Label89 = ui->Label89;
+    v.CheckBox1 = ui->CheckBox1;
+    v.CheckBox2 = ui->CheckBox2;
+    v.CheckBox3 = ui->CheckBox3;
+    v.CheckBox4 = ui->CheckBox4;
+    v.CheckBox5 = ui->CheckBox5;
+    v.CheckBox6 = ui->CheckBox6;
+    v.CheckBox7 = ui->CheckBox7;
+    v.CheckBox8 = ui->CheckBox8;
+    v.CheckBox11 = ui->CheckBox11;
+    v.CheckBox12 = ui->CheckBox12;
+    v.SpinEdit1 = ui->SpinEdit1;
+    v.SpinEdit2 = ui->SpinEdit2;
+    v.SpinEdit3 = ui->SpinEdit3;
+    v.SpinEdit4 = ui->SpinEdit4;
+    v.SpinEdit5 = ui->SpinEdit5;
+    v.SpinEdit6 = ui->SpinEdit6;
+    v.SpinEdit7 = ui->SpinEdit7;
+    v.SpinEdit8 = ui->SpinEdit8;
+    v.SpinEdit9 = ui->SpinEdit9;
+    v.SpinEdit10 = ui->SpinEdit10;
+    v.SpinEdit11 = ui->SpinEdit11;
+    v.SpinEdit12 = ui->SpinEdit12;
+    v.SpinEdit14 = ui->SpinEdit14;
+    v.SpinEdit15 = ui->SpinEdit15;
+    v.SpinEdit16 = ui->SpinEdit16;
+    v.SpinEdit17 = ui->SpinEdit17;
+    v.BitBtn2 = ui->BitBtn2;
+    v.BitBtn3 = ui->BitBtn3;
+    v.BitBtn4 = ui->BitBtn4;
+    v.BitBtn5 = ui->BitBtn5;
+    v.BitBtn6 = ui->BitBtn6;
+    v.BitBtn7 = ui->BitBtn7;
+    v.BitBtn8 = ui->BitBtn8;
+    v.BitBtn9 = ui->BitBtn9;
+    v.BitBtn10 = ui->BitBtn10;
+    v.BitBtn11 = ui->BitBtn11;
+    v.BitBtn12 = ui->BitBtn12;
+    v.BitBtn13 = ui->BitBtn13;
+    v.BitBtn14 = ui->BitBtn14;
+    v.BitBtn15 = ui->BitBtn15;
+    v.TrackBar1 = ui->TrackBar1;
+    v.TrackBar2 = ui->TrackBar2;
+    v.TrackBar3 = ui->TrackBar3;
+    v.TrackBar4 = ui->TrackBar4;
+}
+
+void TVektaForm::setDesignColors()
+{
+    const QColor blue(0, 0, 255), green(0, 128, 0), maroon(128, 0, 0), yellow(255, 255, 0), red(255, 0, 0),
+        teal(0, 128, 128), olive(128, 128, 0), aqua(0, 255, 255);
+    const std::pair<QAbstractButton *, QColor> buttons[] = {
+        {ui->BitBtn5, blue},    {ui->BitBtn2, green},  {ui->BitBtn3, maroon},  {ui->BitBtn4, green},
+        {ui->BitBtn6, yellow},  {ui->BitBtn7, red},    {ui->BitBtn8, maroon},  {ui->BitBtn9, teal},
+        {ui->BitBtn10, olive},  {ui->BitBtn13, maroon}, {ui->BitBtn14, teal},  {ui->BitBtn15, olive},
+        {ui->BitBtn11, aqua},   {ui->BitBtn12, teal},
+    };
+    for (const auto &[button, color] : buttons)
+        setButtonColor(button, color);
+    const std::pair<QWidget *, QColor> texts[] = {
+        {ui->Label19, green}, {ui->Label14, green}, {ui->Label18, green}, {ui->Label55, green},
+        {ui->Label20, yellow}, {ui->Label27, yellow}, {ui->Label53, yellow}, {ui->Label56, yellow},
+        {ui->Label21, red}, {ui->Label28, red}, {ui->Label54, red}, {ui->Label57, red},
+        {ui->CheckBox4, blue}, {ui->CheckBox5, green}, {ui->CheckBox6, maroon},
+    };
+    for (const auto &[widget, color] : texts)
+        setFontColor(widget, color);
+}
+
+void TVektaForm::connectHandlers()
+{
+    connect(ui->Open, &QAction::triggered, this, &TVektaForm::OpenExecute);
+    connect(ui->Exit, &QAction::triggered, this, &TVektaForm::ExitExecute);
+    connect(ui->Report, &QAction::triggered, this, &TVektaForm::ReportExecute);
+    connect(ui->New, &QAction::triggered, this, &TVektaForm::NewExecute);
+    connect(ui->Update, &QAction::triggered, this, &TVektaForm::UpdateExecute);
+    connect(ui->Undo, &QAction::triggered, this, &TVektaForm::UndoExecute);
+    connect(ui->Zoomin, &QAction::triggered, this, &TVektaForm::ZoominExecute);
+    connect(ui->Zoomout, &QAction::triggered, this, &TVektaForm::ZoomoutExecute);
+    connect(ui->Bitmap, &QAction::triggered, this, &TVektaForm::BitmapExecute);
+    connect(ui->View3D, &QAction::triggered, this, &TVektaForm::View3DExecute);
+    connect(ui->PrintGraph, &QAction::triggered, this, &TVektaForm::PrintGraphExecute);
+    connect(ui->PrintHR, &QAction::triggered, this, &TVektaForm::PrintHRExecute);
+    for (QAction *language : {ui->Dansk1, ui->English1})
+        connect(language, &QAction::triggered, this, [this, language] { LanguageExecute(language); });
+    connect(ui->Homepage1, &QAction::triggered, this, &TVektaForm::Homepage1Click);
+    connect(ui->About1, &QAction::triggered, this, &TVektaForm::About1Click);
+
+    connect(ui->SpeedButton6, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton6Click);
+    connect(m_speedButton9, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton9Click);
+    connect(ui->SpeedButton13, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton13Click);
+    connect(ui->SpeedButton11, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton11Click);
+    for (QCheckBox *box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5, ui->CheckBox6})
+        connect(box, &QCheckBox::toggled, this, [this, box] { CheckBox1Click(box); });
+    for (QAbstractButton *button : {ui->BitBtn2, ui->BitBtn3, ui->BitBtn4, ui->BitBtn5, ui->BitBtn6, ui->BitBtn7,
+                                    ui->BitBtn8, ui->BitBtn9, ui->BitBtn10, ui->BitBtn11, ui->BitBtn12, ui->BitBtn13,
+                                    ui->BitBtn14, ui->BitBtn15})
+        connect(button, &QAbstractButton::clicked, this, [this, button] { BitBtn5Click(button); });
+
+    for (QSlider *slider : {ui->TrackBar1, ui->TrackBar2})
+        connect(slider, &QSlider::valueChanged, this, &TVektaForm::TrackBar1Change);
+    for (QSlider *slider : {ui->TrackBar3, ui->TrackBar4})
+        connect(slider, &QSlider::valueChanged, this, &TVektaForm::TrackBar4Change);
+    for (QSlider *slider : {ui->TrackBar5, ui->TrackBar6})
+        connect(slider, &QSlider::valueChanged, this, &TVektaForm::TrackBar5Change);
+    connect(ui->TrackBar7, &QSlider::valueChanged, this, &TVektaForm::TrackBar7Change);
+    connect(ui->SpinEdit18, &QSpinBox::valueChanged, this, &TVektaForm::SpinEdit18Change);
+    connect(ui->ComboBox4, &QComboBox::activated, this, &TVektaForm::ComboBox4Change);
+
+    connect(ui->Chart1, &ChartWidget::zoomed, this, &TVektaForm::Chart1Zoom);
+    connect(ui->Chart1, &ChartWidget::scrolled, this, &TVektaForm::Chart1Scroll);
+    connect(ui->Chart1, &ChartWidget::undoZoomed, this, &TVektaForm::Chart1UndoZoom);
+}
+
+// The window's localisation component, linked to the program's dispatcher; texts
+// that are no property of a widget are routed to their holders.
+void TVektaForm::linkLanguage()
+{
+    m_language = new LanguageLink(LanguageWindow::VektaForm, this);
+    const std::pair<const char *, int> titles[] = {
+        {"Series1.Title", MainSeries::Series1}, {"Series9.Title", MainSeries::Series9},
+        {"Series10.Title", MainSeries::Series10}};
+    for (const auto &[key, index] : titles)
+        m_language->setTextSetter(QLatin1String(key),
+                                  [this, index = index](const QString &text) { ui->Chart1->series(index).setTitle(text); });
+    m_language->setTextSetter(QStringLiteral("Series11.Title"), [this](const QString &text) {
+        ui->Chart3->series(MainSeries::Series11).setTitle(text);
+    });
+    m_language->setTextSetter(QStringLiteral("Series12.Title"), [this](const QString &text) {
+        ui->Chart3->series(MainSeries::Series12).setTitle(text);
+    });
+    for (const char *ignored : {"OpenDialog1.Title", "OpenDialog1.Filter", "OpenDialog1.DefaultExt",
+                                "OpenPictureDialog1.Title", "OpenPictureDialog1.Filter", "SavePictureDialog1.Title",
+                                "SavePictureDialog1.Filter", "SavePictureDialog1.DefaultExt"})
+        m_language->setTextSetter(QLatin1String(ignored), [](const QString &) {});
+    Language::dispatcher().link(*m_language);
+}
+
+void TVektaForm::FormCreate()
+{
+    ui->Label30->setText(QStringLiteral("...."));
+    m_chartPressed = false;
+    LoadSettings();
+    setLanguageChecks(*this, Language::language());
+    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+    ResetInfoPanel();
+    ShowSelectionValues();
+    TrackBar1Change();
+    TrackBar4Change();
+    SetFileActionsEnabled(true);
+    setWindowTitle(QStringLiteral("Zorvan 1.0"));
+    releaseSplash();
+    RebuildGraphs();
+}
+
+bool TVektaForm::openFile(const QString &path)
+{
+    if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
+        return false;
+    m_openDialog.fileName = path;
+    if (!LoadHrmFile(path))
+        return false;
+    RebuildGraphs();
+    ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
+    return true;
+}
+
+void TVektaForm::ExitExecute()
+{
+    if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
+        return;
+    SaveSettings();
+    m_exitConfirmed = true;
+    close();
+}
+
+void TVektaForm::About1Click()
+{
+    showAboutBox(this);
+}
+
+void TVektaForm::Homepage1Click()
+{
+    openHomepage(this);
+}
+
+void TVektaForm::LanguageExecute(QObject *Sender)
+{
+    zorvan::LanguageExecute(*this, Sender);
+}
+
+void TVektaForm::OpenExecute()
+{
+    OpenDialogState choice = m_openDialog;
+    const std::optional<QString> path = chooseHrmFile(this, choice);
+    if (!path)
+        return;
+    openFile(*path);
+}
+
+void TVektaForm::UpdateExecute()
+{
+    RebuildGraphs();
+}
+
+void TVektaForm::SpeedButton6Click()
+{
+    if (!saveEditorToCurrentFile(m_fileControls, m_currentFile))
+        return;
+    RebuildGraphs();
+}
+
+void TVektaForm::NewExecute()
+{
+    if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
+        return;
+    NewFileOpening opening;
+    opening.loadHrmFile = [this](const QString &path) { return LoadHrmFile(path); };
+    opening.rebuildGraphs = [this] { RebuildGraphs(); };
+    opening.setBottomAxisAutomatic = [this] { ui->Chart1->setAxisAutomatic(AxisId::Bottom, true); };
+    executeNewFile(*m_newFileForm, opening);
+}
+
+void TVektaForm::SpeedButton13Click()
+{
+    zorvan::SpeedButton13Click(m_viewControls, m_recording, m_dataPerPoint);
+}
+
+void TVektaForm::CheckBox1Click(QObject *Sender)
+{
+    zorvan::CheckBox1Click(m_viewControls, Sender);
+}
+
+void TVektaForm::Chart1Zoom()
+{
+    ShowSelectionValues();
+}
+
+void TVektaForm::Chart1Scroll()
+{
+    ShowSelectionValues();
+}
+
+void TVektaForm::Chart1UndoZoom()
+{
+    ShowSelectionValues();
+}
+
+void TVektaForm::UndoExecute()
+{
+    ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
+    ui->Chart1->undoZoom();
+    ShowSelectionValues();
+}
+
+void TVektaForm::ZoominExecute()
+{
+    ui->Chart1->zoomPercent(110);
+    ShowSelectionValues();
+}
+
+void TVektaForm::ZoomoutExecute()
+{
+    ui->Chart1->zoomPercent(90);
+    ShowSelectionValues();
+}
+
+void TVektaForm::TrackBar1Change()
+{
+    zorvan::TrackBar1Change(m_viewControls);
+}
+
+void TVektaForm::TrackBar4Change()
+{
+    zorvan::TrackBar4Change(m_viewControls);
+}
+
+void TVektaForm::TrackBar5Change()
+{
+}
+
+void TVektaForm::TrackBar7Change()
+{
+    ui->Chart1->setDepthPercent(ui->TrackBar7->value());
+}
+
+void TVektaForm::SpinEdit18Change()
+{
+    m_dataPerPoint = ui->SpinEdit18->value();
+}
+
+void TVektaForm::SpeedButton9Click()
+{
+    RebuildGraphs();
+}
+
+void TVektaForm::SpeedButton11Click()
+{
+}
+
+void TVektaForm::ComboBox4Change()
+{
+}
+
+void TVektaForm::BitBtn5Click(QObject *Sender)
+{
+    auto *button = qobject_cast<QAbstractButton *>(Sender);
+    if (!button)
+        return;
+    const std::optional<QColor> chosen = dialogs().color(this, m_lastColor);
+    if (!chosen)
+        return;
+    m_lastColor = *chosen;
+    setButtonColor(button, *chosen);
+}
+
+void TVektaForm::View3DExecute()
+{
+    ui->Chart1->setView3D(ui->View3D->isChecked());
+}
+
+void TVektaForm::ReportExecute()
+{
+}
+
+void TVektaForm::PrintHRExecute()
+{
+}
+
+void TVektaForm::PrintGraphExecute()
+{
+}
+
+void TVektaForm::BitmapExecute()
+{
+}
+
+bool TVektaForm::LoadHrmFile(const QString &path)
+{
+    return zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path);
+}
+
+void TVektaForm::ResetInfoPanel()
+{
+    zorvan::ResetInfoPanel(m_fileControls);
+    clearInfoPanelSeries(*ui->Chart1, *ui->Chart2);
+}
+
+void TVektaForm::SetFileActionsEnabled(bool enabled)
+{
+    zorvan::SetFileActionsEnabled(m_fileControls, enabled);
+}
+
+void TVektaForm::RebuildGraphs()
+{
+    zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint);
+}
+
+void TVektaForm::FillSplitTimes()
+{
+    zorvan::FillSplitTimes(m_viewControls, TextLines(ui->Memo1->toPlainText()));
+}
+
+void TVektaForm::ShowSelectionValues()
+{
+    zorvan::ShowSelectionValues(m_viewControls, m_recording);
+}
+
+void TVektaForm::LoadSettings()
+{
+    m_dataPerPoint = ui->SpinEdit18->value();
+}
+
+void TVektaForm::SaveSettings()
+{
+}
+
+void TVektaForm::closeEvent(QCloseEvent *event)
+{
+    if (!m_exitConfirmed && !confirmUnsavedEdits(m_fileControls, m_currentFile)) {
+        event->ignore();
+        return;
+    }
+    m_exitConfirmed = false;
+    event->accept();
+}
+
+void TVektaForm::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!droppedHrmFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void TVektaForm::dropEvent(QDropEvent *event)
+{
+    const QString path = droppedHrmFile(event->mimeData());
+    if (path.isEmpty())
+        return;
+    event->acceptProposedAction();
+    openFile(path);
+}
+
+} // namespace zorvan

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "hrm/commands/filecommands.h"
+#include "hrm/recording.h"
+#include "view/viewcontrols.h"
+
+#include <QMainWindow>
+
+#include <memory>
+
+class QToolButton;
+
+// The main window: menu, action list, tool bar, the info panel on the left and
+// the four tabs (graphics, editor, settings, split times). Its handlers keep the
+// names of the actions and controls they serve; their work is done by the file
+// commands (hrm/commands) and the graph binding (view/).
+//
+// The window holds the state of the open file for the whole run: the Recording,
+// CurrentFile, DataPerPoint and the open dialog's last choice.
+namespace zorvan {
+
+class LanguageLink;
+class TNewFileForm;
+
+namespace Ui {
+class TVektaForm;
+}
+
+class TVektaForm : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit TVektaForm(QWidget *parent = nullptr);
+    ~TVektaForm() override;
+
+    const Recording &recording() const { return m_recording; }
+    const QString &CurrentFile() const { return m_currentFile; }
+    int DataPerPoint() const { return m_dataPerPoint; }
+    bool ChartPressed() const { return m_chartPressed; }
+    const OpenDialogState &OpenDialog1() const { return m_openDialog; }
+
+    // Opens `path` as the Open command does after its dialog: asks about unsaved
+    // edits, loads, rebuilds and shows the whole recording. False when nothing
+    // was opened.
+    bool openFile(const QString &path);
+
+    // Handlers.
+    void ExitExecute();
+    void About1Click();
+    void Homepage1Click();
+    void LanguageExecute(QObject *Sender);
+    void OpenExecute();
+    void UpdateExecute();
+    void SpeedButton6Click();
+    void NewExecute();
+    void SpeedButton13Click();
+    void CheckBox1Click(QObject *Sender);
+    void Chart1Zoom();
+    void Chart1Scroll();
+    void Chart1UndoZoom();
+    void UndoExecute();
+    void ZoominExecute();
+    void ZoomoutExecute();
+    void TrackBar1Change();
+    void TrackBar4Change();
+    void TrackBar5Change();
+    void TrackBar7Change();
+    void SpinEdit18Change();
+    void SpeedButton9Click();
+    void SpeedButton11Click();
+    void ComboBox4Change();
+    void BitBtn5Click(QObject *Sender);
+    void View3DExecute();
+    void ReportExecute();
+    void PrintHRExecute();
+    void PrintGraphExecute();
+    void BitmapExecute();
+
+    // Routines the handlers share.
+    bool LoadHrmFile(const QString &path);
+    void ResetInfoPanel();
+    void SetFileActionsEnabled(bool enabled);
+    void RebuildGraphs();
+    void FillSplitTimes();
+    void ShowSelectionValues();
+    void LoadSettings();
+    void SaveSettings();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void FormCreate();
+    void buildToolBar();
+    void bindMenuItems();
+    void setDesignColors();
+    void connectHandlers();
+    void linkLanguage();
+    void collectControls();
+
+    std::unique_ptr<Ui::TVektaForm> ui;
+    FileControls m_fileControls;
+    ViewControls m_viewControls;
+    QToolButton *m_speedButton9 = nullptr;
+    LanguageLink *m_language = nullptr;
+    TNewFileForm *m_newFileForm = nullptr;
+
+    Recording m_recording;
+    QString m_currentFile;
+    int m_dataPerPoint = 1;
+    bool m_chartPressed = false;
+    QString m_reportComment;
+    OpenDialogState m_openDialog;
+    QColor m_lastColor = Qt::black; // ColorDialog1 opens with the colour confirmed last
+    bool m_exitConfirmed = false;
+};
+
+} // namespace zorvan

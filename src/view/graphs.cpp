@@ -1,0 +1,243 @@
+#include "view/graphs.h"
+
+#include "analysis/curves.h"
+#include "analysis/zonetext.h"
+#include "chart/chartwidget.h"
+#include "hrm/commands/ids.h"
+#include "hrm/header.h"
+#include "view/colors.h"
+#include "view/mainchart.h"
+#include "view/selectionbox.h"
+#include "view/splittab.h"
+#include "view/zonepanel.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSignalBlocker>
+#include <QSpinBox>
+
+namespace zorvan {
+
+namespace {
+
+// The hourglass for the length of one rebuild.
+class BusyCursor
+{
+public:
+    explicit BusyCursor(QWidget *form) : m_form(form)
+    {
+        if (m_form)
+            m_form->setCursor(Qt::WaitCursor);
+    }
+    ~BusyCursor()
+    {
+        if (m_form)
+            m_form->unsetCursor();
+    }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+
+private:
+    QWidget *m_form;
+};
+
+void fillCurve(Series &series, const Curve &curve, const QColor &color)
+{
+    series.reserve(int(curve.size()));
+    for (qsizetype i = 0; i < curve.size(); ++i)
+        series.add(curve.x(i), curve.y(i), color);
+}
+
+void applyAppearance(const ViewControls &c)
+{
+    ChartWidget &chart = *c.Chart1;
+    chart.setAxisGridVisible(AxisId::Left, c.CheckBox7->isChecked());
+    chart.setAxisGridVisible(AxisId::Bottom, c.CheckBox8->isChecked());
+    chart.setOrthogonal(c.CheckBox11->isChecked());
+    chart.setGradient(c.CheckBox12->isChecked(), buttonColor(c.BitBtn11), buttonColor(c.BitBtn12));
+}
+
+void readLimits(const ViewControls &c, Recording &r)
+{
+    r.Lower1 = c.SpinEdit7->value();
+    r.Upper1 = c.SpinEdit8->value();
+    r.Lower2 = c.SpinEdit9->value();
+    r.Upper2 = c.SpinEdit10->value();
+    r.Lower3 = c.SpinEdit11->value();
+    r.Upper3 = c.SpinEdit12->value();
+    r.CadenceLower = c.SpinEdit14->value();
+    r.CadenceUpper = c.SpinEdit15->value();
+    r.SpeedLower = c.SpinEdit16->value();
+    r.SpeedUpper = c.SpinEdit17->value();
+}
+
+void applyCurveColors(const ViewControls &c)
+{
+    using namespace MainSeries;
+    const QColor hr = buttonColor(c.BitBtn5);
+    const QColor speed = buttonColor(c.BitBtn2);
+    const QColor cadence = buttonColor(c.BitBtn3);
+    setFontColor(c.CheckBox4, hr);
+    setFontColor(c.CheckBox5, speed);
+    setFontColor(c.CheckBox6, cadence);
+    Chart &chart = c.Chart1->chart();
+    chart.series(Series1).setColor(hr);
+    chart.series(Series9).setColor(speed);
+    chart.series(Series10).setColor(cadence);
+    c.Chart1->setAxisLabelColor(AxisId::Left, hr);
+    c.Chart1->setAxisLabelColor(AxisId::Right, speed);
+}
+
+void writeZoneGroup(const std::array<QLabel *, 6> &labels, const std::array<std::int32_t, 3> &counts,
+                    std::int32_t DataPerPoint, const Recording &r)
+{
+    if (r.Interval == 0)
+        return;
+    for (int i = 0; i < 3; ++i)
+        labels[i]->setText(ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString()));
+    for (int i = 0; i < 3; ++i)
+        labels[3 + i]->setText(ZoneShareText(counts[i], r.PointCount));
+}
+
+void addLimitLines(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
+{
+    using namespace MainSeries;
+    const double start = r.ClockOffset;
+    const double end = r.ClockOffset + double(DataPerPoint) * double(r.PointCount) * double(r.Interval) / 86400.0;
+    const struct
+    {
+        int series;
+        std::int32_t limit;
+        QAbstractButton *button;
+    } lines[] = {
+        {Series2, r.Upper1, c.BitBtn4}, {Series3, r.Upper2, c.BitBtn6}, {Series4, r.Upper3, c.BitBtn7},
+        {Series6, r.Lower1, c.BitBtn4}, {Series7, r.Lower2, c.BitBtn6}, {Series8, r.Lower3, c.BitBtn7},
+    };
+    Chart &chart = c.Chart1->chart();
+    for (const auto &line : lines) {
+        Series &series = chart.series(line.series);
+        const QColor color = buttonColor(line.button);
+        series.setColor(color);
+        series.add(start, line.limit, color);
+        series.add(end, line.limit, color);
+    }
+}
+
+void applyPanelColors(const ViewControls &c)
+{
+    const struct
+    {
+        QAbstractButton *button;
+        std::array<QWidget *, 3> widgets;
+    } groups[] = {
+        {c.BitBtn4, {c.CheckBox1, c.Label14, c.Label19}},
+        {c.BitBtn6, {c.CheckBox2, c.Label20, c.Label27}},
+        {c.BitBtn7, {c.CheckBox3, c.Label21, c.Label28}},
+        {c.BitBtn8, {c.Label18, c.Label55, nullptr}},
+        {c.BitBtn9, {c.Label53, c.Label56, nullptr}},
+        {c.BitBtn10, {c.Label54, c.Label57, nullptr}},
+    };
+    for (const auto &group : groups)
+        for (QWidget *widget : group.widgets)
+            if (widget)
+                setFontColor(widget, buttonColor(group.button));
+}
+
+QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
+{
+    return QStringLiteral("Zone %1: ").arg(zone) + QString::number(lower) + u'-' + QString::number(upper);
+}
+
+} // namespace
+
+CurveSettings curveSettingsFrom(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
+{
+    CurveSettings s;
+    s.DataPerPoint = DataPerPoint;
+    s.Interval = r.Interval;
+    s.ClockOffset = r.ClockOffset;
+    s.Lower1 = c.SpinEdit7->value();
+    s.Upper1 = c.SpinEdit8->value();
+    s.Lower2 = c.SpinEdit9->value();
+    s.Upper2 = c.SpinEdit10->value();
+    s.Lower3 = c.SpinEdit11->value();
+    s.Upper3 = c.SpinEdit12->value();
+    s.CadenceLower = c.SpinEdit14->value();
+    s.CadenceUpper = c.SpinEdit15->value();
+    s.SpeedLower = c.SpinEdit16->value();
+    s.SpeedUpper = c.SpinEdit17->value();
+    s.limits = filterLimitsFrom(c);
+    return s;
+}
+
+void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint)
+{
+    using namespace MainSeries;
+    const BusyCursor busy(c.form);
+
+    if (c.SpeedButton13->isChecked()) {
+        c.SpeedButton13->setChecked(false);
+        c.Label17->setText(ids(u"IDS_222"));
+    }
+
+    {
+        // The selection box is refreshed once the new curves exist (at the end);
+        // a refresh from the undo notification here would only be overwritten.
+        const QSignalBlocker quiet(c.Chart1);
+        c.Chart1->undoZoom();
+    }
+    c.Chart1->setAxisAutomatic(AxisId::Bottom, true);
+    applyAppearance(c);
+    readLimits(c, r);
+    c.CheckBox1->setText(zoneCaption(1, r.Lower1, r.Upper1));
+    c.CheckBox2->setText(zoneCaption(2, r.Lower2, r.Upper2));
+    c.CheckBox3->setText(zoneCaption(3, r.Lower3, r.Upper3));
+    applyCurveColors(c);
+
+    Chart &chart = c.Chart1->chart();
+    for (int index = 0; index < chart.seriesCount(); ++index)
+        chart.series(index).clear();
+    c.Chart2->series(Series5).clear();
+
+    const TextLines lines(c.Memo1->toPlainText());
+    FillSplitTimes(c, lines);
+
+    r.ClockOffset = c.SpeedButton9->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
+    CurveResult result = BuildCurves(lines, curveSettingsFrom(c, r, DataPerPoint));
+    fillCurve(chart.series(Series1), result.heartRate, buttonColor(c.BitBtn5));
+    fillCurve(chart.series(Series9), result.speed, buttonColor(c.BitBtn2));
+    fillCurve(chart.series(Series10), result.cadence, buttonColor(c.BitBtn3));
+    r.HrPoints = std::move(result.HrPoints);
+    r.PointCount = result.PointCount;
+    r.HrZoneCounts = result.HrZoneCounts;
+    r.CadenceBandCounts = result.CadenceBandCounts;
+    r.SpeedBandCounts = result.SpeedBandCounts;
+    r.ScanEndLine = result.ScanEndLine;
+    if (result.Note)
+        r.Note = *result.Note;
+    if (result.SampleStartLine)
+        r.SampleStartLine = *result.SampleStartLine;
+
+    c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
+    c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
+    writeZoneGroup({c.Label19, c.Label20, c.Label21, c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
+                   DataPerPoint, r);
+    writeZoneGroup({c.Label18, c.Label53, c.Label54, c.Label55, c.Label56, c.Label57}, r.CadenceBandCounts,
+                   DataPerPoint, r);
+    addLimitLines(c, r, DataPerPoint);
+
+    Series &zonePie = c.Chart2->series(Series5);
+    zonePie.add(0, r.HrZoneCounts[0], buttonColor(c.BitBtn4));
+    zonePie.add(1, r.HrZoneCounts[1], buttonColor(c.BitBtn6));
+    zonePie.add(2, r.HrZoneCounts[2], buttonColor(c.BitBtn7));
+    applyPanelColors(c);
+    fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
+
+    // The box describes the curves just built (the refresh inside the undo above
+    // saw the previous ones).
+    showSelectionValues(c, r, lines);
+}
+
+} // namespace zorvan

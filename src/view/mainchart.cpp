@@ -1,0 +1,86 @@
+#include "view/mainchart.h"
+
+#include "chart/chartwidget.h"
+
+namespace zorvan {
+
+namespace {
+
+Series lineSeries(const QString &title, const QColor &color, VerticalAxis axis, bool active, bool inLegend)
+{
+    Series series(SeriesKind::Line);
+    series.setTitle(title);
+    series.setColor(color);
+    series.setVerticalAxis(axis);
+    series.setActive(active);
+    series.setShownInLegend(inLegend);
+    series.setPointMarks(PointMarks::None);
+    return series;
+}
+
+} // namespace
+
+Chart mainChartDesign()
+{
+    Chart chart = workoutChartTemplate();
+    chart.addSeries(lineSeries(QStringLiteral("HR"), QColor(0, 0, 255), VerticalAxis::Left, true, true));
+    chart.addSeries(lineSeries(QStringLiteral("Speed"), QColor(0, 128, 0), VerticalAxis::Right, false, true));
+    chart.addSeries(lineSeries(QStringLiteral("Cadence"), QColor(128, 0, 0), VerticalAxis::Right, false, true));
+    const QColor zoneColors[] = {QColor(0, 128, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
+    for (int bound = 0; bound < 2; ++bound)
+        for (const QColor &color : zoneColors)
+            chart.addSeries(lineSeries(QString(), color, VerticalAxis::Left, false, false));
+    return chart;
+}
+
+Chart zonePieDesign()
+{
+    return pieChartTemplate();
+}
+
+Chart splitChartDesign()
+{
+    Chart chart;
+    chart.legend().visible = true;
+    chart.legend().position = LegendPosition::Top;
+    chart.legend().background = QColor(192, 192, 192);
+    chart.legend().frameVisible = false;
+    chart.legend().symbolWidth = 40;
+    chart.view3D().enabled = false;
+    Axis &bottom = chart.axis(AxisId::Bottom);
+    bottom.setGridVisible(false);
+    bottom.setTitle(QStringLiteral("Distance"));
+    chart.axis(AxisId::Left).setTitle(QStringLiteral("km/t"));
+    chart.axis(AxisId::Right).setVisible(false);
+    chart.axis(AxisId::Top).setVisible(false);
+
+    Series speed = lineSeries(QStringLiteral("Speed"), Qt::black, VerticalAxis::Left, true, true);
+    speed.setPointMarks(PointMarks::Circle);
+    speed.setMarkSize(2);
+    chart.addSeries(speed);
+    chart.addSeries(lineSeries(QStringLiteral("Average"), Qt::red, VerticalAxis::Left, true, true));
+    return chart;
+}
+
+void setUpCharts(ChartWidget &Chart1, ChartWidget &Chart2, ChartWidget &Chart3, ChartWidget &Chart4)
+{
+    Chart1.setChart(mainChartDesign());
+    for (ChartWidget *pie : {&Chart2, &Chart4}) {
+        pie->setChart(zonePieDesign());
+        pie->setZoomEnabled(false);
+        pie->setPanEnabled(false);
+    }
+    Chart3.setChart(splitChartDesign());
+    Chart3.setZoomEnabled(false);
+    Chart3.setPanEnabled(false);
+}
+
+void clearInfoPanelSeries(ChartWidget &Chart1, ChartWidget &Chart2)
+{
+    using namespace MainSeries;
+    for (int index : {Series1, Series2, Series3, Series4, Series6, Series7, Series8})
+        Chart1.series(index).clear();
+    Chart2.series(Series5).clear();
+}
+
+} // namespace zorvan

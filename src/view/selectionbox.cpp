@@ -1,0 +1,50 @@
+#include "view/selectionbox.h"
+
+#include "analysis/selection.h"
+#include "chart/chartwidget.h"
+#include "format/daytime.h"
+#include "format/numbers.h"
+#include "format/textlines.h"
+#include "hrm/commands/ids.h"
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+
+namespace zorvan {
+
+FilterLimits filterLimitsFrom(const ViewControls &c)
+{
+    FilterLimits limits;
+    limits.heartRateLow = c.SpinEdit1->value();
+    limits.heartRateHigh = c.SpinEdit2->value();
+    limits.speedLow = c.SpinEdit3->value();
+    limits.speedHigh = c.SpinEdit4->value();
+    limits.cadenceLow = c.SpinEdit5->value();
+    limits.cadenceHigh = c.SpinEdit6->value();
+    return limits;
+}
+
+void ShowSelectionValues(const ViewControls &c, const Recording &r)
+{
+    showSelectionValues(c, r, TextLines(c.Memo1->toPlainText()));
+}
+
+void showSelectionValues(const ViewControls &c, const Recording &r, const TextLines &lines)
+{
+    SelectionInput input;
+    input.SampleStartLine = r.SampleStartLine;
+    input.ScanEndLine = r.ScanEndLine;
+    input.Interval = r.Interval;
+    input.ClockOffset = r.ClockOffset;
+    input.bottomMin = c.Chart1->axisMinimum(AxisId::Bottom);
+    input.bottomMax = c.Chart1->axisMaximum(AxisId::Bottom);
+    input.limits = filterLimitsFrom(c);
+    const SelectionValues values = averageSelection(lines, input);
+    c.Label30->setText(ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs));
+    c.Label31->setText(ids(u"IDS_253") + formatNumber(values.heartRate, pattern::Int));
+    c.Label58->setText(ids(u"IDS_255") + formatNumber(values.cadence, pattern::Int));
+    c.Label89->setText(ids(u"IDS_257") + formatNumber(values.speed, pattern::Int2Dec));
+}
+
+} // namespace zorvan

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "analysis/filterlimits.h"
+#include "hrm/recording.h"
+#include "view/viewcontrols.h"
+
+// The "Selection" box: the duration of the stretch the main chart shows and the
+// average heart rate, cadence and speed of the raw samples of the editor text
+// inside it, written into Label30, Label31, Label58 and Label89.
+namespace zorvan {
+
+class TextLines;
+
+// The dismiss limits of the Settings tab (SpinEdit1 to SpinEdit6).
+FilterLimits filterLimitsFrom(const ViewControls &controls);
+
+// Over the editor's text as it stands now.
+void ShowSelectionValues(const ViewControls &controls, const Recording &recording);
+// Over `lines`, the editor's text already cut into lines.
+void showSelectionValues(const ViewControls &controls, const Recording &recording, const TextLines &lines);
+
+} // namespace zorvan
