@@ -5,7 +5,7 @@
 namespace zorvan {
 namespace {
 
-bool isNoteLine(QStringView line) { return line.size() == 6 && line == u"[Note]"; }
+bool isNoteLine(QStringView line) { return line.size() == 6 && line[0] == u'[' && line == u"[Note]"; }
 
 // "HRData" anywhere in the line.
 bool containsHrData(QStringView line)

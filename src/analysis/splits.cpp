@@ -9,6 +9,7 @@ namespace zorvan {
 SplitResult ReadSplits(const TextLines &lines, const QLocale &locale)
 {
     SplitResult result;
+    const NumberSymbols symbols(locale);
     bool inLaps = false;
     int previousSeconds = 0;
     const qsizetype n = lines.size();
@@ -23,11 +24,11 @@ SplitResult ReadSplits(const TextLines &lines, const QLocale &locale)
                 row.timeText = formatDayFraction(time, pattern::HMmSs);
                 row.heartRateText = lap->heartRates.toString();
 
-                const auto distance = i + 2 < n ? readLapDistance(lines.line(i + 2), locale) : std::nullopt;
+                const auto distance = i + 2 < n ? readLapDistance(lines.line(i + 2), symbols) : std::nullopt;
                 if (distance) {
-                    const QString lapKmText = formatNumber(*distance / 10.0, pattern::TwoDigits1Dec, locale);
+                    const QString lapKmText = formatNumber(*distance / 10.0, pattern::TwoDigits1Dec, symbols);
                     // The total is made of the distances as shown, so the columns add up.
-                    const double lapKm = textToReal(lapKmText, locale).value_or(0.0);
+                    const double lapKm = textToReal(lapKmText, symbols).value_or(0.0);
                     result.totalKm += lapKm;
                     if (row.split != 0.0 && time != 0.0) {
                         row.distanceComplete = true;
@@ -41,10 +42,14 @@ SplitResult ReadSplits(const TextLines &lines, const QLocale &locale)
                 result.rows.push_back(std::move(row));
             }
         }
-        if (line == u"[IntTimes]")
-            inLaps = true;
-        else if (line == u"[IntNotes]")
-            inLaps = false;
+        // Both section names have ten characters and start with "["; these two
+        // tests spare the comparison on nearly every line.
+        if (line.size() == 10 && line[0] == u'[') {
+            if (line == u"[IntTimes]")
+                inLaps = true;
+            else if (line == u"[IntNotes]")
+                inLaps = false;
+        }
     }
     return result;
 }

@@ -105,18 +105,27 @@ Digits roundedDigits(double magnitude, int fracPlaces)
 
 } // namespace
 
+NumberSymbols::NumberSymbols(const QLocale &l)
+    : locale(l), decimalPoint(l.decimalPoint()), negativeSign(l.negativeSign()), groupSeparator(l.groupSeparator())
+{
+}
+
 std::optional<double> textToReal(QStringView text, const QLocale &locale)
+{
+    return textToReal(text, NumberSymbols(locale));
+}
+
+std::optional<double> textToReal(QStringView text, const NumberSymbols &symbols)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return std::nullopt;
     // Group separators are refused here rather than through a locale option,
     // which would copy the locale's data on every call.
-    const QString group = locale.groupSeparator();
-    if (!group.isEmpty() && trimmed.contains(group))
+    if (!symbols.groupSeparator.isEmpty() && trimmed.contains(symbols.groupSeparator))
         return std::nullopt;
     bool ok = false;
-    const double value = locale.toDouble(trimmed, &ok);
+    const double value = symbols.locale.toDouble(trimmed, &ok);
     if (!ok || !std::isfinite(value))
         return std::nullopt;
     return value;
@@ -124,8 +133,13 @@ std::optional<double> textToReal(QStringView text, const QLocale &locale)
 
 QString formatNumber(double value, QStringView pattern, const QLocale &locale)
 {
+    return formatNumber(value, pattern, NumberSymbols(locale));
+}
+
+QString formatNumber(double value, QStringView pattern, const NumberSymbols &symbols)
+{
     if (!std::isfinite(value))
-        return locale.toString(value);
+        return symbols.locale.toString(value);
     const PatternShape shape = shapeOf(pattern);
     Digits digits = roundedDigits(std::fabs(value), shape.fracPlaces);
 
@@ -138,7 +152,7 @@ QString formatNumber(double value, QStringView pattern, const QLocale &locale)
 
     QString out;
     if (value < 0 && !digits.isZero())
-        out += locale.negativeSign();
+        out += symbols.negativeSign;
 
     // Integer digits are right-aligned on the placeholders; any surplus goes to the first one.
     const qsizetype intEnd = shape.point < 0 ? pattern.size() : shape.point;
@@ -161,7 +175,7 @@ QString formatNumber(double value, QStringView pattern, const QLocale &locale)
     if (shape.point < 0)
         return out;
     if (!fracDigits.empty())
-        out += locale.decimalPoint();
+        out += symbols.decimalPoint;
     place = 0;
     for (qsizetype i = shape.point + 1; i < pattern.size(); ++i) {
         if (!isPlaceholder(pattern[i])) {

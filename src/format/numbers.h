@@ -61,11 +61,24 @@ inline std::optional<std::int32_t> textToInt(QStringView text)
     return parseWholeNumber(b, b + text.size());
 }
 
+// The separators of a locale, read once. The system locale answers every such
+// question through a look-up, so loops over many numbers take them from here.
+struct NumberSymbols
+{
+    explicit NumberSymbols(const QLocale &locale = QLocale());
+    QLocale locale;
+    QString decimalPoint;
+    QString negativeSign;
+    QString groupSeparator;
+};
+
 // Blanks around the number are allowed; group separators, "inf" and "nan" are not.
 std::optional<double> textToReal(QStringView text, const QLocale &locale = QLocale());
+std::optional<double> textToReal(QStringView text, const NumberSymbols &symbols);
 
 // Formats value with a pattern as described above.
 QString formatNumber(double value, QStringView pattern, const QLocale &locale = QLocale());
+QString formatNumber(double value, QStringView pattern, const NumberSymbols &symbols);
 
 // The patterns the program uses.
 namespace pattern {

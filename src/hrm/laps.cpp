@@ -20,6 +20,11 @@ std::optional<LapTimeRow> readLapTimeRow(QStringView row)
 
 std::optional<double> readLapDistance(QStringView row, const QLocale &locale)
 {
+    return readLapDistance(row, NumberSymbols(locale));
+}
+
+std::optional<double> readLapDistance(QStringView row, const NumberSymbols &symbols)
+{
     QStringView rest = row;
     for (int i = 0; i < 4; ++i) {
         const qsizetype tab = rest.indexOf(u'\t');
@@ -27,7 +32,7 @@ std::optional<double> readLapDistance(QStringView row, const QLocale &locale)
             break;
         rest = rest.mid(tab + 1);
     }
-    return textToReal(rest, locale);
+    return textToReal(rest, symbols);
 }
 
 } // namespace zorvan

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/numbers.h"
+
 #include <QLocale>
 #include <QStringView>
 
@@ -25,5 +27,6 @@ std::optional<LapTimeRow> readLapTimeRow(QStringView row);
 // Row 3 of a lap: the text after its fourth tab (after its last tab when it has
 // fewer, the whole row without one), read as a real number in the locale.
 std::optional<double> readLapDistance(QStringView row, const QLocale &locale = QLocale());
+std::optional<double> readLapDistance(QStringView row, const NumberSymbols &symbols);
 
 } // namespace zorvan
