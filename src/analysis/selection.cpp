@@ -72,16 +72,20 @@ SelectionValues averageSelection(const TextLines &lines, const SelectionInput &i
     if (in.Interval >= 1 && in.SampleStartLine <= in.ScanEndLine) {
         const std::int64_t count = std::int64_t(in.ScanEndLine) - in.SampleStartLine + 1;
         const SampleRange range = visibleSamples(count, in.Interval, low, high);
+        const FilterLimits &f = in.limits;
+        const std::int64_t lows[3] = {f.heartRateLow, 10 * std::int64_t(f.speedLow), f.cadenceLow};
+        const std::int64_t highs[3] = {f.heartRateHigh, 10 * std::int64_t(f.speedHigh), f.cadenceHigh};
+        const char16_t *readableEnd = lines.dataEnd();
         for (std::int64_t k = range.first; k < range.last; ++k) {
-            const SampleValues v = readSample(lines.line(in.SampleStartLine + k), lines.dataEnd(), in.layout,
-                                              FirstFieldCut::WholeLine);
-            const std::uint8_t accepted = acceptedFlags(v, in.limits);
+            const SampleValues v =
+                readSample(lines.line(in.SampleStartLine + k), readableEnd, in.layout, FirstFieldCut::WholeLine);
             const std::int32_t values[3] = {v.heartRate, v.speed, v.cadence};
             for (int ch = 0; ch < 3; ++ch) {
-                if (accepted & (1u << ch)) {
-                    sums.sum[ch] += values[ch];
-                    ++sums.count[ch];
-                }
+                // Without branches: the samples of a workout pass or fail the
+                // limits in no order the processor could predict.
+                const bool take = ((v.flags >> ch) & 1) && lows[ch] <= values[ch] && values[ch] < highs[ch];
+                sums.sum[ch] += take ? values[ch] : 0;
+                sums.count[ch] += take;
             }
         }
     }
