@@ -1,0 +1,211 @@
+#include "app/settings/settingsform.h"
+
+#include "app/language/language.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QSignalBlocker>
+#include <QWidget>
+
+namespace zorvan {
+
+namespace {
+
+template<typename T>
+struct Binding
+{
+    int index;         // the value's place in the table
+    const char *control;
+    T Settings::*field;
+};
+
+const Binding<bool> kCheckBoxes[] = {
+    {2, "CheckBox1", &Settings::VektaZone1},         {3, "CheckBox2", &Settings::VektaZone2},
+    {4, "CheckBox3", &Settings::VektaZone3},         {5, "CheckBox4", &Settings::VektaPulsGraf},
+    {6, "CheckBox5", &Settings::VektaHastGraf},      {7, "CheckBox6", &Settings::VektaKadeGraf},
+    {14, "CheckBox11", &Settings::VektaAnimatedZoom}, {15, "CheckBox7", &Settings::VektaGitterHor},
+    {16, "CheckBox8", &Settings::VektaGitterVer},    {30, "CheckBox12", &Settings::VektaGradient},
+};
+
+// The band limits (20, 21, 33, 34) are shown in their spin edits on loading but
+// saved from the last rebuild, not from the spin edits.
+const Binding<int> kSpinEdits[] = {
+    {8, "SpinEdit1", &Settings::VektaPulsLow},       {9, "SpinEdit2", &Settings::VektaPulsHigh},
+    {10, "SpinEdit3", &Settings::VektaHastLow},      {11, "SpinEdit4", &Settings::VektaHastHigh},
+    {12, "SpinEdit5", &Settings::VektaKadeLow},      {13, "SpinEdit6", &Settings::VektaKadeHigh},
+    {20, "SpinEdit14", &Settings::VektaKadenceLower}, {21, "SpinEdit15", &Settings::VektaKadenceUpper},
+    {33, "SpinEdit16", &Settings::VektaHastLower},   {34, "SpinEdit17", &Settings::VektaHastUpper},
+    {38, "SpinEdit18", &Settings::VektaSnitPunkt},
+};
+
+const Binding<QColor> kColourButtons[] = {
+    {17, "BitBtn5", &Settings::VektaPulsColor},       {18, "BitBtn2", &Settings::VektaHastColor},
+    {19, "BitBtn3", &Settings::VektaKadeColor},       {22, "BitBtn4", &Settings::VektaZone1Color},
+    {23, "BitBtn6", &Settings::VektaZone2Color},      {24, "BitBtn7", &Settings::VektaZone3Color},
+    {25, "BitBtn8", &Settings::VektaKadence1Color},   {26, "BitBtn9", &Settings::VektaKadence2Color},
+    {27, "BitBtn10", &Settings::VektaKadence3Color},  {28, "BitBtn11", &Settings::VektaGradient1Color},
+    {29, "BitBtn12", &Settings::VektaGradient2Color}, {35, "BitBtn13", &Settings::VektaHast1Color},
+    {36, "BitBtn14", &Settings::VektaHast2Color},     {37, "BitBtn15", &Settings::VektaHast3Color},
+};
+
+constexpr int kFolder = 0;
+constexpr int kLanguage = 1;
+constexpr int kPictureFileName = 31;
+constexpr int kPictureMode = 32;
+
+bool isOtherWindow(const QObject *object)
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && widget->isWindow();
+}
+
+// The control `name` of the form itself; the new-file dialog is a child of the
+// main window and has spin edits of the same names, which must not be found.
+QObject *findControl(const QObject &parent, QLatin1String name)
+{
+    const QObjectList &children = parent.children();
+    for (QObject *child : children) {
+        if (child->objectName() == name && !isOtherWindow(child))
+            return child;
+    }
+    for (QObject *child : children) {
+        if (isOtherWindow(child))
+            continue;
+        if (QObject *found = findControl(*child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+template<typename T>
+T *control(const QWidget &form, const char *name)
+{
+    return qobject_cast<T *>(findControl(form, QLatin1String(name)));
+}
+
+QColor buttonColor(const QAbstractButton &button, const SettingsFormHooks &hooks)
+{
+    if (hooks.buttonColor)
+        return hooks.buttonColor(button);
+    return button.palette().color(QPalette::ButtonText);
+}
+
+void setButtonColor(QAbstractButton &button, const QColor &color, const SettingsFormHooks &hooks)
+{
+    if (hooks.setButtonColor) {
+        hooks.setButtonColor(button, color);
+        return;
+    }
+    QPalette palette = button.palette();
+    palette.setColor(QPalette::ButtonText, color);
+    button.setPalette(palette);
+}
+
+// Sets a check box the way a user click would, so that its click handler runs
+// when (and only when) the state changes.
+void setCheckBox(QAbstractButton &box, bool checked)
+{
+    if (box.isChecked() == checked)
+        return;
+    box.click();
+    if (box.isChecked() != checked)
+        box.setChecked(checked);
+}
+
+// Applies value `index` of `settings` to its control, if it has one.
+void applyValue(QWidget &form, int index, const Settings &settings, const SettingsFormHooks &hooks)
+{
+    for (const Binding<bool> &b : kCheckBoxes) {
+        if (b.index != index)
+            continue;
+        if (auto *box = control<QAbstractButton>(form, b.control))
+            setCheckBox(*box, settings.*b.field);
+        return;
+    }
+    for (const Binding<int> &b : kSpinEdits) {
+        if (b.index != index)
+            continue;
+        if (auto *spin = control<QWidget>(form, b.control))
+            spin->setProperty("value", settings.*b.field);
+        return;
+    }
+    for (const Binding<QColor> &b : kColourButtons) {
+        if (b.index != index)
+            continue;
+        if (auto *button = control<QAbstractButton>(form, b.control))
+            setButtonColor(*button, settings.*b.field, hooks);
+        return;
+    }
+}
+
+} // namespace
+
+void applySettings(QWidget &form, const RestoredSettings &restored, const SettingsFormHooks &hooks,
+                   LanguageDispatcher &dispatcher)
+{
+    const Settings &s = restored.settings;
+    for (int index = 0; index < restored.restoredCount; ++index) {
+        switch (index) {
+        case kFolder:
+            if (!s.VektaPath.isEmpty() && hooks.setOpenDialogFolder)
+                hooks.setOpenDialogFolder(s.VektaPath);
+            break;
+        case kLanguage:
+            dispatcher.setLanguage(s.Language);
+            break;
+        case kPictureFileName:
+            if (hooks.setPictureDialogFileName)
+                hooks.setPictureDialogFileName(s.VektaPictureFileName);
+            break;
+        case kPictureMode:
+            break; // applied last, below
+        default:
+            applyValue(form, index, s, hooks);
+            break;
+        }
+    }
+
+    if (hooks.setDataPerPoint) {
+        const QWidget *spinEdit18 = control<QWidget>(form, "SpinEdit18");
+        hooks.setDataPerPoint(spinEdit18 ? spinEdit18->property("value").toInt() : restored.DataPerPoint);
+    }
+
+    const int mode = restored.isRestored(kPictureMode) ? s.VektaPictureMode : -1;
+    const bool listed = mode >= 0 && mode <= 2;
+    if (hooks.setPicturePlacement)
+        hooks.setPicturePlacement(listed ? mode : 0);
+    if (auto *comboBox4 = control<QComboBox>(form, "ComboBox4")) {
+        const QSignalBlocker blocker(comboBox4);
+        comboBox4->setCurrentIndex(listed ? mode : -1);
+    }
+}
+
+Settings settingsFromForm(const QWidget &form, const SettingsFormState &state, const SettingsFormHooks &hooks)
+{
+    Settings s;
+    if (!state.openedFileName.isEmpty())
+        s.VektaPath = folderOfPath(state.openedFileName);
+    s.Language = state.language;
+    for (const Binding<bool> &b : kCheckBoxes) {
+        if (const auto *box = control<QAbstractButton>(form, b.control))
+            s.*b.field = box->isChecked();
+    }
+    for (const Binding<int> &b : kSpinEdits) {
+        if (const auto *spin = control<QWidget>(form, b.control))
+            s.*b.field = spin->property("value").toInt();
+    }
+    for (const Binding<QColor> &b : kColourButtons) {
+        if (const auto *button = control<QAbstractButton>(form, b.control))
+            s.*b.field = buttonColor(*button, hooks);
+    }
+    s.VektaKadenceLower = state.CadenceLower;
+    s.VektaKadenceUpper = state.CadenceUpper;
+    s.VektaHastLower = state.SpeedLower;
+    s.VektaHastUpper = state.SpeedUpper;
+    s.VektaPictureFileName = state.pictureFileName;
+    if (const auto *comboBox4 = control<QComboBox>(form, "ComboBox4"))
+        s.VektaPictureMode = comboBox4->currentIndex();
+    return s;
+}
+
+} // namespace zorvan
