@@ -539,7 +539,7 @@ void TVektaForm::RebuildGraphs()
 
 void TVektaForm::FillSplitTimes()
 {
-    zorvan::FillSplitTimes(m_viewControls, TextLines(ui->Memo1->toPlainText()));
+    zorvan::FillSplitTimes(m_viewControls, editorLines(*ui->Memo1));
 }
 
 void TVektaForm::ShowSelectionValues()

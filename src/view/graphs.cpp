@@ -3,6 +3,7 @@
 #include "analysis/curves.h"
 #include "analysis/zonetext.h"
 #include "chart/chartwidget.h"
+#include "hrm/commands/filecommands.h"
 #include "hrm/commands/ids.h"
 #include "hrm/header.h"
 #include "view/colors.h"
@@ -201,7 +202,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         chart.series(index).clear();
     c.Chart2->series(Series5).clear();
 
-    const TextLines lines(c.Memo1->toPlainText());
+    const TextLines lines = editorLines(*c.Memo1);
     FillSplitTimes(c, lines);
 
     r.ClockOffset = c.SpeedButton9->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;

@@ -5,6 +5,7 @@
 #include "format/daytime.h"
 #include "format/numbers.h"
 #include "format/textlines.h"
+#include "hrm/commands/filecommands.h"
 #include "hrm/commands/ids.h"
 
 #include <QLabel>
@@ -27,7 +28,7 @@ FilterLimits filterLimitsFrom(const ViewControls &c)
 
 void ShowSelectionValues(const ViewControls &c, const Recording &r)
 {
-    showSelectionValues(c, r, TextLines(c.Memo1->toPlainText()));
+    showSelectionValues(c, r, editorLines(*c.Memo1));
 }
 
 void showSelectionValues(const ViewControls &c, const Recording &r, const TextLines &lines)

@@ -120,9 +120,18 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     return true;
 }
 
+TextLines editorLines(const QPlainTextEdit &editor)
+{
+    QString text = editor.toPlainText();
+    // A break after the last block makes every block a line, an empty last one too.
+    if (!text.isEmpty())
+        text += u'\n';
+    return TextLines(std::move(text));
+}
+
 QByteArray editorFileBytes(const QPlainTextEdit &editor)
 {
-    const TextLines lines(editor.toPlainText());
+    const TextLines lines = editorLines(editor);
     QByteArray bytes;
     bytes.reserve(lines.text().size() + lines.size() + 2);
     for (qsizetype i = 0; i < lines.size(); ++i) {

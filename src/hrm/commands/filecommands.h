@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/textlines.h"
 #include "hrm/recording.h"
 
 #include <QString>
@@ -63,6 +64,10 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state);
 // `recording`, the labels and the zone fields; sets `CurrentFile`. A file that
 // cannot be read shows "IDS_175" and changes nothing; the result is then false.
 bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &CurrentFile, const QString &path);
+
+// The editor's lines, one per block of its document, the last one included
+// even when it is empty; an empty editor has no lines.
+TextLines editorLines(const QPlainTextEdit &editor);
 
 // The editor's text as a file: every line followed by CR LF, 8-bit.
 QByteArray editorFileBytes(const QPlainTextEdit &editor);

@@ -1,0 +1,202 @@
+#include "windowfixture.h"
+
+#include "view/mainchart.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QUrl>
+
+using namespace zorvan;
+using namespace zorvan::MainSeries;
+
+namespace {
+
+double at(int seconds)
+{
+    return seconds / 86400.0;
+}
+
+} // namespace
+
+TEST_F(WindowTest, OpeningAFileShowsItsHeaderCurvesZonesAndSplits)
+{
+    const QString path = writeFile("workout.hrm", fixtureWorkout());
+    openThroughDialog(path);
+    EXPECT_TRUE(script.messages.isEmpty());
+    EXPECT_EQ(script.lastOpenRequest.filter, "Vekta files (*.hrm);;All files (*.*)");
+
+    EXPECT_EQ(window->CurrentFile(), path);
+    EXPECT_EQ(window->OpenDialog1().fileName, path);
+    EXPECT_EQ(text("StaticText1"), "workout.hrm");
+    EXPECT_EQ(text("Label3"), "Date:21-12-99");
+    EXPECT_EQ(text("Label4"), "Starttime: 13:30:00");
+    EXPECT_EQ(text("Label5"), "Total time: 00:04:00");
+    EXPECT_EQ(text("Label12"), "Interval 30");
+    EXPECT_EQ(text("Label13"), "Points: 8");
+    EXPECT_EQ(text("StaticText2"), "Note: Hill intervals");
+    EXPECT_EQ(find<QCheckBox>("CheckBox1")->text(), "Zone 1: 50-150");
+    EXPECT_EQ(find<QCheckBox>("CheckBox2")->text(), "Zone 2: 151-170");
+    EXPECT_EQ(find<QCheckBox>("CheckBox3")->text(), "Zone 3: 171-220");
+    const std::pair<const char *, int> spins[] = {{"SpinEdit7", 50},  {"SpinEdit8", 150},  {"SpinEdit9", 151},
+                                                  {"SpinEdit10", 170}, {"SpinEdit11", 171}, {"SpinEdit12", 220}};
+    for (const auto &[name, value] : spins)
+        EXPECT_EQ(find<QSpinBox>(name)->value(), value) << name;
+
+    // Zone 1 holds 100, 120, 140, 90; zone 2 155, 160; zone 3 175, 180 (30 s each).
+    EXPECT_EQ(QStringList({text("Label19"), text("Label20"), text("Label21")}), QStringList({"0:02", "0:01", "0:01"}));
+    EXPECT_EQ(QStringList({text("Label14"), text("Label27"), text("Label28")}), QStringList({"(50%)", "(25%)", "(25%)"}));
+    // Cadence band 80-100: below 70, 0, 60; inside 85, 90, 95, 100; above 101.
+    EXPECT_EQ(text("Label17"), "Cadencezones:");
+    EXPECT_EQ(QStringList({text("Label18"), text("Label53"), text("Label54")}), QStringList({"0:01", "0:02", "0:00"}));
+    EXPECT_EQ(QStringList({text("Label55"), text("Label56"), text("Label57")}), QStringList({"(38%)", "(50%)", "(13%)"}));
+
+    const Chart &main = chart("Chart1")->chart();
+    EXPECT_EQ(yValues(main.series(Series1)), (std::vector<double>{100, 120, 140, 155, 160, 175, 180, 90}));
+    EXPECT_DOUBLE_EQ(main.series(Series1).x(0), at(30));
+    EXPECT_DOUBLE_EQ(main.series(Series1).x(7), at(240));
+    EXPECT_EQ(main.series(Series1).pointColor(0), QColor(0, 0, 255));
+    EXPECT_EQ(main.series(Series9).count(), 8);
+    EXPECT_DOUBLE_EQ(main.series(Series9).y(6), 40.0);
+    EXPECT_EQ(yValues(main.series(Series10)), (std::vector<double>{85, 90, 95, 101, 100, 70, 60})); // 0 dismissed
+    // Limit lines from the start to the last point.
+    EXPECT_EQ(main.series(Series2).count(), 2);
+    EXPECT_DOUBLE_EQ(main.series(Series2).x(0), 0.0);
+    EXPECT_DOUBLE_EQ(main.series(Series2).x(1), at(240));
+    EXPECT_EQ(yValues(main.series(Series8)), (std::vector<double>{171, 171}));
+    EXPECT_EQ(main.series(Series4).pointColor(0), QColor(255, 0, 0));
+
+    const Series &zonePie = chart("Chart2")->chart().series(Series5);
+    EXPECT_EQ(yValues(zonePie), (std::vector<double>{4, 2, 2}));
+    EXPECT_EQ(zonePie.pointColor(1), QColor(255, 255, 0));
+    const Series &bandPie = chart("Chart4")->chart().series(Series13);
+    EXPECT_EQ(yValues(bandPie), (std::vector<double>{3, 4, 1}));
+    EXPECT_EQ(QStringList({bandPie.pointLabel(0), bandPie.pointLabel(1), bandPie.pointLabel(2)}),
+              QStringList({"below", "in", "above"}));
+
+    EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText(), "0:01:15\t00:01:15\t152\t120\t140\t158");
+    EXPECT_EQ(find<QPlainTextEdit>("Memo3")->toPlainText(), "0:01:15\t00:01:15\t00.6\t0.6\t28.8\t28.8");
+    const Chart &laps = chart("Chart3")->chart();
+    ASSERT_EQ(laps.series(Series11).count(), 1);
+    EXPECT_DOUBLE_EQ(laps.series(Series11).x(0), 0.6);
+    EXPECT_NEAR(laps.series(Series11).y(0), 28.8, 1e-9);
+    EXPECT_EQ(laps.series(Series12).xValues(), (std::vector<double>{0.0, 0.6}));
+
+    // The box describes the curves just built: samples strictly inside 0:30 to 4:00.
+    EXPECT_EQ(text("Label30"), "Time: 00:03:30");
+    EXPECT_EQ(text("Label31"), "HR:    150");
+    EXPECT_EQ(text("Label58"), "Kad.:  85");
+    EXPECT_EQ(text("Label89"), "Speed: 30.83");
+    EXPECT_TRUE(chart("Chart1")->isAxisAutomatic(AxisId::Bottom));
+}
+
+TEST_F(WindowTest, EditorHoldsTheFileTextWithoutAnExtraLastLine)
+{
+    openThroughDialog(writeFile("crlf.hrm", "[Params]\r\nInterval=1\r\n[HRData]\r\n120\r\n"));
+    const QPlainTextEdit *editor = find<QPlainTextEdit>("Memo1");
+    EXPECT_EQ(editor->toPlainText(), "[Params]\nInterval=1\n[HRData]\n120");
+    EXPECT_FALSE(editor->document()->isModified());
+    EXPECT_EQ(text("Label12"), "Interval 60");
+    EXPECT_EQ(text("Label3"), "Date:"); // no Date key
+}
+
+TEST_F(WindowTest, HeaderValuesOutsideTheZoneFieldsAreCutByTheRebuild)
+{
+    QByteArray bytes = fixtureWorkout();
+    bytes.replace("Upper1=150", "Upper1=300");
+    openThroughDialog(writeFile("wide.hrm", bytes));
+    EXPECT_EQ(find<QSpinBox>("SpinEdit8")->value(), 250);
+    EXPECT_EQ(find<QCheckBox>("CheckBox1")->text(), "Zone 1: 50-250");
+}
+
+TEST_F(WindowTest, AFailedOpenChangesNothing)
+{
+    const QString path = writeFile("workout.hrm", fixtureWorkout());
+    openThroughDialog(path);
+    const QString editorText = find<QPlainTextEdit>("Memo1")->toPlainText();
+    const auto hr = yValues(chart("Chart1")->chart().series(Series1));
+
+    openThroughDialog(folder.filePath("missing.hrm"));
+    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!"}));
+    EXPECT_EQ(window->CurrentFile(), path);
+    EXPECT_EQ(text("StaticText1"), "workout.hrm");
+    EXPECT_EQ(text("Label3"), "Date:21-12-99");
+    EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText(), editorText);
+    EXPECT_EQ(yValues(chart("Chart1")->chart().series(Series1)), hr);
+}
+
+TEST_F(WindowTest, CancellingTheOpenDialogChangesNothing)
+{
+    find<QAction>("Open")->trigger(); // the script answers Cancel
+    EXPECT_TRUE(window->CurrentFile().isEmpty());
+    EXPECT_TRUE(script.messages.isEmpty());
+}
+
+TEST_F(WindowTest, UnsavedEditsAreAskedAboutBeforeAnotherFileOpens)
+{
+    const QString first = writeFile("first.hrm", fixtureWorkout());
+    const QString second = writeFile("second.hrm", "[Params]\nInterval=5\n[HRData]\n120\n");
+    openThroughDialog(first);
+    auto *editor = find<QPlainTextEdit>("Memo1");
+
+    editor->appendPlainText("130\t300\t90");
+    script.unsavedAnswers = {UnsavedChoice::Cancel};
+    openThroughDialog(second);
+    EXPECT_EQ(window->CurrentFile(), first);
+    EXPECT_TRUE(editor->toPlainText().endsWith("130\t300\t90"));
+
+    script.unsavedAnswers = {UnsavedChoice::Save};
+    openThroughDialog(second);
+    EXPECT_EQ(window->CurrentFile(), second);
+    EXPECT_TRUE(readFile(first).endsWith("90\t100\t60\r\n130\t300\t90\r\n"));
+
+    editor->appendPlainText("140");
+    script.unsavedAnswers = {UnsavedChoice::Discard};
+    openThroughDialog(first);
+    EXPECT_EQ(window->CurrentFile(), first);
+    EXPECT_EQ(readFile(second), "[Params]\nInterval=5\n[HRData]\n120\n");
+    EXPECT_EQ(script.unsavedQuestions, 3);
+
+    openThroughDialog(second); // nothing edited: no question
+    EXPECT_EQ(script.unsavedQuestions, 3);
+}
+
+TEST_F(WindowTest, ClosingWithUnsavedEditsCanBeCancelled)
+{
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    window->show();
+    find<QPlainTextEdit>("Memo1")->appendPlainText("150");
+    script.unsavedAnswers = {UnsavedChoice::Cancel};
+    EXPECT_FALSE(window->close());
+    EXPECT_TRUE(window->isVisible());
+    script.unsavedAnswers = {UnsavedChoice::Cancel};
+    find<QAction>("Exit")->trigger();
+    EXPECT_TRUE(window->isVisible());
+    script.unsavedAnswers = {UnsavedChoice::Discard};
+    EXPECT_TRUE(window->close());
+}
+
+TEST_F(WindowTest, DroppingAnHrmFileOpensIt)
+{
+    const QString path = writeFile("dropped.hrm", fixtureWorkout());
+    QMimeData mime;
+    mime.setUrls({QUrl::fromLocalFile(folder.filePath("notes.txt")), QUrl::fromLocalFile(path)});
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_EQ(window->CurrentFile(), path);
+    EXPECT_EQ(text("Label13"), "Points: 8");
+
+    QMimeData other;
+    other.setUrls({QUrl::fromLocalFile(folder.filePath("notes.txt"))});
+    QDragEnterEvent refused(QPoint(10, 10), Qt::CopyAction, &other, Qt::LeftButton, Qt::NoModifier);
+    refused.setAccepted(false);
+    QApplication::sendEvent(window.get(), &refused);
+    EXPECT_FALSE(refused.isAccepted());
+}

@@ -1,0 +1,40 @@
+#include "windowfixture.h"
+
+#include "view/mainchart.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+using namespace zorvan;
+
+// Every real recording and every example opens, shows curves and saves again
+// without a message; a save of an unedited file keeps its lines.
+TEST_F(WindowTest, RealRecordingsAndExamplesOpenShowAndSave)
+{
+    QStringList files;
+    for (const char *dir : {ZORVAN_DEVICE_DATA, ZORVAN_EXAMPLES})
+        for (const QFileInfo &info : QDir(QString::fromUtf8(dir)).entryInfoList({"*.hrm"}, QDir::Files))
+            files << info.absoluteFilePath();
+    ASSERT_GE(files.size(), 5);
+    for (const QString &source : files) {
+        SCOPED_TRACE(source.toStdString());
+        const QByteArray original = readFile(source);
+        const QString copy = writeFile(QFileInfo(source).fileName(), original);
+        openThroughDialog(copy);
+        EXPECT_TRUE(script.messages.isEmpty());
+        EXPECT_GT(window->recording().PointCount, 10);
+        // Beat-to-beat times in milliseconds are no heart rates: the filter drops them all.
+        if (!source.endsWith("rr-intervals.hrm"))
+            EXPECT_GT(chart("Chart1")->chart().series(MainSeries::Series1).count(), 10);
+        EXPECT_FALSE(find<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
+        find<QToolButton>("SpeedButton6")->click();
+        EXPECT_TRUE(script.messages.isEmpty());
+        QByteArray expected = original;
+        expected.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
+        if (!expected.endsWith("\r\n"))
+            expected += "\r\n"; // a file without a final break gets one
+        EXPECT_EQ(readFile(copy), expected);
+    }
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "app/dialogs/dialogs.h"
+
+#include <QStringList>
+
+#include <deque>
+
+// Dialogs that answer from queues filled by the test and record what was asked.
+// An empty queue answers Cancel.
+class ScriptedDialogs : public zorvan::Dialogs
+{
+public:
+    std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<zorvan::UnsavedChoice> unsavedAnswers;
+    QStringList messages;
+    int unsavedQuestions = 0;
+    zorvan::FileDialogRequest lastOpenRequest;
+
+    std::optional<QString> openFileName(QWidget *, const zorvan::FileDialogRequest &request) override
+    {
+        lastOpenRequest = request;
+        return take(openAnswers);
+    }
+    std::optional<QString> saveFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
+    std::optional<QString> openPictureFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
+    std::optional<QString> savePictureFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
+    std::optional<QColor> color(QWidget *, const QColor &) override { return take(colorAnswers); }
+    std::optional<QString> textInput(QWidget *, const QString &, const QString &, const QString &, int) override
+    {
+        return {};
+    }
+    void message(QWidget *, const QString &text) override { messages << text; }
+    zorvan::UnsavedChoice askUnsaved(QWidget *, const QString &, const QString &, const QString &,
+                                     const QString &) override
+    {
+        ++unsavedQuestions;
+        if (unsavedAnswers.empty())
+            return zorvan::UnsavedChoice::Cancel;
+        const zorvan::UnsavedChoice choice = unsavedAnswers.front();
+        unsavedAnswers.pop_front();
+        return choice;
+    }
+
+private:
+    template<typename T>
+    static std::optional<T> take(std::deque<std::optional<T>> &queue)
+    {
+        if (queue.empty())
+            return std::nullopt;
+        std::optional<T> answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
