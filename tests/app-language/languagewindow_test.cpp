@@ -1,0 +1,77 @@
+// Switching the language on the real main window.
+#include "app/language/language.h"
+#include "app/vektaunit.h"
+#include "chart/chartwidget.h"
+#include "view/mainchart.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QStandardPaths>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+using namespace zorvan;
+
+namespace {
+
+QStringList tabTexts(const QTabWidget &tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs.count(); ++i)
+        texts << tabs.tabText(i);
+    return texts;
+}
+
+QStringList items(const QComboBox &combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts << combo.itemText(i);
+    return texts;
+}
+
+} // namespace
+
+TEST(LanguageOnTheMainWindow, DanishAndBack)
+{
+    // The window may read and write the user's stored settings; keep them apart.
+    QStandardPaths::setTestModeEnabled(true);
+    ASSERT_EQ(Language::language(), English);
+    TVektaForm window;
+    auto *dansk1 = window.findChild<QAction *>("Dansk1");
+    auto *english1 = window.findChild<QAction *>("English1");
+    auto *tabs = window.findChild<QTabWidget *>("PageControl1");
+    auto *label16 = window.findChild<QLabel *>("Label16");
+    auto *comboBox4 = window.findChild<QComboBox *>("ComboBox4");
+    auto *chart1 = window.findChild<ChartWidget *>("Chart1");
+    for (const QObject *o : std::initializer_list<const QObject *>{dansk1, english1, tabs, label16, comboBox4, chart1})
+        ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(english1->isChecked());
+    EXPECT_FALSE(dansk1->isChecked());
+
+    dansk1->trigger();
+    EXPECT_EQ(Language::language(), Danish);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vis pulsfil"));
+    EXPECT_EQ(tabTexts(*tabs), QStringList({"Grafik", "Rediger fil", "Indstillinger", "Splittider"}));
+    EXPECT_EQ(label16->text(), QStringLiteral("Pulszoner:"));
+    EXPECT_TRUE(dansk1->isChecked());
+    EXPECT_FALSE(english1->isChecked());
+    EXPECT_EQ(items(*comboBox4), QStringList({"Centreret", "Strukket", "Kopieret"}));
+    EXPECT_EQ(chart1->series(MainSeries::Series1).title(), QStringLiteral("Puls"));
+    EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
+
+    english1->trigger();
+    EXPECT_EQ(Language::language(), English);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Show HR-file"));
+    EXPECT_EQ(tabTexts(*tabs), QStringList({"Graphics", "Edit file", "Settings", "Splittimes"}));
+    EXPECT_EQ(label16->text(), QStringLiteral("Heartzones"));
+    EXPECT_TRUE(english1->isChecked());
+    EXPECT_FALSE(dansk1->isChecked());
+    EXPECT_EQ(items(*comboBox4), QStringList({"Center", "Stretch", "Copy"}));
+    EXPECT_EQ(chart1->series(MainSeries::Series1).title(), QStringLiteral("HR"));
+    EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta files|*.hrm|All files|*.*"));
+}

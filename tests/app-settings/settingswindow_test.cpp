@@ -1,0 +1,69 @@
+// The settings binding on the real main window: the control names of its form
+// and the click handlers of its check boxes.
+#include "app/language/language.h"
+#include "app/settings/memorysettingsstore.h"
+#include "app/settings/settingsform.h"
+#include "app/vektaunit.h"
+#include "chart/chartwidget.h"
+#include "view/mainchart.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QStandardPaths>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+
+using namespace zorvan;
+
+TEST(SettingsOnTheMainWindow, RestoredValuesReachTheControlsAndComeBack)
+{
+    // The window may read and write the user's stored settings; keep them apart.
+    QStandardPaths::setTestModeEnabled(true);
+    TVektaForm window;
+    auto *chart1 = window.findChild<ChartWidget *>("Chart1");
+    ASSERT_NE(chart1, nullptr);
+    ASSERT_TRUE(chart1->series(MainSeries::Series1).isActive());
+
+    Settings saved;
+    saved.VektaPulsGraf = false;
+    saved.VektaHastGraf = true;
+    saved.VektaPulsHigh = 190;
+    saved.VektaZone2Color = QColor(255, 0, 255);
+    saved.VektaKadenceLower = 60;
+    saved.VektaPictureMode = 2;
+    saved.VektaHastUpper = 44;
+    saved.VektaSnitPunkt = 12;
+    MemorySettingsStore store;
+    ASSERT_EQ(SaveSettings(store, saved).status, SaveResult::Status::Saved);
+
+    int placement = -2;
+    int dataPerPoint = 0;
+    SettingsFormHooks hooks;
+    hooks.setPicturePlacement = [&](int mode) { placement = mode; };
+    hooks.setDataPerPoint = [&](int n) { dataPerPoint = n; };
+    LanguageDispatcher dispatcher;
+    applySettings(window, LoadSettings(store, {}), hooks, dispatcher);
+
+    EXPECT_FALSE(window.findChild<QCheckBox *>("CheckBox4")->isChecked());
+    EXPECT_FALSE(chart1->series(MainSeries::Series1).isActive()) << "CheckBox1Click ran for the HR box";
+    EXPECT_TRUE(chart1->series(MainSeries::Series9).isActive()) << "and for the speed box";
+    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit2")->value(), 190);
+    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit14")->value(), 60);
+    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit17")->value(), 44);
+    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit18")->value(), 12);
+    EXPECT_EQ(window.findChild<QPushButton *>("BitBtn6")->palette().color(QPalette::ButtonText),
+              QColor(255, 0, 255));
+    EXPECT_EQ(window.findChild<QComboBox *>("ComboBox4")->currentIndex(), 2);
+    EXPECT_EQ(placement, 2);
+    EXPECT_EQ(dataPerPoint, 12);
+
+    SettingsFormState state;
+    state.CadenceLower = saved.VektaKadenceLower;
+    state.CadenceUpper = saved.VektaKadenceUpper;
+    state.SpeedLower = saved.VektaHastLower;
+    state.SpeedUpper = saved.VektaHastUpper;
+    EXPECT_EQ(settingsFromForm(window, state, hooks), saved);
+}
