@@ -1,5 +1,6 @@
 // Switching the language on the real main window.
 #include "app/language/language.h"
+#include "app/settings/inisettingsstore.h"
 #include "app/vektaunit.h"
 #include "chart/chartwidget.h"
 #include "view/mainchart.h"
@@ -7,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QStandardPaths>
 #include <QComboBox>
 #include <QGroupBox>
@@ -38,8 +40,10 @@ QStringList items(const QComboBox &combo)
 
 TEST(LanguageOnTheMainWindow, DanishAndBack)
 {
-    // The window may read and write the user's stored settings; keep them apart.
+    // The window may read the stored settings: keep the user's apart, and start
+    // from none.
     QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(IniSettingsStore::defaultFilePath());
     ASSERT_EQ(Language::language(), English);
     TVektaForm window;
     auto *dansk1 = window.findChild<QAction *>("Dansk1");

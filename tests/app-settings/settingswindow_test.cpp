@@ -1,6 +1,7 @@
 // The settings binding on the real main window: the control names of its form
 // and the click handlers of its check boxes.
 #include "app/language/language.h"
+#include "app/settings/inisettingsstore.h"
 #include "app/settings/memorysettingsstore.h"
 #include "app/settings/settingsform.h"
 #include "app/vektaunit.h"
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QStandardPaths>
 #include <QCheckBox>
 #include <QComboBox>
@@ -20,8 +22,10 @@ using namespace zorvan;
 
 TEST(SettingsOnTheMainWindow, RestoredValuesReachTheControlsAndComeBack)
 {
-    // The window may read and write the user's stored settings; keep them apart.
+    // The window may read the stored settings: keep the user's apart, and start
+    // from none.
     QStandardPaths::setTestModeEnabled(true);
+    QFile::remove(IniSettingsStore::defaultFilePath());
     TVektaForm window;
     auto *chart1 = window.findChild<ChartWidget *>("Chart1");
     ASSERT_NE(chart1, nullptr);
