@@ -2,6 +2,8 @@
 
 #include "app/dialogs/dialogs.h"
 #include "app/language/language.h"
+#include "app/settings/inisettingsstore.h"
+#include "app/settings/settingsform.h"
 #include "app/splash.h"
 #include "chart/chartwidget.h"
 #include "hrm/newfile/newfileUnit.h"
@@ -20,6 +22,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QImage>
 #include <QToolButton>
 
 namespace zorvan {
@@ -41,8 +44,13 @@ QString droppedHrmFile(const QMimeData *mime)
 
 } // namespace
 
-TVektaForm::TVektaForm(QWidget *parent) : QMainWindow(parent), ui(std::make_unique<Ui::TVektaForm>())
+TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::TVektaForm>()), m_store(store)
 {
+    if (!m_store) {
+        m_ownStore = std::make_unique<IniSettingsStore>();
+        m_store = m_ownStore.get();
+    }
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/splash.svg")));
@@ -350,7 +358,8 @@ void TVektaForm::ExitExecute()
 {
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return;
-    SaveSettings();
+    if (!SaveSettings())
+        return;
     m_exitConfirmed = true;
     close();
 }
@@ -547,13 +556,53 @@ void TVektaForm::ShowSelectionValues()
     zorvan::ShowSelectionValues(m_viewControls, m_recording);
 }
 
-void TVektaForm::LoadSettings()
+SettingsFormHooks TVektaForm::settingsHooks()
 {
-    m_dataPerPoint = ui->SpinEdit18->value();
+    SettingsFormHooks hooks;
+    hooks.setOpenDialogFolder = [this](const QString &folder) { m_openDialog.directory = folder; };
+    hooks.setPictureDialogFileName = [this](const QString &fileName) { m_pictureFileName = fileName; };
+    hooks.setPicturePlacement = [this](int mode) {
+        const PicturePlacement placements[] = {PicturePlacement::Center, PicturePlacement::Stretch,
+                                               PicturePlacement::Tile};
+        ui->Chart1->setBackgroundPlacement(mode >= 0 && mode <= 2 ? placements[mode] : PicturePlacement::Center);
+    };
+    hooks.setDataPerPoint = [this](int dataPerPoint) { m_dataPerPoint = dataPerPoint; };
+    hooks.buttonColor = [](const QAbstractButton &button) { return zorvan::buttonColor(&button); };
+    hooks.setButtonColor = [](QAbstractButton &button, const QColor &color) {
+        zorvan::setButtonColor(&button, color);
+    };
+    return hooks;
 }
 
-void TVektaForm::SaveSettings()
+void TVektaForm::LoadSettings()
 {
+    const auto loadPicture = [this](const QString &fileName) {
+        const QImage picture(fileName);
+        if (picture.isNull())
+            return false;
+        ui->Chart1->setBackgroundImage(picture);
+        return true;
+    };
+    const RestoredSettings restored = zorvan::LoadSettings(*m_store, loadPicture);
+    applySettings(*this, restored, settingsHooks(), Language::dispatcher());
+}
+
+bool TVektaForm::SaveSettings()
+{
+    SettingsFormState state;
+    state.openedFileName = m_openDialog.fileName;
+    state.pictureFileName = m_pictureFileName;
+    state.language = Language::language();
+    state.CadenceLower = m_recording.CadenceLower;
+    state.CadenceUpper = m_recording.CadenceUpper;
+    state.SpeedLower = m_recording.SpeedLower;
+    state.SpeedUpper = m_recording.SpeedUpper;
+    const SaveResult result = zorvan::SaveSettings(*m_store, settingsFromForm(*this, state, settingsHooks()));
+    if (result.status == SaveResult::Status::WriteFailed) {
+        dialogs().message(this, result.errorString);
+        return false;
+    }
+    return true;
 }
 
 void TVektaForm::closeEvent(QCloseEvent *event)

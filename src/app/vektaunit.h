@@ -20,6 +20,8 @@ class QToolButton;
 namespace zorvan {
 
 class LanguageLink;
+class SettingsStore;
+struct SettingsFormHooks;
 class TNewFileForm;
 
 namespace Ui {
@@ -31,7 +33,9 @@ class TVektaForm : public QMainWindow
     Q_OBJECT
 
 public:
-    explicit TVektaForm(QWidget *parent = nullptr);
+    // `store` (not owned) keeps the preferences; without one the program's INI
+    // file under the user's configuration folder is used.
+    explicit TVektaForm(SettingsStore *store = nullptr, QWidget *parent = nullptr);
     ~TVektaForm() override;
 
     const Recording &recording() const { return m_recording; }
@@ -85,7 +89,8 @@ public:
     void FillSplitTimes();
     void ShowSelectionValues();
     void LoadSettings();
-    void SaveSettings();
+    // False when a value could not be written (the error has been shown).
+    bool SaveSettings();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -100,6 +105,7 @@ private:
     void connectHandlers();
     void linkLanguage();
     void collectControls();
+    SettingsFormHooks settingsHooks();
 
     std::unique_ptr<Ui::TVektaForm> ui;
     FileControls m_fileControls;
@@ -107,6 +113,9 @@ private:
     QToolButton *m_speedButton9 = nullptr;
     LanguageLink *m_language = nullptr;
     TNewFileForm *m_newFileForm = nullptr;
+    std::unique_ptr<SettingsStore> m_ownStore;
+    SettingsStore *m_store = nullptr;
+    QString m_pictureFileName; // OpenPictureDialog1's file name
 
     Recording m_recording;
     QString m_currentFile;

@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "app/settings/settings.h"
 #include "app/splash.h"
 
 #include <QAction>
@@ -139,6 +140,7 @@ TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithLinkAndEmptyTitle)
 TEST(Splash, StartUpSplashHidesItsLinkAndGoesWhenTheWindowIsBuilt)
 {
     ScriptedDialogs script;
+    MemorySettingsStore store;
     setDialogs(&script);
     showStartupSplash();
     QPointer<TSplashscreen> splash = Splashscreen;
@@ -147,9 +149,29 @@ TEST(Splash, StartUpSplashHidesItsLinkAndGoesWhenTheWindowIsBuilt)
     EXPECT_FALSE(splash->findChild<QLabel *>("WebLabel1")->isVisibleTo(splash));
     EXPECT_EQ(splash->size(), QSize(293, 69));
     {
-        TVektaForm window;
+        TVektaForm window(&store);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(splash.isNull());
     }
     setDialogs(nullptr);
+}
+
+TEST_F(WindowTest, ExitSavesThePreferencesWhileClosingTheWindowDoesNot)
+{
+    const auto noPicture = [](const QString &) { return false; };
+    window->show();
+    find<QSpinBox>("SpinEdit1")->setValue(90);
+    window->close();
+    EXPECT_FALSE(LoadSettings(store, noPicture).keyOpened);
+
+    window->show();
+    find<QAction>("Exit")->trigger();
+    EXPECT_FALSE(window->isVisible());
+    const RestoredSettings restored = LoadSettings(store, noPicture);
+    EXPECT_TRUE(restored.keyOpened);
+    EXPECT_EQ(restored.settings.VektaPulsLow, 90);
+
+    // The next start shows the stored value.
+    TVektaForm next(&store);
+    EXPECT_EQ(next.findChild<QSpinBox *>("SpinEdit1")->value(), 90);
 }

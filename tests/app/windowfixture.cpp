@@ -9,7 +9,7 @@ void WindowTest::SetUp()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     zorvan::setDialogs(&script);
     ASSERT_TRUE(folder.isValid());
-    window = std::make_unique<zorvan::TVektaForm>();
+    window = std::make_unique<zorvan::TVektaForm>(&store);
 }
 
 void WindowTest::TearDown()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/settings/memorysettingsstore.h"
 #include "app/vektaunit.h"
 #include "chart/chartwidget.h"
 #include "scripteddialogs.h"
@@ -45,6 +46,7 @@ protected:
     void openThroughDialog(const QString &path);
 
     ScriptedDialogs script;
+    zorvan::MemorySettingsStore store;
     QTemporaryDir folder;
     std::unique_ptr<zorvan::TVektaForm> window;
 };
