@@ -139,6 +139,13 @@ TEST(IniStore, NoFileMeansNoKey)
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("none")));
 }
 
+TEST(IniStore, WithoutAFileNameNothingOpens)
+{
+    IniSettingsStore store{QString()};
+    EXPECT_FALSE(LoadSettings(store, {}).keyOpened);
+    EXPECT_EQ(SaveSettings(store, Settings()).status, SaveResult::Status::NotOpened);
+}
+
 TEST(IniStore, FolderWhereTheFileShouldBeIsReported)
 {
     QTemporaryDir dir;

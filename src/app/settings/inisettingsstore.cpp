@@ -62,8 +62,12 @@ IniSettingsStore::IniSettingsStore(QString filePath)
 
 QString IniSettingsStore::defaultFilePath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-           + QStringLiteral("/kestrom/HRM.ini");
+    const QString config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    // Without a configuration folder there is no store, rather than a file
+    // below the file system's root.
+    if (config.isEmpty())
+        return {};
+    return config + QStringLiteral("/kestrom/HRM.ini");
 }
 
 QByteArray IniSettingsStore::serialize(const SettingsKeys &keys)
@@ -108,6 +112,10 @@ bool IniSettingsStore::open(const QString &keyPath, OpenMode mode)
 {
     m_open = false;
     m_keys = SettingsKeys();
+    if (m_filePath.isEmpty()) {
+        m_error = QStringLiteral("There is no folder for the settings.");
+        return false;
+    }
     const QFileInfo info(m_filePath);
     if (mode == OpenMode::CreateIfMissing && !QDir().mkpath(info.absolutePath())) {
         m_error = QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(info.absolutePath()));

@@ -20,6 +20,7 @@ class IniSettingsStore : public SettingsStore
 public:
     explicit IniSettingsStore(QString filePath = defaultFilePath());
 
+    // Empty when the system names no configuration folder; such a store opens nothing.
     static QString defaultFilePath();
     const QString &filePath() const { return m_filePath; }
 
