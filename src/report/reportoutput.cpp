@@ -15,12 +15,12 @@ namespace {
 
 constexpr double InchesPerMeter = 1 / 0.0254;
 
-QString cannotCreate(const QString &fileName)
+} // namespace
+
+QString cannotCreateFileMessage(const QString &fileName)
 {
     return QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(fileName));
 }
-
-} // namespace
 
 void paintReportPage(QPainter &painter, const ReportPage &page, const QDateTime &printedAt)
 {
@@ -48,7 +48,7 @@ OutputResult writeReportPdf(const ReportPage &page, const QString &fileName, con
 {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
-        return {false, cannotCreate(fileName)};
+        return {false, cannotCreateFileMessage(fileName)};
     {
         QPdfWriter writer(&file);
         writer.setCreator(QStringLiteral("Zorvan"));
@@ -56,11 +56,11 @@ OutputResult writeReportPdf(const ReportPage &page, const QString &fileName, con
         const OutputResult printed = printReportPage(writer, page, printedAt);
         if (!printed.ok) {
             file.cancelWriting();
-            return {false, cannotCreate(fileName)};
+            return {false, cannotCreateFileMessage(fileName)};
         }
     }
     if (!file.commit())
-        return {false, cannotCreate(fileName)};
+        return {false, cannotCreateFileMessage(fileName)};
     return {};
 }
 

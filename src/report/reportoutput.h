@@ -22,6 +22,9 @@ struct OutputResult
     QString message; // for the user, when !ok
 };
 
+// "Cannot create file %s" with the file name, for every output that cannot be written.
+QString cannotCreateFileMessage(const QString &fileName);
+
 // Paints the page with the painter's origin at the top-left corner of the printable area, in
 // the device units of the painter's device.
 void paintReportPage(QPainter &painter, const ReportPage &page, const QDateTime &printedAt);

@@ -1,0 +1,165 @@
+#include "report/outputactions.h"
+
+#include "app/dialogs/dialogs.h"
+#include "app/language/language.h"
+#include "chart/chartrenderer.h"
+#include "chart/chartwidget.h"
+#include "hrm/recording.h"
+
+#include <QDate>
+#include <QFileInfo>
+#include <QImageWriter>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QWidget>
+
+namespace zorvan {
+
+namespace {
+
+constexpr int CommentLength = 255;
+constexpr double PrintMargin = 0.15;
+
+const ChartWidget *mainChart(const QWidget &vektaForm)
+{
+    return vektaForm.findChild<ChartWidget *>(QStringLiteral("Chart1"));
+}
+
+QPrintPreviewDialog *previewReport(QWidget *vektaForm, const Recording &recording, QString &ReportComment,
+                                   ReportChoice choice)
+{
+    ReportComment.clear();
+    ReportComment = askReportComment(vektaForm);
+    auto *form = new TPrintVektaForm(*vektaForm, recording, ReportComment);
+    return form->preview(choice, vektaForm);
+}
+
+} // namespace
+
+QString askReportComment(QWidget *vektaForm)
+{
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const std::optional<QString> answer = dialogs().textInput(
+        vektaForm, Language::text(u"IDS_223"), Language::text(u"IDS_224"), today, CommentLength);
+    return answer ? answer->left(CommentLength) : today;
+}
+
+QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const Recording &recording, QString &ReportComment)
+{
+    return previewReport(vektaForm, recording, ReportComment, ReportChoice::QuickRep1);
+}
+
+QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const Recording &recording, QString &ReportComment)
+{
+    return previewReport(vektaForm, recording, ReportComment, ReportChoice::QuickRep2);
+}
+
+QRectF chartPrintArea(const QRectF &page)
+{
+    return page.adjusted(page.width() * PrintMargin, page.height() * PrintMargin, -page.width() * PrintMargin,
+                         -page.height() * PrintMargin);
+}
+
+OutputResult printChart(QPrinter &printer, const Chart &chart)
+{
+    const QString failed = QStringLiteral("The printer reported an error; nothing was printed.");
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setDocName(QStringLiteral("Chart1"));
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return {false, failed};
+    const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
+    paint(painter, chartPrintArea(page), chart);
+    if (printer.printerState() == QPrinter::Error) {
+        printer.abort();
+        return {false, failed};
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return {false, failed};
+    return {};
+}
+
+void PrintGraphExecute(QWidget *vektaForm)
+{
+    const ChartWidget *chart = mainChart(*vektaForm);
+    if (!chart)
+        return;
+    const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
+    if (defaultPrinter.isNull()) {
+        dialogs().message(vektaForm, QStringLiteral("No printer is installed; nothing was printed."));
+        return;
+    }
+    QPrinter printer(defaultPrinter, QPrinter::HighResolution);
+    const OutputResult result = printChart(printer, chart->chart());
+    if (!result.ok)
+        dialogs().message(vektaForm, result.message);
+}
+
+OutputResult savePicture(const QImage &image, const QString &fileName, const char *format)
+{
+    const QFileInfo info(fileName);
+    // Replacing goes through a new file, which would also replace a read-only one.
+    if (info.exists() && (!info.isFile() || !info.isWritable()))
+        return {false, cannotCreateFileMessage(fileName)};
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, cannotCreateFileMessage(fileName)};
+    QImageWriter writer(&file, format);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
+        file.cancelWriting();
+        return {false, cannotCreateFileMessage(fileName)};
+    }
+    if (!file.commit())
+        return {false, cannotCreateFileMessage(fileName)};
+    return {};
+}
+
+void BitmapExecute(QWidget *vektaForm, SavePictureDialogState &SavePictureDialog1)
+{
+    const ChartWidget *chart = mainChart(*vektaForm);
+    if (!chart)
+        return;
+    FileDialogRequest request;
+    request.title = QStringLiteral("Save as bitmap");
+    request.fileName = SavePictureDialog1.fileName;
+    request.filter = QStringLiteral("Bitmaps (*.bmp)");
+    request.defaultSuffix = QStringLiteral("bmp");
+    request.confirmOverwrite = false;
+    const std::optional<QString> chosen = dialogs().savePictureFileName(vektaForm, request);
+    if (!chosen || chosen->isEmpty())
+        return;
+    QString fileName = *chosen;
+    if (QFileInfo(fileName).suffix().isEmpty())
+        fileName += QStringLiteral(".bmp");
+    SavePictureDialog1.fileName = fileName;
+    const OutputResult result = savePicture(chart->toImage(), fileName, "bmp");
+    if (!result.ok)
+        dialogs().message(vektaForm, result.message);
+}
+
+OutputResult writeReport(const QWidget &vektaForm, const Recording &recording, const QString &comment,
+                         ReportChoice choice, const QString &fileName)
+{
+    TPrintVektaForm form(vektaForm, recording, comment);
+    return writeReportPdf(form.page(choice), fileName);
+}
+
+OutputResult writeChartPicture(const QWidget &vektaForm, const std::optional<QSize> &size, const QString &fileName)
+{
+    const ChartWidget *chart = mainChart(vektaForm);
+    if (!chart)
+        return {false, cannotCreateFileMessage(fileName)};
+    const QString suffix = QFileInfo(fileName).suffix().toLower();
+    if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png"))
+        return {false, QStringLiteral("Unknown picture type: %1 (use .png or .bmp)").arg(fileName)};
+    if (size && (size->width() <= 0 || size->height() <= 0))
+        return {false, QStringLiteral("Invalid picture size")};
+    const QImage image = size ? renderImage(chart->chart(), *size) : chart->toImage();
+    return savePicture(image, fileName, suffix == QLatin1String("bmp") ? "bmp" : "png");
+}
+
+} // namespace zorvan

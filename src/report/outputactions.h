@@ -1,0 +1,77 @@
+#pragma once
+
+// The bodies of the main window's four output actions. The window calls them from its
+// handlers of the same names, passing itself as `vektaForm` (its controls are found by object
+// name), its recording and its ReportComment.
+//
+// Also the same outputs without a window on screen, for exports from the command line.
+
+#include "report/printvektaunit.h"
+#include "report/reportoutput.h"
+
+#include <QImage>
+#include <QRectF>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QPrintPreviewDialog;
+class QWidget;
+
+namespace zorvan {
+
+struct Recording;
+class Chart;
+
+// Asks for the comment (title "IDS_223", prompt "IDS_224", today's date in the short date
+// format, at most 255 characters); Cancel gives today's date.
+QString askReportComment(QWidget *vektaForm);
+
+// ReportExecute / PrintHRExecute: empties ReportComment, asks for the comment, creates a
+// report form and previews QuickRep1 / QuickRep2 without blocking the window. The form is
+// released when its own preview closes. Returns the preview window.
+QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const Recording &recording, QString &ReportComment);
+QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const Recording &recording, QString &ReportComment);
+
+// PrintGraphExecute: prints Chart1 at once on the default printer, landscape, one job
+// "Chart1", the chart scaled into the page less 15 percent margins. Without a printer, or
+// when the printer fails, a message says so and nothing is printed.
+void PrintGraphExecute(QWidget *vektaForm);
+
+// What the picture save dialog SavePictureDialog1 keeps between uses: the file name chosen
+// last, offered again at the next use. The window holds it.
+struct SavePictureDialogState
+{
+    QString fileName;
+};
+
+// BitmapExecute: asks for a file name (SavePictureDialog1; ".bmp" added to a name without an
+// extension; an existing file is replaced without a question) and saves Chart1 as shown, at
+// its on-screen size, as a Windows bitmap; "Cannot create file %s" when it cannot be written.
+void BitmapExecute(QWidget *vektaForm, SavePictureDialogState &SavePictureDialog1);
+
+// The area of a page (device units) that a printed chart fills: the page less 15 percent of
+// its width at the left and the right and 15 percent of its height at the top and bottom.
+QRectF chartPrintArea(const QRectF &page);
+
+// Prints the chart on `printer` as one landscape job titled "Chart1". On failure the job is
+// aborted and the result says why.
+OutputResult printChart(QPrinter &printer, const Chart &chart);
+
+// Saves an image as a Windows bitmap ("bmp") or PNG ("png"). The file is replaced only when
+// the whole picture has been written; a read-only file or a missing folder gives
+// "Cannot create file %s".
+OutputResult savePicture(const QImage &image, const QString &fileName, const char *format);
+
+// Command-line exports from a main window that has a file open (it need not be shown).
+// writeReport: the portrait report (or the landscape graph page) as PDF with `comment`.
+// writeChartPicture: Chart1 at `size` (its on-screen size when none) as PNG or BMP, chosen by
+// the file name's extension.
+OutputResult writeReport(const QWidget &vektaForm, const Recording &recording, const QString &comment,
+                         ReportChoice choice, const QString &fileName);
+OutputResult writeChartPicture(const QWidget &vektaForm, const std::optional<QSize> &size,
+                               const QString &fileName);
+
+} // namespace zorvan

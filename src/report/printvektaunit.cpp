@@ -1,0 +1,181 @@
+#include "report/printvektaunit.h"
+
+#include "app/dialogs/dialogs.h"
+#include "app/language/language.h"
+#include "app/language/languagetable.h"
+#include "chart/chartwidget.h"
+#include "hrm/recording.h"
+#include "report/reportoutput.h"
+#include "view/colors.h"
+#include "view/mainchart.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QSpinBox>
+#include <QTextBlock>
+#include <QToolBar>
+
+namespace zorvan {
+
+namespace {
+
+template <class T> const T *control(const QWidget &form, const char *name)
+{
+    return form.findChild<T *>(QLatin1String(name));
+}
+
+QString labelText(const QWidget &form, const char *name)
+{
+    const QLabel *label = control<QLabel>(form, name);
+    return label ? label->text() : QString();
+}
+
+QStringList memoLines(const QWidget &form, const char *name)
+{
+    QStringList lines;
+    const QPlainTextEdit *memo = control<QPlainTextEdit>(form, name);
+    if (!memo || memo->document()->isEmpty())
+        return lines;
+    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
+        lines.append(block.text());
+    return lines;
+}
+
+bool isChecked(const QWidget &form, const char *name)
+{
+    const QCheckBox *box = control<QCheckBox>(form, name);
+    return !box || box->isChecked();
+}
+
+Series seriesOf(const Chart &chart, int index, SeriesKind kind)
+{
+    return index < chart.seriesCount() ? chart.series(index) : Series(kind);
+}
+
+// The report form's texts from the program's language tables, in the active language.
+ReportTextSource languageTableTexts(int language)
+{
+    const LanguageTable &table = LanguageTable::of(LanguageWindow::PrintVektaForm);
+    ReportTextSource texts;
+    texts.caption = [&table, language](const QString &name) {
+        return table.text(LanguageKind::Captions, name, language);
+    };
+    texts.string = [&table, language](const QString &id) { return table.string(id, language); };
+    return texts;
+}
+
+void exportPdf(const ReportPage &page, QWidget *parent)
+{
+    FileDialogRequest request;
+    request.title = QStringLiteral("Export PDF");
+    request.filter = QStringLiteral("PDF (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    const std::optional<QString> fileName = dialogs().saveFileName(parent, request);
+    if (!fileName)
+        return;
+    const OutputResult result = writeReportPdf(page, *fileName);
+    if (!result.ok)
+        dialogs().message(parent, result.message);
+}
+
+} // namespace
+
+ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recording, const QString &ReportComment)
+{
+    ReportInput input;
+    const int language = Language::language();
+    input.language = language == Danish ? ReportLanguage::Danish : ReportLanguage::English;
+    input.texts = languageTableTexts(language);
+    input.comment = ReportComment;
+    input.fileNameText = labelText(vektaForm, "StaticText1");
+    input.noteText = labelText(vektaForm, "StaticText2");
+    input.date = recording.Date;
+    input.startTime = recording.StartTime;
+    input.length = recording.Length;
+    input.interval = recording.Interval;
+    if (const QSpinBox *spin = control<QSpinBox>(vektaForm, "SpinEdit18"))
+        input.dataPerPoint = spin->value();
+    input.pointCountText = labelText(vektaForm, "Label13");
+    input.averageHrText = labelText(vektaForm, "Label31");
+    input.averageCadenceText = labelText(vektaForm, "Label58");
+    input.averageSpeedText = labelText(vektaForm, "Label89");
+    input.zoneLower = {recording.Lower1, recording.Lower2, recording.Lower3};
+    input.zoneUpper = {recording.Upper1, recording.Upper2, recording.Upper3};
+    const char *zoneLabels[] = {"Label19", "Label20", "Label21"};
+    for (size_t zone = 0; zone < 3; ++zone) {
+        input.zoneTimeTexts[zone] = labelText(vektaForm, zoneLabels[zone]);
+        if (const QLabel *label = control<QLabel>(vektaForm, zoneLabels[zone]))
+            input.zoneColors[zone] = fontColor(label);
+    }
+    input.hrSplitLines = memoLines(vektaForm, "Memo2");
+    input.speedSplitLines = memoLines(vektaForm, "Memo3");
+    input.showHr = isChecked(vektaForm, "CheckBox4");
+    input.showSpeed = isChecked(vektaForm, "CheckBox5");
+    input.showCadence = isChecked(vektaForm, "CheckBox6");
+    if (const ChartWidget *chart = control<ChartWidget>(vektaForm, "Chart1")) {
+        input.mainChart = chart->chart();
+        input.hrSeries = seriesOf(chart->chart(), MainSeries::Series1, SeriesKind::Line);
+        input.speedSeries = seriesOf(chart->chart(), MainSeries::Series9, SeriesKind::Line);
+        input.cadenceSeries = seriesOf(chart->chart(), MainSeries::Series10, SeriesKind::Line);
+    }
+    if (const ChartWidget *pie = control<ChartWidget>(vektaForm, "Chart2"))
+        input.zonePie = seriesOf(pie->chart(), MainSeries::Series5, SeriesKind::Pie);
+    return input;
+}
+
+void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page)
+{
+    printer.setCopyCount(1);
+    printer.setDuplex(QPrinter::DuplexNone);
+    printer.setPaperSource(QPrinter::Auto);
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageLayout(page.pageLayout());
+}
+
+TPrintVektaForm::TPrintVektaForm(const QWidget &vektaForm, const Recording &recording,
+                                 const QString &ReportComment, QObject *parent)
+    : TPrintVektaForm(gatherReportInput(vektaForm, recording, ReportComment), parent)
+{
+}
+
+TPrintVektaForm::TPrintVektaForm(const ReportInput &input, QObject *parent)
+    : QObject(parent), m_layouts(makeReportLayouts())
+{
+    setObjectName(QStringLiteral("PrintVektaForm"));
+    FormCreate(input);
+}
+
+void TPrintVektaForm::FormCreate(const ReportInput &input)
+{
+    fillReportLayouts(m_layouts, input);
+    m_title = input.texts.caption ? input.texts.caption(objectName()) : QString();
+    if (m_title.isEmpty())
+        m_title = QStringLiteral("Print HRM file");
+}
+
+QPrintPreviewDialog *TPrintVektaForm::preview(ReportChoice choice, QWidget *parent)
+{
+    const ReportPage &page = this->page(choice);
+    auto *dialog = new QPrintPreviewDialog(parent);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->setWindowModality(Qt::NonModal);
+    dialog->setWindowTitle(m_title);
+    setParent(dialog);
+    applyReportPrinterSettings(*dialog->printer(), page);
+    const ReportPage *shown = &page;
+    connect(dialog, &QPrintPreviewDialog::paintRequested, this,
+            [shown](QPrinter *printer) { printReportPage(*printer, *shown); });
+    if (auto *toolBar = dialog->findChild<QToolBar *>()) {
+        QAction *action = toolBar->addAction(QStringLiteral("Export PDF"));
+        action->setObjectName(QStringLiteral("ExportPdf"));
+        connect(action, &QAction::triggered, this, [shown, dialog] { exportPdf(*shown, dialog); });
+    }
+    dialog->show();
+    return dialog;
+}
+
+} // namespace zorvan

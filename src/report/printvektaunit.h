@@ -1,0 +1,64 @@
+#pragma once
+
+// The report form: never shown itself, it carries the two report layouts, QuickRep1 (portrait
+// report) and QuickRep2 (landscape graph page), filled once at creation from what the main
+// window shows. A new form is made for every preview and released when that preview closes.
+//
+// The main window's controls are found by their object names below `vektaForm`; a control
+// that is missing leaves its part of the report at the designed text.
+
+#include "report/reportlayouts.h"
+
+#include <QObject>
+#include <QString>
+
+class QPrintPreviewDialog;
+class QPrinter;
+class QWidget;
+
+namespace zorvan {
+
+struct Recording;
+
+// What the report copies from the main window `vektaForm` (and its recording), with the texts
+// of the report form in the active interface language.
+ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recording, const QString &ReportComment);
+
+// Gives a printer the report's printer settings: one copy, no duplex, automatic paper source,
+// all pages, and the page's paper, orientation and margins.
+void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page);
+
+enum class ReportChoice { QuickRep1, QuickRep2 };
+
+class TPrintVektaForm : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Creates the form and fills both layouts from the main window (FormCreate).
+    TPrintVektaForm(const QWidget &vektaForm, const Recording &recording, const QString &ReportComment,
+                    QObject *parent = nullptr);
+    // Creates the form from an input gathered before.
+    explicit TPrintVektaForm(const ReportInput &input, QObject *parent = nullptr);
+
+    ReportPage &QuickRep1() { return m_layouts.QuickRep1; }
+    ReportPage &QuickRep2() { return m_layouts.QuickRep2; }
+    const ReportLayouts &layouts() const { return m_layouts; }
+    // The form's title in the active language ("Print HRM file").
+    QString title() const { return m_title; }
+
+    ReportPage &page(ReportChoice choice) { return choice == ReportChoice::QuickRep1 ? QuickRep1() : QuickRep2(); }
+
+    // Opens a preview window of one layout over `parent` and returns at once: the main window
+    // stays usable. The preview takes ownership of the form, which is released when the
+    // preview closes. The preview's tool bar also offers "Export PDF".
+    QPrintPreviewDialog *preview(ReportChoice choice, QWidget *parent);
+
+private:
+    void FormCreate(const ReportInput &input);
+
+    ReportLayouts m_layouts;
+    QString m_title;
+};
+
+} // namespace zorvan

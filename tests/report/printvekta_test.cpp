@@ -1,0 +1,435 @@
+// The report form and the output actions on a real main window with a small workout open.
+
+#include "app/dialogs/dialogs.h"
+#include "app/language/language.h"
+#include "app/vektaunit.h"
+#include "chart/chartwidget.h"
+#include "report/outputactions.h"
+#include "report/printvektaunit.h"
+#include "view/colors.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QLabel>
+#include <QLocale>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextBlock>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+
+using namespace zorvan;
+
+namespace {
+
+// Dialogs that answer from queues and record what was asked; an empty queue answers Cancel.
+class Script : public Dialogs
+{
+public:
+    std::deque<std::optional<QString>> fileAnswers;
+    std::deque<std::optional<QString>> textAnswers;
+    std::vector<FileDialogRequest> fileRequests;
+    struct TextRequest
+    {
+        QString title, prompt, text;
+        int maxLength = 0;
+    };
+    std::vector<TextRequest> textRequests;
+    QStringList messages;
+
+    std::optional<QString> openFileName(QWidget *, const FileDialogRequest &) override { return {}; }
+    std::optional<QString> saveFileName(QWidget *, const FileDialogRequest &request) override
+    {
+        return answerFile(request);
+    }
+    std::optional<QString> openPictureFileName(QWidget *, const FileDialogRequest &) override { return {}; }
+    std::optional<QString> savePictureFileName(QWidget *, const FileDialogRequest &request) override
+    {
+        return answerFile(request);
+    }
+    std::optional<QColor> color(QWidget *, const QColor &) override { return {}; }
+    std::optional<QString> textInput(QWidget *, const QString &title, const QString &prompt, const QString &text,
+                                     int maxLength) override
+    {
+        textRequests.push_back({title, prompt, text, maxLength});
+        return take(textAnswers);
+    }
+    void message(QWidget *, const QString &text) override { messages << text; }
+    UnsavedChoice askUnsaved(QWidget *, const QString &, const QString &, const QString &, const QString &) override
+    {
+        return UnsavedChoice::Discard;
+    }
+
+private:
+    std::optional<QString> answerFile(const FileDialogRequest &request)
+    {
+        fileRequests.push_back(request);
+        return take(fileAnswers);
+    }
+    static std::optional<QString> take(std::deque<std::optional<QString>> &queue)
+    {
+        if (queue.empty())
+            return std::nullopt;
+        std::optional<QString> answer = queue.front();
+        queue.pop_front();
+        return answer;
+    }
+};
+
+// Twenty samples at 30 s, zones 50-150, 151-170, 171-220, two laps.
+QByteArray workout()
+{
+    QByteArray text = "[Params]\r\nDate=21-12-99\r\nStartTime=13:30:00\r\nLength=00:10:00\r\nInterval=30\r\n"
+                      "Upper1=150\r\nLower1=50\r\nUpper2=170\r\nLower2=151\r\nUpper3=220\r\nLower3=171\r\n"
+                      "[Note]\r\nHill intervals\r\n"
+                      "[IntTimes]\r\n0:05:00.0\t152\t120\t140\t158\r\n0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t15\r\n"
+                      "0:10:00.0\t165\t130\t150\t170\r\n0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t16\r\n"
+                      "[IntNotes]\r\n[HRData]\r\n";
+    for (int i = 0; i < 20; ++i)
+        text += QByteArray::number(110 + 4 * i) + '\t' + QByteArray::number(250 + 5 * i) + '\t' +
+                QByteArray::number(80 + i % 6) + "\r\n";
+    return text;
+}
+
+class ReportFormTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        setDialogs(&script);
+        ASSERT_TRUE(folder.isValid());
+        window = std::make_unique<TVektaForm>();
+        window->resize(1000, 700);
+        window->show();
+        const QString path = folder.filePath(QStringLiteral("workout.hrm"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(workout());
+        file.close();
+        ASSERT_TRUE(window->openFile(path));
+    }
+    void TearDown() override
+    {
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (qobject_cast<QPrintPreviewDialog *>(widget))
+                widget->close();
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        window.reset();
+        Language::dispatcher().setLanguage(English);
+        setDialogs(nullptr);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    template <class T = QWidget> T *find(const char *name) const
+    {
+        T *child = window->findChild<T *>(QLatin1String(name));
+        EXPECT_NE(child, nullptr) << name;
+        return child;
+    }
+    QString text(const char *name) const { return find<QLabel>(name)->text(); }
+    ChartWidget *chart1() const { return find<ChartWidget>("Chart1"); }
+    static QString reportText(const TPrintVektaForm &form, const char *name)
+    {
+        for (const ReportPage *page : {&form.layouts().QuickRep1, &form.layouts().QuickRep2}) {
+            if (const ReportLabel *label = page->find<ReportLabel>(QLatin1String(name)))
+                return label->text();
+        }
+        ADD_FAILURE() << name;
+        return QString();
+    }
+    static const Chart &reportChart(const TPrintVektaForm &form, ReportChoice choice, const char *name)
+    {
+        TPrintVektaForm &mutableForm = const_cast<TPrintVektaForm &>(form);
+        return mutableForm.page(choice).find<ReportChart>(QLatin1String(name))->chart();
+    }
+
+    Script script;
+    QTemporaryDir folder;
+    std::unique_ptr<TVektaForm> window;
+};
+
+TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
+{
+    find<QAction>("Zoomin")->trigger();
+    const TPrintVektaForm form(*window, window->recording(), QStringLiteral("Track session"));
+
+    EXPECT_EQ(reportText(form, "QRLabel16"), QStringLiteral("Track session"));
+    EXPECT_EQ(reportText(form, "QRLabel34"), QStringLiteral("Track session"));
+    EXPECT_EQ(reportText(form, "QRLabel3"), QStringLiteral("Date: 21-12-99"));
+    EXPECT_EQ(reportText(form, "QRLabel4"), QStringLiteral("Starttime: 13:30:00"));
+    EXPECT_EQ(reportText(form, "QRLabel5"), QStringLiteral("Total time: 00:10:00"));
+    EXPECT_EQ(reportText(form, "QRLabel6"), QStringLiteral("Interval: 30"));
+    EXPECT_EQ(reportText(form, "QRLabel25"), QStringLiteral("Data per point: 1"));
+    EXPECT_EQ(reportText(form, "QRLabel2"), QStringLiteral("workout.hrm"));
+    EXPECT_EQ(reportText(form, "QRLabel43"), QStringLiteral("workout.hrm"));
+    for (const auto &[report, main] : {std::pair{"QRLabel9", "Label31"}, std::pair{"QRLabel10", "Label58"},
+                                       std::pair{"QRLabel11", "Label89"}, std::pair{"QRLabel12", "Label13"},
+                                       std::pair{"QRLabel13", "StaticText2"}}) {
+        EXPECT_FALSE(text(main).isEmpty()) << main;
+        EXPECT_EQ(reportText(form, report), text(main)) << report;
+    }
+
+    const char *zoneLabels[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
+    const char *timeLabels[] = {"Label19", "Label20", "Label21"};
+    const QString prefixes[] = {QStringLiteral("Zone 1: 50-150  ("), QStringLiteral("Zone 2: 151-170  ("),
+                                QStringLiteral("Zone 3:171-220  (")};
+    for (int zone = 0; zone < 3; ++zone) {
+        EXPECT_EQ(reportText(form, zoneLabels[zone]), prefixes[zone] + text(timeLabels[zone]) + QLatin1Char(')'));
+        const ReportLabel *label = form.layouts().QuickRep1.find<ReportLabel>(QLatin1String(zoneLabels[zone]));
+        EXPECT_EQ(label->color(), fontColor(find<QLabel>(timeLabels[zone]))) << zoneLabels[zone];
+    }
+}
+
+TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
+{
+    find<QAction>("Zoomin")->trigger();
+    find<QCheckBox>("CheckBox4")->setChecked(true);
+    find<QCheckBox>("CheckBox5")->setChecked(false); // the speed curve hidden
+    find<QCheckBox>("CheckBox6")->setChecked(true);
+    const TPrintVektaForm form(*window, window->recording(), QString());
+
+    const QPlainTextEdit *memo2 = find<QPlainTextEdit>("Memo2");
+    QStringList lines;
+    for (QTextBlock block = memo2->document()->begin(); block.isValid(); block = block.next())
+        lines << block.text();
+    ASSERT_FALSE(lines.isEmpty());
+    EXPECT_EQ(form.layouts().QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), lines);
+    EXPECT_FALSE(form.layouts().QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->lines().isEmpty());
+
+    const Chart &main = chart1()->chart();
+    const Chart &portrait = reportChart(form, ReportChoice::QuickRep1, "QRChart1");
+    const Chart &landscape = reportChart(form, ReportChoice::QuickRep2, "QRChart3");
+    EXPECT_TRUE(portrait.series(HrCurve).isActive());
+    EXPECT_FALSE(portrait.series(SpeedCurve).isActive()) << "the portrait follows the check boxes";
+    EXPECT_TRUE(landscape.series(SpeedCurve).isActive()) << "the landscape page shows all three curves";
+    for (const Chart *copy : {&portrait, &landscape}) {
+        EXPECT_EQ(copy->seriesCount(), 3) << "the zone limit lines are not copied";
+        EXPECT_EQ(copy->series(HrCurve).count(), 20);
+        for (AxisId id : {AxisId::Bottom, AxisId::Left, AxisId::Right}) {
+            EXPECT_DOUBLE_EQ(copy->range(id).minimum, main.range(id).minimum);
+            EXPECT_DOUBLE_EQ(copy->range(id).maximum, main.range(id).maximum);
+        }
+    }
+    EXPECT_EQ(reportChart(form, ReportChoice::QuickRep1, "QRChart2").series(PieSlices).count(), 3);
+}
+
+TEST_F(ReportFormTest, DanishTitlesAndHeadings)
+{
+    find<QAction>("Dansk1")->trigger();
+    const TPrintVektaForm form(*window, window->recording(), QStringLiteral("x"));
+    EXPECT_EQ(reportText(form, "QRLabel1"), QStringLiteral("Pulsdata"));
+    EXPECT_EQ(reportText(form, "QRLabel18"), QStringLiteral("Pulsdata"));
+    EXPECT_EQ(reportText(form, "QRLabel3"), QStringLiteral("Dato: 21-12-99"));
+    EXPECT_EQ(reportText(form, "QRLabel7"), QStringLiteral("Puls splittider"));
+    EXPECT_EQ(reportText(form, "QRLabel22"), QStringLiteral("Total    Split   aktual    min.   ave.   max."));
+    EXPECT_EQ(form.title(), QStringLiteral("Udskriv HRM filel"));
+}
+
+TEST_F(ReportFormTest, CommentBoxAndCancel)
+{
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    script.textAnswers = {QStringLiteral("Intervals"), std::nullopt};
+    QString ReportComment = QStringLiteral("old");
+    ReportExecute(window.get(), window->recording(), ReportComment);
+    EXPECT_EQ(ReportComment, QStringLiteral("Intervals"));
+    PrintHRExecute(window.get(), window->recording(), ReportComment);
+    EXPECT_EQ(ReportComment, today) << "Cancel gives today's date";
+
+    ASSERT_EQ(script.textRequests.size(), 2u);
+    EXPECT_EQ(script.textRequests[0].title, QStringLiteral("Add a comment to the report"));
+    EXPECT_EQ(script.textRequests[0].prompt, QStringLiteral("Comment"));
+    EXPECT_EQ(script.textRequests[0].text, today);
+    EXPECT_EQ(script.textRequests[0].maxLength, 255);
+}
+
+TEST_F(ReportFormTest, PreviewsDoNotBlockAndEachReleasesItsOwnForm)
+{
+    QString ReportComment;
+    script.textAnswers = {QStringLiteral("first"), QStringLiteral("second")};
+    QPointer<QPrintPreviewDialog> first = ReportExecute(window.get(), window->recording(), ReportComment);
+    QPointer<QPrintPreviewDialog> second = PrintHRExecute(window.get(), window->recording(), ReportComment);
+    ASSERT_TRUE(first && second);
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_TRUE(second->isVisible());
+    EXPECT_FALSE(first->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "the main window stays usable";
+    EXPECT_EQ(first->printer()->pageLayout().orientation(), QPageLayout::Portrait);
+    EXPECT_EQ(second->printer()->pageLayout().orientation(), QPageLayout::Landscape);
+
+    QPointer<TPrintVektaForm> firstForm = first->findChild<TPrintVektaForm *>();
+    QPointer<TPrintVektaForm> secondForm = second->findChild<TPrintVektaForm *>();
+    ASSERT_TRUE(firstForm && secondForm);
+    EXPECT_EQ(reportText(*firstForm, "QRLabel16"), QStringLiteral("first"));
+
+    first->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(firstForm.isNull()) << "the first preview released its form";
+    EXPECT_FALSE(secondForm.isNull()) << "the second preview keeps its own";
+    second->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(secondForm.isNull());
+}
+
+TEST_F(ReportFormTest, PreviewExportsThePageAsPdf)
+{
+    QString ReportComment;
+    script.textAnswers = {QStringLiteral("export")};
+    QPrintPreviewDialog *preview = ReportExecute(window.get(), window->recording(), ReportComment);
+    auto *action = preview->findChild<QAction *>(QStringLiteral("ExportPdf"));
+    ASSERT_NE(action, nullptr);
+    const QString fileName = folder.filePath(QStringLiteral("report.pdf"));
+    script.fileAnswers = {fileName, folder.filePath(QStringLiteral("missing/report.pdf"))};
+    action->trigger();
+    QFile written(fileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+    action->trigger();
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages[0].startsWith(QStringLiteral("Cannot create file "))) << script.messages[0].toStdString();
+}
+
+TEST_F(ReportFormTest, BitmapHasTheChartsSizeAndFollowsIt)
+{
+    find<QAction>("Zoomin")->trigger();
+    SavePictureDialogState SavePictureDialog1;
+    script.fileAnswers = {folder.filePath(QStringLiteral("chart")), folder.filePath(QStringLiteral("chart.bmp"))};
+    BitmapExecute(window.get(), SavePictureDialog1);
+    const QString fileName = folder.filePath(QStringLiteral("chart.bmp"));
+    QImage saved(fileName, "BMP");
+    ASSERT_FALSE(saved.isNull()) << "saved with .bmp added";
+    EXPECT_EQ(saved.size(), chart1()->size());
+    EXPECT_EQ(saved, chart1()->toImage().convertToFormat(saved.format())) << "the chart as shown, zoomed";
+
+    window->resize(1200, 850);
+    QCoreApplication::processEvents();
+    ASSERT_NE(chart1()->size(), saved.size());
+    BitmapExecute(window.get(), SavePictureDialog1);
+    EXPECT_EQ(QImage(fileName, "BMP").size(), chart1()->size()) << "replaced, at the new size";
+
+    ASSERT_EQ(script.fileRequests.size(), 2u);
+    EXPECT_EQ(script.fileRequests[0].title, QStringLiteral("Save as bitmap"));
+    EXPECT_EQ(script.fileRequests[0].defaultSuffix, QStringLiteral("bmp"));
+    EXPECT_FALSE(script.fileRequests[0].confirmOverwrite);
+    EXPECT_EQ(script.fileRequests[1].fileName, fileName) << "the previous choice is offered";
+    EXPECT_TRUE(script.messages.isEmpty());
+}
+
+TEST_F(ReportFormTest, BitmapThatCannotBeWrittenGivesTheMessage)
+{
+    SavePictureDialogState SavePictureDialog1;
+    const QString missing = folder.filePath(QStringLiteral("no/such/folder/chart.bmp"));
+    script.fileAnswers = {missing};
+    BitmapExecute(window.get(), SavePictureDialog1);
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + missing);
+    EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST_F(ReportFormTest, BitmapOverAReadOnlyFileKeepsIt)
+{
+    SavePictureDialogState SavePictureDialog1;
+    const QString readOnly = folder.filePath(QStringLiteral("locked.bmp"));
+    {
+        QFile file(readOnly);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("keep");
+    }
+    QFile::setPermissions(readOnly, QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    if (QFileInfo(readOnly).isWritable())
+        GTEST_SKIP() << "read-only files are writable for this user (root)";
+    script.fileAnswers = {readOnly};
+    BitmapExecute(window.get(), SavePictureDialog1);
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + readOnly);
+    QFile kept(readOnly);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("keep"));
+}
+
+TEST_F(ReportFormTest, PrintGraphWithoutAPrinterPrintsNothing)
+{
+    if (!QPrinterInfo::defaultPrinter().isNull())
+        GTEST_SKIP() << "this machine has a printer";
+    PrintGraphExecute(window.get());
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_FALSE(script.messages[0].isEmpty());
+}
+
+TEST(PrintChart, ChartFillsThePageLessFifteenPercent)
+{
+    const QRectF area = chartPrintArea(QRectF(0, 0, 1000, 600));
+    EXPECT_DOUBLE_EQ(area.left(), 150);
+    EXPECT_DOUBLE_EQ(area.top(), 90);
+    EXPECT_DOUBLE_EQ(area.right(), 850);
+    EXPECT_DOUBLE_EQ(area.bottom(), 510);
+}
+
+TEST(PrintChart, OneLandscapeJobTitledChart1)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("chart.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(fileName);
+    printer.setPageOrientation(QPageLayout::Portrait);
+    Chart chart;
+    Series curve;
+    for (int i = 0; i < 10; ++i)
+        curve.add(i, i * i);
+    chart.addSeries(curve);
+    ASSERT_TRUE(printChart(printer, chart).ok);
+    EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
+    EXPECT_EQ(printer.docName(), QStringLiteral("Chart1"));
+
+    const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
+    if (pdfinfo.isEmpty())
+        GTEST_SKIP() << "pdfinfo is not installed";
+    QProcess process;
+    process.start(pdfinfo, {fileName});
+    ASSERT_TRUE(process.waitForFinished(30000));
+    const QString info = QString::fromUtf8(process.readAllStandardOutput());
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Chart1")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595"))) << info.toStdString();
+}
+
+TEST_F(ReportFormTest, CommandLineExports)
+{
+    const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
+    ASSERT_TRUE(writeReport(*window, window->recording(), QStringLiteral("batch"), ReportChoice::QuickRep2, pdf).ok);
+    QFile written(pdf);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+
+    const QString png = folder.filePath(QStringLiteral("chart.png"));
+    ASSERT_TRUE(writeChartPicture(*window, QSize(800, 500), png).ok);
+    EXPECT_EQ(QImage(png).size(), QSize(800, 500));
+    const QString bmp = folder.filePath(QStringLiteral("chart.bmp"));
+    ASSERT_TRUE(writeChartPicture(*window, std::nullopt, bmp).ok);
+    EXPECT_EQ(QImage(bmp).size(), chart1()->size());
+
+    EXPECT_FALSE(writeChartPicture(*window, std::nullopt, folder.filePath(QStringLiteral("chart.gif"))).ok);
+    EXPECT_FALSE(writeChartPicture(*window, QSize(0, 10), png).ok);
+    EXPECT_FALSE(writeReport(*window, window->recording(), QString(), ReportChoice::QuickRep1,
+                             folder.filePath(QStringLiteral("missing/out.pdf")))
+                     .ok);
+}
+
+} // namespace
