@@ -31,9 +31,10 @@ const Chart &workout(int points)
     return it->second;
 }
 
-void paintFrames(benchmark::State &state, const Chart &chart)
+void paintFrames(benchmark::State &state, const Chart &chart, qreal pixelRatio = 1.0)
 {
-    QImage image(1600, 900, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(1600, 900) * pixelRatio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
     for (auto _ : state) {
         image.fill(Qt::white);
         QPainter painter(&image);
@@ -53,6 +54,12 @@ void BM_Frame2D(benchmark::State &state)
     Chart chart = workout(static_cast<int>(state.range(0)));
     chart.view3D().enabled = false;
     paintFrames(state, chart);
+}
+
+// A high-DPI screen: the same 1600 x 900 widget at twice the pixels.
+void BM_Frame3DHighDpi(benchmark::State &state)
+{
+    paintFrames(state, workout(static_cast<int>(state.range(0))), 2.0);
 }
 
 void BM_FrameZoomedOnePercent(benchmark::State &state)
@@ -88,6 +95,7 @@ void BM_PdfChartPage(benchmark::State &state)
 
 BENCHMARK(BM_Frame3D)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2D)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame3DHighDpi)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameZoomedOnePercent)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PdfChartPage)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 

@@ -21,7 +21,7 @@ namespace {
 // grow the file without showing more.
 constexpr double MaxReductionDpi = 150.0;
 // Wide pens leave the raster engine's fast path; long polylines are drawn in chunks.
-constexpr int WidePenChunk = 64;
+constexpr int WidePenChunk = 16;
 
 struct Frame
 {
@@ -140,15 +140,40 @@ void drawGrid(const Frame &f)
     }
 }
 
-void drawPolyline(QPainter &p, const std::vector<QPointF> &points, double width)
+// `dense`: the points come from the column reduction; on high-DPI screens such a line is
+// drawn one device pixel wide, since its zigzag fills each column's envelope anyway.
+void drawPolyline(QPainter &p, const std::vector<QPointF> &points, double width, bool dense = false)
 {
     if (points.size() < 2) {
         if (points.size() == 1)
             p.drawPoint(points.front());
         return;
     }
-    if (width <= 1.0) {
+    // What counts is the width on the device: one pixel at a pixel ratio of 2 is two.
+    const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    const double deviceWidth = width * scale;
+    const bool raster = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+    if (deviceWidth <= 1.0 || !raster) {
         p.drawPolyline(points.data(), static_cast<int>(points.size()));
+        return;
+    }
+    if (deviceWidth <= 3.0) {
+        // A line of two or three device pixels as that many one-pixel passes, each shifted by
+        // a device pixel along the diagonal: one-pixel lines keep the fast path.
+        QPen pen = p.pen();
+        pen.setWidthF(1.0);
+        pen.setCosmetic(true);
+        p.save();
+        p.setPen(pen);
+        const int passes = dense ? 1 : static_cast<int>(std::lround(deviceWidth));
+        for (int k = 0; k < passes; ++k) {
+            const double shift = (k - (passes - 1) / 2.0) / scale;
+            p.save();
+            p.translate(shift, shift);
+            p.drawPolyline(points.data(), static_cast<int>(points.size()));
+            p.restore();
+        }
+        p.restore();
         return;
     }
     for (size_t i = 0; i + 1 < points.size(); i += WidePenChunk) {
@@ -168,19 +193,29 @@ void drawRibbon(QPainter &p, const RibbonBand &band, const QColor &fill, double 
         return;
     p.save();
     p.setRenderHint(QPainter::Antialiasing, false);
+    // Rectangles are only fast without a scaling transform, so on high-DPI images and on paper
+    // they are placed in device pixels.
+    const QTransform toDevice = p.deviceTransform();
+    const bool scaling = toDevice.type() == QTransform::TxScale;
+    if (scaling)
+        p.setWorldTransform(p.worldTransform() * toDevice.inverted());
+    const QTransform map = scaling ? toDevice : QTransform();
     const double half = columnWidth / 2;
-    size_t runStart = 0;
     auto rows = [&](size_t i) {
-        return std::make_pair(std::floor(band.top[i]), std::ceil(band.bottom[i]) + 1);
+        return std::make_pair(std::floor(map.map(QPointF(0, band.top[i])).y()),
+                              std::ceil(map.map(QPointF(0, band.bottom[i])).y()) + 1);
     };
+    size_t runStart = 0;
+    auto runRows = rows(0);
     for (size_t i = 1; i <= n; ++i) {
-        if (i < n && rows(i) == rows(runStart))
+        const auto next = i < n ? rows(i) : std::make_pair(0.0, 0.0);
+        if (i < n && next == runRows)
             continue;
-        const auto [top, bottom] = rows(runStart);
-        const double left = std::floor(band.x[runStart] - half);
-        const double right = std::ceil(band.x[i - 1] + half);
-        p.fillRect(QRectF(left, top, right - left, bottom - top), fill);
+        const double left = std::floor(map.map(QPointF(band.x[runStart] - half, 0)).x());
+        const double right = std::ceil(map.map(QPointF(band.x[i - 1] + half, 0)).x());
+        p.fillRect(QRect(int(left), int(runRows.first), int(right - left), int(runRows.second - runRows.first)), fill);
         runStart = i;
+        runRows = next;
     }
     p.restore();
 }
@@ -226,23 +261,29 @@ void drawLineSeries(const Frame &f, const Series &s, double zFront, double zBack
     const double width = s.lineWidth() * f.unit;
     for (PolylinePiece &piece : reduceSeries(s, xMap, yMap, columnWidth)) {
         if (threeD) {
-            std::vector<QPointF> backLine(piece.points);
-            shiftPoints(backLine, backOffset, vector);
+            std::vector<QPointF> backLine;
+            if (!piece.reduced) {
+                backLine = piece.points;
+                shiftPoints(backLine, backOffset, vector);
+            }
             shiftPoints(piece.points, frontOffset, vector);
             // The band the curve sweeps between its front and back edges, lighter.
             QColor fill = piece.color;
             fill.setAlpha(70);
             const double ribbonColumn = std::max(columnWidth, f.unit);
             drawRibbon(p, ribbonBand(piece.points, backOffset - frontOffset, ribbonColumn), fill, ribbonColumn);
-            p.setBrush(Qt::NoBrush);
-            p.setPen(QPen(piece.color.darker(130), f.unit * 0.8));
-            drawPolyline(p, backLine, f.unit * 0.8);
+            // A dense curve's band already shows its depth; its back edge would double the cost.
+            if (!piece.reduced) {
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(piece.color.darker(130), f.unit * 0.8));
+                drawPolyline(p, backLine, f.unit * 0.8);
+            }
         } else if (vector) {
             shiftPoints(piece.points, QPointF(), true);
         }
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(piece.color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        drawPolyline(p, piece.points, width);
+        drawPolyline(p, piece.points, width, piece.reduced);
     }
     if (s.pointMarks() == PointMarks::Circle) {
         const auto [first, end] = visibleRange(s, xMap.minimum, xMap.maximum);
@@ -273,7 +314,9 @@ void drawSeries(const Frame &f)
     p.save();
     const QRectF front = f.layout.plot;
     const QRectF back = f.layout.backPlane();
-    p.setClipRect(front.united(back), Qt::IntersectClip);
+    // A whole-pixel clip stays a plain rectangle; a fractional one under antialiasing turns
+    // into a coverage mask that slows every fill behind it.
+    p.setClipRect(front.united(back).toAlignedRect(), Qt::IntersectClip);
     const double n = static_cast<double>(lines.size());
     // The first series stands at the front; draw from the back forwards.
     for (size_t k = lines.size(); k-- > 0;) {

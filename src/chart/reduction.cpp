@@ -106,10 +106,10 @@ void appendReduced(const Series &series, int first, int end, const AxisMapping &
         int j = static_cast<int>(std::lower_bound(xs.begin() + low, xs.begin() + high, columnEnd) - xs.begin());
         j = std::max(j, i + 1);
         // In wide columns, end on a block boundary: the next column then starts on one and its
-        // minimum and maximum come from the summary alone. The few points moved over lie well
-        // within a tenth of a column.
+        // minimum and maximum come from the summary alone. The points moved over are at most
+        // a quarter of the column's.
         constexpr int B = BlockSummary::BlockSize;
-        if (j - i > 8 * B)
+        if (j - i > 4 * B)
             j = std::min(end, (j + B - 1) / B * B);
         const double cx = origin + (column + 0.5) * columnWidth;
         if (j - i <= 2) {
@@ -162,7 +162,8 @@ std::vector<PolylinePiece> reduceSeries(const Series &series, const AxisMapping 
         PolylinePiece piece;
         piece.color = runs[static_cast<size_t>(run)].second.isValid() ? runs[static_cast<size_t>(run)].second
                                                                       : series.color();
-        if (reduce && (b - start) > 2 * columns)
+        piece.reduced = reduce && (b - start) > 2 * columns;
+        if (piece.reduced)
             appendReduced(series, start, b, xMap, yMap, columnWidth, piece.points);
         else
             appendRaw(series, start, b, xMap, yMap, piece.points);

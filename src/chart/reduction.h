@@ -20,6 +20,7 @@ struct PolylinePiece
 {
     QColor color;
     std::vector<QPointF> points;
+    bool reduced = false; // several points per column: the line already fills its envelope
 };
 
 // Visible index range [first, end) of a series for an x range, with one point beyond each
