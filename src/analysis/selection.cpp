@@ -32,21 +32,6 @@ SelectionValues averagesOf(const Sums &s, double duration)
     return v;
 }
 
-bool inLimits(std::int32_t v, std::int64_t low, std::int64_t high) { return low <= v && v < high; }
-
-// Which channels of a parsed sample the limits accept, as SampleValues flag bits.
-std::uint8_t acceptedFlags(const SampleValues &v, const FilterLimits &f)
-{
-    std::uint8_t accepted = 0;
-    if (v.hasHeartRate() && inLimits(v.heartRate, f.heartRateLow, f.heartRateHigh))
-        accepted |= SampleValues::HasHeartRate;
-    if (v.hasSpeed() && inLimits(v.speed, 10 * std::int64_t(f.speedLow), 10 * std::int64_t(f.speedHigh)))
-        accepted |= SampleValues::HasSpeed;
-    if (v.hasCadence() && inLimits(v.cadence, f.cadenceLow, f.cadenceHigh))
-        accepted |= SampleValues::HasCadence;
-    return accepted;
-}
-
 } // namespace
 
 SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low, double high)
@@ -92,6 +77,77 @@ SelectionValues averageSelection(const TextLines &lines, const SelectionInput &i
     return averagesOf(sums, high - low);
 }
 
+void PrefixSums::reset(std::size_t n, std::int64_t low, std::int64_t high)
+{
+    m_low = low;
+    m_high = high;
+    constexpr std::int64_t kPerBlock = (std::int64_t(1) << kBlockBits) - 1;
+    m_wide = high > low && (high - low - 1) > std::int64_t(UINT32_MAX) / kPerBlock;
+    if (m_wide) {
+        m_sum.assign(n + 1, 0);
+        m_count.assign(n + 1, 0);
+        m_blockSum = {};
+        m_blockCount = {};
+        m_partialSum = {};
+        m_partialCount = {};
+    } else {
+        m_blockSum.assign((n >> kBlockBits) + 1, 0);
+        m_blockCount.assign((n >> kBlockBits) + 1, 0);
+        m_partialSum.assign(n + 1, 0);
+        m_partialCount.assign(n + 1, 0);
+        m_sum = {};
+        m_count = {};
+    }
+}
+
+void PrefixSums::rebuild(std::size_t from, const std::vector<std::int32_t> &values,
+                         const std::vector<std::uint8_t> &flags, std::uint8_t bit)
+{
+    const std::size_t n = values.size();
+    const auto accepted = [&](std::size_t k) {
+        return (flags[k] & bit) && m_low <= values[k] && values[k] < m_high;
+    };
+    if (m_wide) {
+        for (std::size_t k = from; k < n; ++k) {
+            const bool take = accepted(k);
+            m_sum[k + 1] = m_sum[k] + (take ? values[k] : 0);
+            m_count[k + 1] = m_count[k] + (take ? 1u : 0u);
+        }
+        return;
+    }
+    constexpr std::size_t kMask = (std::size_t(1) << kBlockBits) - 1;
+    // Start at the block of `from`: the blocks before it are unchanged.
+    std::size_t k = from & ~kMask;
+    std::int64_t total = m_blockSum[k >> kBlockBits];
+    std::uint32_t totalCount = m_blockCount[k >> kBlockBits];
+    std::uint32_t partial = 0;
+    std::uint8_t partialCount = 0;
+    for (;; ++k) {
+        if ((k & kMask) == 0) {
+            m_blockSum[k >> kBlockBits] = total;
+            m_blockCount[k >> kBlockBits] = totalCount;
+            partial = 0;
+            partialCount = 0;
+        }
+        m_partialSum[k] = partial;
+        m_partialCount[k] = partialCount;
+        if (k == n)
+            break;
+        const bool take = accepted(k);
+        partial += take ? std::uint32_t(values[k] - m_low) : 0u;
+        partialCount += take;
+        total += take ? values[k] : 0;
+        totalCount += take;
+    }
+}
+
+std::size_t PrefixSums::memoryBytes() const
+{
+    return m_blockSum.capacity() * sizeof(std::int64_t) + m_blockCount.capacity() * sizeof(std::uint32_t)
+           + m_partialSum.capacity() * sizeof(std::uint32_t) + m_partialCount.capacity()
+           + m_sum.capacity() * sizeof(std::int64_t) + m_count.capacity() * sizeof(std::uint32_t);
+}
+
 SampleTable::SampleTable(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
                          const FilterLimits &limits, const SampleLayout &layout)
     : m_start(SampleStartLine), m_limits(limits), m_layout(layout)
@@ -109,10 +165,6 @@ SampleTable::SampleTable(const TextLines &lines, std::int32_t SampleStartLine, s
         m_speed[std::size_t(k)] = v.speed;
         m_cadence[std::size_t(k)] = v.cadence;
         m_flags[std::size_t(k)] = v.flags;
-    }
-    for (Channel &ch : m_channels) {
-        ch.sum.resize(std::size_t(count) + 1);
-        ch.count.resize(std::size_t(count) + 1);
     }
     rebuildSums(0);
 }
@@ -140,21 +192,14 @@ void SampleTable::updateLine(std::int64_t lineIndex, QStringView text)
 
 void SampleTable::rebuildSums(std::size_t from)
 {
+    const FilterLimits &f = m_limits;
+    const std::int64_t lows[3] = {f.heartRateLow, 10 * std::int64_t(f.speedLow), f.cadenceLow};
+    const std::int64_t highs[3] = {f.heartRateHigh, 10 * std::int64_t(f.speedHigh), f.cadenceHigh};
     const std::vector<std::int32_t> *values[3] = {&m_hr, &m_speed, &m_cadence};
-    const std::size_t n = m_hr.size();
-    for (std::size_t k = from; k < n; ++k) {
-        SampleValues v;
-        v.heartRate = m_hr[k];
-        v.speed = m_speed[k];
-        v.cadence = m_cadence[k];
-        v.flags = m_flags[k];
-        const std::uint8_t accepted = acceptedFlags(v, m_limits);
-        for (int c = 0; c < 3; ++c) {
-            Channel &ch = m_channels[c];
-            const bool take = accepted & (1u << c);
-            ch.sum[k + 1] = ch.sum[k] + (take ? (*values[c])[k] : 0);
-            ch.count[k + 1] = ch.count[k] + (take ? 1u : 0u);
-        }
+    for (int c = 0; c < 3; ++c) {
+        if (from == 0)
+            m_channels[c].reset(m_hr.size(), lows[c], highs[c]);
+        m_channels[c].rebuild(from, *values[c], m_flags, std::uint8_t(1u << c));
     }
 }
 
@@ -166,9 +211,9 @@ SelectionValues SampleTable::average(std::int32_t Interval, double ClockOffset, 
     const SampleRange range = visibleSamples(std::int64_t(m_hr.size()), Interval, low, high);
     Sums sums;
     for (int c = 0; c < 3; ++c) {
-        const Channel &ch = m_channels[c];
-        sums.sum[c] = ch.sum[std::size_t(range.last)] - ch.sum[std::size_t(range.first)];
-        sums.count[c] = std::int64_t(ch.count[std::size_t(range.last)]) - ch.count[std::size_t(range.first)];
+        const PrefixSums &ch = m_channels[c];
+        sums.sum[c] = ch.sum(std::size_t(range.last)) - ch.sum(std::size_t(range.first));
+        sums.count[c] = ch.count(std::size_t(range.last)) - ch.count(std::size_t(range.first));
     }
     return averagesOf(sums, high - low);
 }
@@ -177,8 +222,8 @@ std::size_t SampleTable::memoryBytes() const
 {
     std::size_t bytes = (m_hr.capacity() + m_speed.capacity() + m_cadence.capacity()) * sizeof(std::int32_t)
                         + m_flags.capacity();
-    for (const Channel &ch : m_channels)
-        bytes += ch.sum.capacity() * sizeof(std::int64_t) + ch.count.capacity() * sizeof(std::uint32_t);
+    for (const PrefixSums &ch : m_channels)
+        bytes += ch.memoryBytes();
     return bytes;
 }
 

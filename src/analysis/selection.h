@@ -52,9 +52,49 @@ struct SampleRange
 };
 SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low, double high);
 
+// Prefix sums and counts of one channel's accepted samples: sum(k) and count(k)
+// cover samples 0 .. k-1. Stored in blocks of 256 samples: a 64-bit total per
+// block, and per sample the sum of (value - low) and the count since its block
+// began, in 5 bytes. When the accepted range is too wide for that (over about
+// 16 million), a plain 64-bit prefix per sample is kept instead.
+class PrefixSums
+{
+public:
+    // Sizes the sums for n samples accepting low <= value < high.
+    void reset(std::size_t n, std::int64_t low, std::int64_t high);
+    // Recomputes the sums from sample `from` on; bit selects the channel's flag.
+    void rebuild(std::size_t from, const std::vector<std::int32_t> &values, const std::vector<std::uint8_t> &flags,
+                 std::uint8_t bit);
+    std::int64_t sum(std::size_t k) const
+    {
+        if (m_wide)
+            return m_sum[k];
+        return m_blockSum[k >> kBlockBits] + std::int64_t(m_partialSum[k]) + m_low * m_partialCount[k];
+    }
+    std::int64_t count(std::size_t k) const
+    {
+        if (m_wide)
+            return m_count[k];
+        return std::int64_t(m_blockCount[k >> kBlockBits]) + m_partialCount[k];
+    }
+    std::size_t memoryBytes() const;
+
+private:
+    static constexpr int kBlockBits = 8;
+    bool m_wide = false;
+    std::int64_t m_low = 0;
+    std::int64_t m_high = 0;
+    std::vector<std::int64_t> m_blockSum;
+    std::vector<std::uint32_t> m_blockCount;
+    std::vector<std::uint32_t> m_partialSum;
+    std::vector<std::uint8_t> m_partialCount;
+    std::vector<std::int64_t> m_sum;     // wide ranges only
+    std::vector<std::uint32_t> m_count;  // wide ranges only
+};
+
 // Parsed sample lines with prefix sums for one set of filter limits. Per line it
-// keeps the three converted values and their flags (13 bytes); per channel and
-// line a 64-bit prefix sum and a 32-bit prefix count (36 bytes). Limits can be
+// keeps the three converted values and their flags (13 bytes) and, per channel,
+// the prefix sums above (5 bytes each, 28 bytes a line in all). Limits can be
 // changed without parsing again, and a changed line is parsed alone.
 class SampleTable
 {
@@ -80,11 +120,6 @@ public:
     std::size_t memoryBytes() const;
 
 private:
-    struct Channel
-    {
-        std::vector<std::int64_t> sum;   // sum[k]: accepted values of samples 0 .. k-1
-        std::vector<std::uint32_t> count;
-    };
     void rebuildSums(std::size_t from);
 
     std::int32_t m_start = 0;
@@ -92,7 +127,7 @@ private:
     SampleLayout m_layout;
     std::vector<std::int32_t> m_hr, m_speed, m_cadence;
     std::vector<std::uint8_t> m_flags;
-    Channel m_channels[3];
+    PrefixSums m_channels[3]; // heart rate, speed, cadence
 };
 
 } // namespace zorvan

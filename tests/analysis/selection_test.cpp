@@ -192,15 +192,17 @@ TEST(SampleTable, MatchesThePlainRoutineOnRandomData)
 TEST(SampleTable, NewLimitsAndChangedLinesMatchAFreshParse)
 {
     QStringList lines{u"[HRData]"_qs};
-    for (int k = 0; k < 200; ++k)
+    for (int k = 0; k < 700; ++k) // several blocks of the prefix sums
         lines << QString::number(90 + k % 40) + u"\t"_qs + QString::number(200 + k) + u"\t"_qs
                      + QString::number(60 + k % 50);
     const TextLines text = linesOf(lines);
     SampleTable table(text, 1, std::int32_t(text.size()) - 1);
     const auto check = [&](const TextLines &t, const FilterLimits &limits) {
-        SelectionInput in = inputFor(t, 1, 5, 0.3 * kMinute, 12.1 * kMinute);
-        in.limits = limits;
-        expectSame(table.average(5, 0, in.bottomMin, in.bottomMax), averageSelection(t, in), "after change");
+        for (const double to : {12.1, 21.3, 58.4}) {
+            SelectionInput in = inputFor(t, 1, 5, 0.3 * kMinute, to * kMinute);
+            in.limits = limits;
+            expectSame(table.average(5, 0, in.bottomMin, in.bottomMax), averageSelection(t, in), "after change");
+        }
     };
     FilterLimits narrow;
     narrow.heartRateLow = 100;
@@ -211,12 +213,24 @@ TEST(SampleTable, NewLimitsAndChangedLinesMatchAFreshParse)
 
     lines[50] = u"250\t10\tx"_qs;
     lines[51] = u""_qs;
+    lines[600] = u"110\t100\t70"_qs;
     const TextLines edited = linesOf(lines);
-    table.updateLine(50, edited.line(50));
-    table.updateLine(51, edited.line(51));
+    for (const int i : {50, 51, 600})
+        table.updateLine(i, edited.line(i));
     table.updateLine(100000, u"1"); // outside the table: ignored
     check(edited, narrow);
-    EXPECT_EQ(table.scanEndLine(), 200);
+    EXPECT_EQ(table.scanEndLine(), 700);
+
+    // Limits too far apart for the compact sums.
+    FilterLimits wide = narrow;
+    wide.heartRateLow = -2000000000;
+    wide.heartRateHigh = 2000000000;
+    table.setLimits(wide);
+    check(edited, wide);
+    lines[300] = u"-1999999999\t5\t5"_qs;
+    const TextLines again = linesOf(lines);
+    table.updateLine(300, again.line(300));
+    check(again, wide);
 }
 
 TEST(SampleTable, DegenerateRangesAndBounds)
