@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTextLayout>
 
+#include <algorithm>
+
 namespace zorvan {
 
 namespace {
@@ -50,24 +52,32 @@ QRectF ReportLabel::boxOnPage(const QRectF &bandRect, const PaintContext &contex
 {
     const QFontMetricsF metrics = metricsFor(m_font, context.device);
     const double height = metrics.height() / context.mapping.unitsPerMmY;
-    const double width = m_sizing == Sizing::FixedWidth
-                              ? m_width
-                              : metrics.horizontalAdvance(shownText(context)) / context.mapping.unitsPerMmX;
+    double width = m_sizing == Sizing::FixedWidth
+                       ? m_width
+                       : metrics.horizontalAdvance(shownText(context)) / context.mapping.unitsPerMmX;
     double left = bandRect.left() + this->left();
     if (m_placement == HorizontalPlacement::Center)
         left = bandRect.left() + (bandRect.width() - width) / 2;
     else if (m_placement == HorizontalPlacement::Right)
         left = bandRect.right() - width;
+    // A text longer than the room left on the band is cut there rather than printed into the
+    // margin or off the paper.
+    left = std::max(left, bandRect.left());
+    width = std::max(0.0, std::min(width, bandRect.right() - left));
     return QRectF(left, bandRect.top() + top(), width, height);
 }
 
 void ReportLabel::paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const
 {
-    const QString text = shownText(context);
+    QString text = shownText(context);
     if (text.isEmpty())
         return;
+    const QRectF box = context.mapping.rect(boxOnPage(bandRect, context));
     int flags = Qt::AlignTop | Qt::TextSingleLine;
     if (m_sizing == Sizing::Auto) {
+        const QFontMetricsF metrics(m_font, painter.device());
+        if (metrics.horizontalAdvance(text) > box.width() + 0.5)
+            text = metrics.elidedText(text, Qt::ElideRight, box.width());
         // The box is exactly as wide as the text; rounding must not cut its last pixel.
         flags |= Qt::AlignLeft | Qt::TextDontClip;
     } else if (m_placement == HorizontalPlacement::Center) {
@@ -80,7 +90,7 @@ void ReportLabel::paint(QPainter &painter, const QRectF &bandRect, const PaintCo
     painter.save();
     painter.setFont(m_font);
     painter.setPen(m_color);
-    painter.drawText(context.mapping.rect(boxOnPage(bandRect, context)), flags, text);
+    painter.drawText(box, flags, text);
     painter.restore();
 }
 

@@ -82,8 +82,9 @@ private:
     double m_top = 0;
 };
 
-// One line of text. Auto-sized labels are as wide as their text; a fixed width clips the text
-// and aligns it inside that width.
+// One line of text. Auto-sized labels are as wide as their text, up to the band's right edge,
+// where a longer text ends in an ellipsis; a fixed width clips the text and aligns it inside
+// that width.
 class ReportLabel : public ReportElement
 {
 public:

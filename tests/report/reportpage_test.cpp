@@ -131,6 +131,22 @@ TEST(ReportLabel, FixedWidthClipsItsText)
     EXPECT_EQ(countInk(image, pixelRect(page, QRectF(41, 0, 140, 20), Dpi)), 0);
 }
 
+TEST(ReportLabel, LongTextEndsAtTheBandsRightEdge)
+{
+    ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
+    ReportBand &band = page.addBand(QStringLiteral("title"), BandKind::Title, 40);
+    ReportLabel &label = band.add<ReportLabel>(QStringLiteral("note"));
+    label.setText(QStringLiteral("Note: ") + QString(60, QLatin1Char('x')));
+    label.setFont(QFont(QStringLiteral("Arial"), 9));
+    label.setPosition(143.9, 27.3);
+
+    const QImage image = renderReportPage(page, Dpi, PrintedAt);
+    const double width = page.printableSize().width();
+    EXPECT_GT(countInk(image, pixelRect(page, QRectF(143.9, 26, width - 143.9, 6), Dpi)), 0);
+    EXPECT_EQ(countInk(image, pixelRect(page, QRectF(width + 0.3, 0, 30, 40), Dpi)), 0)
+        << "nothing in the right margin";
+}
+
 TEST(ReportMemo, WrapsLongLinesAndPrintsOnlyWholeLinesThatFit)
 {
     const QImage device = metricsDevice();
