@@ -65,6 +65,34 @@ int main(int argc, char **argv)
     Chart big = sample::workoutChart(1000000);
     save(big, {1600, 900}, out.filePath(QStringLiteral("chart-million.png")));
 
+    // The split-time chart: speed per lap over the distance, with the average line.
+    Chart laps;
+    laps.legend().background = QColor(192, 192, 192);
+    laps.legend().frameVisible = false;
+    laps.legend().symbolWidth = 40;
+    laps.axis(AxisId::Bottom).setTitle(QStringLiteral("Distance"));
+    laps.axis(AxisId::Bottom).setGridVisible(false);
+    laps.axis(AxisId::Left).setTitle(QStringLiteral("km/t"));
+    Series lapSpeed;
+    lapSpeed.setTitle(QStringLiteral("Speed"));
+    lapSpeed.setColor(Qt::black);
+    lapSpeed.setPointMarks(PointMarks::Circle);
+    lapSpeed.setMarkSize(2);
+    const double speeds[] = {28.8, 31.2, 30.1, 33.4, 29.7};
+    for (int i = 0; i < 5; ++i)
+        lapSpeed.add(5.0 * (i + 1), speeds[i], Qt::black);
+    laps.addSeries(lapSpeed);
+    Series average;
+    average.setTitle(QStringLiteral("Average"));
+    average.setColor(Qt::red);
+    average.add(0, 30.6, Qt::red);
+    average.add(25, 30.6, Qt::red);
+    laps.addSeries(average);
+    for (AxisId id : AllAxes)
+        laps.setAxisAutomatic(id, true);
+    save(laps, {153, 201}, out.filePath(QStringLiteral("laps-small.png")));
+    save(laps, {460, 600}, out.filePath(QStringLiteral("laps-large.png")));
+
     Chart pie = pieChartTemplate();
     pie.series(0).add(0, 30, QColor(0, 200, 0));
     pie.series(0).add(0, 50, QColor(255, 255, 0));

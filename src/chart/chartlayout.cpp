@@ -49,8 +49,8 @@ void layoutLegend(const Chart &chart, ChartLayout &layout, QRectF &area, const Q
     const double pad = 4 * u;
     const double gap = 12 * u;
     const double symbol = legend.symbolWidth * u;
+    const double rowHeight = fm.height() + pad;
     std::vector<LegendEntry> entries;
-    double rowWidth = 0;
     for (int i = 0; i < chart.seriesCount(); ++i) {
         const Series &s = chart.series(i);
         if (!s.isActive() || !s.isShownInLegend() || s.kind() != SeriesKind::Line)
@@ -59,23 +59,31 @@ void layoutLegend(const Chart &chart, ChartLayout &layout, QRectF &area, const Q
         e.seriesIndex = i;
         e.title = s.title();
         e.color = s.color();
-        const double w = symbol + pad + fm.horizontalAdvance(e.title);
-        e.box = QRectF(0, 0, w, fm.height());
-        rowWidth += (entries.empty() ? 0 : gap) + w;
+        e.box = QRectF(0, 0, std::min(symbol + pad + fm.horizontalAdvance(e.title), area.width() - 2 * pad),
+                       fm.height());
         entries.push_back(e);
     }
-    if (entries.empty())
+    if (entries.empty() || area.width() <= 2 * pad)
         return;
-    const double height = fm.height() + 2 * pad;
     const bool vertical = legend.position == LegendPosition::Left || legend.position == LegendPosition::Right;
-    double boxWidth = vertical ? 0 : rowWidth + 2 * pad;
-    double boxHeight = height;
-    if (vertical) {
-        for (const LegendEntry &e : entries)
-            boxWidth = std::max(boxWidth, e.box.width() + 2 * pad);
-        boxHeight = entries.size() * (fm.height() + pad) + pad;
+    // Entries as rows (horizontal legends wrap when the chart is narrow), relative to the box.
+    double x = 0, y = 0, widest = 0;
+    for (LegendEntry &e : entries) {
+        if (vertical) {
+            e.box.moveTo(pad, pad + y);
+            y += rowHeight;
+        } else {
+            if (x > 0 && x + e.box.width() > area.width() - 2 * pad) {
+                x = 0;
+                y += rowHeight;
+            }
+            e.box.moveTo(pad + x, pad + y);
+            x += e.box.width() + gap;
+        }
+        widest = std::max(widest, e.box.right());
     }
-    boxWidth = std::min(boxWidth, area.width());
+    const double boxWidth = widest + pad;
+    const double boxHeight = (vertical ? y : y + rowHeight) + pad;
     QRectF box;
     switch (legend.position) {
     case LegendPosition::Top:
@@ -95,15 +103,8 @@ void layoutLegend(const Chart &chart, ChartLayout &layout, QRectF &area, const Q
         area.setRight(box.left() - pad);
         break;
     }
-    double x = box.left() + pad;
-    double y = box.top() + pad;
-    for (LegendEntry &e : entries) {
-        e.box.moveTo(x, y);
-        if (vertical)
-            y += fm.height() + pad;
-        else
-            x += e.box.width() + gap;
-    }
+    for (LegendEntry &e : entries)
+        e.box.translate(box.topLeft());
     layout.legend = box;
     layout.legendEntries = std::move(entries);
 }

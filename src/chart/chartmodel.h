@@ -74,6 +74,7 @@ public:
     void setVerticalAxis(VerticalAxis axis) { m_axis = axis; }
     PointMarks pointMarks() const { return m_marks; }
     void setPointMarks(PointMarks marks) { m_marks = marks; }
+    // Half the width of a point mark, in pixels.
     double markSize() const { return m_markSize; }
     void setMarkSize(double pixels) { m_markSize = pixels; }
     double lineWidth() const { return m_lineWidth; }
@@ -126,7 +127,7 @@ private:
     bool m_inLegend = true;
     VerticalAxis m_axis = VerticalAxis::Left;
     PointMarks m_marks = PointMarks::None;
-    double m_markSize = 4;
+    double m_markSize = 3;
     double m_lineWidth = 1;
     bool m_marksVisible = false;
     QString m_percentFormat = QStringLiteral("##0%");

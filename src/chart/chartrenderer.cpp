@@ -288,7 +288,7 @@ void drawLineSeries(const Frame &f, const Series &s, double zFront, double zBack
     if (s.pointMarks() == PointMarks::Circle) {
         const auto [first, end] = visibleRange(s, xMap.minimum, xMap.maximum);
         if (end - first <= f.layout.plot.width() / 2) {
-            const double r = s.markSize() * f.unit / 2;
+            const double r = s.markSize() * f.unit;
             const QPointF offset = threeD ? f.layout.depth * zFront : QPointF();
             p.setPen(QPen(s.color().darker(120), f.unit * 0.8));
             for (int i = first; i < end; ++i) {
@@ -314,9 +314,10 @@ void drawSeries(const Frame &f)
     p.save();
     const QRectF front = f.layout.plot;
     const QRectF back = f.layout.backPlane();
-    // A whole-pixel clip stays a plain rectangle; a fractional one under antialiasing turns
-    // into a coverage mask that slows every fill behind it.
-    p.setClipRect(front.united(back).toAlignedRect(), Qt::IntersectClip);
+    // Some room beyond the plot so that points on its edge keep their whole line and mark;
+    // whole pixels keep the clip a plain rectangle rather than a coverage mask.
+    const double room = 3 * f.unit;
+    p.setClipRect(front.united(back).adjusted(-room, -room, room, room).toAlignedRect(), Qt::IntersectClip);
     const double n = static_cast<double>(lines.size());
     // The first series stands at the front; draw from the back forwards.
     for (size_t k = lines.size(); k-- > 0;) {
