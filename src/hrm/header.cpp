@@ -56,17 +56,58 @@ std::optional<std::int32_t> hexNumber(QStringView digits, bool negative)
     return std::int32_t(value);
 }
 
-std::int32_t intOr(const TextLines &lines, QStringView section, QStringView key, std::int32_t fallback)
+// The lines of the first section of that name: from the line after its
+// heading up to the next section line. Empty when there is no such section.
+struct LineRange
 {
-    const auto text = profileValue(lines, section, key);
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+LineRange findSection(const TextLines &lines, QStringView section)
+{
+    if (section.isEmpty())
+        return {};
+    qsizetype i = 0;
+    for (; i < lines.size(); ++i) {
+        const auto name = sectionName(lines.line(i));
+        if (name && name->compare(section, Qt::CaseInsensitive) == 0)
+            break;
+    }
+    if (i == lines.size())
+        return {};
+    LineRange range{i + 1, i + 1};
+    while (range.end < lines.size() && !sectionName(lines.line(range.end)))
+        ++range.end;
+    return range;
+}
+
+std::optional<QStringView> valueIn(const TextLines &lines, LineRange range, QStringView key)
+{
+    for (qsizetype i = range.begin; i < range.end; ++i) {
+        const QStringView line = lines.line(i);
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq < 0 || trimBlanks(line.left(eq)).compare(key, Qt::CaseInsensitive) != 0)
+            continue;
+        QStringView value = trimBlanks(line.mid(eq + 1));
+        if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
+            value = value.mid(1, value.size() - 2);
+        return value;
+    }
+    return std::nullopt;
+}
+
+std::int32_t intOr(const TextLines &lines, LineRange range, QStringView key, std::int32_t fallback)
+{
+    const auto text = valueIn(lines, range, key);
     if (!text)
         return fallback;
     return profileInt(*text).value_or(fallback);
 }
 
-QString textOr(const TextLines &lines, QStringView section, QStringView key)
+QString textOr(const TextLines &lines, LineRange range, QStringView key)
 {
-    const auto text = profileValue(lines, section, key);
+    const auto text = valueIn(lines, range, key);
     return text ? text->toString() : QString();
 }
 
@@ -81,27 +122,7 @@ bool RecordingHeader::operator==(const RecordingHeader &o) const
 
 std::optional<QStringView> profileValue(const TextLines &lines, QStringView section, QStringView key)
 {
-    if (section.isEmpty())
-        return std::nullopt;
-    qsizetype i = 0;
-    for (; i < lines.size(); ++i) {
-        const auto name = sectionName(lines.line(i));
-        if (name && name->compare(section, Qt::CaseInsensitive) == 0)
-            break;
-    }
-    for (++i; i < lines.size(); ++i) {
-        const QStringView line = lines.line(i);
-        if (sectionName(line))
-            return std::nullopt;
-        const qsizetype eq = line.indexOf(u'=');
-        if (eq < 0 || trimBlanks(line.left(eq)).compare(key, Qt::CaseInsensitive) != 0)
-            continue;
-        QStringView value = trimBlanks(line.mid(eq + 1));
-        if (value.size() >= 2 && (value[0] == u'"' || value[0] == u'\'') && value.back() == value[0])
-            value = value.mid(1, value.size() - 2);
-        return value;
-    }
-    return std::nullopt;
+    return valueIn(lines, findSection(lines, section), key);
 }
 
 std::optional<std::int32_t> profileInt(QStringView value)
@@ -125,20 +146,20 @@ RecordingHeader readHeader(const TextLines &fileLines)
     RecordingHeader h;
     const QStringView first = fileLines.line(0);
     const QStringView section = first.size() >= 2 ? first.mid(1, first.size() - 2) : QStringView();
-    // The reads stop at the first match, so looking the section up per key costs
-    // only the lines up to it.
-    h.Interval = intOr(fileLines, section, u"Interval", 1);
+    // The section is found once; a file without it is scanned only once.
+    const LineRange range = findSection(fileLines, section);
+    h.Interval = intOr(fileLines, range, u"Interval", 1);
     if (h.Interval == 1)
         h.Interval = 60;
-    h.Date = textOr(fileLines, section, u"Date");
-    h.StartTime = textOr(fileLines, section, u"Starttime");
-    h.Length = textOr(fileLines, section, u"Length");
-    h.Upper1 = intOr(fileLines, section, u"Upper1", 0);
-    h.Lower1 = intOr(fileLines, section, u"Lower1", 0);
-    h.Upper2 = intOr(fileLines, section, u"Upper2", 0);
-    h.Lower2 = intOr(fileLines, section, u"Lower2", 0);
-    h.Upper3 = intOr(fileLines, section, u"Upper3", 0);
-    h.Lower3 = intOr(fileLines, section, u"Lower3", 0);
+    h.Date = textOr(fileLines, range, u"Date");
+    h.StartTime = textOr(fileLines, range, u"Starttime");
+    h.Length = textOr(fileLines, range, u"Length");
+    h.Upper1 = intOr(fileLines, range, u"Upper1", 0);
+    h.Lower1 = intOr(fileLines, range, u"Lower1", 0);
+    h.Upper2 = intOr(fileLines, range, u"Upper2", 0);
+    h.Lower2 = intOr(fileLines, range, u"Lower2", 0);
+    h.Upper3 = intOr(fileLines, range, u"Upper3", 0);
+    h.Lower3 = intOr(fileLines, range, u"Lower3", 0);
     return h;
 }
 
