@@ -61,7 +61,7 @@ class CurveBuilder
 {
 public:
     CurveBuilder(CurveResult &result, const CurveSettings &s, std::int32_t perPoint, qsizetype maxPoints)
-        : m_result(result), m_perPoint(perPoint),
+        : m_result(result), m_perSample(1.0 / perPoint), m_perTenthSample(1.0 / (10.0 * perPoint)),
           m_cadence(s.CadenceLower, s.CadenceUpper, s.limits.cadenceLow, s.limits.cadenceHigh, perPoint),
           m_speed(s.SpeedLower, s.SpeedUpper, s.limits.speedLow, s.limits.speedHigh, std::int64_t(perPoint) * 10),
           m_hrKeepAbove(scaled(s.limits.heartRateLow, perPoint)),
@@ -101,14 +101,15 @@ public:
         m_cadence.count(m_result.CadenceBandCounts, cadenceSum);
         m_speed.count(m_result.SpeedBandCounts, speedSum);
 
-        const double n = double(m_perPoint);
+        // The drawn values are floats: a multiplication by the reciprocal is off a
+        // division by at most one unit in a double's last place, far below what
+        // a float keeps, and several times faster.
         if (m_hrKeepAbove < hrSum && hrSum < m_hrKeepBelow)
-            append(m_result.heartRate, r, double(hrSum) / n);
+            append(m_result.heartRate, r, double(hrSum) * m_perSample);
         if (m_cadence.keeps(cadenceSum))
-            append(m_result.cadence, r, double(cadenceSum) / n);
-        // Tenths of a km/h: divided once, so that 300 is exactly 30 km/h.
+            append(m_result.cadence, r, double(cadenceSum) * m_perSample);
         if (m_speed.keeps(speedSum))
-            append(m_result.speed, r, double(speedSum) / (10.0 * n));
+            append(m_result.speed, r, double(speedSum) * m_perTenthSample);
     }
 
 private:
@@ -119,7 +120,9 @@ private:
     }
 
     CurveResult &m_result;
-    std::int32_t m_perPoint;
+    double m_perSample;      // 1 / DataPerPoint
+    double m_perTenthSample; // 1 / (10 × DataPerPoint): speeds are in tenths
+
     ChannelLimits m_cadence;
     ChannelLimits m_speed;
     std::int64_t m_hrKeepAbove, m_hrKeepBelow;
