@@ -167,8 +167,11 @@ QPrintPreviewDialog *TPrintVektaForm::preview(ReportChoice choice, QWidget *pare
     setParent(dialog);
     applyReportPrinterSettings(*dialog->printer(), page);
     const ReportPage *shown = &page;
-    connect(dialog, &QPrintPreviewDialog::paintRequested, this,
-            [shown](QPrinter *printer) { printReportPage(*printer, *shown); });
+    connect(dialog, &QPrintPreviewDialog::paintRequested, this, [shown, dialog](QPrinter *printer) {
+        const OutputResult result = printReportPage(*printer, *shown);
+        if (!result.ok)
+            dialogs().message(dialog, result.message);
+    });
     if (auto *toolBar = dialog->findChild<QToolBar *>()) {
         QAction *action = toolBar->addAction(QStringLiteral("Export PDF"));
         action->setObjectName(QStringLiteral("ExportPdf"));

@@ -3,6 +3,7 @@
 #include "app/dialogs/dialogs.h"
 #include "app/language/language.h"
 #include "app/vektaunit.h"
+#include "hrm/recording.h"
 #include "chart/chartwidget.h"
 #include "report/outputactions.h"
 #include "report/printvektaunit.h"
@@ -370,6 +371,21 @@ TEST_F(ReportFormTest, PrintGraphWithoutAPrinterPrintsNothing)
     PrintGraphExecute(window.get());
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_FALSE(script.messages[0].isEmpty());
+}
+
+TEST(ReportFormAlone, AWindowWithoutTheControlsGivesAReportAnyway)
+{
+    QWidget bare;
+    Recording recording;
+    const TPrintVektaForm form(bare, recording, QStringLiteral("comment"));
+    EXPECT_EQ(form.layouts().QuickRep1.find<ReportLabel>(QStringLiteral("QRLabel16"))->text(),
+              QStringLiteral("comment"));
+    EXPECT_EQ(form.layouts().QuickRep1.find<ReportLabel>(QStringLiteral("QRLabel3"))->text(),
+              QStringLiteral("Date: "));
+    SavePictureDialogState state;
+    BitmapExecute(&bare, state);
+    PrintGraphExecute(&bare);
+    EXPECT_TRUE(writeChartPicture(bare, std::nullopt, QStringLiteral("/nonexistent/x.png")).message.size() > 0);
 }
 
 TEST(PrintChart, ChartFillsThePageLessFifteenPercent)
