@@ -444,12 +444,38 @@ void drawLegend(const Frame &f)
     }
 }
 
+void paintInDeviceUnits(QPainter &painter, const QRectF &rect, const Chart &chart);
+
 } // namespace
 
 void paint(QPainter &painter, const QRectF &rect, const Chart &chart)
 {
     if (!rect.isValid())
         return;
+    painter.save();
+    // Callers may work in their own units (a report in millimetres); the chart is laid out in
+    // device units so that fonts, line widths and the reduction match the device.
+    QRectF target = rect;
+    const QTransform world = painter.worldTransform();
+    if (!world.isIdentity() && world.type() <= QTransform::TxScale) {
+        target = world.mapRect(rect);
+        painter.setWorldTransform(QTransform());
+    }
+    paintInDeviceUnits(painter, target, chart);
+    painter.restore();
+}
+
+QRectF insideMargins(const QRectF &page, double percent)
+{
+    const double dx = page.width() * percent / 100;
+    const double dy = page.height() * percent / 100;
+    return page.adjusted(dx, dy, -dx, -dy);
+}
+
+namespace {
+
+void paintInDeviceUnits(QPainter &painter, const QRectF &rect, const Chart &chart)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setRenderHint(QPainter::TextAntialiasing, true);
@@ -474,6 +500,8 @@ void paint(QPainter &painter, const QRectF &rect, const Chart &chart)
     drawLegend(frame);
     painter.restore();
 }
+
+} // namespace
 
 QImage renderImage(const Chart &chart, const QSize &size, qreal devicePixelRatio)
 {

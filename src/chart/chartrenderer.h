@@ -15,7 +15,13 @@
 
 namespace zorvan {
 
+// `rect` is in the painter's current coordinates; a scaling or moving world transform (a
+// page laid out in millimetres) is honoured, fonts keep their point sizes on the device.
 void paint(QPainter &painter, const QRectF &rect, const Chart &chart);
+
+// The page less a margin of `percent` of its width at the left and right and of its height
+// at the top and bottom: where "print the chart only" puts it.
+QRectF insideMargins(const QRectF &page, double percent = 15);
 
 // The chart drawn into a new image of the given size (device independent pixels) at the
 // given pixel ratio.

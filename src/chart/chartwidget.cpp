@@ -132,7 +132,8 @@ void ChartWidget::zoomPercent(double percent)
 
 QImage ChartWidget::toImage() const
 {
-    return renderImage(m_chart, size(), 1.0);
+    // Opaque, as a screen shows it, so that it can be saved in any bitmap format.
+    return renderImage(m_chart, size(), 1.0).convertToFormat(QImage::Format_RGB32);
 }
 
 void ChartWidget::paintEvent(QPaintEvent *)

@@ -236,3 +236,31 @@ TEST(Renderer, ReportPageStaysSmallWhateverTheNumberOfPoints)
     painter.end();
     EXPECT_LT(buffer.size(), 150 * 1024);
 }
+
+TEST(Renderer, PainterInOtherUnitsGetsTheSameDrawingAsDeviceUnits)
+{
+    // A report lays pages out in millimetres: the chart must come out as if drawn in pixels.
+    Chart chart = plainChart();
+    Series s;
+    s.setColor(Qt::red);
+    s.add(0, 10);
+    s.add(1, 90);
+    chart.addSeries(s);
+    QImage image(ImageSize, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.scale(4, 4);
+    paint(painter, QRectF(0, 0, ImageSize.width() / 4.0, ImageSize.height() / 4.0), chart);
+    painter.end();
+    EXPECT_TRUE(colourNear(image, where(chart, 0.5, 50), Qt::red));
+    EXPECT_TRUE(colourNear(image, where(chart, 0.25, 30), Qt::red));
+    // One-pixel lines stay thin: a fourfold pen would colour far more pixels.
+    EXPECT_LT(countColour(image, Qt::red), 3 * countColour(renderImage(chart, ImageSize), Qt::red));
+}
+
+TEST(Renderer, PrintAreaLeavesFifteenPercentOnEverySide)
+{
+    const QRectF area = insideMargins(QRectF(0, 0, 1000, 600));
+    EXPECT_EQ(area, QRectF(150, 90, 700, 420));
+    EXPECT_EQ(insideMargins(QRectF(10, 20, 100, 100), 0), QRectF(10, 20, 100, 100));
+}
