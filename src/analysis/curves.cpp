@@ -79,7 +79,6 @@ public:
             c->m_clockOffset = s.ClockOffset;
             c->m_points.clear();
             c->m_values.clear();
-            c->m_points.reserve(std::size_t(maxPoints));
             c->m_values.reserve(std::size_t(maxPoints));
         }
         result.HrPoints.clear();
@@ -115,7 +114,16 @@ public:
 private:
     static void append(Curve &curve, std::int32_t r, double value)
     {
-        curve.m_points.push_back(r);
+        const std::size_t count = curve.m_values.size();
+        if (!curve.m_points.empty()) {
+            curve.m_points.push_back(r);
+        } else if (std::size_t(r) != count + 1) {
+            // The first gap: from here on the numbers are kept.
+            curve.m_points.reserve(curve.m_values.capacity());
+            for (std::size_t i = 0; i < count; ++i)
+                curve.m_points.push_back(std::int32_t(i + 1));
+            curve.m_points.push_back(r);
+        }
         curve.m_values.push_back(float(value));
     }
 

@@ -34,19 +34,21 @@ struct CurveSettings
     SampleLayout layout;  // which field is which channel
 };
 
-// One curve as (point number, value) pairs: 8 bytes a point. x() computes the
-// time of the point from its number, so the storage stays compact.
+// One curve: the value of each drawn point (4 bytes) and, once a point has been
+// left out, the point numbers too (4 more bytes a point); while no point is
+// left out, the i-th value belongs to point i + 1. x() computes the time of a
+// point from its number, so the storage stays compact.
 class Curve
 {
 public:
-    qsizetype size() const { return qsizetype(m_points.size()); }
-    bool isEmpty() const { return m_points.empty(); }
-    double x(qsizetype i) const
-    {
-        return m_stepSeconds * double(m_points[std::size_t(i)]) / 86400.0 + m_clockOffset;
-    }
+    qsizetype size() const { return qsizetype(m_values.size()); }
+    bool isEmpty() const { return m_values.empty(); }
+    double x(qsizetype i) const { return m_stepSeconds * double(pointNumber(i)) / 86400.0 + m_clockOffset; }
     double y(qsizetype i) const { return m_values[std::size_t(i)]; }
-    std::int32_t pointNumber(qsizetype i) const { return m_points[std::size_t(i)]; }
+    std::int32_t pointNumber(qsizetype i) const
+    {
+        return m_points.empty() ? std::int32_t(i + 1) : m_points[std::size_t(i)];
+    }
     std::size_t memoryBytes() const
     {
         return m_points.capacity() * sizeof(std::int32_t) + m_values.capacity() * sizeof(float);
@@ -54,7 +56,7 @@ public:
 
 private:
     friend class CurveBuilder;
-    std::vector<std::int32_t> m_points;
+    std::vector<std::int32_t> m_points; // empty while the points run 1, 2, 3 …
     std::vector<float> m_values;
     double m_stepSeconds = 0.0; // DataPerPoint × Interval
     double m_clockOffset = 0.0;

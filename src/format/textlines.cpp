@@ -24,17 +24,23 @@ inline void addBreak(std::vector<qsizetype> &starts, const char16_t *data, qsize
     }
 }
 
-// Line starts expected in the whole text, from the density of breaks in its
-// first part, so that the table is allocated once and close to its size.
+// Line starts expected in the whole text, from the density of breaks in a
+// stretch of its middle (in an HRM file, the samples), so that the table is
+// allocated once and close to its size.
 std::size_t estimateLines(const char16_t *data, qsizetype n)
 {
-    const qsizetype probe = std::min<qsizetype>(n, 1 << 16);
+    const qsizetype probe = std::min<qsizetype>(n, 8192);
+    const qsizetype from = (n - probe) / 2;
     qsizetype breaks = 0;
-    for (qsizetype i = 0; i < probe; ++i)
-        breaks += data[i] == u'\n' || data[i] == u'\r';
+    for (qsizetype i = from; i < from + probe; ++i)
+        breaks += data[i] == u'\n';
+    if (breaks == 0) {
+        for (qsizetype i = from; i < from + probe; ++i)
+            breaks += data[i] == u'\r';
+    }
     if (probe == 0)
         return 2;
-    return std::size_t(double(breaks) * double(n) / double(probe) * 1.02) + 16;
+    return std::size_t(double(breaks) * double(n) / double(probe) * 1.03) + 64;
 }
 
 } // namespace

@@ -64,6 +64,10 @@ TEST(BuildCurves, UnreadableHeartRateRepeatsThePreviousSampleOfItsPoint)
     EXPECT_EQ(r.HrPoints, (std::vector<std::int32_t>{0, 100, 120, 0, 90}));
     EXPECT_EQ(ys(r.heartRate), (std::vector<double>{100, 90})); // 60 and 0 are dismissed below 80
     EXPECT_EQ(r.HrZoneCounts[0], 4);
+    // Points left out keep their places in time.
+    EXPECT_EQ(r.heartRate.pointNumber(0), 1);
+    EXPECT_EQ(r.heartRate.pointNumber(1), 4);
+    EXPECT_DOUBLE_EQ(r.heartRate.x(1), 2 * 4 * 5 / 86400.0);
 }
 
 TEST(BuildCurves, ResultsDoNotDependOnAnEarlierRun)
@@ -116,6 +120,8 @@ TEST(BuildCurves, DismissLimitsHideButStillCount)
     // Heart rates equal to the limits 80 and 220 are not drawn; 81 and 219 are.
     const CurveResult r = BuildCurves(hrmText(heartRates({80, 81, 219, 220})), s);
     EXPECT_EQ(ys(r.heartRate), (std::vector<double>{81, 219}));
+    EXPECT_EQ(r.heartRate.pointNumber(0), 2);
+    EXPECT_EQ(r.heartRate.pointNumber(1), 3);
     EXPECT_EQ(r.HrZoneCounts[0], 4);
     // Without speed and cadence fields the averages are 0: below the bands, never drawn.
     EXPECT_TRUE(r.speed.isEmpty());
