@@ -270,7 +270,7 @@ void drawLineSeries(const Frame &f, const Series &s, double zFront, double zBack
             // The band the curve sweeps between its front and back edges, lighter.
             QColor fill = piece.color;
             fill.setAlpha(70);
-            const double ribbonColumn = std::max(columnWidth, f.unit);
+            const double ribbonColumn = std::max(columnWidth, 2 * f.unit);
             drawRibbon(p, ribbonBand(piece.points, backOffset - frontOffset, ribbonColumn), fill, ribbonColumn);
             // A dense curve's band already shows its depth; its back edge would double the cost.
             if (!piece.reduced) {
