@@ -1,0 +1,222 @@
+#include "chart/seriespainter.h"
+
+#include "chart/reduction.h"
+
+#include <QPaintEngine>
+#include <QPaintDevice>
+
+#include <algorithm>
+#include <cmath>
+
+namespace zorvan {
+
+namespace {
+
+// Printers and PDF files get reduced at no more than this resolution: finer columns only
+// grow the file without showing more.
+constexpr double MaxReductionDpi = 150.0;
+// Wide pens leave the raster engine's fast path; long polylines are drawn in chunks.
+constexpr int WidePenChunk = 16;
+struct Frame
+{
+    QPainter &p;
+    const Chart &chart;
+    const ChartLayout &layout;
+    double unit;
+};
+
+// `dense`: the points come from the column reduction; on high-DPI screens such a line is
+// drawn one device pixel wide, since its zigzag fills each column's envelope anyway.
+void drawPolyline(QPainter &p, const std::vector<QPointF> &points, double width, bool dense = false)
+{
+    if (points.size() < 2) {
+        if (points.size() == 1)
+            p.drawPoint(points.front());
+        return;
+    }
+    // What counts is the width on the device: one pixel at a pixel ratio of 2 is two.
+    const double scale = std::sqrt(std::abs(p.deviceTransform().determinant()));
+    const double deviceWidth = width * scale;
+    const bool raster = p.paintEngine() && p.paintEngine()->type() == QPaintEngine::Raster;
+    if (deviceWidth <= 1.0 || !raster) {
+        p.drawPolyline(points.data(), static_cast<int>(points.size()));
+        return;
+    }
+    if (deviceWidth <= 3.0) {
+        // A line of two or three device pixels as that many one-pixel passes, each shifted by
+        // a device pixel along the diagonal: one-pixel lines keep the fast path.
+        QPen pen = p.pen();
+        pen.setWidthF(1.0);
+        pen.setCosmetic(true);
+        p.save();
+        p.setPen(pen);
+        const int passes = dense ? 1 : static_cast<int>(std::lround(deviceWidth));
+        for (int k = 0; k < passes; ++k) {
+            const double shift = (k - (passes - 1) / 2.0) / scale;
+            p.save();
+            p.translate(shift, shift);
+            p.drawPolyline(points.data(), static_cast<int>(points.size()));
+            p.restore();
+        }
+        p.restore();
+        return;
+    }
+    for (size_t i = 0; i + 1 < points.size(); i += WidePenChunk) {
+        const size_t n = std::min<size_t>(WidePenChunk + 1, points.size() - i);
+        p.drawPolyline(points.data() + i, static_cast<int>(n));
+    }
+}
+
+// Filled as aliased rectangles, one per run of columns that cover the same pixel rows: a
+// long antialiased outline overflows the rasterizer's cell pool and costs many times more,
+// while rectangles take the raster engine's fastest path. The antialiased curve edges drawn
+// over the band hide its steps.
+void drawRibbon(QPainter &p, const RibbonBand &band, const QColor &fill, double columnWidth)
+{
+    const size_t n = band.x.size();
+    if (n == 0)
+        return;
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // Rectangles are only fast without a scaling transform, so on high-DPI images and on paper
+    // they are placed in device pixels.
+    const QTransform toDevice = p.deviceTransform();
+    const bool scaling = toDevice.type() == QTransform::TxScale;
+    if (scaling)
+        p.setWorldTransform(p.worldTransform() * toDevice.inverted());
+    const QTransform map = scaling ? toDevice : QTransform();
+    const double half = columnWidth / 2;
+    auto rows = [&](size_t i) {
+        return std::make_pair(std::floor(map.map(QPointF(0, band.top[i])).y()),
+                              std::ceil(map.map(QPointF(0, band.bottom[i])).y()) + 1);
+    };
+    size_t runStart = 0;
+    auto runRows = rows(0);
+    for (size_t i = 1; i <= n; ++i) {
+        const auto next = i < n ? rows(i) : std::make_pair(0.0, 0.0);
+        if (i < n && next == runRows)
+            continue;
+        const double left = std::floor(map.map(QPointF(band.x[runStart] - half, 0)).x());
+        const double right = std::ceil(map.map(QPointF(band.x[i - 1] + half, 0)).x());
+        p.fillRect(QRect(int(left), int(runRows.first), int(right - left), int(runRows.second - runRows.first)), fill);
+        runStart = i;
+        runRows = next;
+    }
+    p.restore();
+}
+
+bool isVectorOutput(const QPainter &p)
+{
+    return p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster;
+}
+
+double columnWidthFor(const QPainter &p)
+{
+    const QPaintDevice *device = p.device();
+    if (!device)
+        return 1.0;
+    // One column per device pixel on screens (crisp at high DPI), capped on paper.
+    const double dpr = device->devicePixelRatioF();
+    const double dpi = device->logicalDpiX();
+    const double cap = dpi > MaxReductionDpi ? dpi / MaxReductionDpi : 1.0;
+    return cap / std::max(1.0, dpr);
+}
+
+void shiftPoints(std::vector<QPointF> &points, const QPointF &offset, bool wholeUnits)
+{
+    for (QPointF &pt : points) {
+        pt += offset;
+        // Whole device units are far finer than paper shows and keep vector output small.
+        if (wholeUnits)
+            pt = QPointF(std::round(pt.x()), std::round(pt.y()));
+    }
+}
+
+void drawOneSeries(const Frame &f, const Series &s, double zFront, double zBack)
+{
+    QPainter &p = f.p;
+    const AxisMapping &xMap = f.layout.mapping(AxisId::Bottom);
+    const AxisMapping &yMap =
+        f.layout.mapping(s.verticalAxis() == VerticalAxis::Left ? AxisId::Left : AxisId::Right);
+    const double columnWidth = columnWidthFor(p);
+    const bool vector = isVectorOutput(p);
+    const bool threeD = f.chart.view3D().enabled;
+    const QPointF frontOffset = threeD ? f.layout.depth * zFront : QPointF();
+    const QPointF backOffset = threeD ? f.layout.depth * zBack : QPointF();
+    const double width = s.lineWidth() * f.unit;
+    for (PolylinePiece &piece : reduceSeries(s, xMap, yMap, columnWidth)) {
+        if (threeD) {
+            std::vector<QPointF> backLine;
+            if (!piece.reduced) {
+                backLine = piece.points;
+                shiftPoints(backLine, backOffset, vector);
+            }
+            shiftPoints(piece.points, frontOffset, vector);
+            // The band the curve sweeps between its front and back edges, lighter.
+            QColor fill = piece.color;
+            fill.setAlpha(70);
+            const double ribbonColumn = std::max(columnWidth, 2 * f.unit);
+            drawRibbon(p, ribbonBand(piece.points, backOffset - frontOffset, ribbonColumn), fill, ribbonColumn);
+            // A dense curve's band already shows its depth; its back edge would double the cost.
+            if (!piece.reduced) {
+                p.setBrush(Qt::NoBrush);
+                p.setPen(QPen(piece.color.darker(130), f.unit * 0.8));
+                drawPolyline(p, backLine, f.unit * 0.8);
+            }
+        } else if (vector) {
+            shiftPoints(piece.points, QPointF(), true);
+        }
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(piece.color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        drawPolyline(p, piece.points, width, piece.reduced);
+    }
+    if (s.pointMarks() == PointMarks::Circle) {
+        const auto [first, end] = visibleRange(s, xMap.minimum, xMap.maximum);
+        if (end - first <= f.layout.plot.width() / 2) {
+            const double r = s.markSize() * f.unit;
+            const QPointF offset = threeD ? f.layout.depth * zFront : QPointF();
+            p.setPen(QPen(s.color().darker(120), f.unit * 0.8));
+            for (int i = first; i < end; ++i) {
+                const QColor c = s.pointColor(i).isValid() ? s.pointColor(i) : s.color();
+                p.setBrush(c);
+                p.drawEllipse(QPointF(xMap.toPixel(s.x(i)), yMap.toPixel(s.y(i))) + offset, r, r);
+            }
+        }
+    }
+}
+
+void drawAllSeries(const Frame &f)
+{
+    std::vector<int> lines;
+    for (int i = 0; i < f.chart.seriesCount(); ++i) {
+        const Series &s = f.chart.series(i);
+        if (s.isActive() && s.kind() == SeriesKind::Line)
+            lines.push_back(i);
+    }
+    if (lines.empty())
+        return;
+    QPainter &p = f.p;
+    p.save();
+    const QRectF front = f.layout.plot;
+    const QRectF back = f.layout.backPlane();
+    // Some room beyond the plot so that points on its edge keep their whole line and mark;
+    // whole pixels keep the clip a plain rectangle rather than a coverage mask.
+    const double room = 3 * f.unit;
+    p.setClipRect(front.united(back).adjusted(-room, -room, room, room).toAlignedRect(), Qt::IntersectClip);
+    const double n = static_cast<double>(lines.size());
+    // The first series stands at the front; draw from the back forwards.
+    for (size_t k = lines.size(); k-- > 0;) {
+        const Series &s = f.chart.series(lines[k]);
+        drawOneSeries(f, s, static_cast<double>(k) / n, static_cast<double>(k + 1) / n);
+    }
+    p.restore();
+}
+
+} // namespace
+
+void drawLineSeries(QPainter &painter, const Chart &chart, const ChartLayout &layout)
+{
+    drawAllSeries(Frame{painter, chart, layout, layout.unit});
+}
+
+} // namespace zorvan
