@@ -149,6 +149,8 @@ TPrintVektaForm::TPrintVektaForm(const ReportInput &input, QObject *parent)
     FormCreate(input);
 }
 
+TPrintVektaForm::~TPrintVektaForm() = default;
+
 void TPrintVektaForm::FormCreate(const ReportInput &input)
 {
     fillReportLayouts(m_layouts, input);
@@ -160,7 +162,10 @@ void TPrintVektaForm::FormCreate(const ReportInput &input)
 QPrintPreviewDialog *TPrintVektaForm::preview(ReportChoice choice, QWidget *parent)
 {
     const ReportPage &page = this->page(choice);
-    auto *dialog = new QPrintPreviewDialog(parent);
+    // The printer outlives the preview's use of it: the form is deleted with the dialog's
+    // children, after the dialog itself.
+    m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    auto *dialog = new QPrintPreviewDialog(m_printer.get(), parent);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->setWindowModality(Qt::NonModal);
     dialog->setWindowTitle(m_title);

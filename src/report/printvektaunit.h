@@ -12,6 +12,8 @@
 #include <QObject>
 #include <QString>
 
+#include <memory>
+
 class QPrintPreviewDialog;
 class QPrinter;
 class QWidget;
@@ -40,6 +42,7 @@ public:
                     QObject *parent = nullptr);
     // Creates the form from an input gathered before.
     explicit TPrintVektaForm(const ReportInput &input, QObject *parent = nullptr);
+    ~TPrintVektaForm() override;
 
     ReportPage &QuickRep1() { return m_layouts.QuickRep1; }
     ReportPage &QuickRep2() { return m_layouts.QuickRep2; }
@@ -59,6 +62,7 @@ private:
 
     ReportLayouts m_layouts;
     QString m_title;
+    std::unique_ptr<QPrinter> m_printer; // the preview's, at printer resolution
 };
 
 } // namespace zorvan
