@@ -347,9 +347,15 @@ bool TVektaForm::openFile(const QString &path)
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return false;
     m_openDialog.fileName = path;
-    if (!LoadHrmFile(path))
+    // The graphs are built from the text just read while the editor's document
+    // is being built from the same text, so the chart shows first.
+    const bool loaded = zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path,
+                                            [this](const TextLines &lines) {
+                                                zorvan::RebuildGraphs(m_viewControls, m_recording,
+                                                                      m_dataPerPoint, lines);
+                                            });
+    if (!loaded)
         return false;
-    RebuildGraphs();
     ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
     return true;
 }

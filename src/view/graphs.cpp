@@ -19,9 +19,14 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 
+#include <future>
+
 namespace zorvan {
 
 namespace {
+
+// Below this many lines or points the work is not worth a thread.
+constexpr qsizetype ParallelFrom = 20000;
 
 // The hourglass for the length of one rebuild.
 class BusyCursor
@@ -49,6 +54,25 @@ void fillCurve(Series &series, const Curve &curve, const QColor &color)
     series.reserve(int(curve.size()));
     for (qsizetype i = 0; i < curve.size(); ++i)
         series.add(curve.x(i), curve.y(i), color);
+}
+
+// Heart rate, speed and cadence into Series1, Series9 and Series10. Long curves
+// are filled side by side: the series are plain values, one per thread.
+void fillCurves(Chart &chart, const CurveResult &result, const std::array<QColor, 3> &colors)
+{
+    using namespace MainSeries;
+    if (result.heartRate.size() + result.speed.size() + result.cadence.size() < ParallelFrom) {
+        fillCurve(chart.series(Series1), result.heartRate, colors[0]);
+        fillCurve(chart.series(Series9), result.speed, colors[1]);
+        fillCurve(chart.series(Series10), result.cadence, colors[2]);
+        return;
+    }
+    auto speed = std::async(std::launch::async, [&] { fillCurve(chart.series(Series9), result.speed, colors[1]); });
+    auto cadence =
+        std::async(std::launch::async, [&] { fillCurve(chart.series(Series10), result.cadence, colors[2]); });
+    fillCurve(chart.series(Series1), result.heartRate, colors[0]);
+    speed.get();
+    cadence.get();
 }
 
 void applyAppearance(const ViewControls &c)
@@ -151,6 +175,23 @@ QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
     return QStringLiteral("Zone %1: ").arg(zone) + QString::number(lower) + u'-' + QString::number(upper);
 }
 
+// The bottom axis's automatic range once the curves are in the chart: a copy of
+// the chart with only the first and last point of each curve spans the same.
+AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result)
+{
+    using namespace MainSeries;
+    Chart probe = chart;
+    const std::pair<int, const Curve *> curves[] = {
+        {Series1, &result.heartRate}, {Series9, &result.speed}, {Series10, &result.cadence}};
+    for (const auto &[index, curve] : curves) {
+        if (curve->isEmpty())
+            continue;
+        probe.series(index).add(curve->x(0), curve->y(0));
+        probe.series(index).add(curve->x(curve->size() - 1), curve->y(curve->size() - 1));
+    }
+    return probe.range(AxisId::Bottom);
+}
+
 } // namespace
 
 CurveSettings curveSettingsFrom(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
@@ -174,6 +215,11 @@ CurveSettings curveSettingsFrom(const ViewControls &c, const Recording &r, std::
 }
 
 void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint)
+{
+    RebuildGraphs(c, r, DataPerPoint, editorLines(*c.Memo1));
+}
+
+void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, const TextLines &lines)
 {
     using namespace MainSeries;
     const BusyCursor busy(c.form);
@@ -202,14 +248,8 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         chart.series(index).clear();
     c.Chart2->series(Series5).clear();
 
-    const TextLines lines = editorLines(*c.Memo1);
-    FillSplitTimes(c, lines);
-
     r.ClockOffset = c.SpeedButton9->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
     CurveResult result = BuildCurves(lines, curveSettingsFrom(c, r, DataPerPoint));
-    fillCurve(chart.series(Series1), result.heartRate, buttonColor(c.BitBtn5));
-    fillCurve(chart.series(Series9), result.speed, buttonColor(c.BitBtn2));
-    fillCurve(chart.series(Series10), result.cadence, buttonColor(c.BitBtn3));
     r.HrPoints = std::move(result.HrPoints);
     r.PointCount = result.PointCount;
     r.HrZoneCounts = result.HrZoneCounts;
@@ -220,14 +260,29 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         r.Note = *result.Note;
     if (result.SampleStartLine)
         r.SampleStartLine = *result.SampleStartLine;
+    addLimitLines(c, r, DataPerPoint);
 
+    // The selection box describes the curves just built (the refresh inside the
+    // undo above would have seen the previous ones). Its averages are worked out
+    // while the curves are filled, over the time range they will span; should
+    // the filled chart show another range, they are worked out again.
+    SelectionInput input = selectionInput(c, r);
+    const AxisRange predicted = bottomRangeAfterFill(chart, result);
+    input.bottomMin = predicted.minimum;
+    input.bottomMax = predicted.maximum;
+    std::future<SelectionValues> averaging =
+        std::async(lines.size() < ParallelFrom ? std::launch::deferred : std::launch::async,
+                   [&lines, input] { return averageSelection(lines, input); });
+
+    fillCurves(chart, result, {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3)});
+
+    FillSplitTimes(c, lines);
     c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
     c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
     writeZoneGroup({c.Label19, c.Label20, c.Label21, c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
                    DataPerPoint, r);
     writeZoneGroup({c.Label18, c.Label53, c.Label54, c.Label55, c.Label56, c.Label57}, r.CadenceBandCounts,
                    DataPerPoint, r);
-    addLimitLines(c, r, DataPerPoint);
 
     Series &zonePie = c.Chart2->series(Series5);
     zonePie.add(0, r.HrZoneCounts[0], buttonColor(c.BitBtn4));
@@ -236,9 +291,11 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     applyPanelColors(c);
     fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
 
-    // The box describes the curves just built (the refresh inside the undo above
-    // saw the previous ones).
-    showSelectionValues(c, r, lines);
+    SelectionValues selection = averaging.get();
+    const SelectionInput shown = selectionInput(c, r);
+    if (shown.bottomMin != input.bottomMin || shown.bottomMax != input.bottomMax)
+        selection = averageSelection(lines, shown);
+    writeSelectionLabels(c, selection);
 }
 
 } // namespace zorvan

@@ -19,5 +19,8 @@ CurveSettings curveSettingsFrom(const ViewControls &controls, const Recording &r
                                 std::int32_t DataPerPoint);
 
 void RebuildGraphs(const ViewControls &controls, Recording &recording, std::int32_t DataPerPoint);
+// The same over `lines`, which are (or are about to be) the editor's lines.
+void RebuildGraphs(const ViewControls &controls, Recording &recording, std::int32_t DataPerPoint,
+                   const TextLines &lines);
 
 } // namespace zorvan

@@ -31,7 +31,7 @@ void ShowSelectionValues(const ViewControls &c, const Recording &r)
     showSelectionValues(c, r, editorLines(*c.Memo1));
 }
 
-void showSelectionValues(const ViewControls &c, const Recording &r, const TextLines &lines)
+SelectionInput selectionInput(const ViewControls &c, const Recording &r)
 {
     SelectionInput input;
     input.SampleStartLine = r.SampleStartLine;
@@ -41,7 +41,16 @@ void showSelectionValues(const ViewControls &c, const Recording &r, const TextLi
     input.bottomMin = c.Chart1->axisMinimum(AxisId::Bottom);
     input.bottomMax = c.Chart1->axisMaximum(AxisId::Bottom);
     input.limits = filterLimitsFrom(c);
-    const SelectionValues values = averageSelection(lines, input);
+    return input;
+}
+
+void showSelectionValues(const ViewControls &c, const Recording &r, const TextLines &lines)
+{
+    writeSelectionLabels(c, averageSelection(lines, selectionInput(c, r)));
+}
+
+void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)
+{
     c.Label30->setText(ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs));
     c.Label31->setText(ids(u"IDS_253") + formatNumber(values.heartRate, pattern::Int));
     c.Label58->setText(ids(u"IDS_255") + formatNumber(values.cadence, pattern::Int));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/filterlimits.h"
+#include "analysis/selection.h"
 #include "hrm/recording.h"
 #include "view/viewcontrols.h"
 
@@ -13,6 +14,11 @@ class TextLines;
 
 // The dismiss limits of the Settings tab (SpinEdit1 to SpinEdit6).
 FilterLimits filterLimitsFrom(const ViewControls &controls);
+
+// What the averaging needs: the recording's sample lines and the bottom axis's
+// range as the main chart shows it now, and the dismiss limits.
+SelectionInput selectionInput(const ViewControls &controls, const Recording &recording);
+void writeSelectionLabels(const ViewControls &controls, const SelectionValues &values);
 
 // Over the editor's text as it stands now.
 void ShowSelectionValues(const ViewControls &controls, const Recording &recording);

@@ -26,7 +26,7 @@ void releaseInBackground(QTextDocument *document)
 
 } // namespace
 
-void replaceEditorText(QPlainTextEdit &editor, const QString &text)
+void replaceEditorText(QPlainTextEdit &editor, const QString &text, const std::function<void()> &whileBuilding)
 {
     QThread *guiThread = editor.thread();
     const QFont font = editor.font();
@@ -46,6 +46,8 @@ void replaceEditorText(QPlainTextEdit &editor, const QString &text)
     QEventLoop loop;
     QObject::connect(worker, &QThread::finished, &loop, &QEventLoop::quit);
     worker->start();
+    if (whileBuilding)
+        whileBuilding();
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     worker->wait();
     delete worker;

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QPlainTextEdit;
 
 // Puts a whole file's text into the editor without freezing the window. The
@@ -12,6 +14,9 @@ class QPlainTextEdit;
 // the text, unmodified, with an empty undo history.
 namespace zorvan {
 
-void replaceEditorText(QPlainTextEdit &editor, const QString &text);
+// `whileBuilding`, when given, runs on the calling thread as soon as the worker
+// has started, so other work on the same text overlaps the document's build.
+void replaceEditorText(QPlainTextEdit &editor, const QString &text,
+                       const std::function<void()> &whileBuilding = {});
 
 } // namespace zorvan

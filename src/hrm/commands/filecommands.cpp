@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QPointer>
 #include <QSpinBox>
+#include <QTextDocument>
 
 namespace zorvan {
 
@@ -33,6 +35,35 @@ QString withoutFinalBreak(QString text)
     if (text.endsWith(u'\r'))
         text.chop(1);
     return text;
+}
+
+// The lines last taken from an editor's document, valid until that document
+// changes or goes.
+struct EditorSnapshot
+{
+    QPointer<const QTextDocument> document;
+    QMetaObject::Connection watch;
+    TextLines lines;
+};
+
+EditorSnapshot &snapshot()
+{
+    static EditorSnapshot cache;
+    return cache;
+}
+
+void keepSnapshot(const QTextDocument *document, TextLines lines)
+{
+    EditorSnapshot &cache = snapshot();
+    QObject::disconnect(cache.watch);
+    cache.document = document;
+    cache.lines = std::move(lines);
+    cache.watch = QObject::connect(document, &QTextDocument::contentsChanged, [] {
+        EditorSnapshot &stale = snapshot();
+        QObject::disconnect(stale.watch);
+        stale.document = nullptr;
+        stale.lines = TextLines();
+    });
 }
 
 } // namespace
@@ -82,7 +113,8 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state)
     return chosen;
 }
 
-bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFile, const QString &path)
+bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFile, const QString &path,
+                 const std::function<void(const TextLines &lines)> &whileEditorLoads)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -96,11 +128,13 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     }
     file.close();
 
-    const TextLines fileLines(decode8Bit(bytes));
-    replaceEditorText(*c.Memo1, withoutFinalBreak(fileLines.text()));
-    SetFileActionsEnabled(c, true);
+    // The editor gets the text without its final break; as editor lines (one
+    // per block) that is the file's lines.
+    QString editorText = withoutFinalBreak(decode8Bit(bytes));
+    TextLines lines(editorText.isEmpty() ? QString() : editorText + u'\n');
 
-    recording.setHeader(readHeader(fileLines));
+    SetFileActionsEnabled(c, true);
+    recording.setHeader(readHeader(lines));
     c.SpinEdit7->setValue(recording.Lower1);
     c.SpinEdit8->setValue(recording.Upper1);
     c.SpinEdit9->setValue(recording.Lower2);
@@ -117,16 +151,29 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     c.CheckBox1->setText(zoneCaption(1, recording.Lower1, recording.Upper1));
     c.CheckBox2->setText(zoneCaption(2, recording.Lower2, recording.Upper2));
     c.CheckBox3->setText(zoneCaption(3, recording.Lower3, recording.Upper3));
+
+    replaceEditorText(*c.Memo1, editorText, [&] {
+        if (whileEditorLoads)
+            whileEditorLoads(lines);
+    });
+    editorText.clear();
+    keepSnapshot(c.Memo1->document(), std::move(lines));
     return true;
 }
 
 TextLines editorLines(const QPlainTextEdit &editor)
 {
+    const QTextDocument *document = editor.document();
+    const EditorSnapshot &cache = snapshot();
+    if (cache.document && cache.document == document)
+        return cache.lines;
     QString text = editor.toPlainText();
     // A break after the last block makes every block a line, an empty last one too.
     if (!text.isEmpty())
         text += u'\n';
-    return TextLines(std::move(text));
+    TextLines lines(std::move(text));
+    keepSnapshot(document, lines);
+    return lines;
 }
 
 QByteArray editorFileBytes(const QPlainTextEdit &editor)

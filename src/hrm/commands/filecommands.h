@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
@@ -63,10 +64,16 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state);
 // Loads the file at `path`: its whole text into the editor and its header into
 // `recording`, the labels and the zone fields; sets `CurrentFile`. A file that
 // cannot be read shows "IDS_175" and changes nothing; the result is then false.
-bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &CurrentFile, const QString &path);
+// `whileEditorLoads`, when given, runs with the editor's lines-to-be while the
+// editor's document is being built, after the header, labels and zone fields
+// have been set: the caller can build the graphs from the same text meanwhile.
+bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &CurrentFile, const QString &path,
+                 const std::function<void(const TextLines &lines)> &whileEditorLoads = {});
 
 // The editor's lines, one per block of its document, the last one included
-// even when it is empty; an empty editor has no lines.
+// even when it is empty; an empty editor has no lines. The lines of a document
+// that has not changed since they were last taken are kept, so repeated
+// rebuilds over an unchanged editor cost no copy of its text.
 TextLines editorLines(const QPlainTextEdit &editor);
 
 // The editor's text as a file: every line followed by CR LF, 8-bit.
