@@ -73,7 +73,6 @@ inline std::optional<QStringView> sampleField(QStringView line, int index, First
     return QStringView(fieldStart, end);
 }
 
-
 // The result of readSample() with a note for the caller's other tests on the
 // same line.
 struct SampleRead : SampleValues
