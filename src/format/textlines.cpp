@@ -11,16 +11,17 @@ namespace zorvan {
 namespace {
 
 // Records the line start that follows the break character at i.
-inline void addBreak(std::vector<qsizetype> &starts, const char16_t *data, qsizetype n, qsizetype i)
+template <typename Offset>
+inline void addBreak(std::vector<Offset> &starts, const char16_t *data, qsizetype n, qsizetype i)
 {
     if (data[i] == u'\n') {
         // The LF of a CR LF pair was recorded with its CR.
         if (i == 0 || data[i - 1] != u'\r')
-            starts.push_back(i + 1);
+            starts.push_back(Offset(i + 1));
     } else if (i + 1 < n && data[i + 1] == u'\n') {
-        starts.push_back(i + 2);
+        starts.push_back(Offset(i + 2));
     } else {
-        starts.push_back(i + 1);
+        starts.push_back(Offset(i + 1));
     }
 }
 
@@ -50,9 +51,22 @@ void TextLines::assign(QString text)
     m_text = std::move(text);
     const char16_t *data = reinterpret_cast<const char16_t *>(m_text.constData());
     const qsizetype n = m_text.size();
-    m_starts.clear();
-    m_starts.reserve(estimateLines(data, n));
-    m_starts.push_back(0);
+    m_wide = std::uint64_t(n) > UINT32_MAX;
+    if (m_wide) {
+        m_starts32 = {};
+        cut(data, n, m_starts64);
+    } else {
+        m_starts64 = {};
+        cut(data, n, m_starts32);
+    }
+}
+
+template <typename Offset>
+void TextLines::cut(const char16_t *data, qsizetype n, std::vector<Offset> &starts)
+{
+    starts.clear();
+    starts.reserve(estimateLines(data, n));
+    starts.push_back(0);
     qsizetype i = 0;
 #if defined(__SSE2__)
     // Eight characters at a time: a mask of the positions holding CR or LF.
@@ -64,20 +78,20 @@ void TextLines::assign(QString text)
         unsigned mask = unsigned(_mm_movemask_epi8(hits));
         while (mask != 0) {
             const int bit = __builtin_ctz(mask);
-            addBreak(m_starts, data, n, i + bit / 2);
+            addBreak(starts, data, n, i + bit / 2);
             mask &= ~(3u << bit);
         }
     }
 #endif
     for (; i < n; ++i) {
         if (data[i] == u'\n' || data[i] == u'\r')
-            addBreak(m_starts, data, n, i);
+            addBreak(starts, data, n, i);
     }
     // A text that does not end with a break has a last line that ends at the end.
-    if (m_starts.back() != n)
-        m_starts.push_back(n);
-    if (m_starts.capacity() > m_starts.size() + m_starts.size() / 4 + 64)
-        m_starts.shrink_to_fit();
+    if (qsizetype(starts.back()) != n)
+        starts.push_back(Offset(n));
+    if (starts.capacity() > starts.size() + starts.size() / 4 + 64)
+        starts.shrink_to_fit();
 }
 
 } // namespace zorvan

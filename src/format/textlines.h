@@ -3,13 +3,14 @@
 #include <QString>
 #include <QStringView>
 
+#include <cstdint>
 #include <utility>
 #include <vector>
 
 // A text cut into lines without one heap string per line: the text is kept once
 // and the lines are handed out as views into it. Only the start offset of each
-// line is stored (8 bytes a line); a line's end is found from the next start by
-// stepping back over its break.
+// line is stored (4 bytes a line, 8 for a text of more than 4 G characters); a
+// line's end is found from the next start by stepping back over its break.
 //
 // A CR LF pair, a lone LF and a lone CR each end a line. A line break at the very
 // end of the text adds no empty last line; an empty line between two breaks
@@ -26,7 +27,7 @@ public:
     // Replaces the text, reusing the line table's storage.
     void assign(QString text);
 
-    qsizetype size() const { return qsizetype(m_starts.size()) - 1; }
+    qsizetype size() const { return qsizetype(m_wide ? m_starts64.size() : m_starts32.size()) - 1; }
     bool isEmpty() const { return size() == 0; }
 
     // Line i without its line break; an index outside 0 .. size()-1 gives an empty view.
@@ -34,8 +35,8 @@ public:
     {
         if (i < 0 || i >= size())
             return {};
-        const qsizetype start = m_starts[std::size_t(i)];
-        qsizetype end = m_starts[std::size_t(i) + 1];
+        const qsizetype start = startOf(i);
+        qsizetype end = startOf(i + 1);
         const char16_t *data = reinterpret_cast<const char16_t *>(m_text.constData());
         if (end > start && (data[end - 1] == u'\n' || data[end - 1] == u'\r')) {
             --end;
@@ -54,12 +55,24 @@ public:
     }
 
     // Bytes held besides the text itself (the line table), for memory budgets.
-    std::size_t tableBytes() const { return m_starts.capacity() * sizeof(qsizetype); }
+    std::size_t tableBytes() const
+    {
+        return m_starts32.capacity() * sizeof(std::uint32_t) + m_starts64.capacity() * sizeof(qsizetype);
+    }
 
 private:
+    qsizetype startOf(qsizetype i) const
+    {
+        return m_wide ? m_starts64[std::size_t(i)] : qsizetype(m_starts32[std::size_t(i)]);
+    }
+    template <typename Offset>
+    static void cut(const char16_t *data, qsizetype n, std::vector<Offset> &starts);
+
     QString m_text;
+    bool m_wide = false;
     // Start of every line, then one entry for the end of the text.
-    std::vector<qsizetype> m_starts{0};
+    std::vector<std::uint32_t> m_starts32{0};
+    std::vector<qsizetype> m_starts64;
 };
 
 } // namespace zorvan
