@@ -50,6 +50,8 @@ struct SampleRange
     std::int64_t first = 0;
     std::int64_t last = 0; // one past
 };
+// low and high are the visible range in training time (day fractions, the
+// ClockOffset taken off).
 SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low, double high);
 
 // Prefix sums and counts of one channel's accepted samples: sum(k) and count(k)
