@@ -17,11 +17,11 @@ inline void addBreak(std::vector<Offset> &starts, const char16_t *data, qsizetyp
     if (data[i] == u'\n') {
         // The LF of a CR LF pair was recorded with its CR.
         if (i == 0 || data[i - 1] != u'\r')
-            starts.push_back(Offset(i + 1));
+            starts.push_back(Offset((i + 1) << 2 | 1));
     } else if (i + 1 < n && data[i + 1] == u'\n') {
-        starts.push_back(Offset(i + 2));
+        starts.push_back(Offset((i + 2) << 2 | 2));
     } else {
-        starts.push_back(Offset(i + 1));
+        starts.push_back(Offset((i + 1) << 2 | 1));
     }
 }
 
@@ -51,7 +51,7 @@ void TextLines::assign(QString text)
     m_text = std::move(text);
     const char16_t *data = reinterpret_cast<const char16_t *>(m_text.constData());
     const qsizetype n = m_text.size();
-    m_wide = std::uint64_t(n) > UINT32_MAX;
+    m_wide = std::uint64_t(n) > (UINT32_MAX >> 2);
     if (m_wide) {
         m_starts32 = {};
         cut(data, n, m_starts64);
@@ -88,8 +88,8 @@ void TextLines::cut(const char16_t *data, qsizetype n, std::vector<Offset> &star
             addBreak(starts, data, n, i);
     }
     // A text that does not end with a break has a last line that ends at the end.
-    if (qsizetype(starts.back()) != n)
-        starts.push_back(Offset(n));
+    if (qsizetype(starts.back() >> 2) != n)
+        starts.push_back(Offset(n << 2));
     if (starts.capacity() > starts.size() + starts.size() / 4 + 64)
         starts.shrink_to_fit();
 }

@@ -8,9 +8,10 @@
 #include <vector>
 
 // A text cut into lines without one heap string per line: the text is kept once
-// and the lines are handed out as views into it. Only the start offset of each
-// line is stored (4 bytes a line, 8 for a text of more than 4 G characters); a
-// line's end is found from the next start by stepping back over its break.
+// and the lines are handed out as views into it. One entry per line is stored
+// (4 bytes a line, 8 for a text of more than 1 G characters): the start of the
+// line, shifted up by two bits that hold the length of the break (0, 1 or 2)
+// that ends the line before it.
 //
 // A CR LF pair, a lone LF and a lone CR each end a line. A line break at the very
 // end of the text adds no empty last line; an empty line between two breaks
@@ -35,15 +36,10 @@ public:
     {
         if (i < 0 || i >= size())
             return {};
-        const qsizetype start = startOf(i);
-        qsizetype end = startOf(i + 1);
-        const char16_t *data = reinterpret_cast<const char16_t *>(m_text.constData());
-        if (end > start && (data[end - 1] == u'\n' || data[end - 1] == u'\r')) {
-            --end;
-            if (data[end] == u'\n' && end > start && data[end - 1] == u'\r')
-                --end;
-        }
-        return QStringView(data + start, end - start);
+        const qsizetype start = entry(i) >> 2;
+        const qsizetype next = entry(i + 1);
+        const qsizetype end = (next >> 2) - (next & 3);
+        return QStringView(reinterpret_cast<const char16_t *>(m_text.constData()) + start, end - start);
     }
     QStringView operator[](qsizetype i) const { return line(i); }
 
@@ -61,7 +57,7 @@ public:
     }
 
 private:
-    qsizetype startOf(qsizetype i) const
+    qsizetype entry(qsizetype i) const
     {
         return m_wide ? m_starts64[std::size_t(i)] : qsizetype(m_starts32[std::size_t(i)]);
     }
@@ -70,7 +66,8 @@ private:
 
     QString m_text;
     bool m_wide = false;
-    // Start of every line, then one entry for the end of the text.
+    // Per line: start << 2 | length of the break before it; then one entry for
+    // the end of the text.
     std::vector<std::uint32_t> m_starts32{0};
     std::vector<qsizetype> m_starts64;
 };
