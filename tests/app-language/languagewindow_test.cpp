@@ -1,6 +1,6 @@
 // Switching the language on the real main window.
 #include "app/language/language.h"
-#include "app/settings/inisettingsstore.h"
+#include "app/settings/memorysettingsstore.h"
 #include "app/vektaunit.h"
 #include "chart/chartwidget.h"
 #include "view/mainchart.h"
@@ -8,8 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QFile>
-#include <QStandardPaths>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -40,12 +38,10 @@ QStringList items(const QComboBox &combo)
 
 TEST(LanguageOnTheMainWindow, DanishAndBack)
 {
-    // The window may read the stored settings: keep the user's apart, and start
-    // from none.
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(IniSettingsStore::defaultFilePath());
+    // The window restores from an empty store: no stored settings.
+    MemorySettingsStore noSettings;
     ASSERT_EQ(Language::language(), English);
-    TVektaForm window;
+    TVektaForm window(&noSettings);
     auto *dansk1 = window.findChild<QAction *>("Dansk1");
     auto *english1 = window.findChild<QAction *>("English1");
     auto *tabs = window.findChild<QTabWidget *>("PageControl1");

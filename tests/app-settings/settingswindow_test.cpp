@@ -1,7 +1,6 @@
 // The settings binding on the real main window: the control names of its form
 // and the click handlers of its check boxes.
 #include "app/language/language.h"
-#include "app/settings/inisettingsstore.h"
 #include "app/settings/memorysettingsstore.h"
 #include "app/settings/settingsform.h"
 #include "app/vektaunit.h"
@@ -11,8 +10,6 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
-#include <QFile>
-#include <QStandardPaths>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
@@ -22,11 +19,9 @@ using namespace zorvan;
 
 TEST(SettingsOnTheMainWindow, RestoredValuesReachTheControlsAndComeBack)
 {
-    // The window may read the stored settings: keep the user's apart, and start
-    // from none.
-    QStandardPaths::setTestModeEnabled(true);
-    QFile::remove(IniSettingsStore::defaultFilePath());
-    TVektaForm window;
+    // The window restores from an empty store: no stored settings.
+    MemorySettingsStore noSettings;
+    TVektaForm window(&noSettings);
     auto *chart1 = window.findChild<ChartWidget *>("Chart1");
     ASSERT_NE(chart1, nullptr);
     ASSERT_TRUE(chart1->series(MainSeries::Series1).isActive());
