@@ -8,9 +8,6 @@
 #include <cstdint>
 #include <optional>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 // Cutting one [HRData] sample line into its fields. Fields are separated by
 // single tabs; which field holds the heart rate, the speed (tenths of a km/h) and
@@ -161,90 +158,60 @@ inline SampleRead readSample(QStringView line, const SampleLayout &layout, First
     return v;
 }
 
-#if defined(__SSE2__)
-namespace detail {
-
-// Up to eight digit values (0..9), the first one in the lowest byte, to their
-// number; bytes in front of a shorter number are 0.
-inline std::uint32_t eightDigits(std::uint64_t v)
-{
-    v = v * 10 + (v >> 8);
-    v = (((v & 0x000000FF000000FFull) * (100 + (1000000ull << 32)))
-         + (((v >> 16) & 0x000000FF000000FFull) * (1 + (10000ull << 32))))
-        >> 32;
-    return std::uint32_t(v);
-}
-
-} // namespace detail
-#endif
-
-// The same as readSample(), faster on the common short line of digits and
-// tabs: such a line is classified sixteen characters at a time. Characters up
-// to readableEnd may be read (the end of the buffer the line lies in).
+// The same as readSample(), faster on the common line of digits and tabs alone:
+// such a line is read by a loop that knows nothing of blanks, signs or
+// overflow, and any other line goes to readSample(). readableEnd is the end of
+// the buffer the line lies in; the reader looks no further than the line.
 inline SampleRead readSample(QStringView line, const char16_t *readableEnd, const SampleLayout &layout,
                              FirstFieldCut cut)
 {
-#if defined(__SSE2__)
-    const char16_t *p = line.utf16();
-    const qsizetype n = line.size();
-    const int last = std::max(std::max(layout.heartRateField, layout.speedField), layout.cadenceField);
-    if (n == 0 || n > 16 || readableEnd - p < 16 || last < 0 || last > 3)
-        return readSample(line, layout, cut);
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8));
-    // Characters above 255 saturate to 255, which is neither a digit nor a tab.
-    const __m128i bytes = _mm_packus_epi16(low, high);
-    const __m128i values = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const __m128i isDigit = _mm_cmpeq_epi8(_mm_min_epu8(values, _mm_set1_epi8(9)), values);
-    const unsigned valid = (1u << n) - 1;
-    const unsigned digits = unsigned(_mm_movemask_epi8(isDigit)) & valid;
-    const unsigned tabs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t')))) & valid;
-    if ((digits | tabs) != valid || (tabs == 0 && cut == FirstFieldCut::FirstThreeWithoutTab && n > 3))
-        return readSample(line, layout, cut);
-
-    // The sixteen digit values as one number in registers; a field is cut out by
-    // shifts, so nothing goes through memory.
-    __extension__ using Wide = unsigned __int128;
-    const std::uint64_t lowBytes = std::uint64_t(_mm_cvtsi128_si64(values));
-    const Wide all = Wide(lowBytes) | Wide(std::uint64_t(_mm_cvtsi128_si64(_mm_unpackhi_epi64(values, values)))) << 64;
-    SampleRead v;
-    unsigned rest = tabs;
-    int start = 0;
-    for (int field = 0; field <= last; ++field) {
-        const int stop = rest ? __builtin_ctz(rest) : int(n);
-        const int length = stop - start;
-        if (length > 8)
-            return readSample(line, layout, cut);
-        if (length > 0) {
-            // The field's bytes end at the top of the word; the bytes below it become 0.
-            std::uint64_t word = stop <= 8 ? lowBytes << (8 * (8 - stop)) : std::uint64_t(all >> (8 * (stop - 8)));
-            word &= ~std::uint64_t(0) << (8 * (8 - length));
-            const std::int32_t value = std::int32_t(detail::eightDigits(word));
-            if (field == layout.heartRateField) {
-                v.heartRate = value;
-                v.flags |= SampleValues::HasHeartRate;
-            }
-            if (field == layout.speedField) {
-                v.speed = value;
-                v.flags |= SampleValues::HasSpeed;
-            }
-            if (field == layout.cadenceField) {
-                v.cadence = value;
-                v.flags |= SampleValues::HasCadence;
-            }
-        }
-        if (stop == int(n)) {
-            v.onlyNumbers = true; // as the one-pass reader: only when it read to the end
-            break;
-        }
-        rest &= rest - 1;
-        start = stop + 1;
-    }
-    return v;
-#else
     (void)readableEnd;
-    return readSample(line, layout, cut);
-#endif
+    const int last = std::max(std::max(layout.heartRateField, layout.speedField), layout.cadenceField);
+    const char16_t *p = line.utf16();
+    const char16_t *end = p + line.size();
+    SampleRead v;
+    std::uint32_t value = 0;
+    int digits = 0;
+    int field = 0;
+    const auto store = [&] {
+        if (digits == 0)
+            return;
+        const std::int32_t x = std::int32_t(value);
+        if (field == layout.heartRateField) {
+            v.heartRate = x;
+            v.flags |= SampleValues::HasHeartRate;
+        }
+        if (field == layout.speedField) {
+            v.speed = x;
+            v.flags |= SampleValues::HasSpeed;
+        }
+        if (field == layout.cadenceField) {
+            v.cadence = x;
+            v.flags |= SampleValues::HasCadence;
+        }
+    };
+    for (; p != end; ++p) {
+        const unsigned d = unsigned(*p) - u'0';
+        if (d <= 9) {
+            value = value * 10 + d;
+            ++digits;
+            continue;
+        }
+        // Nine digits always fit; longer numbers and other characters take the full way.
+        if (*p != u'\t' || digits > 9 || last < 0)
+            return readSample(line, layout, cut);
+        store();
+        if (field == last)
+            return v; // the rest of the line is not read
+        ++field;
+        value = 0;
+        digits = 0;
+    }
+    if (digits > 9 || last < 0 || (field == 0 && cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3))
+        return readSample(line, layout, cut);
+    store();
+    v.onlyNumbers = true;
+    return v;
 }
 
 } // namespace zorvan
