@@ -1,7 +1,5 @@
 #include "chart/chartlayout.h"
 
-#include "chart/axislabels.h"
-
 #include <QFontMetricsF>
 #include <QPaintDevice>
 
@@ -238,6 +236,13 @@ ChartLayout computeLayout(const Chart &chart, const QRectF &rect, const QPaintDe
     }
     layout.plot = plot;
     setMappings(layout);
+    for (AxisId id : AllAxes) {
+        if (!isAxisShown(chart, id))
+            continue;
+        const QFontMetricsF fm = metricsFor(chart.axis(id).labelFont(), device);
+        layout.labels[static_cast<size_t>(id)] = axisLabels(chart, id, layout.ranges[static_cast<size_t>(id)],
+                                                             isHorizontal(id) ? plot.width() : plot.height(), fm);
+    }
     return layout;
 }
 

@@ -8,6 +8,7 @@
 // device units); `unit` is the size of one screen pixel in them (1 on screens and images,
 // dpi / 96 on printers), used for line widths, gaps and tick lengths.
 
+#include "chart/axislabels.h"
 #include "chart/chartmodel.h"
 
 #include <QPointF>
@@ -53,9 +54,11 @@ struct ChartLayout
     QPointF depth;                 // offset from the front plane to the back plane (0 in 2D)
     std::array<AxisMapping, 4> axes; // indexed by AxisId
     std::array<AxisRange, 4> ranges; // the ranges the mappings use (AxisRange as shown)
+    std::array<AxisLabels, 4> labels; // ticks and label texts of each shown axis
     double unit = 1;
 
     const AxisMapping &mapping(AxisId id) const { return axes[static_cast<size_t>(id)]; }
+    const AxisLabels &axisLabels(AxisId id) const { return labels[static_cast<size_t>(id)]; }
     QRectF backPlane() const { return plot.translated(depth); }
 };
 

@@ -96,14 +96,6 @@ void drawWalls(const Frame &f)
     }
 }
 
-AxisLabels labelsFor(const Frame &f, AxisId id)
-{
-    const Axis &axis = f.chart.axis(id);
-    const QFontMetricsF fm(axis.labelFont(), f.p.device());
-    const double length = isHorizontal(id) ? f.layout.plot.width() : f.layout.plot.height();
-    return axisLabels(f.chart, id, f.layout.ranges[static_cast<size_t>(id)], length, fm);
-}
-
 void drawGrid(const Frame &f)
 {
     QPainter &p = f.p;
@@ -118,7 +110,7 @@ void drawGrid(const Frame &f)
         // Solid and faint: dashed pens multiply the size of vector output many times.
         p.setPen(QPen(axis.gridColor(), f.unit));
         const AxisMapping &m = f.layout.mapping(id);
-        for (double v : labelsFor(f, id).ticks.major) {
+        for (double v : f.layout.axisLabels(id).ticks.major) {
             const double px = m.toPixel(v);
             if (isHorizontal(id)) {
                 p.drawLine(QPointF(px + d.x(), back.top()), QPointF(px + d.x(), back.bottom()));
@@ -143,7 +135,7 @@ void drawAxis(const Frame &f, AxisId id)
     const double tick = 4 * u;
     const double gap = 3 * u;
     const AxisMapping &m = f.layout.mapping(id);
-    const AxisLabels labels = labelsFor(f, id);
+    const AxisLabels &labels = f.layout.axisLabels(id);
     p.setFont(axis.labelFont());
     const QFontMetricsF fm(axis.labelFont(), p.device());
 
