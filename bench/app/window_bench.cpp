@@ -151,7 +151,7 @@ int main(int argc, char **argv)
 
 namespace {
 
-void PieceReplaceEditorText(benchmark::State &state)
+void ReplaceEditorText(benchmark::State &state)
 {
     const QString text = QString::fromLatin1(workoutText(int(state.range(0))));
     QPlainTextEdit editor;
@@ -163,7 +163,7 @@ void PieceReplaceEditorText(benchmark::State &state)
     }
 }
 
-void PieceChartRepaint(benchmark::State &state)
+void ChartRepaint(benchmark::State &state)
 {
     const Workout workout(int(state.range(0)));
     zorvan::MemorySettingsStore store;
@@ -178,5 +178,5 @@ void PieceChartRepaint(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PieceReplaceEditorText)->Arg(86400)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(PieceChartRepaint)->Arg(86400)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceEditorText)->Arg(86400)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(ChartRepaint)->Arg(86400)->Unit(benchmark::kMillisecond);
