@@ -1,5 +1,5 @@
-// The sample reader: the one-pass reader must agree with the field cutter and
-// textToInt on every line.
+// The sample reader: its fast path, its full reader, the field cutter and
+// textToInt must agree on every line.
 #include "format/textcodec.h"
 #include "format/textlines.h"
 #include "hrm/samples.h"
@@ -10,11 +10,10 @@
 
 namespace {
 
-void check(QStringView line, const char16_t *readableEnd, const zorvan::SampleLayout &layout,
-           zorvan::FirstFieldCut cut)
+void check(QStringView line, const zorvan::SampleLayout &layout, zorvan::FirstFieldCut cut)
 {
     const zorvan::SampleRead v = zorvan::readSample(line, layout, cut);
-    const zorvan::SampleRead wide = zorvan::readSample(line, readableEnd, layout, cut);
+    const zorvan::SampleRead wide = zorvan::detail::readSampleFully(line, layout, cut);
     if (wide.flags != v.flags || wide.heartRate != v.heartRate || wide.speed != v.speed
         || wide.cadence != v.cadence || wide.onlyNumbers != v.onlyNumbers)
         std::abort();
@@ -44,8 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const zorvan::TextLines lines(
         zorvan::decode8Bit(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1))));
     for (qsizetype i = 0; i < lines.size(); ++i) {
-        check(lines.line(i), lines.dataEnd(), layout, zorvan::FirstFieldCut::WholeLine);
-        check(lines.line(i), lines.dataEnd(), layout, zorvan::FirstFieldCut::FirstThreeWithoutTab);
+        check(lines.line(i), layout, zorvan::FirstFieldCut::WholeLine);
+        check(lines.line(i), layout, zorvan::FirstFieldCut::FirstThreeWithoutTab);
     }
     return 0;
 }

@@ -172,7 +172,6 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
     const qsizetype n = lines.size();
     const std::int32_t perPoint = std::max(1, settings.DataPerPoint);
     CurveBuilder builder(result, settings, perPoint, n / perPoint + 1);
-    const char16_t *readableEnd = lines.dataEnd();
     constexpr FirstFieldCut kCut = FirstFieldCut::FirstThreeWithoutTab;
 
     bool inSamples = false;
@@ -193,7 +192,7 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
         if (inSamples) {
             // The common sample line holds nothing but numbers: it can be neither
             // "[Note]" nor contain "HRData", so it needs no further test.
-            const SampleRead v = readSample(line, readableEnd, settings.layout, kCut);
+            const SampleRead v = readSample(line, settings.layout, kCut);
             if (v.onlyNumbers) {
                 takeSample(v);
                 ++c;

@@ -60,10 +60,9 @@ SelectionValues averageSelection(const TextLines &lines, const SelectionInput &i
         const FilterLimits &f = in.limits;
         const std::int64_t lows[3] = {f.heartRateLow, 10 * std::int64_t(f.speedLow), f.cadenceLow};
         const std::int64_t highs[3] = {f.heartRateHigh, 10 * std::int64_t(f.speedHigh), f.cadenceHigh};
-        const char16_t *readableEnd = lines.dataEnd();
         for (std::int64_t k = range.first; k < range.last; ++k) {
             const SampleValues v =
-                readSample(lines.line(in.SampleStartLine + k), readableEnd, in.layout, FirstFieldCut::WholeLine);
+                readSample(lines.line(in.SampleStartLine + k), in.layout, FirstFieldCut::WholeLine);
             const std::int32_t values[3] = {v.heartRate, v.speed, v.cadence};
             for (int ch = 0; ch < 3; ++ch) {
                 // Without branches: the samples of a workout pass or fail the
@@ -160,7 +159,7 @@ SampleTable::SampleTable(const TextLines &lines, std::int32_t SampleStartLine, s
     m_flags.resize(std::size_t(count));
     for (std::int64_t k = 0; k < count; ++k) {
         const SampleValues v =
-            readSample(lines.line(SampleStartLine + k), lines.dataEnd(), m_layout, FirstFieldCut::WholeLine);
+            readSample(lines.line(SampleStartLine + k), m_layout, FirstFieldCut::WholeLine);
         m_hr[std::size_t(k)] = v.heartRate;
         m_speed[std::size_t(k)] = v.speed;
         m_cadence[std::size_t(k)] = v.cadence;

@@ -44,11 +44,6 @@ public:
     QStringView operator[](qsizetype i) const { return line(i); }
 
     const QString &text() const { return m_text; }
-    // One past the last character of the text: how far a reader of line views may look.
-    const char16_t *dataEnd() const
-    {
-        return reinterpret_cast<const char16_t *>(m_text.constData()) + m_text.size();
-    }
 
     // Bytes held besides the text itself (the line table), for memory budgets.
     std::size_t tableBytes() const

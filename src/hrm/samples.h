@@ -79,11 +79,13 @@ struct SampleRead : SampleValues
     bool onlyNumbers = false;
 };
 
+namespace detail {
+
 // One pass over the line: cuts and converts the three channels of the layout.
 // Each field goes through a small state machine (leading blanks, a sign,
 // digits) in the same loop that looks for the tabs, so every character is
 // looked at once.
-inline SampleRead readSample(QStringView line, const SampleLayout &layout, FirstFieldCut cut)
+inline SampleRead readSampleFully(QStringView line, const SampleLayout &layout, FirstFieldCut cut)
 {
     SampleRead v;
     const int last = std::max(std::max(layout.heartRateField, layout.speedField), layout.cadenceField);
@@ -158,14 +160,13 @@ inline SampleRead readSample(QStringView line, const SampleLayout &layout, First
     return v;
 }
 
-// The same as readSample(), faster on the common line of digits and tabs alone:
-// such a line is read by a loop that knows nothing of blanks, signs or
-// overflow, and any other line goes to readSample(). readableEnd is the end of
-// the buffer the line lies in; the reader looks no further than the line.
-inline SampleRead readSample(QStringView line, const char16_t *readableEnd, const SampleLayout &layout,
-                             FirstFieldCut cut)
+} // namespace detail
+
+// Cuts and converts the three channels of the layout from one line. The common
+// line of digits and tabs alone is read by a loop that knows nothing of blanks,
+// signs or overflow; any other line goes through the full reader above.
+inline SampleRead readSample(QStringView line, const SampleLayout &layout, FirstFieldCut cut)
 {
-    (void)readableEnd;
     const int last = std::max(std::max(layout.heartRateField, layout.speedField), layout.cadenceField);
     const char16_t *p = line.utf16();
     const char16_t *end = p + line.size();
@@ -199,7 +200,7 @@ inline SampleRead readSample(QStringView line, const char16_t *readableEnd, cons
         }
         // Nine digits always fit; longer numbers and other characters take the full way.
         if (*p != u'\t' || digits > 9 || last < 0)
-            return readSample(line, layout, cut);
+            return detail::readSampleFully(line, layout, cut);
         store();
         if (field == last)
             return v; // the rest of the line is not read
@@ -208,7 +209,7 @@ inline SampleRead readSample(QStringView line, const char16_t *readableEnd, cons
         digits = 0;
     }
     if (digits > 9 || last < 0 || (field == 0 && cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3))
-        return readSample(line, layout, cut);
+        return detail::readSampleFully(line, layout, cut);
     store();
     v.onlyNumbers = true;
     return v;

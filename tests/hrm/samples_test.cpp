@@ -68,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
                     SampleCase{"SpeedAndCadenceSwappedPositionally", u"120\t87", kCurves, 120, 87, none}),
     [](const testing::TestParamInfo<SampleCase> &info) { return std::string(info.param.name); });
 
-TEST(ReadSample, WideReaderMatchesTheOnePassReader)
+TEST(ReadSample, FastPathMatchesTheFullReader)
 {
     std::mt19937 rng(99);
     const char16_t pieces[] = {u'0', u'1', u'5', u'9', u'\t', u'\t', u' ', u'-', u'+', u'x', u'H', u'\u0130'};
@@ -78,13 +78,11 @@ TEST(ReadSample, WideReaderMatchesTheOnePassReader)
         const int length = int(rng() % 20);
         for (int i = 0; i < length; ++i)
             text += QChar(rng() % 4 ? pieces[rng() % 5] : pieces[rng() % std::size(pieces)]);
-        const QString padded = text + QString(16, u'7'); // room to read past the line
-        const QStringView line = QStringView(padded).left(text.size());
-        const char16_t *readableEnd = QStringView(padded).utf16() + padded.size();
+        const QStringView line = text;
         for (const SampleLayout &layout : layouts) {
             for (const FirstFieldCut cut : {kWhole, kCurves}) {
-                const SampleRead a = readSample(line, layout, cut);
-                const SampleRead b = readSample(line, readableEnd, layout, cut);
+                const SampleRead a = detail::readSampleFully(line, layout, cut);
+                const SampleRead b = readSample(line, layout, cut);
                 ASSERT_EQ(a.flags, b.flags) << text.toStdString();
                 ASSERT_EQ(a.heartRate, b.heartRate) << text.toStdString();
                 ASSERT_EQ(a.speed, b.speed) << text.toStdString();
