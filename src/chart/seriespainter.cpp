@@ -115,11 +115,10 @@ double columnWidthFor(const QPainter &p)
     const QPaintDevice *device = p.device();
     if (!device)
         return 1.0;
-    // One column per device pixel on screens (crisp at high DPI), capped on paper.
-    const double dpr = device->devicePixelRatioF();
+    // One column per pixel on screens, also at high DPI: finer columns would double the
+    // cost of every frame without showing more peaks. Capped in resolution on paper.
     const double dpi = device->logicalDpiX();
-    const double cap = dpi > MaxReductionDpi ? dpi / MaxReductionDpi : 1.0;
-    return cap / std::max(1.0, dpr);
+    return dpi > MaxReductionDpi ? dpi / MaxReductionDpi : 1.0;
 }
 
 void shiftPoints(std::vector<QPointF> &points, const QPointF &offset, bool wholeUnits)
