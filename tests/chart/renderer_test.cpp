@@ -118,6 +118,10 @@ TEST(Renderer, HugeSeriesStillShowsAnIsolatedSpike)
     EXPECT_TRUE(colourNear(image, where(chart, 0.654321, 90), Qt::blue, 1));
     EXPECT_TRUE(colourNear(image, where(chart, 0.654321, 60), Qt::blue, 1)); // the spike's flank
     EXPECT_FALSE(colourNear(image, where(chart, 0.3, 90), Qt::blue, 1));
+    // On a high-DPI image, in device pixels.
+    const QImage sharp = renderImage(chart, ImageSize, 2.0);
+    EXPECT_TRUE(colourNear(sharp, where(chart, 0.654321, 88) * 2, Qt::blue, 2));
+    EXPECT_FALSE(colourNear(sharp, where(chart, 0.3, 90) * 2, Qt::blue, 2));
     // Zoomed in, the spike is found through the binary search of the visible range.
     chart.setAxisRange(AxisId::Bottom, 0.6543, 0.6544);
     EXPECT_TRUE(colourNear(renderImage(chart, ImageSize), where(chart, 0.654321, 90), Qt::blue, 1));
