@@ -120,6 +120,7 @@ TEST(StringLookUp, FollowsTheProgramsActiveLanguage)
     EXPECT_EQ(Language::text(u"IDS_197"), QStringLiteral("Tid: "));
     EXPECT_EQ(Language::text(u"IDS_255"), QStringLiteral("Kad.:  "));
     EXPECT_EQ(Language::text(u"unknown"), QString());
+    EXPECT_EQ(Language::text("IDS_175"), QStringLiteral("Kunne ikke finde den vedhæftede pulsfil!"));
     dispatcher.setLanguage(English);
 }
 

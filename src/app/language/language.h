@@ -52,6 +52,10 @@ inline int language() { return dispatcher().language(); }
 // string table of `window` (the main window's unless said otherwise). Empty for
 // an unknown id or an empty cell; there is no fallback to the other language.
 QString text(QStringView id, LanguageWindow window = LanguageWindow::VektaForm);
+inline QString text(const QString &id, LanguageWindow window = LanguageWindow::VektaForm)
+{
+    return text(QStringView(id), window);
+}
 
 } // namespace Language
 

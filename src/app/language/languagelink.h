@@ -53,6 +53,7 @@ public:
 
     // The text of string id `id` in this window's table and language.
     QString text(QStringView id) const { return m_table.string(id, m_language); }
+    QString text(const QString &id) const { return text(QStringView(id)); }
     const LanguageTable &table() const { return m_table; }
 
     // Routes the OtherStrings (or Captions) row `key` to `setter`, e.g.
