@@ -34,7 +34,7 @@ TEST(Ticks, TimeStepsAreWholeSecondsAndNeverBelowOne)
     }
 }
 
-TEST(Ticks, NumberStepsAreNiceAndRespectTheIncrement)
+TEST(Ticks, NumberStepsAreNiceAndHonourTheIncrement)
 {
     TickRequest r;
     r.minimum = -70;
