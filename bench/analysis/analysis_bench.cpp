@@ -98,21 +98,27 @@ double newlineSeconds(const QString &text)
     return best;
 }
 
-// Runs body once per iteration with manual timing and reports the mean as a
-// multiple of the newline count.
+// Runs body once per iteration with manual timing. Reports the best iteration
+// as a multiple of the best newline count ("x_newlines": both taken at their
+// best, so that load from other processes distorts the ratio least) and the
+// mean one too ("x_newlines_mean").
 template <typename Body>
 void timed(benchmark::State &state, const QString &text, Body body)
 {
     const double yardstick = newlineSeconds(text);
     double total = 0;
+    double best = 1e9;
     for (auto _ : state) {
         const auto t0 = Clock::now();
         body();
         const double s = std::chrono::duration<double>(Clock::now() - t0).count();
         state.SetIterationTime(s);
         total += s;
+        best = std::min(best, s);
     }
-    state.counters["x_newlines"] = total / double(state.iterations()) / yardstick;
+    state.counters["x_newlines"] = best / std::min(yardstick, newlineSeconds(text));
+    state.counters["x_newlines_mean"] = total / double(state.iterations()) / yardstick;
+    state.counters["best_us"] = best * 1e6;
     state.counters["newline_us"] = yardstick * 1e6;
 }
 
