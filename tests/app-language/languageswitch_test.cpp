@@ -255,6 +255,9 @@ TEST(LanguageSwitch, ChildWindowWithItsOwnTablesIsLeftToThem)
     auto *dialog = new NewFileDialog;
     dialog->form->setParent(w.form.get(), Qt::Dialog);
     dispatcher.link(*w.link);
+    dispatcher.setLanguage(Danish);
+    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("GroupBox1")->title(), QString()) << "not linked yet";
+    dispatcher.setLanguage(English);
     dispatcher.link(*dialog->link);
     dispatcher.setLanguage(Danish);
     EXPECT_EQ(dialog->form->findChild<QGroupBox *>("GroupBox1")->title(), QString());

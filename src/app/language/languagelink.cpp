@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
 #include <QMetaProperty>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -69,24 +70,24 @@ void replaceComboItems(QComboBox *combo, const QStringList &items)
     combo->setCurrentIndex(current < combo->count() ? current : -1);
 }
 
-// A window with a link of its own (the new-file dialog, the report form) owns
-// its objects, even when the main window is its parent.
-bool isOtherLinkedWindow(const QObject *object)
+// Another window below this one (the new-file dialog is a child of the main
+// window) owns its objects, whether or not it is linked yet. Menus are windows
+// too in Qt, but belong to the window whose menu bar holds them.
+bool isOtherWindow(const QObject *object)
 {
     const auto *widget = qobject_cast<const QWidget *>(object);
-    return widget && widget->isWindow()
-           && widget->findChild<LanguageLink *>(QString(), Qt::FindDirectChildrenOnly) != nullptr;
+    return widget && widget->isWindow() && !qobject_cast<const QMenu *>(widget);
 }
 
 QObject *findBelow(const QObject *parent, QStringView name)
 {
     const QObjectList &children = parent->children();
     for (QObject *child : children) {
-        if (child->objectName() == name && !isOtherLinkedWindow(child))
+        if (child->objectName() == name && !isOtherWindow(child))
             return child;
     }
     for (QObject *child : children) {
-        if (isOtherLinkedWindow(child))
+        if (isOtherWindow(child))
             continue;
         if (QObject *found = findBelow(child, name))
             return found;

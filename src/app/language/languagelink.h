@@ -26,7 +26,8 @@ class QWidget;
 //    sets editMask). Texts that are no property of a QObject (series titles,
 //    dialog titles and filters) go to a setter the window registers for the key.
 // An empty cell, or an object that cannot be found, leaves the text as it is.
-// Objects of a child window that has a link of its own are not this window's.
+// Objects of another window below this one (a dialog; menus excepted) are not
+// this window's.
 // Locales are carried along but never applied.
 namespace zorvan {
 
