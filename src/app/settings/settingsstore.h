@@ -57,8 +57,6 @@ protected:
     // Whether a value name can be stored: not empty, no line break, no '=', no
     // '[', ';' or '#' at the start, no blank at either end.
     static bool isValidName(const QString &name);
-    // The case-blind form under which a value name is looked up.
-    static QString nameKey(const QString &name) { return name.toCaseFolded(); }
 };
 
 // Parses a whole 32-bit number: an optional sign and decimal digits, nothing else.
