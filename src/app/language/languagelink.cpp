@@ -29,7 +29,7 @@ bool setTextProperty(QObject *object, const char *name, const QString &text)
     return true;
 }
 
-// "EditMask" -> "editMask", the way Qt names the properties VCL spells in Pascal case.
+// "EditMask" -> "editMask": the tables spell property names in Pascal case, Qt in camel case.
 QByteArray qtPropertyName(QStringView name)
 {
     QByteArray result = name.toUtf8();
