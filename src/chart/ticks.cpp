@@ -52,23 +52,23 @@ TickSet computeTicks(const TickRequest &request)
         step *= 2;
     ticks.step = step;
 
+    // Counted loops: near huge values adding a step may not change a double at all.
     const double first = std::ceil(request.minimum / step - 1e-9) * step;
-    for (double v = first; v <= request.maximum + step * 1e-9; v += step) {
+    const double steps = std::max(0.0, (request.maximum - first) / step + 1e-9);
+    const size_t count = first > request.maximum + step * 1e-9 ? 0 : std::min(MaxTicks, static_cast<size_t>(steps) + 1);
+    for (size_t k = 0; k < count; ++k) {
+        const double v = first + static_cast<double>(k) * step;
         ticks.major.push_back(std::abs(v) < step * 1e-9 ? 0.0 : v);
-        if (ticks.major.size() > MaxTicks)
-            break;
     }
     if (request.minorCount > 0) {
         const double minorStep = step / (request.minorCount + 1);
-        const double minorFirst = first - step;
-        for (double base = minorFirst; base <= request.maximum; base += step) {
+        for (size_t k = 0; k <= count; ++k) {
+            const double base = first + (static_cast<double>(k) - 1) * step;
             for (int i = 1; i <= request.minorCount; ++i) {
                 const double v = base + i * minorStep;
                 if (v >= request.minimum && v <= request.maximum)
                     ticks.minor.push_back(v);
             }
-            if (ticks.minor.size() > MaxTicks * 10)
-                break;
         }
     }
     return ticks;
@@ -113,6 +113,8 @@ QString formatNumber(double value, const QString &pattern, const QLocale &locale
     }
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(std::abs(value) * scale); // std::round: halves away from zero
+    if (!std::isfinite(rounded))
+        return QString();
     const bool negative = value < 0 && rounded > 0;
     QString digits = QString::number(rounded, 'f', 0);
     while (digits.size() < decimals + 1)
@@ -147,8 +149,9 @@ QString formatDayTime(double dayFraction, const QString &pattern)
 {
     if (!std::isfinite(dayFraction))
         return QString();
-    const long long totalMs = std::llround(std::abs(dayFraction) * SecondsPerDay * 1000.0);
-    const long long dayMs = totalMs % (24LL * 3600 * 1000);
+    // Whole days are dropped anyway; dropping them first keeps huge values in range.
+    const double withinDay = std::fmod(std::abs(dayFraction), 1.0);
+    const long long dayMs = std::llround(withinDay * SecondsPerDay * 1000.0) % (24LL * 3600 * 1000);
     const int hours = static_cast<int>(dayMs / 3600000);
     const int minutes = static_cast<int>(dayMs / 60000 % 60);
     const int seconds = static_cast<int>(dayMs / 1000 % 60);

@@ -113,3 +113,17 @@ TEST(DayTimeFormat, Patterns)
             << k.seconds << " " << k.pattern;
     }
 }
+
+TEST(Ticks, ValuesTooLargeForTheStepStillEnd)
+{
+    TickRequest r;
+    r.minimum = 1e20;
+    r.maximum = 1e20 + 1e6;
+    r.pixelLength = 1000;
+    r.minimumSpacing = 1;
+    r.minorCount = 4;
+    const TickSet t = computeTicks(r);
+    EXPECT_LE(t.major.size(), 1001u);
+    EXPECT_FALSE(formatDayTime(1e300, QStringLiteral("h:mm:ss")).isEmpty());
+    EXPECT_TRUE(formatNumber(1e308, QStringLiteral("#0.00")).isEmpty());
+}
