@@ -86,9 +86,12 @@ void drawRibbon(QPainter &p, const RibbonBand &band, const QColor &fill, double 
         p.setWorldTransform(p.worldTransform() * toDevice.inverted());
     const QTransform map = scaling ? toDevice : QTransform();
     const double half = columnWidth / 2;
+    // Values far outside any device (a stray sample of 1e300) are held to a sane range.
+    constexpr double Limit = 1e7;
+    auto held = [&](double v) { return std::clamp(v, -Limit, Limit); };
     auto rows = [&](size_t i) {
-        return std::make_pair(std::floor(map.map(QPointF(0, band.top[i])).y()),
-                              std::ceil(map.map(QPointF(0, band.bottom[i])).y()) + 1);
+        return std::make_pair(held(std::floor(map.map(QPointF(0, band.top[i])).y())),
+                              held(std::ceil(map.map(QPointF(0, band.bottom[i])).y()) + 1));
     };
     size_t runStart = 0;
     auto runRows = rows(0);
@@ -96,9 +99,9 @@ void drawRibbon(QPainter &p, const RibbonBand &band, const QColor &fill, double 
         const auto next = i < n ? rows(i) : std::make_pair(0.0, 0.0);
         if (i < n && next == runRows)
             continue;
-        const double left = std::floor(map.map(QPointF(band.x[runStart] - half, 0)).x());
-        const double right = std::ceil(map.map(QPointF(band.x[i - 1] + half, 0)).x());
-        p.fillRect(QRect(int(left), int(runRows.first), int(right - left), int(runRows.second - runRows.first)), fill);
+        const double left = held(std::floor(map.map(QPointF(band.x[runStart] - half, 0)).x()));
+        const double right = held(std::ceil(map.map(QPointF(band.x[i - 1] + half, 0)).x()));
+        p.fillRect(QRectF(left, runRows.first, right - left, runRows.second - runRows.first), fill);
         runStart = i;
         runRows = next;
     }
