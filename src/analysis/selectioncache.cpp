@@ -1,0 +1,337 @@
+#include "selectioncache.h"
+
+#include <algorithm>
+
+namespace zorvan {
+namespace {
+
+// Chunk sizes: every chunk holds kMinChunk .. kMaxChunk samples (a lone chunk
+// may hold fewer). Small enough that summing part of a chunk on a refresh is
+// a few microseconds, large enough that the prefix over chunks stays short.
+constexpr std::int64_t kMaxChunk = 1024;
+constexpr std::int64_t kMinChunk = kMaxChunk / 4;
+
+} // namespace
+
+void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
+                           std::uint64_t revision, const SampleLayout &layout)
+{
+    m_revision = revision;
+    m_startLine = SampleStartLine;
+    m_endLine = ScanEndLine;
+    m_layout = layout;
+    m_lineCount = lines.size();
+    const std::int64_t start = SampleStartLine;
+    const std::int64_t end = ScanEndLine;
+    m_count = start <= end ? end - start + 1 : 0;
+    m_firstStored = std::max<std::int64_t>(start, 0);
+    m_head = std::min(m_count, m_firstStored - start);
+    m_stored = start <= end ? std::clamp(std::min(end + 1, m_lineCount) - m_firstStored, std::int64_t(0), m_count)
+                            : 0;
+
+    m_chunks.clear();
+    const std::int64_t pieces = (m_stored + kMaxChunk - 1) / kMaxChunk;
+    m_chunks.resize(std::size_t(pieces));
+    std::int64_t line = m_firstStored;
+    for (std::int64_t c = 0; c < pieces; ++c) {
+        const std::int64_t size = (m_stored * (c + 1)) / pieces - (m_stored * c) / pieces;
+        std::vector<Sample> &samples = m_chunks[std::size_t(c)].samples;
+        samples.reserve(std::size_t(kMaxChunk));
+        for (std::int64_t k = 0; k < size; ++k, ++line)
+            samples.push_back(sampleOf(readSample(lines.line(line), layout, FirstFieldCut::WholeLine)));
+    }
+    updateStarts(0);
+    setLimits(m_limits);
+    for (Chunk &chunk : m_chunks)
+        chunk.stale = true;
+    m_dirtyFrom = 0;
+}
+
+SelectionCache::EditPlan SelectionCache::planEdit(std::int64_t firstLine, std::int64_t oldLineCount,
+                                                  std::int64_t newLineCount, std::uint64_t revision)
+{
+    m_revision = revision;
+    firstLine = std::max<std::int64_t>(firstLine, 0);
+    oldLineCount = std::max<std::int64_t>(oldLineCount, 0);
+    newLineCount = std::max<std::int64_t>(newLineCount, 0);
+    // Lines replaced beyond the known end were empty ones (an editor's last
+    // empty line is not a line of the text the cache was built from).
+    const std::int64_t oldLines = std::max(m_lineCount, firstLine + oldLineCount);
+    const std::int64_t delta = newLineCount - oldLineCount;
+    m_lineCount = oldLines + delta;
+
+    EditPlan plan;
+    if (m_count == 0 || m_firstStored > m_endLine)
+        return plan;
+    // Every line at or past the end of both the old and the new text is empty
+    // before and after the edit, so only the stored part and what the edit
+    // makes real need looking at.
+    const std::int64_t reach = std::min<std::int64_t>(m_endLine + 1, std::max(oldLines, m_lineCount)) - m_firstStored;
+    const std::int64_t window = std::max(m_stored, reach);
+    if (window == 0)
+        return plan;
+    if (window > m_stored) {
+        // Lines that the edit makes real past the stored part: store them
+        // first as the empty lines they were.
+        const std::vector<Sample> empties(std::size_t(window - m_stored));
+        splice(m_stored, 0, empties.data(), std::int64_t(empties.size()));
+    }
+
+    // New line i takes the content of old line i − delta when i is past the
+    // replaced lines; what the stored range held of those lines is kept, the
+    // rest is parsed.
+    const std::int64_t first = m_firstStored;
+    const std::int64_t endLine = first + window;
+    const std::int64_t p = std::clamp(firstLine - first, std::int64_t(0), window);
+    const std::int64_t tailFirst = std::max(firstLine + newLineCount, first);
+    const std::int64_t keepFirst = std::max(tailFirst - delta, first); // old lines
+    const std::int64_t keepEnd = std::min(endLine - delta, endLine);
+    if (keepFirst < keepEnd) {
+        plan.runs[0] = {first + p, keepFirst + delta};
+        plan.at[0] = p;
+        plan.erase[0] = keepFirst - first - p;
+        // After the first splice the kept lines sit delta further on.
+        plan.runs[1] = {keepEnd + delta, endLine};
+        plan.at[1] = keepEnd - first + delta;
+        plan.erase[1] = endLine - keepEnd;
+    } else {
+        plan.runs[0] = {first + p, endLine};
+        plan.at[0] = p;
+        plan.erase[0] = window - p;
+    }
+    return plan;
+}
+
+void SelectionCache::applyEdit(const EditPlan &plan)
+{
+    const Sample *data = m_parsed.data();
+    for (int r = 0; r < 2; ++r) {
+        const std::int64_t count = plan.runs[r].size();
+        splice(plan.at[r], plan.erase[r], data, count);
+        data += count;
+    }
+    // A large paste should not keep its buffer for the rest of the run.
+    if (m_parsed.capacity() > std::size_t(16 * kMaxChunk))
+        m_parsed = {};
+}
+
+std::size_t SelectionCache::chunkAt(std::int64_t pos) const
+{
+    // m_starts ends with m_stored; a position at the very end is in the last chunk.
+    const auto it = std::upper_bound(m_starts.begin(), m_starts.end() - 1, pos);
+    return std::size_t(it - m_starts.begin()) - 1;
+}
+
+void SelectionCache::splice(std::int64_t pos, std::int64_t erase, const Sample *data, std::int64_t count)
+{
+    if (erase == 0 && count == 0)
+        return;
+    if (m_chunks.empty()) {
+        m_joined.assign(data, data + count);
+        replaceChunks(0, 0, count);
+        return;
+    }
+    std::size_t ci = chunkAt(pos);
+    std::size_t cj = erase > 0 ? chunkAt(pos + erase - 1) : ci;
+    const auto sizeOf = [&](std::size_t c) { return std::int64_t(m_chunks[c].samples.size()); };
+    std::int64_t total = count - erase;
+    for (std::size_t c = ci; c <= cj; ++c)
+        total += sizeOf(c);
+
+    if (ci == cj && total <= kMaxChunk && (total >= kMinChunk || (m_chunks.size() == 1 && total > 0))) {
+        // Within one chunk: edit it in place, no allocation for a typed character.
+        std::vector<Sample> &samples = m_chunks[ci].samples;
+        const auto at = samples.begin() + (pos - m_starts[ci]);
+        if (count == erase) {
+            std::copy(data, data + count, at);
+        } else {
+            const auto rest = samples.erase(at, at + erase);
+            samples.insert(rest, data, data + count);
+        }
+        m_chunks[ci].stale = true;
+        m_stored += count - erase;
+        if (count != erase)
+            updateStarts(ci + 1);
+        m_dirtyFrom = std::min(m_dirtyFrom, ci);
+        return;
+    }
+
+    // Take in a neighbour rather than leave a small chunk behind.
+    if (total < kMinChunk) {
+        if (cj + 1 < m_chunks.size())
+            total += sizeOf(++cj);
+        else if (ci > 0)
+            total += sizeOf(--ci);
+    }
+    m_joined.clear();
+    m_joined.reserve(std::size_t(total));
+    const std::int64_t eraseEnd = pos + erase;
+    for (std::size_t c = ci; c <= cj; ++c) {
+        const std::vector<Sample> &s = m_chunks[c].samples;
+        const std::int64_t n = std::clamp(pos - m_starts[c], std::int64_t(0), sizeOf(c));
+        m_joined.insert(m_joined.end(), s.begin(), s.begin() + n);
+    }
+    m_joined.insert(m_joined.end(), data, data + count);
+    for (std::size_t c = ci; c <= cj; ++c) {
+        const std::vector<Sample> &s = m_chunks[c].samples;
+        const std::int64_t n = std::clamp(eraseEnd - m_starts[c], std::int64_t(0), sizeOf(c));
+        m_joined.insert(m_joined.end(), s.begin() + n, s.end());
+    }
+    replaceChunks(ci, cj + 1, total);
+}
+
+// Replaces chunks [first, last) by m_joined cut into pieces of near-equal size.
+void SelectionCache::replaceChunks(std::size_t first, std::size_t last, std::int64_t total)
+{
+    const std::int64_t pieces = (total + kMaxChunk - 1) / kMaxChunk;
+    std::vector<Chunk> fresh(static_cast<std::size_t>(pieces));
+    for (std::int64_t c = 0; c < pieces; ++c) {
+        const auto from = m_joined.begin() + (total * c) / pieces;
+        const auto to = m_joined.begin() + (total * (c + 1)) / pieces;
+        fresh[std::size_t(c)].samples.reserve(std::size_t(kMaxChunk));
+        fresh[std::size_t(c)].samples.assign(from, to);
+    }
+    std::int64_t removed = 0;
+    for (std::size_t c = first; c < last; ++c)
+        removed += std::int64_t(m_chunks[c].samples.size());
+    m_stored += total - removed;
+    m_chunks.erase(m_chunks.begin() + std::ptrdiff_t(first), m_chunks.begin() + std::ptrdiff_t(last));
+    m_chunks.insert(m_chunks.begin() + std::ptrdiff_t(first), std::make_move_iterator(fresh.begin()),
+                    std::make_move_iterator(fresh.end()));
+    m_joined.clear();
+    if (m_joined.capacity() > std::size_t(16 * kMaxChunk))
+        m_joined = {};
+    updateStarts(first);
+    m_dirtyFrom = std::min(m_dirtyFrom, first);
+}
+
+void SelectionCache::updateStarts(std::size_t from)
+{
+    const std::size_t n = m_chunks.size();
+    m_starts.resize(n + 1);
+    m_prefix.resize(n + 1);
+    if (from == 0)
+        m_starts[0] = 0;
+    from = std::max<std::size_t>(from, 1);
+    for (std::size_t c = from; c <= n; ++c)
+        m_starts[c] = m_starts[c - 1] + std::int64_t(m_chunks[c - 1].samples.size());
+}
+
+void SelectionCache::setLimits(const FilterLimits &limits)
+{
+    m_limits = limits;
+    const std::int64_t low[3] = {limits.heartRateLow, 10 * std::int64_t(limits.speedLow), limits.cadenceLow};
+    const std::int64_t high[3] = {limits.heartRateHigh, 10 * std::int64_t(limits.speedHigh), limits.cadenceHigh};
+    std::copy(low, low + 3, m_low);
+    std::copy(high, high + 3, m_high);
+}
+
+SelectionCache::Sums SelectionCache::partial(const Chunk &chunk, std::int64_t from, std::int64_t to) const
+{
+    Sums s;
+    const Sample *p = chunk.samples.data();
+    for (std::int64_t k = from; k < to; ++k) {
+        const Sample &x = p[k];
+        for (int c = 0; c < 3; ++c) {
+            // Without branches: samples pass or fail the limits in no order a
+            // processor could predict.
+            const bool take = ((x.flags >> c) & 1) && m_low[c] <= x.value[c] && x.value[c] < m_high[c];
+            s.sum[c] += take ? x.value[c] : 0;
+            s.count[c] += take;
+        }
+    }
+    return s;
+}
+
+void SelectionCache::refreshSums()
+{
+    const std::size_t n = m_chunks.size();
+    if (m_dirtyFrom > n)
+        return;
+    if (m_dirtyFrom == 0)
+        m_prefix[0] = Sums{};
+    for (std::size_t c = m_dirtyFrom; c < n; ++c) {
+        Chunk &chunk = m_chunks[c];
+        if (chunk.stale) {
+            chunk.totals = partial(chunk, 0, std::int64_t(chunk.samples.size()));
+            chunk.stale = false;
+        }
+        for (int ch = 0; ch < 3; ++ch) {
+            m_prefix[c + 1].sum[ch] = m_prefix[c].sum[ch] + chunk.totals.sum[ch];
+            m_prefix[c + 1].count[ch] = m_prefix[c].count[ch] + chunk.totals.count[ch];
+        }
+    }
+    m_dirtyFrom = n + 1;
+}
+
+// Sums of stored samples 0 .. k−1; the sums must be fresh.
+SelectionCache::Sums SelectionCache::prefix(std::int64_t k) const
+{
+    if (k >= m_stored)
+        return m_prefix.back();
+    const std::size_t c = chunkAt(k);
+    const Chunk &chunk = m_chunks[c];
+    const std::int64_t offset = k - m_starts[c];
+    const std::int64_t size = std::int64_t(chunk.samples.size());
+    // Sum the shorter side of the chunk.
+    Sums s;
+    if (offset * 2 <= size) {
+        const Sums part = partial(chunk, 0, offset);
+        for (int ch = 0; ch < 3; ++ch) {
+            s.sum[ch] = m_prefix[c].sum[ch] + part.sum[ch];
+            s.count[ch] = m_prefix[c].count[ch] + part.count[ch];
+        }
+    } else {
+        const Sums part = partial(chunk, offset, size);
+        for (int ch = 0; ch < 3; ++ch) {
+            s.sum[ch] = m_prefix[c + 1].sum[ch] - part.sum[ch];
+            s.count[ch] = m_prefix[c + 1].count[ch] - part.count[ch];
+        }
+    }
+    return s;
+}
+
+SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffset, double bottomMin,
+                                        double bottomMax, const FilterLimits &limits)
+{
+    if (limits != m_limits) {
+        setLimits(limits);
+        for (Chunk &chunk : m_chunks)
+            chunk.stale = true;
+        m_dirtyFrom = 0;
+    }
+    const double low = bottomMin - ClockOffset;
+    const double high = bottomMax - ClockOffset;
+    Sums sums;
+    const SampleRange range = visibleSamples(m_count, Interval, low, high);
+    // Samples before line 0 and past the stored part are empty lines.
+    const std::int64_t a = std::clamp(range.first - m_head, std::int64_t(0), m_stored);
+    const std::int64_t b = std::clamp(range.last - m_head, std::int64_t(0), m_stored);
+    if (a < b) {
+        refreshSums();
+        const Sums from = prefix(a);
+        const Sums to = prefix(b);
+        for (int ch = 0; ch < 3; ++ch) {
+            sums.sum[ch] = to.sum[ch] - from.sum[ch];
+            sums.count[ch] = to.count[ch] - from.count[ch];
+        }
+    }
+    SelectionValues v;
+    v.duration = high - low;
+    v.heartRate = sums.count[0] ? double(sums.sum[0]) / double(sums.count[0]) : 0.0;
+    v.speed = sums.count[1] ? double(sums.sum[1]) / (10.0 * double(sums.count[1])) : 0.0;
+    v.cadence = sums.count[2] ? double(sums.sum[2]) / double(sums.count[2]) : 0.0;
+    return v;
+}
+
+std::size_t SelectionCache::memoryBytes() const
+{
+    std::size_t bytes = m_chunks.capacity() * sizeof(Chunk) + m_starts.capacity() * sizeof(std::int64_t)
+                        + m_prefix.capacity() * sizeof(Sums)
+                        + (m_parsed.capacity() + m_joined.capacity()) * sizeof(Sample);
+    for (const Chunk &chunk : m_chunks)
+        bytes += chunk.samples.capacity() * sizeof(Sample);
+    return bytes;
+}
+
+} // namespace zorvan

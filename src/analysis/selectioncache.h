@@ -1,0 +1,167 @@
+#pragma once
+
+#include "analysis/filterlimits.h"
+#include "analysis/selection.h"
+#include "format/textlines.h"
+#include "hrm/samples.h"
+
+#include <QStringView>
+
+#include <cstdint>
+#include <vector>
+
+// The averages of the "Selection" box, kept up to date while the editor's text
+// is typed in, so that a refresh costs no work proportional to the file.
+//
+// The sample range is a range of line indices, [SampleStartLine, ScanEndLine],
+// fixed by the last rebuild; the text under those indices changes with every
+// edit. A line inserted above the range shifts the content down (the last line
+// of the range drops out), a removal pulls lines from beyond ScanEndLine in, and
+// an index past the end of the text reads as an empty line. average() gives
+// exactly what averageSelection() gives over the current text.
+//
+// Storage: the parsed values of the range's lines (16 bytes a line) in chunks of
+// at most 1024 lines, so that inserting or removing lines moves one chunk, not
+// the table; per chunk the 64-bit sums and counts of the accepted values, and
+// prefix sums over the chunks. Only lines that exist are stored: a range that
+// runs past the text costs nothing for its empty tail. Sums are brought up to
+// date lazily, from the first changed chunk on, when a refresh asks; a change
+// of the filter limits recomputes them without parsing anything.
+//
+// The cache is keyed by a revision number that the owner passes with reset()
+// and every change; matches() tells whether the cache describes a given
+// revision and range, so that a missed change shows up as a reset instead of a
+// wrong average.
+//
+// Line terms of an edit, from QTextDocument::contentsChange(position, removed,
+// added): firstLine = the block holding `position`, newLineCount = the block
+// holding `position + added` − firstLine + 1, oldLineCount = newLineCount −
+// (blockCount now − blockCount before). Overstated counts only cost parsing.
+namespace zorvan {
+
+class SelectionCache
+{
+public:
+    // Parses lines SampleStartLine .. ScanEndLine of `lines`, the text the
+    // rebuild read.
+    void reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
+               std::uint64_t revision = 0, const SampleLayout &layout = {});
+
+    // Lines firstLine .. firstLine + oldLineCount − 1 of the text were replaced
+    // by newLineCount lines, now at firstLine .. firstLine + newLineCount − 1.
+    // lineText(i) returns the current text of line i (a QString or a
+    // QStringView that stays valid until the next call); it is called only for
+    // lines that come into the range with new content, each once and in
+    // increasing order. Negative arguments are taken as 0.
+    template <typename LineText>
+    void linesChanged(std::int64_t firstLine, std::int64_t oldLineCount, std::int64_t newLineCount,
+                      LineText &&lineText, std::uint64_t revision)
+    {
+        const EditPlan plan = planEdit(firstLine, oldLineCount, newLineCount, revision);
+        m_parsed.clear();
+        m_parsed.reserve(std::size_t(plan.runs[0].size() + plan.runs[1].size()));
+        for (const LineRun &run : plan.runs) {
+            for (std::int64_t i = run.first; i < run.last; ++i) {
+                if (i < 0 || i >= m_lineCount) {
+                    m_parsed.push_back(Sample{});
+                    continue;
+                }
+                const auto text = lineText(i);
+                m_parsed.push_back(sampleOf(readSample(QStringView(text), m_layout, FirstFieldCut::WholeLine)));
+            }
+        }
+        applyEdit(plan);
+    }
+
+    // The averages over the visible range [bottomMin, bottomMax] (day fractions,
+    // ClockOffset included), with values outside `limits` left out.
+    SelectionValues average(std::int32_t Interval, double ClockOffset, double bottomMin, double bottomMax,
+                            const FilterLimits &limits);
+
+    // Whether the cache was built or last changed at `revision` over this range.
+    bool matches(std::uint64_t revision, std::int32_t SampleStartLine, std::int32_t ScanEndLine) const
+    {
+        return revision == m_revision && SampleStartLine == m_startLine && ScanEndLine == m_endLine;
+    }
+    std::uint64_t revision() const { return m_revision; }
+    // Lines of the text as the cache has followed it (lines past it read empty).
+    std::int64_t lineCount() const { return m_lineCount; }
+    std::size_t memoryBytes() const;
+
+private:
+    struct Sample
+    {
+        std::int32_t value[3] = {0, 0, 0}; // heart rate, speed (tenths of km/h), cadence
+        std::uint8_t flags = 0;            // bit c: value[c] was there and converted
+    };
+    struct Sums
+    {
+        std::int64_t sum[3] = {0, 0, 0};
+        std::int64_t count[3] = {0, 0, 0};
+    };
+    struct Chunk
+    {
+        std::vector<Sample> samples;
+        Sums totals;       // for m_limits, valid unless stale
+        bool stale = true;
+    };
+    struct LineRun
+    {
+        std::int64_t first = 0, last = 0;
+        std::int64_t size() const { return last - first; }
+    };
+    // Where an edit's new samples go: the runs of lines to parse, in order, and
+    // for each the stored positions it replaces.
+    struct EditPlan
+    {
+        LineRun runs[2];
+        std::int64_t at[2] = {0, 0};
+        std::int64_t erase[2] = {0, 0};
+    };
+
+    static Sample sampleOf(const SampleValues &v)
+    {
+        Sample s;
+        s.value[0] = v.heartRate;
+        s.value[1] = v.speed;
+        s.value[2] = v.cadence;
+        s.flags = v.flags;
+        return s;
+    }
+
+    EditPlan planEdit(std::int64_t firstLine, std::int64_t oldLineCount, std::int64_t newLineCount,
+                      std::uint64_t revision);
+    void applyEdit(const EditPlan &plan);
+    void splice(std::int64_t pos, std::int64_t erase, const Sample *data, std::int64_t count);
+    void replaceChunks(std::size_t first, std::size_t last, std::int64_t total);
+    void updateStarts(std::size_t from);
+    std::size_t chunkAt(std::int64_t pos) const;
+    void setLimits(const FilterLimits &limits);
+    void refreshSums();
+    Sums partial(const Chunk &chunk, std::int64_t from, std::int64_t to) const;
+    Sums prefix(std::int64_t k) const;
+
+    std::uint64_t m_revision = 0;
+    std::int32_t m_startLine = 0;
+    std::int32_t m_endLine = -1;
+    SampleLayout m_layout;
+    std::int64_t m_lineCount = 0;  // lines of the text
+    std::int64_t m_count = 0;      // samples of the range, ScanEndLine − SampleStartLine + 1
+    std::int64_t m_head = 0;       // samples of the range before line 0: always empty
+    std::int64_t m_firstStored = 0; // line of stored sample 0
+    std::int64_t m_stored = 0;     // stored samples; the rest of the range is empty
+
+    FilterLimits m_limits;
+    std::int64_t m_low[3] = {0, 0, 0};
+    std::int64_t m_high[3] = {0, 0, 0};
+
+    std::vector<Chunk> m_chunks;
+    std::vector<std::int64_t> m_starts; // stored position of each chunk, then m_stored
+    std::vector<Sums> m_prefix;         // sums of the chunks before each chunk
+    std::size_t m_dirtyFrom = 0;        // first chunk whose prefix is out of date
+
+    std::vector<Sample> m_parsed; // reused buffers of an edit
+    std::vector<Sample> m_joined;
+};
+
+} // namespace zorvan
