@@ -7,6 +7,7 @@
 #include "app/splash.h"
 #include "chart/chartwidget.h"
 #include "hrm/newfile/newfileUnit.h"
+#include "report/outputactions.h"
 #include "view/axissliders.h"
 #include "view/colors.h"
 #include "view/graphs.h"
@@ -517,18 +518,22 @@ void TVektaForm::View3DExecute()
 
 void TVektaForm::ReportExecute()
 {
+    zorvan::ReportExecute(this, m_recording, m_reportComment);
 }
 
 void TVektaForm::PrintHRExecute()
 {
+    zorvan::PrintHRExecute(this, m_recording, m_reportComment);
 }
 
 void TVektaForm::PrintGraphExecute()
 {
+    zorvan::PrintGraphExecute(this);
 }
 
 void TVektaForm::BitmapExecute()
 {
+    zorvan::BitmapExecute(this, m_savePictureDialog);
 }
 
 bool TVektaForm::LoadHrmFile(const QString &path)

@@ -2,6 +2,7 @@
 
 #include "hrm/commands/filecommands.h"
 #include "hrm/recording.h"
+#include "report/outputactions.h"
 #include "view/viewcontrols.h"
 
 #include <QMainWindow>
@@ -43,6 +44,7 @@ public:
     int DataPerPoint() const { return m_dataPerPoint; }
     bool ChartPressed() const { return m_chartPressed; }
     const OpenDialogState &OpenDialog1() const { return m_openDialog; }
+    const QString &ReportComment() const { return m_reportComment; }
 
     // Opens `path` as the Open command does after its dialog: asks about unsaved
     // edits, loads, rebuilds and shows the whole recording. False when nothing
@@ -123,6 +125,7 @@ private:
     bool m_chartPressed = false;
     QString m_reportComment;
     OpenDialogState m_openDialog;
+    SavePictureDialogState m_savePictureDialog;
     QColor m_lastColor = Qt::black; // ColorDialog1 opens with the colour confirmed last
     bool m_exitConfirmed = false;
 };

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QPlainTextEdit>
+#include <QImage>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -147,4 +148,33 @@ TEST_F(WindowTest, CheckBoxesShowAndHideTheirSeries)
     }
     find<QCheckBox>("CheckBox4")->setChecked(false);
     EXPECT_EQ(main.series(Series1).count(), 8); // hidden, not emptied
+}
+
+TEST_F(WindowTest, ColourButtonTakesTheChosenColourAndTheNextRebuildUsesIt)
+{
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    auto *zone2 = find<QPushButton>("BitBtn6");
+    script.colorAnswers = {QColor(200, 0, 200), std::nullopt};
+    zone2->click();
+    EXPECT_EQ(buttonColor(zone2), QColor(200, 0, 200));
+    zone2->click(); // cancelled: unchanged
+    EXPECT_EQ(buttonColor(zone2), QColor(200, 0, 200));
+    EXPECT_EQ(chart("Chart2")->chart().series(Series5).pointColor(1), QColor(255, 255, 0));
+    find<QAction>("Update")->trigger();
+    EXPECT_EQ(chart("Chart2")->chart().series(Series5).pointColor(1), QColor(200, 0, 200));
+    EXPECT_EQ(fontColor(find("Label20")), QColor(200, 0, 200));
+    EXPECT_EQ(chart("Chart1")->chart().series(Series3).pointColor(0), QColor(200, 0, 200));
+}
+
+TEST_F(WindowTest, BitmapSavesTheChartAtItsSize)
+{
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    window->resize(900, 700);
+    window->show();
+    const QString picture = folder.filePath("chart");
+    script.savePictureAnswers = {picture};
+    find<QAction>("Bitmap")->trigger();
+    EXPECT_TRUE(script.messages.isEmpty());
+    const QImage saved(picture + ".bmp");
+    EXPECT_EQ(saved.size(), chart("Chart1")->size());
 }

@@ -9,6 +9,7 @@
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QSpinBox>
+#include <QTimer>
 #include <QUrl>
 
 using namespace zorvan;
@@ -199,4 +200,43 @@ TEST_F(WindowTest, DroppingAnHrmFileOpensIt)
     refused.setAccepted(false);
     QApplication::sendEvent(window.get(), &refused);
     EXPECT_FALSE(refused.isAccepted());
+}
+
+TEST_F(WindowTest, NewAsksAboutUnsavedEditsFirstAndCancelStopsIt)
+{
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    find<QPlainTextEdit>("Memo1")->appendPlainText("150");
+    bool dialogShown = false;
+    // Should the dialog open, this closes it so that the test goes on.
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            dialogShown = true;
+            modal->close();
+        }
+    });
+    guard.start(10);
+    script.unsavedAnswers = {UnsavedChoice::Cancel};
+    find<QAction>("New")->trigger();
+    EXPECT_EQ(script.unsavedQuestions, 1);
+    EXPECT_FALSE(dialogShown);
+    EXPECT_TRUE(find<QPlainTextEdit>("Memo1")->toPlainText().endsWith("150"));
+}
+
+TEST_F(WindowTest, DanishInterfaceComposesItsLabelsFromTheDanishTexts)
+{
+    find<QAction>("Dansk1")->trigger();
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    EXPECT_EQ(text("Label3"), "Dato: 21-12-99");
+    EXPECT_EQ(text("Label13"), "Registreringer: 8");
+    EXPECT_EQ(text("StaticText2"), "Note: Hill intervals");
+    EXPECT_EQ(find<QCheckBox>("CheckBox1")->text(), "Zone 1: 50-150");
+    EXPECT_TRUE(find<QAction>("Dansk1")->isChecked());
+    EXPECT_FALSE(find<QAction>("English1")->isChecked());
+    EXPECT_EQ(chart("Chart1")->chart().series(Series1).title(), "Puls");
+    EXPECT_EQ(find<QAction>("Open1")->text(), find<QAction>("Open")->text());
+    openThroughDialog(folder.filePath("missing.hrm"));
+    EXPECT_EQ(script.messages, QStringList({"Kunne ikke finde den vedhæftede pulsfil!"}));
+    find<QAction>("English1")->trigger();
+    EXPECT_EQ(chart("Chart1")->chart().series(Series1).title(), "HR");
 }

@@ -13,6 +13,7 @@ class ScriptedDialogs : public zorvan::Dialogs
 public:
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
+    std::deque<std::optional<QString>> savePictureAnswers;
     std::deque<zorvan::UnsavedChoice> unsavedAnswers;
     QStringList messages;
     int unsavedQuestions = 0;
@@ -25,7 +26,10 @@ public:
     }
     std::optional<QString> saveFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
     std::optional<QString> openPictureFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
-    std::optional<QString> savePictureFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
+    std::optional<QString> savePictureFileName(QWidget *, const zorvan::FileDialogRequest &) override
+    {
+        return take(savePictureAnswers);
+    }
     std::optional<QColor> color(QWidget *, const QColor &) override { return take(colorAnswers); }
     std::optional<QString> textInput(QWidget *, const QString &, const QString &, const QString &, int) override
     {

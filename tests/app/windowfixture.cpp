@@ -1,5 +1,7 @@
 #include "windowfixture.h"
 
+#include "app/language/language.h"
+
 #include <QAction>
 #include <QFile>
 #include <QLocale>
@@ -16,6 +18,7 @@ void WindowTest::TearDown()
 {
     window.reset();
     zorvan::setDialogs(nullptr);
+    zorvan::Language::dispatcher().setLanguage(zorvan::English);
     QLocale::setDefault(QLocale::c());
 }
 
