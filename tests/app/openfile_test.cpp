@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
 #include <QDropEvent>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -121,8 +122,10 @@ TEST_F(WindowTest, AFailedOpenChangesNothing)
     const QString editorText = find<QPlainTextEdit>("Memo1")->toPlainText();
     const auto hr = yValues(chart("Chart1")->chart().series(Series1));
 
+    QDir(folder.path()).mkdir("folder.hrm");
     openThroughDialog(folder.filePath("missing.hrm"));
-    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!"}));
+    openThroughDialog(folder.filePath("folder.hrm"));
+    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!", "Did not find the attached file!"}));
     EXPECT_EQ(window->CurrentFile(), path);
     EXPECT_EQ(text("StaticText1"), "workout.hrm");
     EXPECT_EQ(text("Label3"), "Date:21-12-99");

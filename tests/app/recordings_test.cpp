@@ -38,3 +38,21 @@ TEST_F(WindowTest, RealRecordingsAndExamplesOpenShowAndSave)
         EXPECT_EQ(readFile(copy), expected);
     }
 }
+
+// Any bytes open without harm, and an unedited save gives them back with CR LF
+// line ends.
+TEST_F(WindowTest, ArbitraryBytesOpenAndSaveBack)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 4096; ++i)
+        bytes += char((i * 7919 + 13) % 256);
+    const QString path = writeFile("noise.hrm", bytes);
+    openThroughDialog(path);
+    EXPECT_TRUE(script.messages.isEmpty());
+    find<QToolButton>("SpeedButton6")->click();
+    QByteArray expected = bytes;
+    expected.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
+    if (!expected.endsWith("\r\n"))
+        expected += "\r\n";
+    EXPECT_EQ(readFile(path).toHex().toStdString(), expected.toHex().toStdString());
+}
