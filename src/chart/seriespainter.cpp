@@ -17,6 +17,9 @@ namespace {
 constexpr double MaxReductionDpi = 150.0;
 // Wide pens leave the raster engine's fast path; long polylines are drawn in chunks.
 constexpr int WidePenChunk = 16;
+// Device rows per rectangle fill on raster devices, below the height (96 rows) from which the
+// raster engine splits a fill over its thread pool.
+constexpr double MaxRowsPerFill = 64;
 struct Frame
 {
     QPainter &p;
@@ -24,6 +27,11 @@ struct Frame
     const ChartLayout &layout;
     double unit;
 };
+
+bool isVectorOutput(const QPainter &p)
+{
+    return p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster;
+}
 
 // `dense`: the points come from the column reduction; on high-DPI screens such a line is
 // drawn one device pixel wide, since its zigzag fills each column's envelope anyway.
@@ -89,6 +97,7 @@ void drawRibbon(QPainter &p, const RibbonBand &band, const QColor &fill, double 
     // Values far outside any device (a stray sample of 1e300) are held to a sane range.
     constexpr double Limit = 1e7;
     auto held = [&](double v) { return std::clamp(v, -Limit, Limit); };
+    const double rowsPerFill = isVectorOutput(p) ? 4 * Limit : MaxRowsPerFill;
     auto rows = [&](size_t i) {
         return std::make_pair(held(std::floor(map.map(QPointF(0, band.top[i])).y())),
                               held(std::ceil(map.map(QPointF(0, band.bottom[i])).y()) + 1));
@@ -101,16 +110,14 @@ void drawRibbon(QPainter &p, const RibbonBand &band, const QColor &fill, double 
             continue;
         const double left = held(std::floor(map.map(QPointF(band.x[runStart] - half, 0)).x()));
         const double right = held(std::ceil(map.map(QPointF(band.x[i - 1] + half, 0)).x()));
-        p.fillRect(QRectF(left, runRows.first, right - left, runRows.second - runRows.first), fill);
+        // Tall rectangles are handed to the raster engine's thread pool, whose wake-ups cost
+        // far more than such small fills; bands of a few rows stay on this thread.
+        for (double top = runRows.first; top < runRows.second; top += rowsPerFill)
+            p.fillRect(QRectF(left, top, right - left, std::min(rowsPerFill, runRows.second - top)), fill);
         runStart = i;
         runRows = next;
     }
     p.restore();
-}
-
-bool isVectorOutput(const QPainter &p)
-{
-    return p.paintEngine() && p.paintEngine()->type() != QPaintEngine::Raster;
 }
 
 double columnWidthFor(const QPainter &p)
