@@ -54,7 +54,7 @@ void notify(SelectionCache &cache, const Document &doc, const LineChange &change
             EXPECT_LT(i, doc.lines.size());
             previous = i;
             ++calls;
-            return doc.lines.value(i);
+            return i >= 0 && i < doc.lines.size() ? QStringView(doc.lines.at(i)) : QStringView();
         },
         revision);
     EXPECT_LE(calls, change.newCount + std::abs(change.newCount - change.oldCount));
@@ -168,7 +168,7 @@ TEST(SelectionCache, RandomEditsMatchAFullReadOfTheEditedText)
 {
     std::mt19937 rng(515);
     const int sizes[] = {0, 12, 300, 2600, 40, 1800};
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < 20; ++round) {
         Document doc;
         doc.lines = QStringList{u"[Params]"_qs, u"Interval=5"_qs, u"[Note]"_qs, u"x"_qs, u"[HRData]"_qs};
         for (int k = sizes[round % std::size(sizes)]; k > 0; --k)
@@ -185,7 +185,7 @@ TEST(SelectionCache, RandomEditsMatchAFullReadOfTheEditedText)
         std::uint64_t revision = 1;
         cache.reset(TextLines(doc.text()), in.SampleStartLine, in.ScanEndLine, revision);
         checkAgainstFullRead(rng, cache, doc, in, "after reset");
-        for (int edit = 0; edit < 40; ++edit) {
+        for (int edit = 0; edit < 50; ++edit) {
             const LineChange change = randomEdit(rng, doc);
             notify(cache, doc, change, ++revision);
             // Several edits may come before the next refresh.
