@@ -38,8 +38,8 @@ QByteArray workoutText(int samples)
         const int hr = 120 + int(40 * std::sin(i / 600.0)) + i % 7;
         const int speed = 250 + int(60 * std::sin(i / 300.0));
         const int cadence = 85 + i % 11;
-        text += QByteArray::number(hr) + '\t' + QByteArray::number(speed) + '\t' + QByteArray::number(cadence)
-                + "\r\n";
+        text += QByteArray::number(hr) + '\t' + QByteArray::number(speed) + '\t' +
+                QByteArray::number(cadence) + "\r\n";
     }
     return text;
 }
@@ -95,9 +95,8 @@ void OpenFile(benchmark::State &state)
         double pause = 0;
         QTimer ticker;
         ticker.setInterval(5);
-        QObject::connect(&ticker, &QTimer::timeout, [&] {
-            pause = std::max(pause, double(sinceTick.restart()));
-        });
+        QObject::connect(&ticker, &QTimer::timeout,
+                         [&] { pause = std::max(pause, double(sinceTick.restart())); });
         ticker.start();
         sinceTick.start();
         window.openFile(workout.path);

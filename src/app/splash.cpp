@@ -23,12 +23,13 @@ void openHomepage(QWidget *parent)
 }
 
 TSplashscreen::TSplashscreen(QWidget *parent)
-    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
-    , ui(std::make_unique<Ui::TSplashscreen>())
+    : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      ui(std::make_unique<Ui::TSplashscreen>())
 {
     ui->setupUi(this);
     setFixedSize(293, 69);
-    ui->WebLabel1->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(homepageUrl().toString(), homepageUrl().host()));
+    ui->WebLabel1->setText(
+        QStringLiteral("<a href=\"%1\">%2</a>").arg(homepageUrl().toString(), homepageUrl().host()));
     ui->WebLabel1->setCursor(Qt::PointingHandCursor);
     ui->WebLabel1->hide();
     connect(ui->WebLabel1, &QLabel::linkActivated, this, [this] { openHomepage(this); });

@@ -20,14 +20,14 @@ class TSplashscreen : public QDialog
 {
     Q_OBJECT
 
-public:
+  public:
     explicit TSplashscreen(QWidget *parent = nullptr);
     ~TSplashscreen() override;
 
     // Turns this window into the About box (before it is shown).
     void makeAboutBox();
 
-private:
+  private:
     std::unique_ptr<Ui::TSplashscreen> ui;
 };
 

@@ -22,8 +22,8 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
-#include <QMimeData>
 #include <QImage>
+#include <QMimeData>
 #include <QToolButton>
 
 namespace zorvan {
@@ -79,10 +79,10 @@ void TVektaForm::buildToolBar()
         const char *name;
         QAction *action;
     } buttons[] = {
-        {"ToolButton1", ui->Exit},      {"ToolButton4", ui->New},     {"ToolButton2", ui->Open},
-        {"ToolButton3", ui->Report},    {"ToolButton11", ui->PrintGraph}, {"ToolButton9", ui->Bitmap},
-        {"ToolButton10", ui->View3D},   {"SpeedButton9", nullptr},    {"ToolButton5", ui->Update},
-        {"ToolButton6", ui->Undo},      {"ToolButton7", ui->Zoomin},  {"ToolButton8", ui->Zoomout},
+        {"ToolButton1", ui->Exit},    {"ToolButton4", ui->New},         {"ToolButton2", ui->Open},
+        {"ToolButton3", ui->Report},  {"ToolButton11", ui->PrintGraph}, {"ToolButton9", ui->Bitmap},
+        {"ToolButton10", ui->View3D}, {"SpeedButton9", nullptr},        {"ToolButton5", ui->Update},
+        {"ToolButton6", ui->Undo},    {"ToolButton7", ui->Zoomin},      {"ToolButton8", ui->Zoomout},
     };
     for (const auto &entry : buttons) {
         auto *button = new QToolButton(ui->ToolBar1);
@@ -109,9 +109,14 @@ void TVektaForm::buildToolBar()
 void TVektaForm::bindMenuItems()
 {
     const std::pair<QAction *, QAction *> bound[] = {
-        {ui->New1, ui->New},           {ui->Open1, ui->Open},          {ui->Print1, ui->Report},
-        {ui->Printgraphics1, ui->PrintHR}, {ui->PrintGraph1, ui->PrintGraph}, {ui->Exit1, ui->Exit},
-        {ui->Dansk2, ui->Dansk1},      {ui->English2, ui->English1},
+        {ui->New1, ui->New},
+        {ui->Open1, ui->Open},
+        {ui->Print1, ui->Report},
+        {ui->Printgraphics1, ui->PrintHR},
+        {ui->PrintGraph1, ui->PrintGraph},
+        {ui->Exit1, ui->Exit},
+        {ui->Dansk2, ui->Dansk1},
+        {ui->English2, ui->English1},
     };
     for (const auto &[item, action] : bound) {
         auto copy = [item = item, action = action] {
@@ -240,17 +245,17 @@ void TVektaForm::setDesignColors()
     const QColor blue(0, 0, 255), green(0, 128, 0), maroon(128, 0, 0), yellow(255, 255, 0), red(255, 0, 0),
         teal(0, 128, 128), olive(128, 128, 0), aqua(0, 255, 255);
     const std::pair<QAbstractButton *, QColor> buttons[] = {
-        {ui->BitBtn5, blue},    {ui->BitBtn2, green},  {ui->BitBtn3, maroon},  {ui->BitBtn4, green},
-        {ui->BitBtn6, yellow},  {ui->BitBtn7, red},    {ui->BitBtn8, maroon},  {ui->BitBtn9, teal},
-        {ui->BitBtn10, olive},  {ui->BitBtn13, maroon}, {ui->BitBtn14, teal},  {ui->BitBtn15, olive},
-        {ui->BitBtn11, aqua},   {ui->BitBtn12, teal},
+        {ui->BitBtn5, blue},   {ui->BitBtn2, green},   {ui->BitBtn3, maroon}, {ui->BitBtn4, green},
+        {ui->BitBtn6, yellow}, {ui->BitBtn7, red},     {ui->BitBtn8, maroon}, {ui->BitBtn9, teal},
+        {ui->BitBtn10, olive}, {ui->BitBtn13, maroon}, {ui->BitBtn14, teal},  {ui->BitBtn15, olive},
+        {ui->BitBtn11, aqua},  {ui->BitBtn12, teal},
     };
     for (const auto &[button, color] : buttons)
         setButtonColor(button, color);
     const std::pair<QWidget *, QColor> texts[] = {
-        {ui->Label19, green}, {ui->Label14, green}, {ui->Label18, green}, {ui->Label55, green},
-        {ui->Label20, yellow}, {ui->Label27, yellow}, {ui->Label53, yellow}, {ui->Label56, yellow},
-        {ui->Label21, red}, {ui->Label28, red}, {ui->Label54, red}, {ui->Label57, red},
+        {ui->Label19, green},  {ui->Label14, green},   {ui->Label18, green},    {ui->Label55, green},
+        {ui->Label20, yellow}, {ui->Label27, yellow},  {ui->Label53, yellow},   {ui->Label56, yellow},
+        {ui->Label21, red},    {ui->Label28, red},     {ui->Label54, red},      {ui->Label57, red},
         {ui->CheckBox4, blue}, {ui->CheckBox5, green}, {ui->CheckBox6, maroon},
     };
     for (const auto &[widget, color] : texts)
@@ -280,11 +285,12 @@ void TVektaForm::connectHandlers()
     connect(m_speedButton9, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton9Click);
     connect(ui->SpeedButton13, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton13Click);
     connect(ui->SpeedButton11, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton11Click);
-    for (QCheckBox *box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5, ui->CheckBox6})
+    for (QCheckBox *box :
+         {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5, ui->CheckBox6})
         connect(box, &QCheckBox::toggled, this, [this, box] { CheckBox1Click(box); });
-    for (QAbstractButton *button : {ui->BitBtn2, ui->BitBtn3, ui->BitBtn4, ui->BitBtn5, ui->BitBtn6, ui->BitBtn7,
-                                    ui->BitBtn8, ui->BitBtn9, ui->BitBtn10, ui->BitBtn11, ui->BitBtn12, ui->BitBtn13,
-                                    ui->BitBtn14, ui->BitBtn15})
+    for (QAbstractButton *button :
+         {ui->BitBtn2, ui->BitBtn3, ui->BitBtn4, ui->BitBtn5, ui->BitBtn6, ui->BitBtn7, ui->BitBtn8,
+          ui->BitBtn9, ui->BitBtn10, ui->BitBtn11, ui->BitBtn12, ui->BitBtn13, ui->BitBtn14, ui->BitBtn15})
         connect(button, &QAbstractButton::clicked, this, [this, button] { BitBtn5Click(button); });
 
     for (QSlider *slider : {ui->TrackBar1, ui->TrackBar2})
@@ -307,21 +313,23 @@ void TVektaForm::connectHandlers()
 void TVektaForm::linkLanguage()
 {
     m_language = new LanguageLink(LanguageWindow::VektaForm, this);
-    const std::pair<const char *, int> titles[] = {
-        {"Series1.Title", MainSeries::Series1}, {"Series9.Title", MainSeries::Series9},
-        {"Series10.Title", MainSeries::Series10}};
+    const std::pair<const char *, int> titles[] = {{"Series1.Title", MainSeries::Series1},
+                                                   {"Series9.Title", MainSeries::Series9},
+                                                   {"Series10.Title", MainSeries::Series10}};
     for (const auto &[key, index] : titles)
-        m_language->setTextSetter(QLatin1String(key),
-                                  [this, index = index](const QString &text) { ui->Chart1->series(index).setTitle(text); });
+        m_language->setTextSetter(QLatin1String(key), [this, index = index](const QString &text) {
+            ui->Chart1->series(index).setTitle(text);
+        });
     m_language->setTextSetter(QStringLiteral("Series11.Title"), [this](const QString &text) {
         ui->Chart3->series(MainSeries::Series11).setTitle(text);
     });
     m_language->setTextSetter(QStringLiteral("Series12.Title"), [this](const QString &text) {
         ui->Chart3->series(MainSeries::Series12).setTitle(text);
     });
-    for (const char *ignored : {"OpenDialog1.Title", "OpenDialog1.Filter", "OpenDialog1.DefaultExt",
-                                "OpenPictureDialog1.Title", "OpenPictureDialog1.Filter", "SavePictureDialog1.Title",
-                                "SavePictureDialog1.Filter", "SavePictureDialog1.DefaultExt"})
+    for (const char *ignored :
+         {"OpenDialog1.Title", "OpenDialog1.Filter", "OpenDialog1.DefaultExt", "OpenPictureDialog1.Title",
+          "OpenPictureDialog1.Filter", "SavePictureDialog1.Title", "SavePictureDialog1.Filter",
+          "SavePictureDialog1.DefaultExt"})
         m_language->setTextSetter(QLatin1String(ignored), [](const QString &) {});
     Language::dispatcher().link(*m_language);
 }
@@ -350,11 +358,10 @@ bool TVektaForm::openFile(const QString &path)
     m_openDialog.fileName = path;
     // The graphs are built from the text just read while the editor's document
     // is being built from the same text, so the chart shows first.
-    const bool loaded = zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path,
-                                            [this](const TextLines &lines) {
-                                                zorvan::RebuildGraphs(m_viewControls, m_recording,
-                                                                      m_dataPerPoint, lines);
-                                            });
+    const bool loaded =
+        zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path, [this](const TextLines &lines) {
+            zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, lines);
+        });
     if (!loaded)
         return false;
     ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
@@ -472,9 +479,7 @@ void TVektaForm::TrackBar4Change()
     zorvan::TrackBar4Change(m_viewControls);
 }
 
-void TVektaForm::TrackBar5Change()
-{
-}
+void TVektaForm::TrackBar5Change() {}
 
 void TVektaForm::TrackBar7Change()
 {
@@ -491,13 +496,9 @@ void TVektaForm::SpeedButton9Click()
     RebuildGraphs();
 }
 
-void TVektaForm::SpeedButton11Click()
-{
-}
+void TVektaForm::SpeedButton11Click() {}
 
-void TVektaForm::ComboBox4Change()
-{
-}
+void TVektaForm::ComboBox4Change() {}
 
 void TVektaForm::BitBtn5Click(QObject *Sender)
 {
@@ -575,7 +576,8 @@ SettingsFormHooks TVektaForm::settingsHooks()
     hooks.setPicturePlacement = [this](int mode) {
         const PicturePlacement placements[] = {PicturePlacement::Center, PicturePlacement::Stretch,
                                                PicturePlacement::Tile};
-        ui->Chart1->setBackgroundPlacement(mode >= 0 && mode <= 2 ? placements[mode] : PicturePlacement::Center);
+        ui->Chart1->setBackgroundPlacement(mode >= 0 && mode <= 2 ? placements[mode]
+                                                                  : PicturePlacement::Center);
     };
     hooks.setDataPerPoint = [this](int dataPerPoint) { m_dataPerPoint = dataPerPoint; };
     hooks.buttonColor = [](const QAbstractButton &button) { return zorvan::buttonColor(&button); };

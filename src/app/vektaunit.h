@@ -33,7 +33,7 @@ class TVektaForm : public QMainWindow
 {
     Q_OBJECT
 
-public:
+  public:
     // `store` (not owned) keeps the preferences; without one the program's INI
     // file under the user's configuration folder is used.
     explicit TVektaForm(SettingsStore *store = nullptr, QWidget *parent = nullptr);
@@ -94,12 +94,12 @@ public:
     // False when a value could not be written (the error has been shown).
     bool SaveSettings();
 
-protected:
+  protected:
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
-private:
+  private:
     void FormCreate();
     void buildToolBar();
     void bindMenuItems();

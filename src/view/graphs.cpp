@@ -31,7 +31,7 @@ constexpr qsizetype ParallelFrom = 20000;
 // The hourglass for the length of one rebuild.
 class BusyCursor
 {
-public:
+  public:
     explicit BusyCursor(QWidget *form) : m_form(form)
     {
         if (m_form)
@@ -45,7 +45,7 @@ public:
     BusyCursor(const BusyCursor &) = delete;
     BusyCursor &operator=(const BusyCursor &) = delete;
 
-private:
+  private:
     QWidget *m_form;
 };
 
@@ -67,7 +67,8 @@ void fillCurves(Chart &chart, const CurveResult &result, const std::array<QColor
         fillCurve(chart.series(Series10), result.cadence, colors[2]);
         return;
     }
-    auto speed = std::async(std::launch::async, [&] { fillCurve(chart.series(Series9), result.speed, colors[1]); });
+    auto speed =
+        std::async(std::launch::async, [&] { fillCurve(chart.series(Series9), result.speed, colors[1]); });
     auto cadence =
         std::async(std::launch::async, [&] { fillCurve(chart.series(Series10), result.cadence, colors[2]); });
     fillCurve(chart.series(Series1), result.heartRate, colors[0]);
@@ -130,7 +131,8 @@ void addLimitLines(const ViewControls &c, const Recording &r, std::int32_t DataP
 {
     using namespace MainSeries;
     const double start = r.ClockOffset;
-    const double end = r.ClockOffset + double(DataPerPoint) * double(r.PointCount) * double(r.Interval) / 86400.0;
+    const double end =
+        r.ClockOffset + double(DataPerPoint) * double(r.PointCount) * double(r.Interval) / 86400.0;
     const struct
     {
         int series;
@@ -157,12 +159,9 @@ void applyPanelColors(const ViewControls &c)
         QAbstractButton *button;
         std::array<QWidget *, 3> widgets;
     } groups[] = {
-        {c.BitBtn4, {c.CheckBox1, c.Label14, c.Label19}},
-        {c.BitBtn6, {c.CheckBox2, c.Label20, c.Label27}},
-        {c.BitBtn7, {c.CheckBox3, c.Label21, c.Label28}},
-        {c.BitBtn8, {c.Label18, c.Label55, nullptr}},
-        {c.BitBtn9, {c.Label53, c.Label56, nullptr}},
-        {c.BitBtn10, {c.Label54, c.Label57, nullptr}},
+        {c.BitBtn4, {c.CheckBox1, c.Label14, c.Label19}}, {c.BitBtn6, {c.CheckBox2, c.Label20, c.Label27}},
+        {c.BitBtn7, {c.CheckBox3, c.Label21, c.Label28}}, {c.BitBtn8, {c.Label18, c.Label55, nullptr}},
+        {c.BitBtn9, {c.Label53, c.Label56, nullptr}},     {c.BitBtn10, {c.Label54, c.Label57, nullptr}},
     };
     for (const auto &group : groups)
         for (QWidget *widget : group.widgets)

@@ -25,7 +25,8 @@ Chart mainChartDesign()
     Chart chart = workoutChartTemplate();
     chart.addSeries(lineSeries(QStringLiteral("HR"), QColor(0, 0, 255), VerticalAxis::Left, true, true));
     chart.addSeries(lineSeries(QStringLiteral("Speed"), QColor(0, 128, 0), VerticalAxis::Right, false, true));
-    chart.addSeries(lineSeries(QStringLiteral("Cadence"), QColor(128, 0, 0), VerticalAxis::Right, false, true));
+    chart.addSeries(
+        lineSeries(QStringLiteral("Cadence"), QColor(128, 0, 0), VerticalAxis::Right, false, true));
     const QColor zoneColors[] = {QColor(0, 128, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
     for (int bound = 0; bound < 2; ++bound)
         for (const QColor &color : zoneColors)

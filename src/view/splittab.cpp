@@ -28,9 +28,9 @@ void FillSplitTimes(const ViewControls &c, const TextLines &lines)
         hrLines << lapTimes + row.heartRateText;
         if (!row.distanceComplete)
             continue;
-        distanceLines << lapTimes + row.lapKmText + tab + formatNumber(row.totalKm, pattern::Int1Dec) + tab
-                             + formatNumber(row.splitSpeed, pattern::TwoDigits1Dec) + tab
-                             + formatNumber(row.averageSpeed, pattern::TwoDigits1Dec);
+        distanceLines << lapTimes + row.lapKmText + tab + formatNumber(row.totalKm, pattern::Int1Dec) + tab +
+                             formatNumber(row.splitSpeed, pattern::TwoDigits1Dec) + tab +
+                             formatNumber(row.averageSpeed, pattern::TwoDigits1Dec);
         speeds.add(row.totalKm, row.splitSpeed, Qt::black);
     }
     c.Memo2->setPlainText(hrLines.join(u'\n'));

@@ -17,10 +17,10 @@ class ChartWidget;
 struct ViewControls
 {
     QWidget *form = nullptr;
-    ChartWidget *Chart1 = nullptr; // main chart
-    ChartWidget *Chart2 = nullptr; // heart-rate zone pie
-    ChartWidget *Chart3 = nullptr; // lap speeds
-    ChartWidget *Chart4 = nullptr; // band pie
+    ChartWidget *Chart1 = nullptr;   // main chart
+    ChartWidget *Chart2 = nullptr;   // heart-rate zone pie
+    ChartWidget *Chart3 = nullptr;   // lap speeds
+    ChartWidget *Chart4 = nullptr;   // band pie
     QPlainTextEdit *Memo1 = nullptr; // the editor, working copy of the file
     QPlainTextEdit *Memo2 = nullptr; // heart-rate split table
     QPlainTextEdit *Memo3 = nullptr; // distance split table
@@ -28,21 +28,21 @@ struct ViewControls
     QAbstractButton *SpeedButton9 = nullptr;  // clock-time mode, down = clock time
     QAbstractButton *SpeedButton13 = nullptr; // zone panel toggle, down = speed bands
 
-    QLabel *Label13 = nullptr;     // "Points: "
-    QLabel *StaticText2 = nullptr; // note
-    QLabel *Label17 = nullptr;     // band group title
-    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr; // zone times
-    QLabel *Label14 = nullptr, *Label27 = nullptr, *Label28 = nullptr; // zone shares
-    QLabel *Label18 = nullptr, *Label53 = nullptr, *Label54 = nullptr; // band times
-    QLabel *Label55 = nullptr, *Label56 = nullptr, *Label57 = nullptr; // band shares
+    QLabel *Label13 = nullptr;                                                             // "Points: "
+    QLabel *StaticText2 = nullptr;                                                         // note
+    QLabel *Label17 = nullptr;                                                             // band group title
+    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr;                     // zone times
+    QLabel *Label14 = nullptr, *Label27 = nullptr, *Label28 = nullptr;                     // zone shares
+    QLabel *Label18 = nullptr, *Label53 = nullptr, *Label54 = nullptr;                     // band times
+    QLabel *Label55 = nullptr, *Label56 = nullptr, *Label57 = nullptr;                     // band shares
     QLabel *Label30 = nullptr, *Label31 = nullptr, *Label58 = nullptr, *Label89 = nullptr; // selection
 
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr; // zone lines
     QCheckBox *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr; // curves
-    QCheckBox *CheckBox7 = nullptr;  // horizontal grid lines
-    QCheckBox *CheckBox8 = nullptr;  // vertical grid lines
-    QCheckBox *CheckBox11 = nullptr; // orthogonal
-    QCheckBox *CheckBox12 = nullptr; // gradient
+    QCheckBox *CheckBox7 = nullptr;                                             // horizontal grid lines
+    QCheckBox *CheckBox8 = nullptr;                                             // vertical grid lines
+    QCheckBox *CheckBox11 = nullptr;                                            // orthogonal
+    QCheckBox *CheckBox12 = nullptr;                                            // gradient
 
     // Dismiss limits: heart rate, speed (km/h), cadence; low then high.
     QSpinBox *SpinEdit1 = nullptr, *SpinEdit2 = nullptr, *SpinEdit3 = nullptr;
@@ -54,12 +54,12 @@ struct ViewControls
     QSpinBox *SpinEdit16 = nullptr, *SpinEdit17 = nullptr; // speed band
 
     // Colour buttons (their caption colour is the setting).
-    QAbstractButton *BitBtn2 = nullptr;  // speed curve
-    QAbstractButton *BitBtn3 = nullptr;  // cadence curve
-    QAbstractButton *BitBtn4 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr; // zones 1-3
-    QAbstractButton *BitBtn5 = nullptr;  // heart-rate curve
-    QAbstractButton *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr;  // cadence bands
-    QAbstractButton *BitBtn11 = nullptr, *BitBtn12 = nullptr;                     // gradient
+    QAbstractButton *BitBtn2 = nullptr;                                            // speed curve
+    QAbstractButton *BitBtn3 = nullptr;                                            // cadence curve
+    QAbstractButton *BitBtn4 = nullptr, *BitBtn6 = nullptr, *BitBtn7 = nullptr;    // zones 1-3
+    QAbstractButton *BitBtn5 = nullptr;                                            // heart-rate curve
+    QAbstractButton *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr;   // cadence bands
+    QAbstractButton *BitBtn11 = nullptr, *BitBtn12 = nullptr;                      // gradient
     QAbstractButton *BitBtn13 = nullptr, *BitBtn14 = nullptr, *BitBtn15 = nullptr; // speed bands
 
     // Value-axis sliders: left axis (TrackBar1 upper, TrackBar2 lower), right axis

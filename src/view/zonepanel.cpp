@@ -55,8 +55,9 @@ void CheckBox1Click(const ViewControls &c, const QObject *sender)
         QCheckBox *box;
         std::vector<int> series;
     } rows[] = {
-        {c.CheckBox3, {Series4, Series8}}, {c.CheckBox2, {Series3, Series7}}, {c.CheckBox1, {Series2, Series6}},
-        {c.CheckBox4, {Series1}},          {c.CheckBox5, {Series9}},          {c.CheckBox6, {Series10}},
+        {c.CheckBox3, {Series4, Series8}}, {c.CheckBox2, {Series3, Series7}},
+        {c.CheckBox1, {Series2, Series6}}, {c.CheckBox4, {Series1}},
+        {c.CheckBox5, {Series9}},          {c.CheckBox6, {Series10}},
     };
     for (const auto &row : rows) {
         if (row.box != sender)

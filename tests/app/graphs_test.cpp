@@ -5,8 +5,8 @@
 
 #include <QAction>
 #include <QCheckBox>
-#include <QPlainTextEdit>
 #include <QImage>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTextBlock>
@@ -98,8 +98,10 @@ TEST_F(WindowTest, ZonePanelToggleSwitchesBetweenCadenceAndSpeedBands)
     EXPECT_EQ(yValues(pie), (std::vector<double>{2, 4, 2}));
     EXPECT_EQ(pie.pointColor(0), QColor(128, 0, 0));
     EXPECT_EQ(pie.pointColor(1), QColor(10, 20, 30));
-    EXPECT_EQ(QStringList({text("Label18"), text("Label53"), text("Label54")}), QStringList({"0:01", "0:02", "0:01"}));
-    EXPECT_EQ(QStringList({text("Label55"), text("Label56"), text("Label57")}), QStringList({"(25%)", "(50%)", "(25%)"}));
+    EXPECT_EQ(QStringList({text("Label18"), text("Label53"), text("Label54")}),
+              QStringList({"0:01", "0:02", "0:01"}));
+    EXPECT_EQ(QStringList({text("Label55"), text("Label56"), text("Label57")}),
+              QStringList({"(25%)", "(50%)", "(25%)"}));
     EXPECT_EQ(fontColor(find("Label56")), QColor(10, 20, 30));
     const QString zoneTime = text("Label19");
 
@@ -126,8 +128,9 @@ TEST_F(WindowTest, CheckBoxesShowAndHideTheirSeries)
         const char *box;
         std::vector<int> series;
     } rows[] = {
-        {"CheckBox1", {Series2, Series6}}, {"CheckBox2", {Series3, Series7}}, {"CheckBox3", {Series4, Series8}},
-        {"CheckBox4", {Series1}},          {"CheckBox5", {Series9}},          {"CheckBox6", {Series10}},
+        {"CheckBox1", {Series2, Series6}}, {"CheckBox2", {Series3, Series7}},
+        {"CheckBox3", {Series4, Series8}}, {"CheckBox4", {Series1}},
+        {"CheckBox5", {Series9}},          {"CheckBox6", {Series10}},
     };
     const Chart &main = chart("Chart1")->chart();
     for (const auto &row : rows) {

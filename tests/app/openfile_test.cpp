@@ -44,18 +44,23 @@ TEST_F(WindowTest, OpeningAFileShowsItsHeaderCurvesZonesAndSplits)
     EXPECT_EQ(find<QCheckBox>("CheckBox1")->text(), "Zone 1: 50-150");
     EXPECT_EQ(find<QCheckBox>("CheckBox2")->text(), "Zone 2: 151-170");
     EXPECT_EQ(find<QCheckBox>("CheckBox3")->text(), "Zone 3: 171-220");
-    const std::pair<const char *, int> spins[] = {{"SpinEdit7", 50},  {"SpinEdit8", 150},  {"SpinEdit9", 151},
-                                                  {"SpinEdit10", 170}, {"SpinEdit11", 171}, {"SpinEdit12", 220}};
+    const std::pair<const char *, int> spins[] = {{"SpinEdit7", 50},   {"SpinEdit8", 150},
+                                                  {"SpinEdit9", 151},  {"SpinEdit10", 170},
+                                                  {"SpinEdit11", 171}, {"SpinEdit12", 220}};
     for (const auto &[name, value] : spins)
         EXPECT_EQ(find<QSpinBox>(name)->value(), value) << name;
 
     // Zone 1 holds 100, 120, 140, 90; zone 2 155, 160; zone 3 175, 180 (30 s each).
-    EXPECT_EQ(QStringList({text("Label19"), text("Label20"), text("Label21")}), QStringList({"0:02", "0:01", "0:01"}));
-    EXPECT_EQ(QStringList({text("Label14"), text("Label27"), text("Label28")}), QStringList({"(50%)", "(25%)", "(25%)"}));
+    EXPECT_EQ(QStringList({text("Label19"), text("Label20"), text("Label21")}),
+              QStringList({"0:02", "0:01", "0:01"}));
+    EXPECT_EQ(QStringList({text("Label14"), text("Label27"), text("Label28")}),
+              QStringList({"(50%)", "(25%)", "(25%)"}));
     // Cadence band 80-100: below 70, 0, 60; inside 85, 90, 95, 100; above 101.
     EXPECT_EQ(text("Label17"), "Cadencezones:");
-    EXPECT_EQ(QStringList({text("Label18"), text("Label53"), text("Label54")}), QStringList({"0:01", "0:02", "0:00"}));
-    EXPECT_EQ(QStringList({text("Label55"), text("Label56"), text("Label57")}), QStringList({"(38%)", "(50%)", "(13%)"}));
+    EXPECT_EQ(QStringList({text("Label18"), text("Label53"), text("Label54")}),
+              QStringList({"0:01", "0:02", "0:00"}));
+    EXPECT_EQ(QStringList({text("Label55"), text("Label56"), text("Label57")}),
+              QStringList({"(38%)", "(50%)", "(13%)"}));
 
     const Chart &main = chart("Chart1")->chart();
     EXPECT_EQ(yValues(main.series(Series1)), (std::vector<double>{100, 120, 140, 155, 160, 175, 180, 90}));
@@ -64,7 +69,8 @@ TEST_F(WindowTest, OpeningAFileShowsItsHeaderCurvesZonesAndSplits)
     EXPECT_EQ(main.series(Series1).pointColor(0), QColor(0, 0, 255));
     EXPECT_EQ(main.series(Series9).count(), 8);
     EXPECT_DOUBLE_EQ(main.series(Series9).y(6), 40.0);
-    EXPECT_EQ(yValues(main.series(Series10)), (std::vector<double>{85, 90, 95, 101, 100, 70, 60})); // 0 dismissed
+    EXPECT_EQ(yValues(main.series(Series10)),
+              (std::vector<double>{85, 90, 95, 101, 100, 70, 60})); // 0 dismissed
     // Limit lines from the start to the last point.
     EXPECT_EQ(main.series(Series2).count(), 2);
     EXPECT_DOUBLE_EQ(main.series(Series2).x(0), 0.0);
@@ -125,7 +131,8 @@ TEST_F(WindowTest, AFailedOpenChangesNothing)
     QDir(folder.path()).mkdir("folder.hrm");
     openThroughDialog(folder.filePath("missing.hrm"));
     openThroughDialog(folder.filePath("folder.hrm"));
-    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!", "Did not find the attached file!"}));
+    EXPECT_EQ(script.messages,
+              QStringList({"Did not find the attached file!", "Did not find the attached file!"}));
     EXPECT_EQ(window->CurrentFile(), path);
     EXPECT_EQ(text("StaticText1"), "workout.hrm");
     EXPECT_EQ(text("Label3"), "Date:21-12-99");

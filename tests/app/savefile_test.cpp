@@ -29,7 +29,8 @@ TEST_F(WindowTest, SavingWritesTheEditorTextWithCrLfAfterEveryLine)
     EXPECT_EQ(readFile(path), withCrLf(fixtureWorkout()));
 
     // A file already in CR LF with 8-bit letters comes back byte for byte.
-    const QByteArray danish = withCrLf("[Params]\nInterval=5\n[Note]\nL\xF8" "b i \xC5rhus \x81\x9D\n[HRData]\n120\n");
+    const QByteArray danish = withCrLf("[Params]\nInterval=5\n[Note]\nL\xF8"
+                                       "b i \xC5rhus \x81\x9D\n[HRData]\n120\n");
     const QString second = writeFile("danish.hrm", danish);
     openThroughDialog(second);
     find<QToolButton>("SpeedButton6")->click();

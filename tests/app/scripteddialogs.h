@@ -10,7 +10,7 @@
 // An empty queue answers Cancel.
 class ScriptedDialogs : public zorvan::Dialogs
 {
-public:
+  public:
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<QString>> savePictureAnswers;
@@ -25,13 +25,17 @@ public:
         return take(openAnswers);
     }
     std::optional<QString> saveFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
-    std::optional<QString> openPictureFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
+    std::optional<QString> openPictureFileName(QWidget *, const zorvan::FileDialogRequest &) override
+    {
+        return {};
+    }
     std::optional<QString> savePictureFileName(QWidget *, const zorvan::FileDialogRequest &) override
     {
         return take(savePictureAnswers);
     }
     std::optional<QColor> color(QWidget *, const QColor &) override { return take(colorAnswers); }
-    std::optional<QString> textInput(QWidget *, const QString &, const QString &, const QString &, int) override
+    std::optional<QString> textInput(QWidget *, const QString &, const QString &, const QString &,
+                                     int) override
     {
         return {};
     }
@@ -47,9 +51,8 @@ public:
         return choice;
     }
 
-private:
-    template<typename T>
-    static std::optional<T> take(std::deque<std::optional<T>> &queue)
+  private:
+    template <typename T> static std::optional<T> take(std::deque<std::optional<T>> &queue)
     {
         if (queue.empty())
             return std::nullopt;

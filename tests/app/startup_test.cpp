@@ -42,8 +42,8 @@ TEST_F(WindowTest, StartsWithDesignDefaultsAndEmptyInfoPanel)
     {
         const char *name;
         int value;
-    } spins[] = {{"SpinEdit18", 1}, {"SpinEdit1", 80}, {"SpinEdit2", 220}, {"SpinEdit3", 5},
-                 {"SpinEdit4", 80}, {"SpinEdit5", 20}, {"SpinEdit6", 150}, {"SpinEdit7", 0},
+    } spins[] = {{"SpinEdit18", 1}, {"SpinEdit1", 80},  {"SpinEdit2", 220},  {"SpinEdit3", 5},
+                 {"SpinEdit4", 80}, {"SpinEdit5", 20},  {"SpinEdit6", 150},  {"SpinEdit7", 0},
                  {"SpinEdit12", 0}, {"SpinEdit14", 80}, {"SpinEdit15", 100}, {"SpinEdit16", 30},
                  {"SpinEdit17", 35}};
     for (const auto &spin : spins)
@@ -76,16 +76,17 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
     QStringList fileMenu;
     for (QAction *item : find<QMenu>("File1")->actions())
         fileMenu << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    EXPECT_EQ(fileMenu, QStringList({"New", "Open", "Preview report", "Preview graphics", "Print graph only", "-",
-                                     "Exit"}));
+    EXPECT_EQ(fileMenu, QStringList({"New", "Open", "Preview report", "Preview graphics", "Print graph only",
+                                     "-", "Exit"}));
 
     QStringList buttons;
-    for (QToolButton *button : find<QToolBar>("ToolBar1")->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+    for (QToolButton *button :
+         find<QToolBar>("ToolBar1")->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
         if (!button->objectName().startsWith("qt_"))
             buttons << button->objectName();
-    EXPECT_EQ(buttons, QStringList({"ToolButton1", "ToolButton4", "ToolButton2", "ToolButton3", "ToolButton11",
-                                    "ToolButton9", "ToolButton10", "SpeedButton9", "ToolButton5", "ToolButton6",
-                                    "ToolButton7", "ToolButton8"}));
+    EXPECT_EQ(buttons, QStringList({"ToolButton1", "ToolButton4", "ToolButton2", "ToolButton3",
+                                    "ToolButton11", "ToolButton9", "ToolButton10", "SpeedButton9",
+                                    "ToolButton5", "ToolButton6", "ToolButton7", "ToolButton8"}));
     EXPECT_EQ(find<QToolButton>("ToolButton2")->defaultAction(), find<QAction>("Open"));
 
     const struct
@@ -95,13 +96,20 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
         const char *caption;
         bool hasImage;
     } actions[] = {
-        {"Open", "File", "Open", true},         {"Exit", "File", "Exit", true},
-        {"Report", "File", "Preview report", true}, {"Dansk1", "Language", "Dansk", false},
-        {"English1", "Language", "English", false}, {"New", "File", "New", true},
-        {"Update", "Graph", "Update", true},     {"Undo", "Graph", "Undo zoom", true},
-        {"Zoomin", "Graph", "Zoom in", true},    {"Zoomout", "Graph", "Zoom out", true},
-        {"Bitmap", "Graph", "Save Bitmap", true}, {"View3D", "Graph", "View3D", true},
-        {"PrintGraph", "Graph", "Print graph only", true}, {"PrintHR", "File", "Preview graphics", true},
+        {"Open", "File", "Open", true},
+        {"Exit", "File", "Exit", true},
+        {"Report", "File", "Preview report", true},
+        {"Dansk1", "Language", "Dansk", false},
+        {"English1", "Language", "English", false},
+        {"New", "File", "New", true},
+        {"Update", "Graph", "Update", true},
+        {"Undo", "Graph", "Undo zoom", true},
+        {"Zoomin", "Graph", "Zoom in", true},
+        {"Zoomout", "Graph", "Zoom out", true},
+        {"Bitmap", "Graph", "Save Bitmap", true},
+        {"View3D", "Graph", "View3D", true},
+        {"PrintGraph", "Graph", "Print graph only", true},
+        {"PrintHR", "File", "Preview graphics", true},
     };
     for (const auto &a : actions) {
         auto *action = find<QAction>(a.name);

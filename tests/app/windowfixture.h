@@ -23,12 +23,11 @@ inline void PrintTo(const QString &text, std::ostream *out)
 // An offscreen main window with scripted dialogs and a folder for files.
 class WindowTest : public ::testing::Test
 {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
-    template<typename T = QWidget>
-    T *find(const char *name) const
+    template <typename T = QWidget> T *find(const char *name) const
     {
         T *child = window->findChild<T *>(QLatin1String(name));
         EXPECT_NE(child, nullptr) << name;

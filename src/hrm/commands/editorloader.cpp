@@ -42,7 +42,8 @@ qsizetype pieceEnd(const QString &text, qsizetype from)
 
 } // namespace
 
-void replaceEditorText(QPlainTextEdit &editor, const QString &text, const std::function<void()> &whileBuilding)
+void replaceEditorText(QPlainTextEdit &editor, const QString &text,
+                       const std::function<void()> &whileBuilding)
 {
     // The editor's document is attached while it is empty: attaching a full one
     // would give every block a layout of its own. The text then goes in piece by

@@ -13,8 +13,8 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QPointer>
+#include <QSaveFile>
 #include <QSpinBox>
 #include <QTextDocument>
 

@@ -30,17 +30,17 @@ struct FileControls
 {
     QWidget *form = nullptr; // parent of the message boxes
     QPlainTextEdit *Memo1 = nullptr;
-    QLabel *StaticText1 = nullptr; // file name without folder
-    QLabel *StaticText2 = nullptr; // note
-    QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr; // date, start, length
-    QLabel *Label12 = nullptr, *Label13 = nullptr;                  // interval, points
+    QLabel *StaticText1 = nullptr;                                     // file name without folder
+    QLabel *StaticText2 = nullptr;                                     // note
+    QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;    // date, start, length
+    QLabel *Label12 = nullptr, *Label13 = nullptr;                     // interval, points
     QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr; // zone times
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
     QSpinBox *SpinEdit7 = nullptr, *SpinEdit8 = nullptr;   // Lower1, Upper1
     QSpinBox *SpinEdit9 = nullptr, *SpinEdit10 = nullptr;  // Lower2, Upper2
     QSpinBox *SpinEdit11 = nullptr, *SpinEdit12 = nullptr; // Lower3, Upper3
-    QAbstractButton *SpeedButton6 = nullptr; // save
-    QAbstractButton *SpeedButton9 = nullptr; // clock-time mode
+    QAbstractButton *SpeedButton6 = nullptr;               // save
+    QAbstractButton *SpeedButton9 = nullptr;               // clock-time mode
 };
 
 // What the open dialog OpenDialog1 keeps from one use to the next.
@@ -67,7 +67,8 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state);
 // `whileEditorLoads`, when given, runs with the editor's lines-to-be while the
 // editor's document is being built, after the header, labels and zone fields
 // have been set: the caller can build the graphs from the same text meanwhile.
-bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &CurrentFile, const QString &path,
+bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &CurrentFile,
+                 const QString &path,
                  const std::function<void(const TextLines &lines)> &whileEditorLoads = {});
 
 // The editor's lines, one per block of its document, the last one included
