@@ -227,6 +227,9 @@ ChartLayout computeLayout(const Chart &chart, const QRectF &rect, const QPaintDe
             if (!v.orthogonal)
                 dx *= std::clamp((v.rotation - 270) / 90.0 + 0.3, 0.3, 1.3);
             layout.depth = QPointF(dx, -dy);
+            // Seen from a finite distance, the back plane is smaller than the front one.
+            const double share = std::clamp(v.depthPercent, 1, 80) / 100.0;
+            layout.shrink = v.orthogonal ? 0.0 : share / (2.0 + share);
             plot.adjust(0, dy, -dx, 0);
         }
         if (plot.width() < 1)

@@ -52,6 +52,7 @@ struct ChartLayout
     std::vector<LegendEntry> legendEntries;
     QRectF plot;                   // the front plane of the plot area
     QPointF depth;                 // offset from the front plane to the back plane (0 in 2D)
+    double shrink = 0;             // how much smaller the back plane is (perspective; 0 oblique)
     std::array<AxisMapping, 4> axes; // indexed by AxisId
     std::array<AxisRange, 4> ranges; // the ranges the mappings use (AxisRange as shown)
     std::array<AxisLabels, 4> labels; // ticks and label texts of each shown axis
@@ -59,7 +60,13 @@ struct ChartLayout
 
     const AxisMapping &mapping(AxisId id) const { return axes[static_cast<size_t>(id)]; }
     const AxisLabels &axisLabels(AxisId id) const { return labels[static_cast<size_t>(id)]; }
-    QRectF backPlane() const { return plot.translated(depth); }
+    // Where a point of the front plane lies at depth z (0 front, 1 back).
+    QPointF project(const QPointF &front, double z) const
+    {
+        const QPointF centre = plot.center();
+        return centre + (front - centre) * (1 - shrink * z) + depth * z;
+    }
+    QRectF backPlane() const { return QRectF(project(plot.topLeft(), 1), project(plot.bottomRight(), 1)); }
 };
 
 // Whether the axis is drawn: visible, on a chart with axes, and for the right axis only while

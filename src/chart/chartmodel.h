@@ -225,6 +225,9 @@ struct Legend
     double symbolWidth = 24; // pixels of the colour box before each title
 };
 
+// 3D look: the back plane lies `depthPercent` behind the front one. Orthogonal gives an
+// oblique projection at 45 degrees; otherwise a perspective view whose direction follows the
+// elevation and rotation and whose back plane is smaller.
 struct View3D
 {
     bool enabled = false;

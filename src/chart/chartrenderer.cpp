@@ -100,9 +100,8 @@ void drawGrid(const Frame &f)
 {
     QPainter &p = f.p;
     const QRectF front = f.layout.plot;
-    const QPointF d = f.layout.depth;
-    const QRectF back = f.layout.backPlane();
     const bool threeD = f.chart.view3D().enabled;
+    auto back = [&](const QPointF &pt) { return f.layout.project(pt, 1); };
     for (AxisId id : AllAxes) {
         const Axis &axis = f.chart.axis(id);
         if (!isAxisShown(f.chart, id) || !axis.isGridVisible())
@@ -112,15 +111,12 @@ void drawGrid(const Frame &f)
         const AxisMapping &m = f.layout.mapping(id);
         for (double v : f.layout.axisLabels(id).ticks.major) {
             const double px = m.toPixel(v);
-            if (isHorizontal(id)) {
-                p.drawLine(QPointF(px + d.x(), back.top()), QPointF(px + d.x(), back.bottom()));
-                if (threeD)
-                    p.drawLine(QPointF(px, front.bottom()), QPointF(px + d.x(), back.bottom()));
-            } else {
-                p.drawLine(QPointF(back.left(), px + d.y()), QPointF(back.right(), px + d.y()));
-                if (threeD)
-                    p.drawLine(QPointF(front.left(), px), QPointF(back.left(), px + d.y()));
-            }
+            // On the back wall, and in 3D along the floor or the left wall up to it.
+            const QPointF a = isHorizontal(id) ? QPointF(px, front.bottom()) : QPointF(front.left(), px);
+            const QPointF b = isHorizontal(id) ? QPointF(px, front.top()) : QPointF(front.right(), px);
+            p.drawLine(back(a), back(b));
+            if (threeD)
+                p.drawLine(a, back(a));
         }
     }
 }
@@ -130,7 +126,6 @@ void drawAxis(const Frame &f, AxisId id)
     QPainter &p = f.p;
     const Axis &axis = f.chart.axis(id);
     const QRectF front = f.layout.plot;
-    const QPointF d = f.layout.depth;
     const double u = f.unit;
     const double tick = 4 * u;
     const double gap = 3 * u;
@@ -139,50 +134,48 @@ void drawAxis(const Frame &f, AxisId id)
     p.setFont(axis.labelFont());
     const QFontMetricsF fm(axis.labelFont(), p.device());
 
-    // Right and top axes stand at the back plane, left and bottom at the front.
-    QLineF line;
-    QPointF shift;
-    switch (id) {
-    case AxisId::Left: line = QLineF(front.bottomLeft(), front.topLeft()); break;
-    case AxisId::Bottom: line = QLineF(front.bottomLeft(), front.bottomRight()); break;
-    case AxisId::Right: shift = d; line = QLineF(front.bottomRight() + d, front.topRight() + d); break;
-    case AxisId::Top: shift = d; line = QLineF(front.topLeft() + d, front.topRight() + d); break;
-    }
-    p.setPen(QPen(axis.lineColor(), u));
-    p.drawLine(line);
-
-    auto tickLine = [&](double v, double length) {
+    // Right and top axes stand at the back plane, left and bottom at the front. `anchor` is
+    // where a value meets the axis line; ticks and labels go outwards from it.
+    const double z = id == AxisId::Right || id == AxisId::Top ? 1.0 : 0.0;
+    auto anchor = [&](double v) {
         const double px = m.toPixel(v);
         switch (id) {
-        case AxisId::Left: p.drawLine(QPointF(front.left() - length, px), QPointF(front.left(), px)); break;
-        case AxisId::Right:
-            p.drawLine(QPointF(line.x1(), px + shift.y()), QPointF(line.x1() + length, px + shift.y()));
-            break;
-        case AxisId::Bottom: p.drawLine(QPointF(px, front.bottom()), QPointF(px, front.bottom() + length)); break;
-        case AxisId::Top:
-            p.drawLine(QPointF(px + shift.x(), line.y1() - length), QPointF(px + shift.x(), line.y1()));
-            break;
+        case AxisId::Left: return QPointF(front.left(), px);
+        case AxisId::Right: return f.layout.project(QPointF(front.right(), px), z);
+        case AxisId::Bottom: return QPointF(px, front.bottom());
+        case AxisId::Top: break;
         }
+        return f.layout.project(QPointF(px, front.top()), z);
     };
+    QPointF outwards;
+    switch (id) {
+    case AxisId::Left: outwards = QPointF(-1, 0); break;
+    case AxisId::Right: outwards = QPointF(1, 0); break;
+    case AxisId::Bottom: outwards = QPointF(0, 1); break;
+    case AxisId::Top: outwards = QPointF(0, -1); break;
+    }
+    const AxisMapping &along = m;
+    p.setPen(QPen(axis.lineColor(), u));
+    p.drawLine(anchor(along.minimum), anchor(along.maximum));
     for (double v : labels.ticks.minor)
-        tickLine(v, tick / 2);
+        p.drawLine(anchor(v), anchor(v) + outwards * (tick / 2));
     for (double v : labels.ticks.major)
-        tickLine(v, tick);
+        p.drawLine(anchor(v), anchor(v) + outwards * tick);
 
     if (axis.areLabelsVisible()) {
         p.setPen(axis.labelColor());
         const double h = fm.height();
         double lastEdge = -1e300;
         for (int i = 0; i < labels.texts.size(); ++i) {
-            const double px = m.toPixel(labels.ticks.major[static_cast<size_t>(i)]);
+            const QPointF at = anchor(labels.ticks.major[static_cast<size_t>(i)]);
             const QString &text = labels.texts[i];
             const double w = fm.horizontalAdvance(text);
             QRectF box;
             switch (id) {
-            case AxisId::Left: box = QRectF(front.left() - tick - gap - w, px - h / 2, w, h); break;
-            case AxisId::Right: box = QRectF(line.x1() + tick + gap, px + shift.y() - h / 2, w, h); break;
-            case AxisId::Bottom: box = QRectF(px - w / 2, front.bottom() + tick + gap / 2, w, h); break;
-            case AxisId::Top: box = QRectF(px + shift.x() - w / 2, line.y1() - tick - gap / 2 - h, w, h); break;
+            case AxisId::Left: box = QRectF(at.x() - tick - gap - w, at.y() - h / 2, w, h); break;
+            case AxisId::Right: box = QRectF(at.x() + tick + gap, at.y() - h / 2, w, h); break;
+            case AxisId::Bottom: box = QRectF(at.x() - w / 2, at.y() + tick + gap / 2, w, h); break;
+            case AxisId::Top: box = QRectF(at.x() - w / 2, at.y() - tick - gap / 2 - h, w, h); break;
             }
             // Skip a horizontal label that would run into the one before it.
             if (isHorizontal(id)) {
@@ -211,7 +204,7 @@ void drawAxis(const Frame &f, AxisId id)
                        axis.title());
             break;
         case AxisId::Top:
-            p.drawText(QRectF(front.left(), front.top() + d.y() - tick - 2 * h - gap, front.width(), h),
+            p.drawText(QRectF(front.left(), f.layout.backPlane().top() - tick - 2 * h - gap, front.width(), h),
                        Qt::AlignCenter, axis.title());
             break;
         }

@@ -173,23 +173,24 @@ std::vector<PolylinePiece> reduceSeries(const Series &series, const AxisMapping 
     return pieces;
 }
 
-RibbonBand ribbonBand(const std::vector<QPointF> &line, const QPointF &offset, double columnWidth)
+RibbonBand ribbonBand(const std::vector<QPointF> &front, const std::vector<QPointF> &back, double columnWidth)
 {
     RibbonBand outline;
-    if (line.empty() || !(columnWidth > 0))
+    if (front.empty() || front.size() != back.size() || !(columnWidth > 0))
         return outline;
-    double left = line.front().x(), right = left;
-    for (const QPointF &pt : line) {
-        left = std::min(left, pt.x());
-        right = std::max(right, pt.x());
+    double left = front.front().x(), right = left;
+    for (const std::vector<QPointF> *line : {&front, &back}) {
+        for (const QPointF &pt : *line) {
+            left = std::min(left, pt.x());
+            right = std::max(right, pt.x());
+        }
     }
-    left = std::min(left, left + offset.x());
-    right = std::max(right, right + offset.x());
     const double origin = std::floor(left / columnWidth) * columnWidth;
-    const size_t columns = static_cast<size_t>((right - origin) / columnWidth) + 2;
-    constexpr size_t MaxColumns = 1 << 16;
-    if (columns > MaxColumns)
+    constexpr double MaxColumns = 1 << 16;
+    const double span = (right - origin) / columnWidth;
+    if (!(span < MaxColumns))
         return outline;
+    const size_t columns = static_cast<size_t>(span) + 2;
     std::vector<double> top(columns, std::numeric_limits<double>::infinity());
     std::vector<double> bottom(columns, -std::numeric_limits<double>::infinity());
     auto columnOf = [&](double x) {
@@ -212,12 +213,11 @@ RibbonBand ribbonBand(const std::vector<QPointF> &line, const QPointF &offset, d
             cover(c, a.y() + (b.y() - a.y()) * (x - a.x()) / dx);
         }
     };
-    for (size_t i = 0; i < line.size(); ++i) {
-        const QPointF &a = line[i];
-        segment(a, a + offset); // the edge joining front and back at every point
-        if (i + 1 < line.size()) {
-            segment(a, line[i + 1]);
-            segment(a + offset, line[i + 1] + offset);
+    for (size_t i = 0; i < front.size(); ++i) {
+        segment(front[i], back[i]); // the edge joining front and back at every point
+        if (i + 1 < front.size()) {
+            segment(front[i], front[i + 1]);
+            segment(back[i], back[i + 1]);
         }
     }
     for (size_t c = 0; c < columns; ++c) {

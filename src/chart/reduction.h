@@ -32,15 +32,16 @@ std::pair<int, int> visibleRange(const Series &series, double xMinimum, double x
 std::vector<PolylinePiece> reduceSeries(const Series &series, const AxisMapping &xMap,
                                         const AxisMapping &yMap, double columnWidth);
 
-// The band a polyline sweeps when it is moved by `offset` (the ribbon of a 3D curve): per
-// covered column, left to right, its centre x with the highest and lowest covered y.
-// Cost follows the points plus the columns covered.
+// The band a polyline sweeps on its way from its front to its back position (the ribbon of
+// a 3D curve; `back` holds the same points further back): per covered column, left to right,
+// its centre x with the highest and lowest covered y. Cost follows the points plus the
+// columns covered.
 struct RibbonBand
 {
     std::vector<double> x;
     std::vector<double> top;
     std::vector<double> bottom;
 };
-RibbonBand ribbonBand(const std::vector<QPointF> &line, const QPointF &offset, double columnWidth);
+RibbonBand ribbonBand(const std::vector<QPointF> &front, const std::vector<QPointF> &back, double columnWidth);
 
 } // namespace zorvan

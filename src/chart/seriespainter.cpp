@@ -131,14 +131,20 @@ double columnWidthFor(const QPainter &p)
     return dpi > MaxReductionDpi ? dpi / MaxReductionDpi : 1.0;
 }
 
-void shiftPoints(std::vector<QPointF> &points, const QPointF &offset, bool wholeUnits)
+// Moves front-plane points to depth z (in 2D, z is ignored).
+std::vector<QPointF> atDepth(const Frame &f, const std::vector<QPointF> &points, double z, bool wholeUnits)
 {
-    for (QPointF &pt : points) {
-        pt += offset;
+    const bool threeD = f.chart.view3D().enabled;
+    std::vector<QPointF> out;
+    out.reserve(points.size());
+    for (const QPointF &pt : points) {
+        QPointF q = threeD ? f.layout.project(pt, z) : pt;
         // Whole device units are far finer than paper shows and keep vector output small.
         if (wholeUnits)
-            pt = QPointF(std::round(pt.x()), std::round(pt.y()));
+            q = QPointF(std::round(q.x()), std::round(q.y()));
+        out.push_back(q);
     }
+    return out;
 }
 
 void drawOneSeries(const Frame &f, const Series &s, double zFront, double zBack)
@@ -150,45 +156,37 @@ void drawOneSeries(const Frame &f, const Series &s, double zFront, double zBack)
     const double columnWidth = columnWidthFor(p);
     const bool vector = isVectorOutput(p);
     const bool threeD = f.chart.view3D().enabled;
-    const QPointF frontOffset = threeD ? f.layout.depth * zFront : QPointF();
-    const QPointF backOffset = threeD ? f.layout.depth * zBack : QPointF();
     const double width = s.lineWidth() * f.unit;
-    for (PolylinePiece &piece : reduceSeries(s, xMap, yMap, columnWidth)) {
+    for (const PolylinePiece &piece : reduceSeries(s, xMap, yMap, columnWidth)) {
+        const std::vector<QPointF> frontLine = atDepth(f, piece.points, zFront, vector);
         if (threeD) {
-            std::vector<QPointF> backLine;
-            if (!piece.reduced) {
-                backLine = piece.points;
-                shiftPoints(backLine, backOffset, vector);
-            }
-            shiftPoints(piece.points, frontOffset, vector);
+            const std::vector<QPointF> backLine = atDepth(f, piece.points, zBack, vector);
             // The band the curve sweeps between its front and back edges, lighter.
             QColor fill = piece.color;
             fill.setAlpha(70);
             const double ribbonColumn = std::max(columnWidth, 2 * f.unit);
-            drawRibbon(p, ribbonBand(piece.points, backOffset - frontOffset, ribbonColumn), fill, ribbonColumn);
+            drawRibbon(p, ribbonBand(frontLine, backLine, ribbonColumn), fill, ribbonColumn);
             // A dense curve's band already shows its depth; its back edge would double the cost.
             if (!piece.reduced) {
                 p.setBrush(Qt::NoBrush);
                 p.setPen(QPen(piece.color.darker(130), f.unit * 0.8));
                 drawPolyline(p, backLine, f.unit * 0.8);
             }
-        } else if (vector) {
-            shiftPoints(piece.points, QPointF(), true);
         }
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(piece.color, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        drawPolyline(p, piece.points, width, piece.reduced);
+        drawPolyline(p, frontLine, width, piece.reduced);
     }
     if (s.pointMarks() == PointMarks::Circle) {
         const auto [first, end] = visibleRange(s, xMap.minimum, xMap.maximum);
         if (end - first <= f.layout.plot.width() / 2) {
             const double r = s.markSize() * f.unit;
-            const QPointF offset = threeD ? f.layout.depth * zFront : QPointF();
             p.setPen(QPen(s.color().darker(120), f.unit * 0.8));
             for (int i = first; i < end; ++i) {
                 const QColor c = s.pointColor(i).isValid() ? s.pointColor(i) : s.color();
+                const QPointF at(xMap.toPixel(s.x(i)), yMap.toPixel(s.y(i)));
                 p.setBrush(c);
-                p.drawEllipse(QPointF(xMap.toPixel(s.x(i)), yMap.toPixel(s.y(i))) + offset, r, r);
+                p.drawEllipse(threeD ? f.layout.project(at, zFront) : at, r, r);
             }
         }
     }

@@ -126,7 +126,7 @@ TEST(Reduction, BadValuesDoNotCrash)
 TEST(RibbonBand, CoversTheLineAndItsShiftedCopy)
 {
     // A flat line from x 0 to 100 at y 50, moved 10 right and 10 up.
-    const RibbonBand band = ribbonBand({QPointF(0, 50), QPointF(100, 50)}, QPointF(10, -10), 1.0);
+    const RibbonBand band = ribbonBand({QPointF(0, 50), QPointF(100, 50)}, {QPointF(10, 40), QPointF(110, 40)}, 1.0);
     ASSERT_FALSE(band.x.empty());
     EXPECT_NEAR(band.x.front(), 0.5, 1e-9);
     EXPECT_NEAR(band.x.back(), 110.5, 1e-9);
@@ -137,5 +137,7 @@ TEST(RibbonBand, CoversTheLineAndItsShiftedCopy)
             EXPECT_DOUBLE_EQ(band.bottom[i], 50) << x;
         }
     }
-    EXPECT_TRUE(ribbonBand({}, QPointF(1, 1), 1.0).x.empty());
+    EXPECT_TRUE(ribbonBand({}, {}, 1.0).x.empty());
+    EXPECT_TRUE(ribbonBand({QPointF(0, 0)}, {}, 1.0).x.empty()); // mismatched lines
+    EXPECT_TRUE(ribbonBand({QPointF(0, 0)}, {QPointF(1e300, 0)}, 1.0).x.empty());
 }

@@ -268,3 +268,29 @@ TEST(Renderer, PrintAreaLeavesFifteenPercentOnEverySide)
     EXPECT_EQ(area, QRectF(150, 90, 700, 420));
     EXPECT_EQ(insideMargins(QRectF(10, 20, 100, 100), 0), QRectF(10, 20, 100, 100));
 }
+
+TEST(Layout, ThreeDBackPlaneIsOffsetAndOnlyPerspectiveShrinksIt)
+{
+    Chart chart = plainChart();
+    chart.view3D().enabled = true;
+    chart.setDepthPercent(30);
+    const QRectF area(0, 0, 600, 400);
+    chart.view3D().orthogonal = true;
+    const ChartLayout oblique = computeLayout(chart, area);
+    EXPECT_GT(oblique.depth.x(), 0);
+    EXPECT_LT(oblique.depth.y(), 0); // the back plane lies up and to the right
+    EXPECT_DOUBLE_EQ(oblique.backPlane().width(), oblique.plot.width());
+    EXPECT_EQ(oblique.project(oblique.plot.center(), 0.5), oblique.plot.center() + oblique.depth / 2);
+
+    chart.view3D().orthogonal = false;
+    const ChartLayout perspective = computeLayout(chart, area);
+    EXPECT_LT(perspective.backPlane().width(), perspective.plot.width() * 0.95);
+    EXPECT_LT(perspective.backPlane().height(), perspective.plot.height() * 0.95);
+    EXPECT_TRUE(area.contains(perspective.backPlane()));
+    // The front plane is the same whatever the projection: zoom and pan work on it.
+    EXPECT_EQ(perspective.project(perspective.plot.topLeft(), 0), perspective.plot.topLeft());
+
+    chart.view3D().enabled = false;
+    const ChartLayout flat = computeLayout(chart, area);
+    EXPECT_EQ(flat.backPlane(), flat.plot);
+}
