@@ -22,8 +22,8 @@ constexpr double kSpan = kSamples / 86400.0; // the recording's length at 1 s, d
 QString sampleLine(unsigned k)
 {
     const unsigned seed = k * 2654435761u;
-    return QString::number(110 + (seed >> 16) % 70) + u'\t' + QString::number(200 + (seed >> 8) % 150) + u'\t'
-           + QString::number(75 + (seed >> 20) % 25);
+    return QString::number(110 + (seed >> 16) % 70) + u'\t' + QString::number(200 + (seed >> 8) % 150) +
+           u'\t' + QString::number(75 + (seed >> 20) % 25);
 }
 
 const TextLines &workout()

@@ -26,8 +26,9 @@ void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine,
     m_count = start <= end ? end - start + 1 : 0;
     m_firstStored = std::max<std::int64_t>(start, 0);
     m_head = std::min(m_count, m_firstStored - start);
-    m_stored = start <= end ? std::clamp(std::min(end + 1, m_lineCount) - m_firstStored, std::int64_t(0), m_count)
-                            : 0;
+    m_stored = start <= end
+                   ? std::clamp(std::min(end + 1, m_lineCount) - m_firstStored, std::int64_t(0), m_count)
+                   : 0;
 
     m_chunks.clear();
     const std::int64_t pieces = (m_stored + kMaxChunk - 1) / kMaxChunk;
@@ -66,7 +67,8 @@ SelectionCache::EditPlan SelectionCache::planEdit(std::int64_t firstLine, std::i
     // Every line at or past the end of both the old and the new text is empty
     // before and after the edit, so only the stored part and what the edit
     // makes real need looking at.
-    const std::int64_t reach = std::min<std::int64_t>(m_endLine + 1, std::max(oldLines, m_lineCount)) - m_firstStored;
+    const std::int64_t reach =
+        std::min<std::int64_t>(m_endLine + 1, std::max(oldLines, m_lineCount)) - m_firstStored;
     const std::int64_t window = std::max(m_stored, reach);
     if (window == 0)
         return plan;
@@ -221,7 +223,8 @@ void SelectionCache::setLimits(const FilterLimits &limits)
 {
     m_limits = limits;
     const std::int64_t low[3] = {limits.heartRateLow, 10 * std::int64_t(limits.speedLow), limits.cadenceLow};
-    const std::int64_t high[3] = {limits.heartRateHigh, 10 * std::int64_t(limits.speedHigh), limits.cadenceHigh};
+    const std::int64_t high[3] = {limits.heartRateHigh, 10 * std::int64_t(limits.speedHigh),
+                                  limits.cadenceHigh};
     std::copy(low, low + 3, m_low);
     std::copy(high, high + 3, m_high);
 }
@@ -326,9 +329,9 @@ SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffse
 
 std::size_t SelectionCache::memoryBytes() const
 {
-    std::size_t bytes = m_chunks.capacity() * sizeof(Chunk) + m_starts.capacity() * sizeof(std::int64_t)
-                        + m_prefix.capacity() * sizeof(Sums)
-                        + (m_parsed.capacity() + m_joined.capacity()) * sizeof(Sample);
+    std::size_t bytes = m_chunks.capacity() * sizeof(Chunk) + m_starts.capacity() * sizeof(std::int64_t) +
+                        m_prefix.capacity() * sizeof(Sums) +
+                        (m_parsed.capacity() + m_joined.capacity()) * sizeof(Sample);
     for (const Chunk &chunk : m_chunks)
         bytes += chunk.samples.capacity() * sizeof(Sample);
     return bytes;

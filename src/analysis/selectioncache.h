@@ -41,7 +41,7 @@ namespace zorvan {
 
 class SelectionCache
 {
-public:
+  public:
     // Parses lines SampleStartLine .. ScanEndLine of `lines`, the text the
     // rebuild read.
     void reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
@@ -67,7 +67,8 @@ public:
                     continue;
                 }
                 const auto text = lineText(i);
-                m_parsed.push_back(sampleOf(readSample(QStringView(text), m_layout, FirstFieldCut::WholeLine)));
+                m_parsed.push_back(
+                    sampleOf(readSample(QStringView(text), m_layout, FirstFieldCut::WholeLine)));
             }
         }
         applyEdit(plan);
@@ -88,7 +89,7 @@ public:
     std::int64_t lineCount() const { return m_lineCount; }
     std::size_t memoryBytes() const;
 
-private:
+  private:
     struct Sample
     {
         std::int32_t value[3] = {0, 0, 0}; // heart rate, speed (tenths of km/h), cadence
@@ -102,7 +103,7 @@ private:
     struct Chunk
     {
         std::vector<Sample> samples;
-        Sums totals;       // for m_limits, valid unless stale
+        Sums totals; // for m_limits, valid unless stale
         bool stale = true;
     };
     struct LineRun
@@ -145,11 +146,11 @@ private:
     std::int32_t m_startLine = 0;
     std::int32_t m_endLine = -1;
     SampleLayout m_layout;
-    std::int64_t m_lineCount = 0;  // lines of the text
-    std::int64_t m_count = 0;      // samples of the range, ScanEndLine − SampleStartLine + 1
-    std::int64_t m_head = 0;       // samples of the range before line 0: always empty
+    std::int64_t m_lineCount = 0;   // lines of the text
+    std::int64_t m_count = 0;       // samples of the range, ScanEndLine − SampleStartLine + 1
+    std::int64_t m_head = 0;        // samples of the range before line 0: always empty
     std::int64_t m_firstStored = 0; // line of stored sample 0
-    std::int64_t m_stored = 0;     // stored samples; the rest of the range is empty
+    std::int64_t m_stored = 0;      // stored samples; the rest of the range is empty
 
     FilterLimits m_limits;
     std::int64_t m_low[3] = {0, 0, 0};

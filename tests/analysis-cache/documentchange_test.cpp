@@ -17,7 +17,7 @@ namespace {
 // block count for the lines removed.
 class DocumentFollower
 {
-public:
+  public:
     DocumentFollower(QTextDocument &document, SelectionCache &cache) : m_document(document), m_cache(cache)
     {
         m_blockCount = document.blockCount();
@@ -26,7 +26,7 @@ public:
     }
     std::uint64_t revision() const { return m_revision; }
 
-private:
+  private:
     void changed(int position, int added)
     {
         const int first = m_document.findBlock(position).blockNumber();
@@ -40,7 +40,7 @@ private:
         QTextBlock block;
         const auto lineText = [&](std::int64_t i) {
             block = block.isValid() && block.blockNumber() + 1 == i ? block.next()
-                                                                     : m_document.findBlockByNumber(int(i));
+                                                                    : m_document.findBlockByNumber(int(i));
             return block.text();
         };
         m_cache.linesChanged(first, oldCount, newCount, lineText, ++m_revision);
@@ -63,8 +63,8 @@ TEST(DocumentChange, TypingPastingAndDeletingMatchAFullRead)
     std::mt19937 rng(77);
     QString text = u"[Params]\nInterval=2\n[HRData]"_qs;
     for (int k = 0; k < 1500; ++k)
-        text += u'\n' + QString::number(90 + int(rng() % 150)) + u'\t' + QString::number(int(rng() % 500)) + u'\t'
-                + QString::number(50 + int(rng() % 100));
+        text += u'\n' + QString::number(90 + int(rng() % 150)) + u'\t' + QString::number(int(rng() % 500)) +
+                u'\t' + QString::number(50 + int(rng() % 100));
     QTextDocument document;
     document.setDocumentLayout(new QPlainTextDocumentLayout(&document));
     document.setPlainText(text);

@@ -75,8 +75,8 @@ QString randomLine(std::mt19937 &rng)
         return junk;
     }
     default:
-        return QString::number(int(rng() % 260)) + u'\t' + QString::number(int(rng() % 900)) + u'\t'
-               + QString::number(int(rng() % 200));
+        return QString::number(int(rng() % 260)) + u'\t' + QString::number(int(rng() % 900)) + u'\t' +
+               QString::number(int(rng() % 200));
     }
 }
 
@@ -101,7 +101,8 @@ LineChange randomEdit(std::mt19937 &rng, Document &doc)
     switch (rng() % 8) {
     case 0: { // replace a run of lines, possibly a long one
         const qsizetype first = qsizetype(rng() % (lineCount + 1));
-        const qsizetype old = std::min<qsizetype>(lineCount - first, rng() % 4 == 0 ? rng() % 1500 : rng() % 4);
+        const qsizetype old =
+            std::min<qsizetype>(lineCount - first, rng() % 4 == 0 ? rng() % 1500 : rng() % 4);
         const qsizetype fresh = rng() % 4 == 0 ? rng() % 1500 : rng() % 4;
         QStringList added;
         for (qsizetype k = 0; k < fresh; ++k)
@@ -122,7 +123,8 @@ LineChange randomEdit(std::mt19937 &rng, Document &doc)
     default: { // characters typed, deleted or pasted anywhere, line breaks included
         const QString text = doc.text();
         const qsizetype position = qsizetype(rng() % (text.size() + 1));
-        const qsizetype removed = std::min<qsizetype>(text.size() - position, rng() % 3 ? rng() % 3 : rng() % 40);
+        const qsizetype removed =
+            std::min<qsizetype>(text.size() - position, rng() % 3 ? rng() % 3 : rng() % 40);
         static const char16_t *typed[] = {u"1", u"9", u"\t", u"\n", u"x", u" ", u"\n150\t300\t90\n", u"0"};
         QString added;
         for (int p = int(rng() % 3); p > 0; --p)
@@ -271,8 +273,8 @@ TEST(SelectionCache, LimitsChangesMatchAFullRead)
     Document doc;
     doc.lines << u"[HRData]"_qs;
     for (int k = 0; k < 3000; ++k) // several chunks
-        doc.lines << QString::number(60 + k % 190) + u'\t' + QString::number(k % 900) + u'\t'
-                         + QString::number(k % 210);
+        doc.lines << QString::number(60 + k % 190) + u'\t' + QString::number(k % 900) + u'\t' +
+                         QString::number(k % 210);
     doc.lines[1234] = u"2000000000\t2147483647\t-2000000000"_qs;
     const TextLines lines(doc.text());
     SelectionInput in;
@@ -284,7 +286,8 @@ TEST(SelectionCache, LimitsChangesMatchAFullRead)
     SelectionCache cache;
     cache.reset(lines, 1, 3000);
     const auto check = [&](const char *what) {
-        expectSame(cache.average(2, 0, in.bottomMin, in.bottomMax, in.limits), averageSelection(lines, in), what);
+        expectSame(cache.average(2, 0, in.bottomMin, in.bottomMax, in.limits), averageSelection(lines, in),
+                   what);
     };
     struct Case
     {
@@ -307,7 +310,8 @@ TEST(SelectionCache, LimitsChangesMatchAFullRead)
     notify(cache, doc, {10, 1, 1}, 1);
     in.limits = cases[1].limits;
     const TextLines edited(doc.text());
-    expectSame(cache.average(2, 0, in.bottomMin, in.bottomMax, in.limits), averageSelection(edited, in), "edited");
+    expectSame(cache.average(2, 0, in.bottomMin, in.bottomMax, in.limits), averageSelection(edited, in),
+               "edited");
 }
 
 TEST(SelectionCache, RangesThatHoldNoSample)
@@ -344,7 +348,8 @@ TEST(SelectionCache, RangesThatHoldNoSample)
     SelectionCache untouched;
     EXPECT_EQ(untouched.average(5, 0, -1, 1, {}).heartRate, 0.0);
     // Nonsense line terms neither crash nor bring lines in.
-    untouched.linesChanged(-3, -1, -2, [](std::int64_t) { return QString(); }, 1);
+    untouched.linesChanged(
+        -3, -1, -2, [](std::int64_t) { return QString(); }, 1);
     EXPECT_EQ(untouched.average(5, 0, -1, 1, {}).heartRate, 0.0);
 }
 
