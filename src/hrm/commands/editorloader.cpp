@@ -22,13 +22,30 @@ constexpr qsizetype PieceCharacters = 256 * 1024;
 // The event loop gets a turn when a piece took at least this long.
 constexpr qint64 TurnAfterMs = 40;
 
+// One thread for the whole run deletes the documents the editor no longer
+// shows; it is stopped when the application ends.
+QThread *releaseThread()
+{
+    static QThread *thread = nullptr;
+    if (!thread) {
+        thread = new QThread;
+        thread->setObjectName(QStringLiteral("document release"));
+        thread->start(QThread::LowPriority);
+        qAddPostRoutine([] {
+            thread->quit();
+            thread->wait();
+            delete thread;
+            thread = nullptr;
+        });
+    }
+    return thread;
+}
+
 void releaseInBackground(QTextDocument *document)
 {
     document->setParent(nullptr);
-    QThread *worker = QThread::create([document] { delete document; });
-    document->moveToThread(worker);
-    QObject::connect(worker, &QThread::finished, worker, &QObject::deleteLater);
-    worker->start();
+    document->moveToThread(releaseThread());
+    document->deleteLater();
 }
 
 qsizetype pieceEnd(const QString &text, qsizetype from)
