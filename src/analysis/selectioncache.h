@@ -35,8 +35,9 @@
 //
 // Line terms of an edit, from QTextDocument::contentsChange(position, removed,
 // added): firstLine = the block holding `position`, newLineCount = the block
-// holding `position + added` − firstLine + 1, oldLineCount = newLineCount −
-// (blockCount now − blockCount before). Overstated counts only cost parsing.
+// holding `position + added` (the last block when that lies past the end) −
+// firstLine + 1, oldLineCount = newLineCount − (blockCount now − blockCount
+// before). Overstated counts only cost parsing.
 namespace zorvan {
 
 class SelectionCache
