@@ -249,6 +249,15 @@ std::array<AxisRange, 4> Chart::percentZoomRanges(double percent) const
     return ranges;
 }
 
+void Chart::copySettingsFrom(const Chart &other)
+{
+    m_settings.axes = other.m_settings.axes;
+    m_settings.legend = other.m_settings.legend;
+    m_settings.view3D = other.m_settings.view3D;
+    m_settings.gradient = other.m_settings.gradient;
+    m_settings.background = other.m_settings.background;
+}
+
 void Chart::setDepthPercent(int percent)
 {
     m_settings.view3D.depthPercent = std::clamp(percent, 1, 80);

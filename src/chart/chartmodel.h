@@ -359,9 +359,9 @@ public:
     void setAxesVisible(bool visible) { m_axesVisible = visible; }
 
     const ChartSettings &settings() const { return m_settings; }
-    // Takes over another chart's axes, legend, 3D view, gradient and background (walls,
-    // margins and panel included); the series stay as they are.
-    void copySettingsFrom(const Chart &other) { m_settings = other.m_settings; }
+    // Takes over another chart's axes (ranges and automatic flags included), legend, 3D view,
+    // gradient and background picture; its own series, walls, margins and panel stay.
+    void copySettingsFrom(const Chart &other);
 
 private:
     std::vector<Series> m_series;

@@ -263,7 +263,7 @@ TEST(Copying, PointsReplaceTheTargetsPointsAndKeepEverything)
     EXPECT_EQ(target.color(), QColor(Qt::red));
 }
 
-TEST(Copying, SettingsCarryAxesLegend3DGradientAndBackgroundButNotSeries)
+TEST(Copying, SettingsCarryAxesLegend3DGradientAndBackgroundButNotSeriesOrWalls)
 {
     Chart main = workoutChartTemplate();
     main.addSeries(line({{0, 100}, {1, 150}}));
@@ -276,9 +276,14 @@ TEST(Copying, SettingsCarryAxesLegend3DGradientAndBackgroundButNotSeries)
     main.background().placement = PicturePlacement::Tile;
     main.legend().visible = false;
 
+    main.walls().bottom.color = Qt::red;
+    main.margins().left = 20;
+
     Chart report;
     report.addSeries(line({{5, 5}}));
     report.copySettingsFrom(main);
+    EXPECT_EQ(report.walls().bottom.color, QColor(192, 192, 192)); // its own walls and margins
+    EXPECT_EQ(report.margins().left, Margins().left);
     EXPECT_EQ(report.seriesCount(), 1);
     expectRange(report, AxisId::Bottom, 0.25, 0.5);
     expectRange(report, AxisId::Left, -70, 250);
