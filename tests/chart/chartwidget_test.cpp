@@ -240,3 +240,24 @@ TEST_F(ChartWidgetTest, ImageHasTheWidgetsSizeAndShowsItsState)
             red = image.pixelColor(x, y) == QColor(Qt::red);
     EXPECT_TRUE(red);
 }
+
+TEST(ChartWidgetEmpty, GesturesOnAnEmptyOrTinyChartAreHarmless)
+{
+    for (QSize size : {QSize(300, 200), QSize(3, 3)}) {
+        ChartWidget widget;
+        widget.resize(size);
+        widget.show();
+        const QPoint a(1, 1), b(size.width() - 1, size.height() - 1);
+        QTest::mousePress(&widget, Qt::LeftButton, Qt::NoModifier, a);
+        QTest::mouseMove(&widget, b);
+        QTest::mouseRelease(&widget, Qt::LeftButton, Qt::NoModifier, b);
+        QTest::mousePress(&widget, Qt::RightButton, Qt::NoModifier, widget.plotRect().center());
+        QTest::mouseMove(&widget, widget.plotRect().center() + QPoint(1, 1));
+        QTest::mouseRelease(&widget, Qt::RightButton, Qt::NoModifier, widget.plotRect().center());
+        widget.zoomPercent(300);
+        widget.undoZoom();
+        for (AxisId id : AllAxes)
+            EXPECT_LE(widget.axisMinimum(id), widget.axisMaximum(id));
+        EXPECT_FALSE(widget.toImage().isNull());
+    }
+}
