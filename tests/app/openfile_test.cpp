@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "app/settings/settings.h"
 #include "view/mainchart.h"
 
 #include <QAction>
@@ -187,6 +188,7 @@ TEST_F(WindowTest, ClosingWithUnsavedEditsCanBeCancelled)
     script.unsavedAnswers = {UnsavedChoice::Cancel};
     find<QAction>("Exit")->trigger();
     EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(LoadSettings(store, [](const QString &) { return false; }).keyOpened); // Exit did not go on
     script.unsavedAnswers = {UnsavedChoice::Discard};
     EXPECT_TRUE(window->close());
 }
