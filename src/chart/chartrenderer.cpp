@@ -85,15 +85,26 @@ void drawWalls(const Frame &f)
     }
     if (!f.chart.view3D().enabled)
         return;
+    const QPolygonF left({front.topLeft(), back.topLeft(), back.bottomLeft(), front.bottomLeft()});
+    const QPolygonF bottom({front.bottomLeft(), back.bottomLeft(), back.bottomRight(), front.bottomRight()});
+    // Filled aliased (much cheaper for these long slanted shapes), edged antialiased.
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setPen(Qt::NoPen);
     if (walls.left.visible) {
         p.setBrush(wallBrush(walls.left));
-        p.drawPolygon(QPolygonF({front.topLeft(), back.topLeft(), back.bottomLeft(), front.bottomLeft()}));
+        p.drawPolygon(left);
     }
     if (walls.bottom.visible) {
         p.setBrush(wallBrush(walls.bottom));
-        p.drawPolygon(
-            QPolygonF({front.bottomLeft(), back.bottomLeft(), back.bottomRight(), front.bottomRight()}));
+        p.drawPolygon(bottom);
     }
+    p.restore();
+    p.setBrush(Qt::NoBrush);
+    if (walls.left.visible)
+        p.drawPolygon(left);
+    if (walls.bottom.visible)
+        p.drawPolygon(bottom);
 }
 
 void drawGrid(const Frame &f)
