@@ -21,7 +21,8 @@ constexpr int MinimumBandSize = 16;
 ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
 {
     setMouseTracking(true);
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // paintEvent covers every pixel itself, which spares the toolkit clearing it first.
+    setAttribute(Qt::WA_OpaquePaintEvent, true);
 }
 
 Chart &ChartWidget::chart()
@@ -139,6 +140,12 @@ QImage ChartWidget::toImage() const
 void ChartWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
+    // A chart without an opaque panel or gradient (the pies) shows the window behind it.
+    const bool opaque = m_chart.panelColor().alpha() == 255 ||
+                        (m_chart.gradient().visible && m_chart.gradient().start.alpha() == 255 &&
+                         m_chart.gradient().end.alpha() == 255);
+    if (!opaque)
+        painter.fillRect(rect(), palette().window());
     paint(painter, QRectF(rect()), m_chart);
     if (m_rubberBand) {
         const QRect band = QRect(m_bandStart, m_bandEnd).normalized();
