@@ -261,3 +261,20 @@ TEST(ChartWidgetEmpty, GesturesOnAnEmptyOrTinyChartAreHarmless)
         EXPECT_FALSE(widget.toImage().isNull());
     }
 }
+
+TEST(ChartWidgetLook, APieShowsTheWindowBehindItAndTheMainChartItsOwnBackground)
+{
+    ChartWidget pie;
+    pie.setChart(pieChartTemplate());
+    pie.series(0).add(0, 1, Qt::red);
+    pie.resize(112, 89);
+    const QImage pieImage = pie.grab().toImage();
+    EXPECT_EQ(pieImage.pixelColor(1, 1), pie.palette().window().color());
+    EXPECT_EQ(pieImage.pixelColor(56, 35), QColor(Qt::red));
+
+    ChartWidget main;
+    main.setChart(workoutChartTemplate());
+    main.resize(400, 300);
+    const QImage mainImage = main.grab().toImage();
+    EXPECT_NEAR(mainImage.pixelColor(1, 298).green(), 255, 8); // the gradient's start at the bottom
+}
