@@ -173,7 +173,8 @@ std::vector<PolylinePiece> reduceSeries(const Series &series, const AxisMapping 
     return pieces;
 }
 
-RibbonBand ribbonBand(const std::vector<QPointF> &front, const std::vector<QPointF> &back, double columnWidth)
+RibbonBand ribbonBand(const std::vector<QPointF> &front, const std::vector<QPointF> &back, double columnWidth,
+                      double visibleLeft, double visibleRight)
 {
     RibbonBand outline;
     if (front.empty() || front.size() != back.size() || !(columnWidth > 0))
@@ -185,6 +186,10 @@ RibbonBand ribbonBand(const std::vector<QPointF> &front, const std::vector<QPoin
             right = std::max(right, pt.x());
         }
     }
+    left = std::max(left, visibleLeft);
+    right = std::min(right, visibleRight);
+    if (!(left <= right))
+        return outline;
     const double origin = std::floor(left / columnWidth) * columnWidth;
     constexpr double MaxColumns = 1 << 16;
     const double span = (right - origin) / columnWidth;
@@ -204,6 +209,16 @@ RibbonBand ribbonBand(const std::vector<QPointF> &front, const std::vector<QPoin
     auto segment = [&](QPointF a, QPointF b) {
         if (a.x() > b.x())
             std::swap(a, b);
+        if (b.x() < left || a.x() > right)
+            return;
+        // The part of the segment inside the computed columns.
+        auto at = [&](double x) {
+            return b.x() == a.x() ? a.y() : a.y() + (b.y() - a.y()) * (x - a.x()) / (b.x() - a.x());
+        };
+        if (a.x() < left)
+            a = QPointF(left, at(left));
+        if (b.x() > right)
+            b = QPointF(right, at(right));
         const size_t ca = columnOf(a.x()), cb = columnOf(b.x());
         cover(ca, a.y());
         cover(cb, b.y());

@@ -42,6 +42,9 @@ struct RibbonBand
     std::vector<double> top;
     std::vector<double> bottom;
 };
-RibbonBand ribbonBand(const std::vector<QPointF> &front, const std::vector<QPointF> &back, double columnWidth);
+// Only columns between `visibleLeft` and `visibleRight` are computed, so that lines running
+// far out of a zoomed plot cost nothing there.
+RibbonBand ribbonBand(const std::vector<QPointF> &front, const std::vector<QPointF> &back, double columnWidth,
+                      double visibleLeft = -1e7, double visibleRight = 1e7);
 
 } // namespace zorvan

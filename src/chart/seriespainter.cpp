@@ -102,6 +102,8 @@ void drawRibbon(QPainter &p, const RibbonBand &band, const QColor &fill, double 
         return std::make_pair(held(std::floor(map.map(QPointF(0, band.top[i])).y())),
                               held(std::ceil(map.map(QPointF(0, band.bottom[i])).y()) + 1));
     };
+    std::vector<QRectF> rects;
+    rects.reserve(n);
     size_t runStart = 0;
     auto runRows = rows(0);
     for (size_t i = 1; i <= n; ++i) {
@@ -113,10 +115,13 @@ void drawRibbon(QPainter &p, const RibbonBand &band, const QColor &fill, double 
         // Tall rectangles are handed to the raster engine's thread pool, whose wake-ups cost
         // far more than such small fills; bands of a few rows stay on this thread.
         for (double top = runRows.first; top < runRows.second; top += rowsPerFill)
-            p.fillRect(QRectF(left, top, right - left, std::min(rowsPerFill, runRows.second - top)), fill);
+            rects.emplace_back(left, top, right - left, std::min(rowsPerFill, runRows.second - top));
         runStart = i;
         runRows = next;
     }
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawRects(rects.data(), static_cast<int>(rects.size()));
     p.restore();
 }
 
@@ -165,7 +170,10 @@ void drawOneSeries(const Frame &f, const Series &s, double zFront, double zBack)
             QColor fill = piece.color;
             fill.setAlpha(70);
             const double ribbonColumn = std::max(columnWidth, 2 * f.unit);
-            drawRibbon(p, ribbonBand(frontLine, backLine, ribbonColumn), fill, ribbonColumn);
+            const QRectF visible = f.layout.plot.united(f.layout.backPlane());
+            drawRibbon(p, ribbonBand(frontLine, backLine, ribbonColumn, visible.left() - ribbonColumn,
+                                     visible.right() + ribbonColumn),
+                       fill, ribbonColumn);
             // A dense curve's band already shows its depth; its back edge would double the cost.
             if (!piece.reduced) {
                 p.setBrush(Qt::NoBrush);

@@ -137,6 +137,13 @@ TEST(RibbonBand, CoversTheLineAndItsShiftedCopy)
             EXPECT_DOUBLE_EQ(band.bottom[i], 50) << x;
         }
     }
+    // A line running far out of the visible columns is cut at their edges.
+    const RibbonBand cut =
+        ribbonBand({QPointF(-1e6, 0), QPointF(1e6, 100)}, {QPointF(-1e6, 0), QPointF(1e6, 100)}, 1.0, 0, 100);
+    ASSERT_FALSE(cut.x.empty());
+    EXPECT_LE(cut.x.size(), 102u);
+    EXPECT_NEAR(cut.top.front(), 50, 0.01);
+    EXPECT_NEAR(cut.bottom.back(), 50.005, 0.01);
     EXPECT_TRUE(ribbonBand({}, {}, 1.0).x.empty());
     EXPECT_TRUE(ribbonBand({QPointF(0, 0)}, {}, 1.0).x.empty()); // mismatched lines
     EXPECT_TRUE(ribbonBand({QPointF(0, 0)}, {QPointF(1e300, 0)}, 1.0).x.empty());
