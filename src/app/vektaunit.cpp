@@ -9,6 +9,8 @@
 #include "hrm/newfile/newfileUnit.h"
 #include "report/outputactions.h"
 #include "view/axissliders.h"
+#include "view/background.h"
+#include "view/chartinteraction.h"
 #include "view/colors.h"
 #include "view/graphs.h"
 #include "view/mainchart.h"
@@ -175,6 +177,8 @@ void TVektaForm::collectControls()
     v.Memo3 = ui->Memo3;
     v.SpeedButton9 = m_speedButton9;
     v.SpeedButton13 = ui->SpeedButton13;
+    v.SpeedButton11 = ui->SpeedButton11;
+    v.ComboBox4 = ui->ComboBox4;
     v.Label13 = ui->Label13;
     v.StaticText2 = ui->StaticText2;
     v.Label17 = ui->Label17;
@@ -194,6 +198,9 @@ void TVektaForm::collectControls()
     v.Label31 = ui->Label31;
     v.Label58 = ui->Label58;
     v.Label89 = ui->Label89;
+    v.Label46 = ui->Label46;
+    v.Label52 = ui->Label52;
+    v.Label60 = ui->Label60;
     v.CheckBox1 = ui->CheckBox1;
     v.CheckBox2 = ui->CheckBox2;
     v.CheckBox3 = ui->CheckBox3;
@@ -238,6 +245,8 @@ void TVektaForm::collectControls()
     v.TrackBar2 = ui->TrackBar2;
     v.TrackBar3 = ui->TrackBar3;
     v.TrackBar4 = ui->TrackBar4;
+    v.TrackBar5 = ui->TrackBar5;
+    v.TrackBar6 = ui->TrackBar6;
 }
 
 void TVektaForm::setDesignColors()
@@ -303,6 +312,9 @@ void TVektaForm::connectHandlers()
     connect(ui->SpinEdit18, &QSpinBox::valueChanged, this, &TVektaForm::SpinEdit18Change);
     connect(ui->ComboBox4, &QComboBox::activated, this, &TVektaForm::ComboBox4Change);
 
+    connect(ui->Chart1, &ChartWidget::mousePressed, this, &TVektaForm::Chart1MouseDown);
+    connect(ui->Chart1, &ChartWidget::mouseMoved, this, &TVektaForm::Chart1MouseMove);
+    connect(ui->Chart1, &ChartWidget::mouseReleased, this, &TVektaForm::Chart1MouseUp);
     connect(ui->Chart1, &ChartWidget::zoomed, this, &TVektaForm::Chart1Zoom);
     connect(ui->Chart1, &ChartWidget::scrolled, this, &TVektaForm::Chart1Scroll);
     connect(ui->Chart1, &ChartWidget::undoZoomed, this, &TVektaForm::Chart1UndoZoom);
@@ -360,10 +372,12 @@ bool TVektaForm::openFile(const QString &path)
     // is being built from the same text, so the chart shows first.
     const bool loaded =
         zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path, [this](const TextLines &lines) {
-            zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, lines);
+            zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, lines, &m_editorSelection);
         });
     if (!loaded)
         return false;
+    // The selection cache holds the lines the editor has only now been filled with.
+    m_editorSelection.attach(ui->Memo1->document());
     ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
     return true;
 }
@@ -435,6 +449,25 @@ void TVektaForm::CheckBox1Click(QObject *Sender)
     zorvan::CheckBox1Click(m_viewControls, Sender);
 }
 
+void TVektaForm::Chart1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)
+{
+    ShowSelectionValues();
+    m_chartPressed = true;
+}
+
+void TVektaForm::Chart1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, const QPoint &position)
+{
+    if (m_chartPressed)
+        Chart1MouseDown(Qt::NoButton, Qt::NoModifier, position);
+    else
+        showCursorReadout(m_viewControls, position);
+}
+
+void TVektaForm::Chart1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)
+{
+    m_chartPressed = false;
+}
+
 void TVektaForm::Chart1Zoom()
 {
     ShowSelectionValues();
@@ -479,7 +512,10 @@ void TVektaForm::TrackBar4Change()
     zorvan::TrackBar4Change(m_viewControls);
 }
 
-void TVektaForm::TrackBar5Change() {}
+void TVektaForm::TrackBar5Change()
+{
+    zorvan::TrackBar5Change(m_viewControls, m_savedBottomMin, m_savedBottomMax);
+}
 
 void TVektaForm::TrackBar7Change()
 {
@@ -496,9 +532,15 @@ void TVektaForm::SpeedButton9Click()
     RebuildGraphs();
 }
 
-void TVektaForm::SpeedButton11Click() {}
+void TVektaForm::SpeedButton11Click()
+{
+    zorvan::SpeedButton11Click(m_viewControls, m_pictureFileName);
+}
 
-void TVektaForm::ComboBox4Change() {}
+void TVektaForm::ComboBox4Change()
+{
+    zorvan::ComboBox4Change(m_viewControls);
+}
 
 void TVektaForm::BitBtn5Click(QObject *Sender)
 {
@@ -555,7 +597,7 @@ void TVektaForm::SetFileActionsEnabled(bool enabled)
 
 void TVektaForm::RebuildGraphs()
 {
-    zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint);
+    zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, &m_editorSelection);
 }
 
 void TVektaForm::FillSplitTimes()
@@ -565,7 +607,7 @@ void TVektaForm::FillSplitTimes()
 
 void TVektaForm::ShowSelectionValues()
 {
-    zorvan::ShowSelectionValues(m_viewControls, m_recording);
+    zorvan::ShowSelectionValues(m_viewControls, m_recording, m_editorSelection);
 }
 
 SettingsFormHooks TVektaForm::settingsHooks()

@@ -3,6 +3,7 @@
 #include "hrm/commands/filecommands.h"
 #include "hrm/recording.h"
 #include "report/outputactions.h"
+#include "view/editorselection.h"
 #include "view/viewcontrols.h"
 
 #include <QMainWindow>
@@ -43,6 +44,9 @@ class TVektaForm : public QMainWindow
     const QString &CurrentFile() const { return m_currentFile; }
     int DataPerPoint() const { return m_dataPerPoint; }
     bool ChartPressed() const { return m_chartPressed; }
+    double SavedBottomMin() const { return m_savedBottomMin; }
+    double SavedBottomMax() const { return m_savedBottomMax; }
+    const QString &pictureFileName() const { return m_pictureFileName; }
     const OpenDialogState &OpenDialog1() const { return m_openDialog; }
     const QString &ReportComment() const { return m_reportComment; }
 
@@ -62,6 +66,10 @@ class TVektaForm : public QMainWindow
     void NewExecute();
     void SpeedButton13Click();
     void CheckBox1Click(QObject *Sender);
+    // Button and shift state are passed on but not used.
+    void Chart1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint &position);
+    void Chart1MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, const QPoint &position);
+    void Chart1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint &position);
     void Chart1Zoom();
     void Chart1Scroll();
     void Chart1UndoZoom();
@@ -123,6 +131,9 @@ class TVektaForm : public QMainWindow
     QString m_currentFile;
     int m_dataPerPoint = 1;
     bool m_chartPressed = false;
+    double m_savedBottomMin = 0; // SavedBottomMin
+    double m_savedBottomMax = 0; // SavedBottomMax
+    EditorSelection m_editorSelection;
     QString m_reportComment;
     OpenDialogState m_openDialog;
     SavePictureDialogState m_savePictureDialog;

@@ -29,4 +29,20 @@ void TrackBar4Change(const ViewControls &c)
     applySliders(*c.Chart1, AxisId::Right, 150, *c.TrackBar3, *c.TrackBar4);
 }
 
+void TrackBar5Change(const ViewControls &c, double &SavedBottomMin, double &SavedBottomMax)
+{
+    ChartWidget &chart = *c.Chart1;
+    if (chart.isAxisAutomatic(AxisId::Bottom)) {
+        // Read before switching: the automatic bounds are the data's.
+        SavedBottomMin = chart.axisMinimum(AxisId::Bottom);
+        SavedBottomMax = chart.axisMaximum(AxisId::Bottom);
+        chart.setAxisAutomatic(AxisId::Bottom, false);
+        return;
+    }
+    const double span = SavedBottomMax - SavedBottomMin;
+    if (!chart.setAxisMinimum(AxisId::Bottom, SavedBottomMin + span * c.TrackBar5->value() / 100.0))
+        return;
+    chart.setAxisMaximum(AxisId::Bottom, SavedBottomMin + span * c.TrackBar6->value() / 100.0);
+}
+
 } // namespace zorvan

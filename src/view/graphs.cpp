@@ -7,6 +7,7 @@
 #include "hrm/commands/ids.h"
 #include "hrm/header.h"
 #include "view/colors.h"
+#include "view/editorselection.h"
 #include "view/mainchart.h"
 #include "view/selectionbox.h"
 #include "view/splittab.h"
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextDocument>
 
 #include <future>
 
@@ -213,12 +215,13 @@ CurveSettings curveSettingsFrom(const ViewControls &c, const Recording &r, std::
     return s;
 }
 
-void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint)
+void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, EditorSelection *selection)
 {
-    RebuildGraphs(c, r, DataPerPoint, editorLines(*c.Memo1));
+    RebuildGraphs(c, r, DataPerPoint, editorLines(*c.Memo1), selection);
 }
 
-void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, const TextLines &lines)
+void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, const TextLines &lines,
+                   EditorSelection *selection)
 {
     using namespace MainSeries;
     const BusyCursor busy(c.form);
@@ -264,14 +267,19 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     // The selection box describes the curves just built (the refresh inside the
     // undo above would have seen the previous ones). Its averages are worked out
     // while the curves are filled, over the time range they will span; should
-    // the filled chart show another range, they are worked out again.
+    // the filled chart show another range, they are worked out again. With a
+    // selection cache, the cache is parsed from the same lines meanwhile.
     SelectionInput input = selectionInput(c, r);
     const AxisRange predicted = bottomRangeAfterFill(chart, result);
     input.bottomMin = predicted.minimum;
     input.bottomMax = predicted.maximum;
-    std::future<SelectionValues> averaging =
-        std::async(lines.size() < ParallelFrom ? std::launch::deferred : std::launch::async,
-                   [&lines, input] { return averageSelection(lines, input); });
+    const std::launch policy = lines.size() < ParallelFrom ? std::launch::deferred : std::launch::async;
+    std::future<SelectionValues> averaging = std::async(policy, [&lines, input, selection] {
+        if (!selection)
+            return averageSelection(lines, input);
+        selection->reset(lines, input.SampleStartLine, input.ScanEndLine);
+        return selection->cachedAverage(input);
+    });
 
     fillCurves(chart, result, {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3)});
 
@@ -290,11 +298,13 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     applyPanelColors(c);
     fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
 
-    SelectionValues selection = averaging.get();
+    SelectionValues values = averaging.get();
+    if (selection)
+        selection->attach(c.Memo1->document());
     const SelectionInput shown = selectionInput(c, r);
     if (shown.bottomMin != input.bottomMin || shown.bottomMax != input.bottomMax)
-        selection = averageSelection(lines, shown);
-    writeSelectionLabels(c, selection);
+        values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
+    writeSelectionLabels(c, values);
 }
 
 } // namespace zorvan

@@ -11,6 +11,7 @@
 // the point count, the note and the split-time tab. Nothing is read from disk.
 namespace zorvan {
 
+class EditorSelection;
 class TextLines;
 
 // The settings of one build as the controls hold them now.
@@ -18,9 +19,13 @@ struct CurveSettings;
 CurveSettings curveSettingsFrom(const ViewControls &controls, const Recording &recording,
                                 std::int32_t DataPerPoint);
 
-void RebuildGraphs(const ViewControls &controls, Recording &recording, std::int32_t DataPerPoint);
+// With `selection`, the "Selection" averages are taken from it, reset to the
+// lines read; it follows the editor's document when the editor holds them
+// already (otherwise the caller attaches it once the editor is filled).
+void RebuildGraphs(const ViewControls &controls, Recording &recording, std::int32_t DataPerPoint,
+                   EditorSelection *selection = nullptr);
 // The same over `lines`, which are (or are about to be) the editor's lines.
 void RebuildGraphs(const ViewControls &controls, Recording &recording, std::int32_t DataPerPoint,
-                   const TextLines &lines);
+                   const TextLines &lines, EditorSelection *selection = nullptr);
 
 } // namespace zorvan

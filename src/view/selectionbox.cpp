@@ -7,6 +7,7 @@
 #include "format/textlines.h"
 #include "hrm/commands/filecommands.h"
 #include "hrm/commands/ids.h"
+#include "view/editorselection.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -29,6 +30,11 @@ FilterLimits filterLimitsFrom(const ViewControls &c)
 void ShowSelectionValues(const ViewControls &c, const Recording &r)
 {
     showSelectionValues(c, r, editorLines(*c.Memo1));
+}
+
+void ShowSelectionValues(const ViewControls &c, const Recording &r, EditorSelection &selection)
+{
+    writeSelectionLabels(c, selection.refresh(*c.Memo1, selectionInput(c, r)));
 }
 
 SelectionInput selectionInput(const ViewControls &c, const Recording &r)

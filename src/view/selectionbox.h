@@ -10,6 +10,7 @@
 // inside it, written into Label30, Label31, Label58 and Label89.
 namespace zorvan {
 
+class EditorSelection;
 class TextLines;
 
 // The dismiss limits of the Settings tab (SpinEdit1 to SpinEdit6).
@@ -22,6 +23,9 @@ void writeSelectionLabels(const ViewControls &controls, const SelectionValues &v
 
 // Over the editor's text as it stands now.
 void ShowSelectionValues(const ViewControls &controls, const Recording &recording);
+// The same, answered by `selection`, which follows the editor's edits.
+void ShowSelectionValues(const ViewControls &controls, const Recording &recording,
+                         EditorSelection &selection);
 // Over `lines`, the editor's text already cut into lines.
 void showSelectionValues(const ViewControls &controls, const Recording &recording, const TextLines &lines);
 

@@ -3,6 +3,7 @@
 class QAbstractButton;
 class QAbstractSlider;
 class QCheckBox;
+class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QSpinBox;
@@ -27,6 +28,8 @@ struct ViewControls
 
     QAbstractButton *SpeedButton9 = nullptr;  // clock-time mode, down = clock time
     QAbstractButton *SpeedButton13 = nullptr; // zone panel toggle, down = speed bands
+    QAbstractButton *SpeedButton11 = nullptr; // background picture toggle
+    QComboBox *ComboBox4 = nullptr;           // background picture placement
 
     QLabel *Label13 = nullptr;                                                             // "Points: "
     QLabel *StaticText2 = nullptr;                                                         // note
@@ -36,6 +39,7 @@ struct ViewControls
     QLabel *Label18 = nullptr, *Label53 = nullptr, *Label54 = nullptr;                     // band times
     QLabel *Label55 = nullptr, *Label56 = nullptr, *Label57 = nullptr;                     // band shares
     QLabel *Label30 = nullptr, *Label31 = nullptr, *Label58 = nullptr, *Label89 = nullptr; // selection
+    QLabel *Label46 = nullptr, *Label52 = nullptr, *Label60 = nullptr;                     // cursor readout
 
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr; // zone lines
     QCheckBox *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr; // curves
@@ -66,6 +70,8 @@ struct ViewControls
     // (TrackBar3 upper, TrackBar4 lower).
     QAbstractSlider *TrackBar1 = nullptr, *TrackBar2 = nullptr;
     QAbstractSlider *TrackBar3 = nullptr, *TrackBar4 = nullptr;
+    // Time sliders: start (TrackBar5) and end (TrackBar6), percent.
+    QAbstractSlider *TrackBar5 = nullptr, *TrackBar6 = nullptr;
 };
 
 } // namespace zorvan

@@ -2,6 +2,8 @@
 
 #include "app/dialogs/dialogs.h"
 
+#include <QColor>
+#include <QList>
 #include <QStringList>
 
 #include <deque>
@@ -14,10 +16,14 @@ class ScriptedDialogs : public zorvan::Dialogs
     std::deque<std::optional<QString>> openAnswers;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<QString>> savePictureAnswers;
+    std::deque<std::optional<QString>> openPictureAnswers;
     std::deque<zorvan::UnsavedChoice> unsavedAnswers;
     QStringList messages;
     int unsavedQuestions = 0;
     zorvan::FileDialogRequest lastOpenRequest;
+    zorvan::FileDialogRequest lastPictureRequest;
+    int pictureQuestions = 0;
+    QList<QColor> colorInitials; // the colour each colour dialog opened with
 
     std::optional<QString> openFileName(QWidget *, const zorvan::FileDialogRequest &request) override
     {
@@ -25,15 +31,21 @@ class ScriptedDialogs : public zorvan::Dialogs
         return take(openAnswers);
     }
     std::optional<QString> saveFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
-    std::optional<QString> openPictureFileName(QWidget *, const zorvan::FileDialogRequest &) override
+    std::optional<QString> openPictureFileName(QWidget *, const zorvan::FileDialogRequest &request) override
     {
-        return {};
+        lastPictureRequest = request;
+        ++pictureQuestions;
+        return take(openPictureAnswers);
     }
     std::optional<QString> savePictureFileName(QWidget *, const zorvan::FileDialogRequest &) override
     {
         return take(savePictureAnswers);
     }
-    std::optional<QColor> color(QWidget *, const QColor &) override { return take(colorAnswers); }
+    std::optional<QColor> color(QWidget *, const QColor &initial) override
+    {
+        colorInitials << initial;
+        return take(colorAnswers);
+    }
     std::optional<QString> textInput(QWidget *, const QString &, const QString &, const QString &,
                                      int) override
     {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "view/viewcontrols.h"
+
+#include <QString>
+
+// The main chart's background picture: the toggle SpeedButton11 with the
+// picture dialog, and the placement list ComboBox4 (0 centred, 1 stretched,
+// 2 tiled). Both act on the chart at once.
+namespace zorvan {
+
+// Runs after the toggle changed its state. Down: asks for a picture; a chosen
+// file becomes the background (one that cannot be read gives a message and
+// the former picture stays), cancelling clears the background and
+// `pictureFileName`. Up: nothing. `pictureFileName` is the dialog's file name,
+// kept even for a file that could not be read.
+void SpeedButton11Click(const ViewControls &controls, QString &pictureFileName);
+
+// Sets the placement of the chosen item; no item chosen changes nothing.
+void ComboBox4Change(const ViewControls &controls);
+
+// The picture dialog's filter: the picture kinds the installed image readers
+// can load, of bmp, ico, jpg, jpeg, png, emf and wmf.
+QString pictureDialogFilter();
+
+} // namespace zorvan

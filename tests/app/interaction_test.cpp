@@ -1,0 +1,318 @@
+#include "windowfixture.h"
+
+#include "analysis/selection.h"
+#include "format/daytime.h"
+#include "hrm/commands/filecommands.h"
+#include "view/selectionbox.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QToolButton>
+
+using namespace zorvan;
+
+namespace {
+
+constexpr double Minute = 1.0 / (24 * 60);
+
+// Interval 60 s, ten samples: sample k (line 8 + k) lies k minutes after the
+// start and holds heart rate 100 + 10k, speed 200 + 10k tenths, cadence 80 + k.
+// The curve's points r = 1..10 lie at r minutes, so the whole chart shows 1 to
+// 10 minutes, and its bounds leave out samples 0 and 1 (the edge is exclusive).
+QByteArray tenMinutes(int hrOffset = 0)
+{
+    QByteArray text = "[Params]\nDate=01-02-03\nStartTime=07:00:00\nLength=00:10:00\nInterval=60\n"
+                      "[Note]\nTen\n[HRData]\n";
+    for (int k = 0; k < 10; ++k)
+        text += QByteArray::number(100 + hrOffset + 10 * k) + '\t' + QByteArray::number(200 + 10 * k) + '\t' +
+                QByteArray::number(80 + k) + '\n';
+    return text;
+}
+constexpr int FirstSampleLine = 8;
+
+class InteractionTest : public WindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        window->resize(900, 700);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        main = chart("Chart1");
+        editor = find<QPlainTextEdit>("Memo1");
+    }
+
+    void open(const QByteArray &text = tenMinutes()) { openThroughDialog(writeFile("ten.hrm", text)); }
+    QStringList selection() const
+    {
+        return {text("Label30"), text("Label31"), text("Label58"), text("Label89")};
+    }
+    QStringList readout() const { return {text("Label46"), text("Label52"), text("Label60")}; }
+    // A press and release on one spot: a refresh of the box without any zoom.
+    void click(QPoint at = {})
+    {
+        if (at.isNull())
+            at = main->plotRect().center();
+        QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, at);
+    }
+    void showBottom(double from, double to)
+    {
+        main->setAxisAutomatic(AxisId::Bottom, false);
+        ASSERT_TRUE(main->setAxisMinimum(AxisId::Bottom, from));
+        ASSERT_TRUE(main->setAxisMaximum(AxisId::Bottom, to));
+    }
+    // The box as a full read of the editor's current text gives it.
+    QStringList fullRead() const
+    {
+        SelectionInput input;
+        input.SampleStartLine = window->recording().SampleStartLine;
+        input.ScanEndLine = window->recording().ScanEndLine;
+        input.Interval = window->recording().Interval;
+        input.ClockOffset = window->recording().ClockOffset;
+        input.bottomMin = main->axisMinimum(AxisId::Bottom);
+        input.bottomMax = main->axisMaximum(AxisId::Bottom);
+        const SelectionValues v = averageSelection(editorLines(*editor), input);
+        return {"Time: " + formatDayFraction(v.duration, u"hh:mm:ss"),
+                "HR:    " + QString::number(v.heartRate, 'f', 0),
+                "Kad.:  " + QString::number(v.cadence, 'f', 0), "Speed: " + QString::number(v.speed, 'f', 2)};
+    }
+    int pixelOf(double time) const
+    {
+        const QRect plot = main->plotRect();
+        const double low = main->axisMinimum(AxisId::Bottom), high = main->axisMaximum(AxisId::Bottom);
+        return plot.left() + int(std::lround(plot.width() * (time - low) / (high - low)));
+    }
+
+    ChartWidget *main = nullptr;
+    QPlainTextEdit *editor = nullptr;
+};
+
+void typeAt(QPlainTextEdit *editor, int line, int column, const QString &text, int removed = 0)
+{
+    QTextCursor cursor(editor->document()->findBlockByNumber(line));
+    cursor.setPosition(cursor.position() + column);
+    cursor.setPosition(cursor.position() + removed, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
+} // namespace
+
+TEST_F(InteractionTest, WholeRecordingLeavesOutTheSampleOnTheLowerEdge)
+{
+    open();
+    // 1 to 10 minutes: samples 2..9.
+    EXPECT_EQ(selection(), QStringList({"Time: 00:09:00", "HR:    155", "Kad.:  86", "Speed: 25.50"}));
+}
+
+TEST_F(InteractionTest, ExactBoundsAreExclusive)
+{
+    open();
+    showBottom(2 * Minute, 5 * Minute); // samples 3 and 4; 2 and 5 lie on the edges
+    click();
+    EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    135", "Kad.:  84", "Speed: 23.50"}));
+    showBottom(5 * Minute, 5 * Minute); // nothing strictly inside
+    click();
+    EXPECT_EQ(selection(), QStringList({"Time: 00:00:00", "HR:    0", "Kad.:  0", "Speed: 0.00"}));
+}
+
+TEST_F(InteractionTest, RectangleZoomShowsTheZoomedStretch)
+{
+    open();
+    const int top = main->plotRect().top() + 20;
+    // From 2.5 to 6.5 minutes: samples 3, 4, 5 and 6.
+    const QPoint from(pixelOf(2.5 * Minute), top), to(pixelOf(6.5 * Minute), top + 60);
+    QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, from);
+    EXPECT_TRUE(window->ChartPressed());
+    QTest::mouseMove(main, (from + to) / 2);
+    QTest::mouseMove(main, to);
+    QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, to);
+    EXPECT_FALSE(window->ChartPressed());
+    const double low = main->axisMinimum(AxisId::Bottom), high = main->axisMaximum(AxisId::Bottom);
+    ASSERT_NEAR(low, 2.5 * Minute, 0.1 * Minute);
+    ASSERT_NEAR(high, 6.5 * Minute, 0.1 * Minute);
+    EXPECT_EQ(text("Label30"), "Time: " + formatDayFraction(high - low, u"hh:mm:ss"));
+    EXPECT_TRUE(text("Label30").startsWith("Time: 00:03:5") || text("Label30").startsWith("Time: 00:04:0"));
+    EXPECT_EQ(selection().mid(1), QStringList({"HR:    145", "Kad.:  85", "Speed: 24.50"}));
+}
+
+TEST_F(InteractionTest, CursorReadoutAtKnownPixels)
+{
+    open();
+    EXPECT_EQ(readout(), QStringList({"....", "....", "..."})); // until the pointer first moves
+    // One second and one unit per pixel: the bottom axis spans the plot's width
+    // in seconds, the left axis its height; the right axis is the left one
+    // lifted by 0.4, which prints as ".4" where the left prints nothing.
+    const QRect plot = main->plotRect();
+    const int w = plot.width(), h = plot.height();
+    ASSERT_GT(w, 100);
+    ASSERT_GT(h, 100);
+    showBottom(0, w / 86400.0);
+    ASSERT_TRUE(main->setAxisMinimum(AxisId::Left, 0));
+    ASSERT_TRUE(main->setAxisMaximum(AxisId::Left, h));
+    ASSERT_TRUE(main->setAxisMaximum(AxisId::Right, h + 0.4));
+    ASSERT_TRUE(main->setAxisMinimum(AxisId::Right, 0.4));
+    const QString height = QString::number(h);
+    const struct
+    {
+        QPoint at;
+        QStringList shown;
+    } rows[] = {
+        {{plot.left() + 90, plot.bottom() + 1 - 100}, {"Time: 00:01:30", "HR: 100", "Speed/cad.: 100.4"}},
+        {{plot.left(), plot.bottom() + 1}, {"Time: 00:00:00", "HR: ", "Speed/cad.: .4"}},
+        // Over the margin left of the plot: a negative training time shows as its size.
+        {{plot.left() - 30, plot.top()}, {"Time: 00:00:30", "HR: " + height, "Speed/cad.: " + height + ".4"}},
+    };
+    for (const auto &row : rows) {
+        QTest::mouseMove(main, row.at);
+        EXPECT_EQ(readout(), row.shown) << row.at.x() << "," << row.at.y();
+    }
+}
+
+TEST_F(InteractionTest, WhilePressedMovesRefreshTheBoxAndNotTheReadout)
+{
+    open();
+    const QRect plot = main->plotRect();
+    QTest::mouseMove(main, plot.center());
+    const QStringList before = readout();
+    const QPoint low(plot.left() + 5, plot.top() + 5);
+    QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, low);
+    QTest::mousePress(main, Qt::RightButton, Qt::NoModifier, low);
+    showBottom(2.5 * Minute, 4.5 * Minute); // panning by a few pixels keeps samples 3 and 4 alone
+
+    QTest::mouseMove(main, low + QPoint(3, 3));
+    EXPECT_EQ(readout(), before);
+    EXPECT_EQ(text("Label31"), "HR:    135");
+    // Releasing only the right button clears the pressed state.
+    QTest::mouseRelease(main, Qt::RightButton, Qt::NoModifier, low + QPoint(3, 3));
+    EXPECT_FALSE(window->ChartPressed());
+    QTest::mouseMove(main, low + QPoint(6, 6));
+    EXPECT_NE(readout(), before);
+    QTest::mouseRelease(main, Qt::LeftButton, Qt::NoModifier, low + QPoint(6, 6));
+}
+
+TEST_F(InteractionTest, RightButtonPanningRefreshesTheBoxForTheMovedRange)
+{
+    open();
+    showBottom(2 * Minute, 5 * Minute);
+    click();
+    const QPoint start = main->plotRect().center();
+    const QPoint end =
+        start + QPoint(pixelOf(3 * Minute) - pixelOf(2 * Minute), 0); // one minute left in time
+    QTest::mousePress(main, Qt::RightButton, Qt::NoModifier, start);
+    QTest::mouseMove(main, end);
+    const double low = main->axisMinimum(AxisId::Bottom);
+    EXPECT_NEAR(low, 1 * Minute, 0.05 * Minute);
+    EXPECT_EQ(selection(), fullRead());
+    QTest::mouseRelease(main, Qt::RightButton, Qt::NoModifier, end);
+    EXPECT_EQ(text("Label30"), "Time: 00:03:00");
+}
+
+TEST_F(InteractionTest, ThreeZoomInsThenUndoRestoreTheRanges)
+{
+    open();
+    std::array<AxisRange, 4> before;
+    for (AxisId id : AllAxes)
+        before[size_t(id)] = main->chart().range(id);
+    for (int i = 0; i < 3; ++i)
+        find<QAction>("Zoomin")->trigger();
+    const double span = before[size_t(AxisId::Bottom)].span();
+    EXPECT_NEAR(main->chart().range(AxisId::Bottom).span(), 0.512 * span, 1e-12);
+    EXPECT_NEAR(main->chart().range(AxisId::Left).span(), 0.512 * 320, 1e-9);
+    EXPECT_EQ(selection(), fullRead());
+    find<QAction>("Undo")->trigger();
+    EXPECT_TRUE(main->isAxisAutomatic(AxisId::Bottom));
+    for (AxisId id : AllAxes) {
+        EXPECT_DOUBLE_EQ(main->axisMinimum(id), before[size_t(id)].minimum) << int(id);
+        EXPECT_DOUBLE_EQ(main->axisMaximum(id), before[size_t(id)].maximum) << int(id);
+    }
+    EXPECT_EQ(selection(), QStringList({"Time: 00:09:00", "HR:    155", "Kad.:  86", "Speed: 25.50"}));
+
+    find<QAction>("Zoomout")->trigger(); // each end a tenth of the span outwards
+    EXPECT_NEAR(main->axisMinimum(AxisId::Bottom), 0.1 * Minute, 1e-12);
+    EXPECT_EQ(text("Label30"), "Time: 00:10:48");
+}
+
+TEST_F(InteractionTest, EditsCountAtTheNextRefreshWithoutUpdate)
+{
+    open();
+    showBottom(2 * Minute, 5 * Minute);
+    // Sample 3: heart rate 130 becomes 190 (typed over), and a field that no
+    // longer converts drops out of its own average only.
+    typeAt(editor, FirstSampleLine + 3, 0, "19", 2);
+    typeAt(editor, FirstSampleLine + 4, 4, "x");
+    click();
+    EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    165", "Kad.:  84", "Speed: 23.00"}));
+
+    // A line inserted above the samples shifts them down one minute.
+    typeAt(editor, FirstSampleLine, 0, "50\t100\t50\n");
+    click();
+    EXPECT_EQ(selection(), fullRead());
+    EXPECT_EQ(text("Label31"), "HR:    155"); // samples 3 and 4 are now 120 and 190
+
+    // Pasting several lines, deleting across lines, and typing at the end.
+    typeAt(editor, FirstSampleLine + 2, 1, "1\t2\t3\n4\t5\t6\n");
+    typeAt(editor, FirstSampleLine + 5, 2, "", 12);
+    QTextCursor end(editor->document());
+    end.movePosition(QTextCursor::End);
+    end.insertText("\n200\t300\t90\n");
+    showBottom(0, 30 * Minute);
+    click();
+    EXPECT_EQ(selection(), fullRead());
+    EXPECT_FALSE(window->ChartPressed());
+}
+
+TEST_F(InteractionTest, TypingWithTheKeyboardIsSeenByTheNextRefresh)
+{
+    open();
+    find<QTabWidget>("PageControl1")->setCurrentWidget(find("TabSheet2"));
+    editor->setFocus();
+    QTextCursor cursor(editor->document()->findBlockByNumber(FirstSampleLine + 9));
+    editor->setTextCursor(cursor);
+    QTest::keyClick(editor, Qt::Key_Delete); // 190 becomes 90
+    QTest::keyClicks(editor, "2");           // and then 290, above the limit
+    find<QTabWidget>("PageControl1")->setCurrentWidget(find("TabSheet1"));
+    click();
+    // Samples 2..8 remain: (120 + ... + 180) / 7 = 150.
+    EXPECT_EQ(text("Label31"), "HR:    150");
+    EXPECT_EQ(selection(), fullRead());
+}
+
+TEST_F(InteractionTest, OpeningAnotherFileStartsTheAveragesAfresh)
+{
+    open();
+    click();
+    EXPECT_EQ(text("Label31"), "HR:    155");
+    // The same layout with other values: a cache of the first file would show 155.
+    openThroughDialog(writeFile("other.hrm", tenMinutes(-10)));
+    click();
+    EXPECT_EQ(text("Label31"), "HR:    145");
+    typeAt(editor, FirstSampleLine + 9, 0, "2"); // 180 becomes 2180, out of limits
+    click();
+    EXPECT_EQ(text("Label31"), "HR:    140");
+    find<QAction>("Update")->trigger();
+    typeAt(editor, FirstSampleLine + 8, 0, "", 3); // 170 goes
+    click();
+    EXPECT_EQ(selection(), fullRead());
+    EXPECT_EQ(text("Label31"), "HR:    135");
+}
+
+TEST_F(InteractionTest, ClockTimeMovesTheCurvesButNotTheSelection)
+{
+    open();
+    const QStringList training = selection();
+    find<QToolButton>("SpeedButton9")->click();
+    EXPECT_NEAR(main->axisMinimum(AxisId::Bottom), 7.0 / 24 + Minute, 1e-12);
+    click();
+    EXPECT_EQ(selection(), training);
+    QTest::mouseMove(main, QPoint(pixelOf(7.0 / 24 + 4 * Minute), main->plotRect().center().y()));
+    EXPECT_EQ(text("Label46"), "Time: 07:04:00");
+    showBottom(7.0 / 24 + 2 * Minute, 7.0 / 24 + 5 * Minute);
+    click();
+    EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    135", "Kad.:  84", "Speed: 23.50"}));
+}

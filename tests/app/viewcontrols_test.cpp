@@ -1,0 +1,205 @@
+#include "windowfixture.h"
+
+#include "view/colors.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSlider>
+#include <QTest>
+#include <QToolButton>
+
+using namespace zorvan;
+
+namespace {
+
+constexpr double Minute = 1.0 / (24 * 60);
+
+// Interval 60 s, 21 samples: the curve runs from 1 to 21 minutes, a span of
+// 20 minutes, so each percent of a time slider is 12 seconds.
+QByteArray twentyMinutes()
+{
+    QByteArray text = "[Params]\nStartTime=10:00:00\nInterval=60\n[HRData]\n";
+    for (int k = 0; k < 21; ++k)
+        text += QByteArray::number(100 + k) + "\t250\t90\n";
+    return text;
+}
+
+class ViewControlsTest : public WindowTest
+{
+  protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        main = chart("Chart1");
+    }
+    AxisRange shown(AxisId id) const { return main->chart().range(id); }
+    void slide(const char *name, int value) { find<QSlider>(name)->setValue(value); }
+    QImage onePixelPicture(const QString &name, const QColor &color, const char *format) const
+    {
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(color);
+        EXPECT_TRUE(picture.save(folder.filePath(name), format));
+        return picture;
+    }
+
+    ChartWidget *main = nullptr;
+};
+
+} // namespace
+
+TEST_F(ViewControlsTest, ValueSlidersRefuseACrossingAndAcceptEqualBounds)
+{
+    EXPECT_DOUBLE_EQ(shown(AxisId::Left).minimum, -70);
+    EXPECT_DOUBLE_EQ(shown(AxisId::Left).maximum, 250);
+    EXPECT_DOUBLE_EQ(shown(AxisId::Right).maximum, 150);
+    slide("TrackBar1", 100);
+    slide("TrackBar2", 100);
+    EXPECT_DOUBLE_EQ(shown(AxisId::Left).minimum, 150);
+    EXPECT_DOUBLE_EQ(shown(AxisId::Left).maximum, 150);
+    slide("TrackBar2", 90); // a minimum of 160 would pass the maximum
+    EXPECT_DOUBLE_EQ(shown(AxisId::Left).minimum, 150);
+    EXPECT_DOUBLE_EQ(shown(AxisId::Left).maximum, 150);
+    slide("TrackBar4", 50);
+    slide("TrackBar3", 120); // a maximum of 30 would fall below 100
+    EXPECT_DOUBLE_EQ(shown(AxisId::Right).minimum, 100);
+    EXPECT_DOUBLE_EQ(shown(AxisId::Right).maximum, 150);
+}
+
+TEST_F(ViewControlsTest, TimeSlidersRecordTheRangeFirstAndThenSelectPartsOfIt)
+{
+    openThroughDialog(writeFile("twenty.hrm", twentyMinutes()));
+    slide("TrackBar5", 5); // records 1..21 minutes, shows the same
+    EXPECT_DOUBLE_EQ(window->SavedBottomMin(), 1 * Minute);
+    EXPECT_DOUBLE_EQ(window->SavedBottomMax(), 21 * Minute);
+    EXPECT_FALSE(main->isAxisAutomatic(AxisId::Bottom));
+    EXPECT_DOUBLE_EQ(shown(AxisId::Bottom).minimum, 1 * Minute);
+    slide("TrackBar5", 10);
+    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 3 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 21 * Minute, 1e-12);
+    slide("TrackBar5", 60);
+    slide("TrackBar6", 40); // the end would fall before the start: refused
+    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 13 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 21 * Minute, 1e-12);
+    slide("TrackBar6", 80);
+    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 17 * Minute, 1e-12);
+
+    // Undo makes the axis automatic again; the next change records anew.
+    find<QAction>("Undo")->trigger();
+    EXPECT_TRUE(main->isAxisAutomatic(AxisId::Bottom));
+    slide("TrackBar5", 50);
+    EXPECT_DOUBLE_EQ(shown(AxisId::Bottom).minimum, 1 * Minute);
+    slide("TrackBar5", 25);
+    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 6 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 17 * Minute, 1e-12);
+    // The sliders do not refresh the box.
+    EXPECT_EQ(text("Label30"), "Time: 00:20:00");
+}
+
+TEST_F(ViewControlsTest, TimeSlidersInClockTimeSelectTheSameStretchAtItsTimeOfDay)
+{
+    openThroughDialog(writeFile("twenty.hrm", twentyMinutes()));
+    find<QToolButton>("SpeedButton9")->click();
+    slide("TrackBar5", 5);
+    slide("TrackBar5", 10);
+    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 10.0 / 24 + 3 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 10.0 / 24 + 21 * Minute, 1e-12);
+}
+
+TEST_F(ViewControlsTest, ASliderAfterAZoomWithNothingRecordedShowsZeroToZero)
+{
+    openThroughDialog(writeFile("twenty.hrm", twentyMinutes()));
+    find<QAction>("Zoomin")->trigger();
+    slide("TrackBar5", 10);
+    EXPECT_EQ(shown(AxisId::Bottom).minimum, 0);
+    EXPECT_EQ(shown(AxisId::Bottom).maximum, 0);
+    main->repaint(); // a range of no length paints
+}
+
+TEST_F(ViewControlsTest, ColourDialogOpensWithTheColourConfirmedLast)
+{
+    script.colorAnswers = {QColor(255, 0, 0), std::nullopt, QColor(0, 0, 200)};
+    find<QPushButton>("BitBtn6")->click();
+    find<QPushButton>("BitBtn2")->click(); // cancelled
+    find<QPushButton>("BitBtn11")->click();
+    EXPECT_EQ(script.colorInitials, QList<QColor>({Qt::black, QColor(255, 0, 0), QColor(255, 0, 0)}));
+    EXPECT_EQ(buttonColor(find<QPushButton>("BitBtn6")), QColor(255, 0, 0));
+    EXPECT_EQ(buttonColor(find<QPushButton>("BitBtn2")), QColor(0, 128, 0));
+    // The gradient colour and switch wait for the next rebuild.
+    find<QCheckBox>("CheckBox12")->setChecked(false);
+    EXPECT_TRUE(main->chart().gradient().visible);
+    EXPECT_EQ(main->chart().gradient().start, QColor(0, 255, 255));
+    find<QAction>("Update")->trigger();
+    EXPECT_FALSE(main->chart().gradient().visible);
+    EXPECT_EQ(main->chart().gradient().start, QColor(0, 0, 200));
+}
+
+TEST_F(ViewControlsTest, PictureToggleLoadsKeepsAndClearsTheBackground)
+{
+    onePixelPicture("red.png", Qt::red, "PNG");
+    onePixelPicture("blue.bmp", Qt::blue, "BMP");
+    onePixelPicture("green.jpg", Qt::green, "JPG");
+    const QString broken = writeFile("broken.png", "not a picture");
+    auto *toggle = find<QToolButton>("SpeedButton11");
+    const auto background = [this] { return main->chart().background().image; };
+
+    script.openPictureAnswers = {folder.filePath("red.png")};
+    toggle->click();
+    EXPECT_TRUE(toggle->isChecked());
+    ASSERT_FALSE(background().isNull());
+    EXPECT_EQ(background().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(script.lastPictureRequest.title, "Background Bitmap");
+    for (const char *pattern : {"*.bmp", "*.ico", "*.jpg", "*.jpeg", "*.png"})
+        EXPECT_TRUE(script.lastPictureRequest.filter.contains(pattern)) << pattern;
+
+    toggle->click(); // up: nothing is asked, the picture stays
+    EXPECT_FALSE(toggle->isChecked());
+    EXPECT_EQ(script.pictureQuestions, 1);
+    EXPECT_FALSE(background().isNull());
+
+    // A file that cannot be read: a message, the former picture stays, its name is kept.
+    script.openPictureAnswers = {broken};
+    toggle->click();
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages[0].contains("broken.png"));
+    EXPECT_EQ(background().pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(window->pictureFileName(), broken);
+
+    for (const char *name : {"blue.bmp", "green.jpg"}) {
+        toggle->click();
+        script.openPictureAnswers = {folder.filePath(name)};
+        toggle->click();
+        EXPECT_FALSE(background().isNull()) << name;
+        EXPECT_EQ(window->pictureFileName(), folder.filePath(name));
+    }
+    EXPECT_GT(background().pixelColor(0, 0).green(), 200);
+
+    // Cancel: no picture and no name; the button stays down.
+    toggle->click();
+    toggle->click();
+    EXPECT_TRUE(toggle->isChecked());
+    EXPECT_TRUE(background().isNull());
+    EXPECT_TRUE(window->pictureFileName().isEmpty());
+}
+
+TEST_F(ViewControlsTest, PlacementActsAtOnceAndShowsInThePaintedChart)
+{
+    onePixelPicture("red.png", Qt::red, "PNG");
+    find<QCheckBox>("CheckBox12")->setChecked(false);
+    find<QAction>("Update")->trigger(); // no gradient over the picture
+    script.openPictureAnswers = {folder.filePath("red.png")};
+    find<QToolButton>("SpeedButton11")->click();
+    main->resize(400, 300);
+    auto *placement = find<QComboBox>("ComboBox4");
+    const PicturePlacement expected[] = {PicturePlacement::Center, PicturePlacement::Stretch,
+                                         PicturePlacement::Tile};
+    for (int index : {1, 2, 0}) {
+        placement->setCurrentIndex(index);
+        emit placement->activated(index);
+        EXPECT_EQ(main->chart().background().placement, expected[index]) << index;
+        // A corner of the chart shows the picture only when it is stretched or tiled.
+        const bool covered = main->toImage().pixelColor(2, 2) == QColor(Qt::red);
+        EXPECT_EQ(covered, index != 0) << index;
+    }
+}
