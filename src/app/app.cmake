@@ -18,5 +18,10 @@ qt_add_resources(zorvan_window zorvan_icons
   FILES ${zorvan_icon_files}
 )
 
+# The exports from the command line, run on a hidden main window.
+add_library(zorvan_batchexport STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/batchexport.cpp ${CMAKE_CURRENT_LIST_DIR}/batchexport.h)
+target_link_libraries(zorvan_batchexport PUBLIC zorvan_window)
+
 add_executable(zorvan ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(zorvan PRIVATE zorvan_window)
+target_link_libraries(zorvan PRIVATE zorvan_batchexport zorvan_window)

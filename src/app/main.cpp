@@ -1,13 +1,37 @@
+#include "app/batchexport.h"
 #include "app/splash.h"
 #include "app/vektaunit.h"
 
 #include <QApplication>
 #include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QScreen>
 #include <QStringList>
+#include <QTextStream>
+
+#include <cstdio>
+
+namespace {
+
+// An export from the command line: no splash and no window on screen; without a display it
+// runs on the offscreen platform.
+int runExport(int argc, char **argv)
+{
+    if (zorvan::needsOffscreenPlatform(QProcessEnvironment::systemEnvironment()))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Zorvan"));
+    QTextStream messages(stderr);
+    return zorvan::runBatchExport(QApplication::arguments().mid(1), messages);
+}
+
+} // namespace
 
 int main(int argc, char **argv)
 {
+    if (zorvan::isBatchExport(argc, argv))
+        return runExport(argc, argv);
+
     QApplication app(argc, argv);
     zorvan::showStartupSplash();
     QApplication::setApplicationName(QStringLiteral("Zorvan"));

@@ -1,0 +1,40 @@
+#pragma once
+
+// The exports run from the command line, without a window on screen:
+//   zorvan --export-report OUT.pdf [--landscape] [--language da|en] [--comment TEXT] FILE.hrm
+//   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
+//
+// The runner builds the main window hidden, with the stored preferences, opens the workout as
+// File > Open would and writes the report or the chart picture the window's own actions would
+// give. It never shows the splash or a dialog and never saves the preferences; every message
+// goes to `messages`. It needs a QApplication.
+
+#include <QProcessEnvironment>
+#include <QStringList>
+
+class QTextStream;
+
+namespace zorvan {
+
+class SettingsStore;
+
+// The exit status of an export.
+enum ExportStatus : int
+{
+    ExportDone = 0,
+    ExportFailed = 1,   // the workout cannot be opened or the output cannot be written
+    ExportBadUsage = 2, // the command line is incomplete or wrong
+};
+
+// Whether the program's arguments (with the program name first) ask for an export.
+bool isBatchExport(int argc, const char *const *argv);
+
+// Whether an export has to use the offscreen platform: none is chosen and there is no display.
+bool needsOffscreenPlatform(const QProcessEnvironment &environment);
+
+// Runs the export that `arguments` (without the program name) ask for and gives its status.
+// `store` (not owned) holds the preferences; without one the program's own file is read.
+// The language and dialogs in force before the call are in force again after it.
+int runBatchExport(const QStringList &arguments, QTextStream &messages, SettingsStore *store = nullptr);
+
+} // namespace zorvan

@@ -1,0 +1,403 @@
+// The command-line exports: the runner on the example workout (report PDFs read back with
+// pdftotext, chart pictures compared with the window's own bitmap), its failures, and the
+// program itself started as a batch user would start it.
+
+#include "app/batchexport.h"
+#include "app/settings/memorysettingsstore.h"
+#include "app/settings/settingsstore.h"
+#include "app/vektaunit.h"
+#include "chart/chartrenderer.h"
+#include "chart/chartwidget.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <ostream>
+#include <vector>
+
+using namespace zorvan;
+
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+namespace {
+
+const QString Example = QStringLiteral(ZORVAN_EXAMPLES "/hill-intervals.hrm");
+
+// The output of a poppler tool on a PDF, or nothing when the tool is not installed.
+std::optional<QString> popplerOutput(const char *tool, const QStringList &arguments)
+{
+    const QString program = QStandardPaths::findExecutable(QLatin1String(tool));
+    if (program.isEmpty())
+        return std::nullopt;
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QString();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+std::optional<QString> pdfText(const QString &fileName)
+{
+    return popplerOutput("pdftotext", {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
+}
+
+std::optional<QString> pdfInfo(const QString &fileName)
+{
+    return popplerOutput("pdfinfo", {fileName});
+}
+
+QByteArray fileBytes(const QString &fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct ExportRun
+{
+    int status = -1;
+    QString messages;
+};
+
+class ExportTest : public ::testing::Test
+{
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
+
+    // `{dir}` in an argument stands for the test folder.
+    ExportRun run(const std::vector<const char *> &arguments)
+    {
+        QStringList list;
+        for (const char *argument : arguments)
+            list.append(QString::fromUtf8(argument).replace(QLatin1String("{dir}"), folder.path()));
+        ExportRun result;
+        QTextStream stream(&result.messages);
+        result.status = runBatchExport(list, stream, &store);
+        stream.flush();
+        return result;
+    }
+    QString path(const char *name) const { return folder.filePath(QLatin1String(name)); }
+
+    // The chart of the example in a window started as usual: as Save Bitmap writes it, or
+    // drawn at `size`.
+    QImage windowChart(const std::optional<QSize> &size)
+    {
+        TVektaForm window(&store);
+        window.show();
+        EXPECT_TRUE(window.openFile(Example));
+        const auto *chart = window.findChild<ChartWidget *>(QStringLiteral("Chart1"));
+        if (!chart)
+            return {};
+        return size ? renderImage(chart->chart(), *size).convertToFormat(QImage::Format_RGB32)
+                    : chart->toImage();
+    }
+
+    MemorySettingsStore store;
+    QTemporaryDir folder;
+};
+
+struct ReportCase
+{
+    const char *name;
+    std::optional<const char *> storedLanguage;
+    std::vector<const char *> options;
+    const char *title;
+    const char *otherTitle;
+    bool landscape;
+    const char *comment; // nullptr: not checked
+};
+
+void PrintTo(const ReportCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ReportExport : public ExportTest, public ::testing::WithParamInterface<ReportCase>
+{
+};
+
+TEST_P(ReportExport, WritesTheReportOfTheWorkout)
+{
+    const ReportCase &row = GetParam();
+    if (row.storedLanguage)
+        store.setValue(settingsKeyPath(), QStringLiteral("Language"), QLatin1String(*row.storedLanguage));
+    std::vector<const char *> arguments = {"--export-report", "{dir}/report.pdf"};
+    arguments.insert(arguments.end(), row.options.begin(), row.options.end());
+    arguments.push_back(ZORVAN_EXAMPLES "/hill-intervals.hrm");
+
+    const ExportRun result = run(arguments);
+    ASSERT_EQ(result.status, ExportDone) << result.messages.toStdString();
+    EXPECT_TRUE(fileBytes(path("report.pdf")).startsWith("%PDF-"));
+    // The export reads the preferences and never writes them.
+    EXPECT_EQ(store.value(settingsKeyPath(), QStringLiteral("Language")),
+              row.storedLanguage ? std::optional<QString>(QLatin1String(*row.storedLanguage)) : std::nullopt);
+
+    if (const std::optional<QString> info = pdfInfo(path("report.pdf"))) {
+        EXPECT_TRUE(info->contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n"))))
+            << info->toStdString();
+        const QRegularExpressionMatch size =
+            QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(*info);
+        ASSERT_TRUE(size.hasMatch()) << info->toStdString();
+        EXPECT_EQ(size.captured(1).toDouble() > size.captured(2).toDouble(), row.landscape);
+    }
+    const std::optional<QString> text = pdfText(path("report.pdf"));
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(text->contains(QLatin1String(row.title))) << text->toStdString();
+    EXPECT_FALSE(text->contains(QLatin1String(row.otherTitle))) << text->toStdString();
+    EXPECT_TRUE(text->contains(QLatin1String("hill-intervals.hrm"))) << text->toStdString();
+    if (row.comment) {
+        EXPECT_TRUE(text->contains(QLatin1String(row.comment))) << text->toStdString();
+    }
+}
+
+const ReportCase reportCases[] = {
+    {"StoredEnglish", std::nullopt, {}, "HRM Data", "Pulsdata", false, nullptr},
+    {"DanishByOption", std::nullopt, {"--language", "da"}, "Pulsdata", "HRM Data", false, nullptr},
+    {"StoredDanish", "1", {}, "Pulsdata", "HRM Data", false, nullptr},
+    {"EnglishOverStoredDanish", "1", {"--language", "en"}, "HRM Data", "Pulsdata", false, nullptr},
+    {"LandscapeWithComment",
+     std::nullopt,
+     {"--landscape", "--comment", "Tempo day"},
+     "HRM Data",
+     "Pulsdata",
+     true,
+     "Tempo day"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ReportExport, ::testing::ValuesIn(reportCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct ChartCase
+{
+    const char *name;
+    const char *output;
+    std::optional<QSize> size; // none: the chart's on-screen size
+    const char *format;
+};
+
+void PrintTo(const ChartCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ChartExport : public ExportTest, public ::testing::WithParamInterface<ChartCase>
+{
+};
+
+TEST_P(ChartExport, WritesTheChartAsTheWindowShowsIt)
+{
+    const ChartCase &row = GetParam();
+    std::vector<const char *> arguments = {"--export-chart", row.output};
+    const QByteArray size =
+        row.size ? QByteArray::number(row.size->width()) + 'x' + QByteArray::number(row.size->height())
+                 : QByteArray();
+    if (row.size) {
+        arguments.push_back("--size");
+        arguments.push_back(size.constData());
+    }
+    arguments.push_back(ZORVAN_EXAMPLES "/hill-intervals.hrm");
+
+    const ExportRun result = run(arguments);
+    ASSERT_EQ(result.status, ExportDone) << result.messages.toStdString();
+    const QString output = QString::fromUtf8(row.output).replace(QLatin1String("{dir}"), folder.path());
+    const QByteArray bytes = fileBytes(output);
+    const QImage picture = QImage::fromData(bytes, row.format);
+    ASSERT_FALSE(picture.isNull());
+
+    if (row.size) {
+        EXPECT_EQ(picture.size(), *row.size);
+    }
+    // Pixel for pixel the window's chart.
+    EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), windowChart(row.size));
+}
+
+const ChartCase chartCases[] = {
+    {"PngOnScreenSize", "{dir}/chart.png", std::nullopt, "PNG"},
+    {"BmpOnScreenSize", "{dir}/chart.BMP", std::nullopt, "BMP"},
+    {"PngGivenSize", "{dir}/chart.png", QSize(321, 203), "PNG"},
+    {"BmpGivenSize", "{dir}/chart.bmp", QSize(1000, 40), "BMP"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ChartExport, ::testing::ValuesIn(chartCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+struct FailureCase
+{
+    const char *name;
+    std::vector<const char *> arguments;
+    int status;
+    const char *message;
+};
+
+void PrintTo(const FailureCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ExportFailure : public ExportTest, public ::testing::WithParamInterface<FailureCase>
+{
+};
+
+TEST_P(ExportFailure, ExplainsAndWritesNothing)
+{
+    const FailureCase &row = GetParam();
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.png")));
+    const ExportRun result = run(row.arguments);
+    EXPECT_EQ(result.status, row.status);
+    EXPECT_TRUE(result.messages.contains(QLatin1String(row.message))) << result.messages.toStdString();
+    // Only the folder made above is left in the test folder, and it is empty.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("folder.png")});
+    EXPECT_TRUE(QDir(path("folder.png")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+const FailureCase failureCases[] = {
+    {"MissingWorkout",
+     {"--export-report", "{dir}/out.pdf", "{dir}/missing.hrm"},
+     ExportFailed,
+     "missing.hrm"},
+    {"WorkoutIsAFolder", {"--export-chart", "{dir}/out.png", "{dir}/folder.png"}, ExportFailed, "folder.png"},
+    {"ReportOverAFolder",
+     {"--export-report", "{dir}/folder.png", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportFailed,
+     "Cannot create file"},
+    {"ReportInMissingFolder",
+     {"--export-report", "{dir}/nowhere/out.pdf", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportFailed,
+     "Cannot create file"},
+    {"ChartOverAFolder",
+     {"--export-chart", "{dir}/folder.png", "--size", "10x10", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportFailed,
+     "Cannot create file"},
+    {"ChartInMissingFolder",
+     {"--export-chart", "{dir}/nowhere/out.bmp", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportFailed,
+     "Cannot create file"},
+    {"NoWorkout", {"--export-report", "{dir}/out.pdf"}, ExportBadUsage, "Usage"},
+    {"NoOutput", {"--export-chart"}, ExportBadUsage, "Usage"},
+    {"BadSize",
+     {"--export-chart", "{dir}/out.png", "--size", "0x10", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportBadUsage,
+     "--size"},
+    {"BadLanguage",
+     {"--export-report", "{dir}/out.pdf", "--language", "de", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportBadUsage,
+     "--language"},
+    {"OptionOfTheOtherExport",
+     {"--export-chart", "{dir}/out.png", "--landscape", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportBadUsage,
+     "--landscape"},
+    {"PictureType",
+     {"--export-chart", "{dir}/out.jpg", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportBadUsage,
+     ".png"},
+    {"NoExport", {ZORVAN_EXAMPLES "/hill-intervals.hrm"}, ExportBadUsage, "Usage"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ExportFailure, ::testing::ValuesIn(failureCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ExportTest, ReportOverTheWorkoutLeavesTheWorkout)
+{
+    const QString workout = path("workout.hrm");
+    ASSERT_TRUE(QFile::copy(Example, workout));
+    const ExportRun result = run({"--export-report", "{dir}/workout.hrm", "{dir}/./workout.hrm"});
+    EXPECT_EQ(result.status, ExportBadUsage);
+    EXPECT_FALSE(result.messages.isEmpty());
+    EXPECT_EQ(fileBytes(workout), fileBytes(Example));
+}
+
+struct PlatformCase
+{
+    const char *name;
+    std::vector<std::pair<const char *, const char *>> variables;
+    bool offscreen;
+};
+
+void PrintTo(const PlatformCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class PlatformChoice : public ::testing::TestWithParam<PlatformCase>
+{
+};
+
+TEST_P(PlatformChoice, OffscreenOnlyWithoutDisplayOrChoice)
+{
+    QProcessEnvironment environment;
+    for (const auto &[name, value] : GetParam().variables)
+        environment.insert(QLatin1String(name), QLatin1String(value));
+    EXPECT_EQ(needsOffscreenPlatform(environment), GetParam().offscreen);
+}
+
+const PlatformCase platformCases[] = {
+    {"Nothing", {}, true},
+    {"EmptyValues", {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, true},
+    {"X11", {{"DISPLAY", ":0"}}, false},
+    {"Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, false},
+    {"Chosen", {{"QT_QPA_PLATFORM", "xcb"}}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, PlatformChoice, ::testing::ValuesIn(platformCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+// The program started by a batch user without a display: no platform chosen, its own
+// configuration folder.
+struct ProgramRun
+{
+    int exitCode = -1;
+    QString errors;
+};
+
+ProgramRun runProgram(const QStringList &arguments, const QString &configFolder)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(ZORVAN_EXECUTABLE), arguments);
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {};
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
+        return {};
+    return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
+}
+
+TEST_F(ExportTest, ProgramExportsWithoutDisplay)
+{
+    const QString config = path("config");
+    const ProgramRun done = runProgram({QStringLiteral("--export-chart"), path("chart.png"),
+                                        QStringLiteral("--size"), QStringLiteral("300x200"), Example},
+                                       config);
+    EXPECT_EQ(done.exitCode, ExportDone) << done.errors.toStdString();
+    EXPECT_EQ(QImage(path("chart.png")).size(), QSize(300, 200));
+
+    const ProgramRun missing =
+        runProgram({QStringLiteral("--export-chart"), path("missing.png"), path("missing.hrm")}, config);
+    EXPECT_EQ(missing.exitCode, ExportFailed);
+    EXPECT_TRUE(missing.errors.contains(QLatin1String("missing.hrm"))) << missing.errors.toStdString();
+    EXPECT_FALSE(QFile::exists(path("missing.png")));
+    // No preferences were written.
+    EXPECT_FALSE(QFileInfo::exists(config));
+}
+
+} // namespace
