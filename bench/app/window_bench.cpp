@@ -1,7 +1,9 @@
 // What a user feels of the main window: opening a file (read, header, editor,
 // graph build, first paint of the chart) against a bare setPlainText of the same
 // text, the longest pause of the event loop while a file opens, and a rebuild
-// over the text already in the editor. Run on the offscreen platform; peak
+// over the text already in the editor; the "Selection" refresh with the text
+// unchanged and right after a keystroke, and one step of panning the chart with
+// the right button (refresh and repaint). Run on the offscreen platform; peak
 // memory is the process's, so measure the 1,000,000-line case alone:
 //   zorvan_window_bench --benchmark_filter='/1000000'
 
@@ -14,8 +16,11 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTimer>
 
 #include <benchmark/benchmark.h>
@@ -179,3 +184,121 @@ void ChartRepaint(benchmark::State &state)
 
 BENCHMARK(ReplaceEditorText)->Arg(86400)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ChartRepaint)->Arg(86400)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// A window showing a workout of `samples` lines on its main chart.
+struct ShownWorkout
+{
+    explicit ShownWorkout(int samples) : workout(samples), window(&store)
+    {
+        window.resize(900, 700);
+        window.show();
+        window.openFile(workout.path);
+        chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("Chart1"));
+        editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        chart->repaint();
+    }
+    // The bottom axis over `percent` of the recording, starting a third in.
+    void showPart(double percent)
+    {
+        chart->undoZoom();
+        chart->setAxisAutomatic(zorvan::AxisId::Bottom, true);
+        const double low = chart->axisMinimum(zorvan::AxisId::Bottom);
+        const double span = chart->axisMaximum(zorvan::AxisId::Bottom) - low;
+        const double from = low + span * std::min(1.0 / 3, 1 - percent / 100);
+        chart->setAxisAutomatic(zorvan::AxisId::Bottom, false);
+        chart->setAxisMinimum(zorvan::AxisId::Bottom, from);
+        chart->setAxisMaximum(zorvan::AxisId::Bottom, from + span * percent / 100);
+    }
+    void mouse(QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons, QPoint at)
+    {
+        QMouseEvent event(type, QPointF(at), QPointF(chart->mapToGlobal(at)), button, buttons,
+                          Qt::NoModifier);
+        QCoreApplication::sendEvent(chart, &event);
+    }
+
+    Workout workout;
+    zorvan::MemorySettingsStore store;
+    zorvan::TVektaForm window;
+    zorvan::ChartWidget *chart = nullptr;
+    QPlainTextEdit *editor = nullptr;
+};
+
+ShownWorkout &millionLines()
+{
+    static ShownWorkout shown(1000000);
+    return shown;
+}
+
+// Text unchanged: the range's averages from the prefix sums.
+void SelectionRefresh(benchmark::State &state)
+{
+    ShownWorkout &shown = millionLines();
+    shown.showPart(double(state.range(0)));
+    shown.window.ShowSelectionValues(); // the cache is in place
+    for (auto _ : state)
+        shown.window.ShowSelectionValues();
+}
+
+// One digit typed into a sample line, then the refresh; the time is the
+// refresh alone (the cache's share of the keystroke is in the edit's
+// contentsChange, timed by RefreshAfterTyping_WithTheEdit).
+void RefreshAfterTyping(benchmark::State &state)
+{
+    ShownWorkout &shown = millionLines();
+    shown.showPart(25);
+    shown.window.ShowSelectionValues();
+    int line = 400000;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTextCursor cursor(shown.editor->document()->findBlockByNumber(line));
+        cursor.insertText(QStringLiteral("1"));
+        line += 7;
+        state.ResumeTiming();
+        shown.window.ShowSelectionValues();
+    }
+}
+
+void RefreshAfterTypingWithTheEdit(benchmark::State &state)
+{
+    ShownWorkout &shown = millionLines();
+    shown.showPart(25);
+    shown.window.ShowSelectionValues();
+    int line = 600000;
+    for (auto _ : state) {
+        QTextCursor cursor(shown.editor->document()->findBlockByNumber(line));
+        cursor.insertText(QStringLiteral("1"));
+        line += 7;
+        shown.window.ShowSelectionValues();
+    }
+}
+
+// One pointer step with the right button held: the window's refresh, the
+// chart's pan with its scroll refresh, then the repaint.
+void PanStep(benchmark::State &state)
+{
+    ShownWorkout &shown = millionLines();
+    shown.showPart(double(state.range(0)));
+    const QPoint centre = shown.chart->plotRect().center();
+    shown.mouse(QEvent::MouseButtonPress, Qt::RightButton, Qt::RightButton, centre);
+    int step = 0;
+    int scrolls = 0;
+    const auto counting =
+        QObject::connect(shown.chart, &zorvan::ChartWidget::scrolled, [&scrolls] { ++scrolls; });
+    for (auto _ : state) {
+        const QPoint at = centre + QPoint(step++ % 2 ? 0 : 6, 0);
+        shown.mouse(QEvent::MouseMove, Qt::NoButton, Qt::RightButton, at);
+        shown.chart->repaint();
+    }
+    shown.mouse(QEvent::MouseButtonRelease, Qt::RightButton, Qt::NoButton, centre);
+    QObject::disconnect(counting);
+    state.counters["scrolls_per_step"] = double(scrolls) / double(step);
+}
+
+} // namespace
+
+BENCHMARK(SelectionRefresh)->Arg(1)->Arg(25)->Arg(100)->Unit(benchmark::kMicrosecond);
+BENCHMARK(RefreshAfterTyping)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(RefreshAfterTypingWithTheEdit)->Unit(benchmark::kMillisecond)->Iterations(50);
+BENCHMARK(PanStep)->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);

@@ -17,8 +17,6 @@ EditorSelection::~EditorSelection()
 void EditorSelection::reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine)
 {
     m_selectionCache.reset(lines, SampleStartLine, ScanEndLine, ++m_revision);
-    QObject::disconnect(m_watch);
-    m_cachedDocument = nullptr;
 }
 
 void EditorSelection::attach(QTextDocument *document)

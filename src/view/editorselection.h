@@ -35,9 +35,9 @@ class EditorSelection
     EditorSelection(const EditorSelection &) = delete;
     EditorSelection &operator=(const EditorSelection &) = delete;
 
-    // Parses lines SampleStartLine .. ScanEndLine of `lines` and stops
-    // following any document. Touches nothing but the cache, so it may run on
-    // another thread while the window works on.
+    // Parses lines SampleStartLine .. ScanEndLine of `lines`. Touches nothing
+    // but the cache, so it may run on another thread while the GUI thread
+    // neither edits the editor nor calls this object; attach() follows.
     void reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine);
     // Follows `document`, which must hold the text last given to reset(). A
     // document whose block count is not that text's line count (one still
