@@ -30,119 +30,55 @@ std::int64_t scaled(std::int64_t limit, std::int64_t factor)
     return out;
 }
 
+// lower <= sum < upper as a single unsigned comparison: the difference
+// sum - lower, taken modulo 2^64, is below the width of the range exactly when
+// sum lies in it. An empty or inverted range has width 0.
+struct Range
+{
+    std::uint64_t lower = 0;
+    std::uint64_t width = 0;
+
+    static Range halfOpen(std::int64_t lower, std::int64_t upper)
+    {
+        return {std::uint64_t(lower), upper > lower ? std::uint64_t(upper) - std::uint64_t(lower) : 0};
+    }
+    std::int32_t holds(std::int64_t sum) const { return std::uint64_t(sum) - lower < width; }
+};
+
 // Limits of one channel in units of a point's sum, so that the average is
 // never needed for the tests: lower <= sum / n holds exactly when
 // lower × n <= sum.
 struct ChannelLimits
 {
     std::int64_t bandLower, bandUpper; // zone or band
-    std::int64_t keepAbove, keepBelow; // dismiss limits, both exclusive
+    Range kept;                        // strictly between the dismiss limits
 
     ChannelLimits(std::int64_t lower, std::int64_t upper, std::int64_t dismissLow, std::int64_t dismissHigh,
                   std::int64_t perPoint)
         : bandLower(scaled(lower, perPoint)), bandUpper(scaled(upper, perPoint)),
-          keepAbove(scaled(dismissLow, perPoint)), keepBelow(scaled(dismissHigh, perPoint))
+          kept(keptBetween(scaled(dismissLow, perPoint), scaled(dismissHigh, perPoint)))
     {
     }
-    bool keeps(std::int64_t sum) const { return keepAbove < sum && sum < keepBelow; }
-    // Below, inside (both limits included) and above the band.
-    void count(std::array<std::int32_t, 3> &counts, std::int64_t sum) const
+    // low < sum < high.
+    static Range keptBetween(std::int64_t low, std::int64_t high)
+    {
+        return low == INT64_MAX ? Range{} : Range::halfOpen(low + 1, high);
+    }
+    // Below and above the band; the points inside are what is left once all
+    // are counted (insideOf).
+    void count(std::int32_t (&counts)[3], std::int64_t sum) const
     {
         counts[0] += sum < bandLower;
-        counts[1] += (bandLower <= sum) & (sum <= bandUpper);
         counts[2] += sum > bandUpper;
     }
+    // Inside, both limits included. Below, inside and above exclude each
+    // other and cover every point unless the limits are inverted, when no
+    // point is inside (and one may be both below and above).
+    std::int32_t insideOf(std::int32_t points, const std::int32_t (&counts)[3]) const
+    {
+        return bandLower <= bandUpper ? points - counts[0] - counts[2] : 0;
+    }
 };
-
-} // namespace
-
-// Fills the curves and counters of one result; a friend of Curve.
-class CurveBuilder
-{
-public:
-    CurveBuilder(CurveResult &result, const CurveSettings &s, std::int32_t perPoint, qsizetype maxPoints)
-        : m_result(result), m_perSample(1.0 / perPoint), m_perTenthSample(1.0 / (10.0 * perPoint)),
-          m_cadence(s.CadenceLower, s.CadenceUpper, s.limits.cadenceLow, s.limits.cadenceHigh, perPoint),
-          m_speed(s.SpeedLower, s.SpeedUpper, s.limits.speedLow, s.limits.speedHigh, std::int64_t(perPoint) * 10),
-          m_hrKeepAbove(scaled(s.limits.heartRateLow, perPoint)),
-          m_hrKeepBelow(scaled(s.limits.heartRateHigh, perPoint))
-    {
-        const std::int32_t lowers[3] = {s.Lower1, s.Lower2, s.Lower3};
-        const std::int32_t uppers[3] = {s.Upper1, s.Upper2, s.Upper3};
-        for (int z = 0; z < 3; ++z) {
-            m_zoneLower[z] = scaled(lowers[z], perPoint);
-            m_zoneUpper[z] = scaled(uppers[z], perPoint);
-        }
-        const double step = double(perPoint) * double(s.Interval);
-        for (Curve *c : {&result.heartRate, &result.speed, &result.cadence}) {
-            c->m_stepSeconds = step;
-            c->m_clockOffset = s.ClockOffset;
-            c->m_points.clear();
-            c->m_values.clear();
-            c->m_values.reserve(std::size_t(maxPoints));
-        }
-        result.HrPoints.clear();
-        result.HrPoints.reserve(std::size_t(maxPoints) + 1);
-        result.HrPoints.push_back(0);
-        result.HrZoneCounts = {};
-        result.CadenceBandCounts = {};
-        result.SpeedBandCounts = {};
-        result.Note.reset();
-        result.SampleStartLine.reset();
-    }
-
-    void completePoint(std::int32_t r, std::int64_t hrSum, std::int64_t speedSum, std::int64_t cadenceSum,
-                       std::int32_t lastHeartRate)
-    {
-        m_result.HrPoints.push_back(lastHeartRate);
-        for (int z = 0; z < 3; ++z)
-            m_result.HrZoneCounts[std::size_t(z)] += (m_zoneLower[z] <= hrSum) & (hrSum < m_zoneUpper[z]);
-        m_cadence.count(m_result.CadenceBandCounts, cadenceSum);
-        m_speed.count(m_result.SpeedBandCounts, speedSum);
-
-        // The drawn values are floats: a multiplication by the reciprocal is off a
-        // division by at most one unit in a double's last place, far below what
-        // a float keeps, and several times faster.
-        if (m_hrKeepAbove < hrSum && hrSum < m_hrKeepBelow)
-            append(m_result.heartRate, r, double(hrSum) * m_perSample);
-        if (m_cadence.keeps(cadenceSum))
-            append(m_result.cadence, r, double(cadenceSum) * m_perSample);
-        if (m_speed.keeps(speedSum))
-            append(m_result.speed, r, double(speedSum) * m_perTenthSample);
-    }
-
-private:
-    static void append(Curve &curve, std::int32_t r, double value)
-    {
-        const std::size_t count = curve.m_values.size();
-        if (!curve.m_points.empty()) {
-            curve.m_points.push_back(r);
-        } else if (std::size_t(r) != count + 1) {
-            // The first gap: from here on the numbers are kept.
-            curve.m_points.reserve(curve.m_values.capacity());
-            for (std::size_t i = 0; i < count; ++i)
-                curve.m_points.push_back(std::int32_t(i + 1));
-            curve.m_points.push_back(r);
-        }
-        curve.m_values.push_back(float(value));
-    }
-
-    CurveResult &m_result;
-    double m_perSample;      // 1 / DataPerPoint
-    double m_perTenthSample; // 1 / (10 × DataPerPoint): speeds are in tenths
-
-    ChannelLimits m_cadence;
-    ChannelLimits m_speed;
-    std::int64_t m_hrKeepAbove, m_hrKeepBelow;
-    std::int64_t m_zoneLower[3], m_zoneUpper[3];
-};
-
-CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
-{
-    return BuildCurves(lines, settings, CurveResult());
-}
-
-namespace {
 
 // The running state of one point: its sums and the latest converted heart rate.
 struct PointSums
@@ -164,7 +100,184 @@ struct PointSums
     }
 };
 
+// Where the next point goes: the number of values written to each curve and
+// the counters so far. Kept in locals while a run of plain lines is read.
+struct Output
+{
+    float *values[3]; // heart rate, speed, cadence
+    qsizetype counts[3] = {0, 0, 0};
+    std::int32_t *hrPoints; // cell 1 of HrPoints: point r goes to hrPoints[r - 1]
+    std::int32_t hrZones[3] = {0, 0, 0};
+    std::int32_t cadenceBands[3] = {0, 0, 0}; // below, inside (filled in at the end), above
+    std::int32_t speedBands[3] = {0, 0, 0};
+};
+
 } // namespace
+
+// Fills the curves and counters of one result; a friend of Curve. The curves
+// and HrPoints are sized for the most points the text can make before the
+// scan and written through plain pointers, then cut to what was written.
+class CurveBuilder
+{
+public:
+    CurveBuilder(CurveResult &result, const CurveSettings &s, std::int32_t perPoint, qsizetype maxPoints)
+        : m_result(result), m_perPoint(perPoint), m_perSample(1.0 / perPoint),
+          m_perTenthSample(1.0 / (10.0 * perPoint)),
+          m_cadence(s.CadenceLower, s.CadenceUpper, s.limits.cadenceLow, s.limits.cadenceHigh, perPoint),
+          m_speed(s.SpeedLower, s.SpeedUpper, s.limits.speedLow, s.limits.speedHigh, std::int64_t(perPoint) * 10),
+          m_hrKept(ChannelLimits::keptBetween(scaled(s.limits.heartRateLow, perPoint),
+                                              scaled(s.limits.heartRateHigh, perPoint)))
+    {
+        const std::int32_t lowers[3] = {s.Lower1, s.Lower2, s.Lower3};
+        const std::int32_t uppers[3] = {s.Upper1, s.Upper2, s.Upper3};
+        for (int z = 0; z < 3; ++z)
+            m_zones[z] = Range::halfOpen(scaled(lowers[z], perPoint), scaled(uppers[z], perPoint));
+        const double step = double(perPoint) * double(s.Interval);
+        Curve *curves[3] = {&result.heartRate, &result.speed, &result.cadence};
+        for (int i = 0; i < 3; ++i) {
+            Curve &c = *curves[i];
+            c.m_stepSeconds = step;
+            c.m_clockOffset = s.ClockOffset;
+            c.m_points.clear();
+            // Room for every point; the cells are written before they are read.
+            c.m_values.resize(std::size_t(maxPoints));
+            m_out.values[i] = c.m_values.data();
+        }
+        result.HrPoints.resize(std::size_t(maxPoints) + 1);
+        result.HrPoints[0] = 0;
+        m_out.hrPoints = result.HrPoints.data() + 1;
+        result.Note.reset();
+        result.SampleStartLine.reset();
+    }
+
+    void completePoint(std::int32_t r, const PointSums &sums) { completePoint(m_out, r, sums); }
+
+    // Takes the plain sample lines from line c on, as long as they last, and
+    // returns the first line it did not take. The point in progress and the
+    // output state are kept in locals meanwhile, so that they stay in registers.
+    qsizetype takePlainLines(const TextLines &lines, qsizetype c, const char16_t *textEnd, PointSums &inProgress,
+                             std::int32_t &point)
+    {
+        return m_perPoint == 1 ? takePlainLines<true>(lines, c, textEnd, inProgress, point)
+                               : takePlainLines<false>(lines, c, textEnd, inProgress, point);
+    }
+
+    // Cuts the curves and HrPoints to the points made and hands over the counters.
+    void finish(std::int32_t points)
+    {
+        Curve *curves[3] = {&m_result.heartRate, &m_result.speed, &m_result.cadence};
+        for (int i = 0; i < 3; ++i)
+            curves[i]->m_values.resize(std::size_t(m_out.counts[i]));
+        m_result.HrPoints.resize(std::size_t(points) + 1);
+        m_out.cadenceBands[1] = m_cadence.insideOf(points, m_out.cadenceBands);
+        m_out.speedBands[1] = m_speed.insideOf(points, m_out.speedBands);
+        for (std::size_t i = 0; i < 3; ++i) {
+            m_result.HrZoneCounts[i] = m_out.hrZones[i];
+            m_result.CadenceBandCounts[i] = m_out.cadenceBands[i];
+            m_result.SpeedBandCounts[i] = m_out.speedBands[i];
+        }
+    }
+
+private:
+    // With one sample a point, a point's sums are the sample's values (0 for
+    // a field that is absent) and no point is ever in progress.
+    template <bool kOnePerPoint>
+    qsizetype takePlainLines(const TextLines &lines, qsizetype c, const char16_t *textEnd, PointSums &inProgress,
+                             std::int32_t &point)
+    {
+        const qsizetype n = lines.size();
+        PointSums sums = inProgress;
+        std::int32_t r = point;
+        Output out = m_out;
+        for (; c < n; ++c) {
+            const QStringView line = lines.line(c);
+            const std::optional<SampleValues> v = readPlainSample(line.utf16(), line.utf16() + line.size(), textEnd);
+            if (!v)
+                break;
+            if (kOnePerPoint) {
+                PointSums one;
+                one.heartRate = one.lastHeartRate = v->heartRate;
+                one.speed = v->speed;
+                one.cadence = v->cadence;
+                completePoint(out, r, one);
+                ++r;
+                continue;
+            }
+            sums.add(*v);
+            if (sums.samples == m_perPoint) {
+                completePoint(out, r, sums);
+                ++r;
+                sums = PointSums();
+            }
+        }
+        inProgress = sums;
+        point = r;
+        m_out = out;
+        return c;
+    }
+
+    [[gnu::always_inline]] void completePoint(Output &out, std::int32_t r, const PointSums &sums)
+    {
+        const std::int64_t hrSum = sums.heartRate;
+        const std::int64_t speedSum = sums.speed;
+        const std::int64_t cadenceSum = sums.cadence;
+        out.hrPoints[r - 1] = sums.lastHeartRate;
+        for (int z = 0; z < 3; ++z)
+            out.hrZones[z] += m_zones[z].holds(hrSum);
+        m_cadence.count(out.cadenceBands, cadenceSum);
+        m_speed.count(out.speedBands, speedSum);
+
+        // The drawn values are floats: a multiplication by the reciprocal is off a
+        // division by at most one unit in a double's last place, far below what
+        // a float keeps, and several times faster.
+        if (m_hrKept.holds(hrSum))
+            append(out, 0, r, double(hrSum) * m_perSample);
+        if (m_speed.kept.holds(speedSum))
+            append(out, 1, r, double(speedSum) * m_perTenthSample);
+        if (m_cadence.kept.holds(cadenceSum))
+            append(out, 2, r, double(cadenceSum) * m_perSample);
+    }
+
+    [[gnu::always_inline]] void append(Output &out, int curve, std::int32_t r, double value)
+    {
+        const qsizetype count = out.counts[curve];
+        // While no point has been left out, the values run 1, 2, 3 … and need no
+        // numbers; after the first gap a curve never catches up again.
+        if (count + 1 != r)
+            notePointNumber(curve, count, r);
+        out.values[curve][count] = float(value);
+        out.counts[curve] = count + 1;
+    }
+
+    void notePointNumber(int curve, qsizetype count, std::int32_t r)
+    {
+        Curve *curves[3] = {&m_result.heartRate, &m_result.speed, &m_result.cadence};
+        std::vector<std::int32_t> &points = curves[curve]->m_points;
+        if (points.empty()) {
+            // The first gap: from here on the numbers are kept.
+            points.reserve(curves[curve]->m_values.size());
+            for (qsizetype i = 0; i < count; ++i)
+                points.push_back(std::int32_t(i + 1));
+        }
+        points.push_back(r);
+    }
+
+    CurveResult &m_result;
+    std::int32_t m_perPoint;
+    double m_perSample;      // 1 / DataPerPoint
+    double m_perTenthSample; // 1 / (10 × DataPerPoint): speeds are in tenths
+
+    ChannelLimits m_cadence;
+    ChannelLimits m_speed;
+    Range m_hrKept;
+    Range m_zones[3];
+    Output m_out;
+};
+
+CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
+{
+    return BuildCurves(lines, settings, CurveResult());
+}
 
 CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, CurveResult &&recycled)
 {
@@ -180,14 +293,25 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
     const auto takeSample = [&](const SampleValues &v) {
         sums.add(v);
         if (sums.samples == perPoint) {
-            builder.completePoint(r, sums.heartRate, sums.speed, sums.cadence, sums.lastHeartRate);
+            builder.completePoint(r, sums);
             ++r;
             sums = PointSums();
         }
     };
 
+    // The usual sample line is read by a classifier that needs the end of the
+    // whole text, so that it may look past the end of the line.
+    const bool standardLayout = settings.layout.heartRateField == 0 && settings.layout.speedField == 1
+                                && settings.layout.cadenceField == 2;
+    const char16_t *textEnd = reinterpret_cast<const char16_t *>(lines.text().constData()) + lines.text().size();
+
     qsizetype c = 0;
     while (c < n) {
+        if (inSamples && standardLayout) {
+            c = builder.takePlainLines(lines, c, textEnd, sums, r);
+            if (c == n)
+                break;
+        }
         const QStringView line = lines.line(c);
         if (inSamples) {
             // The common sample line holds nothing but numbers: it can be neither
@@ -211,6 +335,7 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
             result.SampleStartLine = std::int32_t(c);
         }
     }
+    builder.finish(r - 1);
     result.PointCount = r - 1;
     result.ScanEndLine = std::int32_t(c);
     return result;

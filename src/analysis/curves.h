@@ -8,7 +8,10 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // BuildCurves: the graph builder's scan of the editor text. It reads the [Note]
@@ -19,6 +22,34 @@
 // Times are day fractions: point r (counted from 1) lies at
 // DataPerPoint × r × Interval / 86400 + ClockOffset, at the end of its samples.
 namespace zorvan {
+
+// An allocator that leaves new elements of a vector uninitialised, so that the
+// builder can size a curve for its most points without first writing zeros
+// into all of them.
+template <typename T>
+struct DefaultInitAllocator : std::allocator<T>
+{
+    template <typename U>
+    struct rebind
+    {
+        using other = DefaultInitAllocator<U>;
+    };
+    DefaultInitAllocator() = default;
+    template <typename U>
+    DefaultInitAllocator(const DefaultInitAllocator<U> &) noexcept
+    {
+    }
+    template <typename U>
+    void construct(U *p) noexcept(std::is_nothrow_default_constructible<U>::value)
+    {
+        ::new (static_cast<void *>(p)) U;
+    }
+    template <typename U, typename... Args>
+    void construct(U *p, Args &&...args)
+    {
+        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
+    }
+};
 
 struct CurveSettings
 {
@@ -57,7 +88,7 @@ public:
 private:
     friend class CurveBuilder;
     std::vector<std::int32_t> m_points; // empty while the points run 1, 2, 3 …
-    std::vector<float> m_values;
+    std::vector<float, DefaultInitAllocator<float>> m_values;
     double m_stepSeconds = 0.0; // DataPerPoint × Interval
     double m_clockOffset = 0.0;
 };

@@ -10,19 +10,16 @@
 namespace zorvan {
 namespace {
 
-// Records the line start that follows the break character at i.
+// Records the line start that follows the break character at i. A CR LF pair
+// is recorded at its LF, as the eight-wide loop does too, so that a pair
+// split between that loop and this one is still one break.
 template <typename Offset>
 inline void addBreak(std::vector<Offset> &starts, const char16_t *data, qsizetype n, qsizetype i)
 {
-    if (data[i] == u'\n') {
-        // The LF of a CR LF pair was recorded with its CR.
-        if (i == 0 || data[i - 1] != u'\r')
-            starts.push_back(Offset((i + 1) << 2 | 1));
-    } else if (i + 1 < n && data[i + 1] == u'\n') {
-        starts.push_back(Offset((i + 2) << 2 | 2));
-    } else {
+    if (data[i] == u'\n')
+        starts.push_back(Offset((i + 1) << 2 | (i > 0 && data[i - 1] == u'\r' ? 2 : 1)));
+    else if (i + 1 == n || data[i + 1] != u'\n')
         starts.push_back(Offset((i + 1) << 2 | 1));
-    }
 }
 
 // Line starts expected in the whole text, from the density of breaks in a
@@ -69,17 +66,31 @@ void TextLines::cut(const char16_t *data, qsizetype n, std::vector<Offset> &star
     starts.push_back(0);
     qsizetype i = 0;
 #if defined(__SSE2__)
-    // Eight characters at a time: a mask of the positions holding CR or LF.
+    // Eight characters at a time, with one bit a character: the LFs, the CRs
+    // and the LFs that follow (the load shifted by one). A break is an LF, or a
+    // CR that no LF follows; an LF right after a CR ends a two-character break.
     const __m128i lf = _mm_set1_epi16(u'\n');
     const __m128i cr = _mm_set1_epi16(u'\r');
-    for (; i + 8 <= n; i += 8) {
+    constexpr unsigned kOnePerChar = 0x5555;
+    unsigned crBefore = 0; // the last character of the previous eight was a CR
+    for (; i + 9 <= n; i += 8) {
         const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        const __m128i hits = _mm_or_si128(_mm_cmpeq_epi16(chunk, lf), _mm_cmpeq_epi16(chunk, cr));
-        unsigned mask = unsigned(_mm_movemask_epi8(hits));
-        while (mask != 0) {
-            const int bit = __builtin_ctz(mask);
-            addBreak(starts, data, n, i + bit / 2);
-            mask &= ~(3u << bit);
+        const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, lf))) & kOnePerChar;
+        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, cr))) & kOnePerChar;
+        if ((lfs | crs) == 0) {
+            crBefore = 0;
+            continue;
+        }
+        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 1));
+        const unsigned lfNext = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(next, lf))) & kOnePerChar;
+        const unsigned pairs = lfs & ((crs << 2) | crBefore);
+        unsigned breaks = lfs | (crs & ~lfNext);
+        crBefore = crs >> 14;
+        while (breaks != 0) {
+            const int bit = __builtin_ctz(breaks);
+            const qsizetype start = i + bit / 2 + 1;
+            starts.push_back(Offset(start << 2 | (((pairs >> bit) & 1) + 1)));
+            breaks &= breaks - 1;
         }
     }
 #endif

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace zorvan {
 namespace {
 
@@ -238,6 +240,110 @@ TEST(BuildCurves, ExampleFileOfTheFormat)
     EXPECT_EQ(r.HrZoneCounts, (std::array<std::int32_t, 3>{2, 0, 0}));
     EXPECT_EQ(r.CadenceBandCounts, (std::array<std::int32_t, 3>{0, 2, 0}));
     EXPECT_EQ(r.SpeedBandCounts, (std::array<std::int32_t, 3>{2, 0, 0}));
+}
+
+// The points of a text of sample lines, worked out line by line with the
+// general sample reader: the reference for the builder's faster reading.
+struct ReferencePoints
+{
+    std::vector<std::int32_t> hrPoints{0};
+    std::vector<double> heartRates, speeds, cadences;
+    std::vector<std::int32_t> hrNumbers;
+    std::array<std::int32_t, 3> zones{}, cadenceBands{}, speedBands{};
+};
+
+ReferencePoints referencePoints(const QStringList &samples, const CurveSettings &s)
+{
+    ReferencePoints out;
+    const std::int64_t p = s.DataPerPoint;
+    std::int64_t hr = 0, speed = 0, cadence = 0;
+    std::int32_t last = 0, k = 0, r = 1;
+    const auto band = [](std::array<std::int32_t, 3> &counts, double v, double lower, double upper) {
+        counts[0] += v < lower;
+        counts[1] += lower <= v && v <= upper;
+        counts[2] += v > upper;
+    };
+    for (const QString &line : samples) {
+        const SampleValues v = readSample(line, SampleLayout(), FirstFieldCut::FirstThreeWithoutTab);
+        if (v.hasHeartRate())
+            last = v.heartRate;
+        hr += last;
+        speed += v.speed;
+        cadence += v.cadence;
+        if (++k < p)
+            continue;
+        const double a = double(hr) / double(p), sp = double(speed) / (10.0 * double(p)),
+                     c = double(cadence) / double(p);
+        out.hrPoints.push_back(last);
+        out.zones[0] += s.Lower1 <= a && a < s.Upper1;
+        out.zones[1] += s.Lower2 <= a && a < s.Upper2;
+        out.zones[2] += s.Lower3 <= a && a < s.Upper3;
+        band(out.cadenceBands, c, s.CadenceLower, s.CadenceUpper);
+        band(out.speedBands, sp, s.SpeedLower, s.SpeedUpper);
+        if (s.limits.heartRateLow < a && a < s.limits.heartRateHigh) {
+            out.heartRates.push_back(float(a));
+            out.hrNumbers.push_back(r);
+        }
+        if (s.limits.speedLow < sp && sp < s.limits.speedHigh)
+            out.speeds.push_back(float(sp));
+        if (s.limits.cadenceLow < c && c < s.limits.cadenceHigh)
+            out.cadences.push_back(float(c));
+        hr = speed = cadence = 0;
+        last = k = 0;
+        ++r;
+    }
+    return out;
+}
+
+TEST(BuildCurves, AgreesWithALineByLineReading)
+{
+    // Plain lines of digits and tabs mixed with lines the general reader has
+    // to take (blanks, signs, long or fourth fields, letters), values that
+    // leave points out of the curves, and lines at the very end of the text.
+    std::mt19937 rng(11);
+    const char16_t *odd[] = {u" 150\t300\t90", u"-5\t100\t100", u"120\t250\t87\t16", u"1234",
+                             u"x\t200",       u"",             u"99999999999\t1\t1", u"130\t\t95"};
+    for (int round = 0; round < 300; ++round) {
+        QStringList samples;
+        const int count = int(rng() % 60);
+        for (int i = 0; i < count; ++i) {
+            if (rng() % 6 == 0) {
+                samples << QString::fromUtf16(odd[rng() % std::size(odd)]);
+                continue;
+            }
+            QString line = QString::number(rng() % 260);
+            if (rng() % 8)
+                line += u'\t' + QString::number(rng() % 900);
+            if (rng() % 8)
+                line += u'\t' + QString::number(rng() % 200);
+            samples << line;
+        }
+        if (!samples.isEmpty() && samples.last().isEmpty())
+            samples.removeLast(); // a text's final empty line is no line
+        CurveSettings s = withPerPoint(int(1 + rng() % 3));
+        s.Lower1 = 60, s.Upper1 = 120, s.Lower2 = 110, s.Upper2 = 160, s.Lower3 = 150, s.Upper3 = 260;
+        const CurveResult r = BuildCurves(hrmText(samples), s);
+        const ReferencePoints want = referencePoints(samples, s);
+        ASSERT_EQ(r.HrPoints, want.hrPoints) << samples.join(u'|').toStdString();
+        ASSERT_EQ(ys(r.heartRate), want.heartRates);
+        ASSERT_EQ(ys(r.speed), want.speeds);
+        ASSERT_EQ(ys(r.cadence), want.cadences);
+        for (qsizetype i = 0; i < r.heartRate.size(); ++i)
+            ASSERT_EQ(r.heartRate.pointNumber(i), want.hrNumbers[std::size_t(i)]);
+        ASSERT_EQ(r.HrZoneCounts, want.zones);
+        ASSERT_EQ(r.CadenceBandCounts, want.cadenceBands);
+        ASSERT_EQ(r.SpeedBandCounts, want.speedBands);
+    }
+}
+
+TEST(BuildCurves, InvertedBandHoldsNoPoint)
+{
+    CurveSettings s = withPerPoint(1);
+    s.CadenceLower = 100;
+    s.CadenceUpper = 80;
+    // 90 is below the lower and above the upper limit at once.
+    const CurveResult r = BuildCurves(hrmText({u"120\t300\t70"_qs, u"120\t300\t90"_qs, u"120\t300\t110"_qs}), s);
+    EXPECT_EQ(r.CadenceBandCounts, (std::array<std::int32_t, 3>{2, 0, 2}));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <random>
+
 namespace zorvan {
 namespace {
 
@@ -54,6 +56,44 @@ TEST(TextLines, LongLinesAndManyLines)
     ASSERT_EQ(lines.size(), 1001);
     EXPECT_EQ(lines.line(0).size(), 1 << 20);
     EXPECT_EQ(lines.line(1000), u"999");
+}
+
+// Cuts by looking at one character at a time, as the rules read.
+QStringList cutOneByOne(const QString &text)
+{
+    QStringList out;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\r' && text[i] != u'\n')
+            continue;
+        out << text.mid(start, i - start);
+        if (text[i] == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
+            ++i;
+        start = i + 1;
+    }
+    if (start < text.size())
+        out << text.mid(start);
+    return out;
+}
+
+TEST(TextLines, BreaksAtEveryPositionOfTheWideLoop)
+{
+    // Breaks fall on every offset of the eight-character steps and across
+    // their edges, and into the tail that is cut one character at a time.
+    std::mt19937 rng(7);
+    const char16_t pieces[] = {u'a', u'\r', u'\n', u'\t'};
+    for (int round = 0; round < 5000; ++round) {
+        QString text;
+        const int length = int(rng() % 48);
+        for (int i = 0; i < length; ++i)
+            text += QChar(pieces[rng() % 4]);
+        const TextLines lines(text);
+        QStringList got;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            got << lines.line(i).toString();
+        ASSERT_EQ(got, cutOneByOne(text))
+            << QString(text).replace(u'\r', u'R').replace(u'\n', u'N').toStdString();
+    }
 }
 
 } // namespace

@@ -116,5 +116,83 @@ TEST(ReadSample, LongAndBinaryLinesAreHarmless)
     EXPECT_EQ(v.cadence, 7);
 }
 
+TEST(ReadPlainSample, AgreesWithReadSampleOnEveryLineItTakes)
+{
+    std::mt19937 rng(5);
+    const char16_t pieces[] = {u'0', u'3', u'7', u'9', u'\t', u'\t', u' ', u'x', u'\u0139', u'\u3039'};
+    int taken = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = int(rng() % 19);
+        for (int i = 0; i < length; ++i)
+            text += QChar(rng() % 5 ? pieces[rng() % 6] : pieces[rng() % std::size(pieces)]);
+        const qsizetype size = text.size();
+        text += QString(32, u'5'); // the text goes on past the line
+        const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+        const auto plain = readPlainSample(begin, begin + size, begin + text.size());
+        if (!plain)
+            continue;
+        ++taken;
+        const SampleRead v = readSample(QStringView(begin, size), SampleLayout(), kCurves);
+        const std::string shown = text.left(size).toStdString();
+        ASSERT_TRUE(v.onlyNumbers) << shown;
+        ASSERT_EQ(plain->flags, v.flags) << shown;
+        ASSERT_EQ(plain->heartRate, v.heartRate) << shown;
+        ASSERT_EQ(plain->speed, v.speed) << shown;
+        ASSERT_EQ(plain->cadence, v.cadence) << shown;
+    }
+    EXPECT_GT(taken, 1000);
+}
+
+struct PlainCase
+{
+    const char *name;
+    const char16_t *line;
+    bool taken;
+};
+
+class ReadPlainSampleTest : public testing::TestWithParam<PlainCase>
+{
+};
+
+TEST_P(ReadPlainSampleTest, TakesOnlyPlainLines)
+{
+    const PlainCase &c = GetParam();
+    const QString line = QString::fromUtf16(c.line);
+    const QString text = line + QString(32, u'1');
+    const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+    const auto plain = readPlainSample(begin, begin + line.size(), begin + text.size());
+    ASSERT_EQ(plain.has_value(), c.taken);
+    if (plain) {
+        const SampleValues v = readSample(line, SampleLayout(), kCurves);
+        EXPECT_EQ(plain->flags, v.flags);
+        EXPECT_EQ(plain->heartRate, v.heartRate);
+        EXPECT_EQ(plain->speed, v.speed);
+        EXPECT_EQ(plain->cadence, v.cadence);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadPlainSampleTest,
+    testing::Values(PlainCase{"ThreeFields", u"120\t250\t87", true}, PlainCase{"Empty", u"", true},
+                    PlainCase{"ShortWithoutTab", u"95", true}, PlainCase{"EmptyFields", u"\t\t", true},
+                    PlainCase{"NineDigits", u"123456789\t1\t2", true},
+                    PlainCase{"FiveAndSevenDigits", u"12345\t1234567\t8", true},
+                    PlainCase{"EightDigits", u"12345678\t1", true},
+                    PlainCase{"TenDigits", u"1234567890\t1", false},
+                    PlainCase{"FourthField", u"120\t250\t87\t0", false},
+                    PlainCase{"FourDigitsWithoutTab", u"1234", false},
+                    PlainCase{"Blank", u" 120\t250", false}, PlainCase{"Sign", u"-5\t1", false},
+                    PlainCase{"LongerThanSixteen", u"1\t1234567\t12345678", false},
+                    PlainCase{"WideCharacter", u"12\u0131", false}),
+    [](const testing::TestParamInfo<PlainCase> &info) { return std::string(info.param.name); });
+
+TEST(ReadPlainSample, LeavesLinesNearTheEndOfTheTextAlone)
+{
+    const QString text = u"120\t250\t87"_qs;
+    const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+    EXPECT_FALSE(readPlainSample(begin, begin + text.size(), begin + text.size()));
+}
+
 } // namespace
 } // namespace zorvan
