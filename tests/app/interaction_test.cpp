@@ -316,3 +316,15 @@ TEST_F(InteractionTest, ClockTimeMovesTheCurvesButNotTheSelection)
     click();
     EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    135", "Kad.:  84", "Speed: 23.50"}));
 }
+
+TEST_F(InteractionTest, PrefixesFollowTheActiveLanguageAtTheNextUpdate)
+{
+    open();
+    find<QAction>("Dansk1")->trigger();
+    click();
+    QTest::mouseMove(main, main->plotRect().center());
+    EXPECT_EQ(selection(), QStringList({"Tid: 00:09:00", "Puls:  155", "Kad.:  86", "Hast.: 25.50"}));
+    EXPECT_TRUE(text("Label46").startsWith("Tid: 00:0"));
+    EXPECT_TRUE(text("Label52").startsWith("Puls: "));
+    EXPECT_TRUE(text("Label60").startsWith("Hast./kad.: "));
+}

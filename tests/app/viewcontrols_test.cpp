@@ -203,3 +203,19 @@ TEST_F(ViewControlsTest, PlacementActsAtOnceAndShowsInThePaintedChart)
         EXPECT_EQ(covered, index != 0) << index;
     }
 }
+
+TEST_F(ViewControlsTest, View3DAndDepthActAtOnce)
+{
+    auto *view3D = find<QAction>("View3D");
+    view3D->trigger();
+    EXPECT_FALSE(view3D->isChecked());
+    EXPECT_FALSE(main->isView3D());
+    view3D->trigger();
+    EXPECT_TRUE(main->isView3D());
+    EXPECT_EQ(main->depthPercent(), 5);
+    slide("TrackBar7", 40);
+    EXPECT_EQ(main->depthPercent(), 40);
+    find<QAction>("Update")->trigger(); // the rebuild keeps both
+    EXPECT_TRUE(main->isView3D());
+    EXPECT_EQ(main->depthPercent(), 40);
+}
