@@ -3,7 +3,7 @@
 #include "analysis/selection.h"
 #include "format/daytime.h"
 #include "hrm/commands/filecommands.h"
-#include "view/selectionbox.h"
+#include "view/chartinteraction.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -327,4 +327,17 @@ TEST_F(InteractionTest, PrefixesFollowTheActiveLanguageAtTheNextUpdate)
     EXPECT_TRUE(text("Label46").startsWith("Tid: 00:0"));
     EXPECT_TRUE(text("Label52").startsWith("Puls: "));
     EXPECT_TRUE(text("Label60").startsWith("Hast./kad.: "));
+}
+
+TEST(CursorValues, APlotWithoutWidthGivesNothingAndOneWithoutHeightStaysFinite)
+{
+    const AxisRange bottom{0, 1}, left{-70, 250}, right{0, 150};
+    EXPECT_FALSE(cursorValues(QRect(10, 10, 0, 50), bottom, left, right, {12, 20}));
+    EXPECT_FALSE(cursorValues(QRect(10, 10, -5, 50), bottom, left, right, {12, 20}));
+    const std::optional<CursorValues> flat =
+        cursorValues(QRect(10, 10, 100, 0), bottom, left, right, {60, 40});
+    ASSERT_TRUE(flat);
+    EXPECT_DOUBLE_EQ(flat->time, 0.5);
+    EXPECT_DOUBLE_EQ(flat->left, 250);
+    EXPECT_DOUBLE_EQ(flat->right, 150);
 }
