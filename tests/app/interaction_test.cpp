@@ -322,7 +322,7 @@ TEST_F(InteractionTest, PrefixesFollowTheActiveLanguageAtTheNextUpdate)
     open();
     find<QAction>("Dansk1")->trigger();
     click();
-    QTest::mouseMove(main, main->plotRect().center());
+    QTest::mouseMove(main, main->plotRect().center() + QPoint(7, 5)); // not where the click was
     EXPECT_EQ(selection(), QStringList({"Tid: 00:09:00", "Puls:  155", "Kad.:  86", "Hast.: 25.50"}));
     EXPECT_TRUE(text("Label46").startsWith("Tid: 00:0"));
     EXPECT_TRUE(text("Label52").startsWith("Puls: "));
