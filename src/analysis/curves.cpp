@@ -104,7 +104,9 @@ struct PointSums
 // the counters so far. Kept in locals while a run of plain lines is read.
 struct Output
 {
-    float *values[3]; // heart rate, speed, cadence
+    std::uint16_t *sums[3]; // heart rate, speed, cadence, while the curve is narrow
+    float *values[3];       // once it is wide
+    bool wide[3] = {false, false, false};
     qsizetype counts[3] = {0, 0, 0};
     std::int32_t *hrPoints; // cell 1 of HrPoints: point r goes to hrPoints[r - 1]
     std::int32_t hrZones[3] = {0, 0, 0};
@@ -138,11 +140,16 @@ public:
             Curve &c = *curves[i];
             c.m_stepSeconds = step;
             c.m_clockOffset = s.ClockOffset;
+            c.m_scale = i == 1 ? m_perTenthSample : m_perSample;
+            c.m_wide = false;
             c.m_points.clear();
+            c.m_values.clear();
             // Room for every point; the cells are written before they are read.
-            c.m_values.resize(std::size_t(maxPoints));
-            m_out.values[i] = c.m_values.data();
+            c.m_sums.resize(std::size_t(maxPoints));
+            m_out.sums[i] = c.m_sums.data();
+            m_out.values[i] = nullptr;
         }
+        m_maxPoints = maxPoints;
         result.HrPoints.resize(std::size_t(maxPoints) + 1);
         result.HrPoints[0] = 0;
         m_out.hrPoints = result.HrPoints.data() + 1;
@@ -166,8 +173,17 @@ public:
     void finish(std::int32_t points)
     {
         Curve *curves[3] = {&m_result.heartRate, &m_result.speed, &m_result.cadence};
-        for (int i = 0; i < 3; ++i)
-            curves[i]->m_values.resize(std::size_t(m_out.counts[i]));
+        for (int i = 0; i < 3; ++i) {
+            Curve &c = *curves[i];
+            const std::size_t count = std::size_t(m_out.counts[i]);
+            c.m_wide = m_out.wide[i];
+            if (c.m_wide) {
+                c.m_values.resize(count);
+                c.m_sums.clear();
+            } else {
+                c.m_sums.resize(count);
+            }
+        }
         m_result.HrPoints.resize(std::size_t(points) + 1);
         m_out.cadenceBands[1] = m_cadence.insideOf(points, m_out.cadenceBands);
         m_out.speedBands[1] = m_speed.insideOf(points, m_out.speedBands);
@@ -227,26 +243,46 @@ private:
         m_cadence.count(out.cadenceBands, cadenceSum);
         m_speed.count(out.speedBands, speedSum);
 
-        // The drawn values are floats: a multiplication by the reciprocal is off a
-        // division by at most one unit in a double's last place, far below what
-        // a float keeps, and several times faster.
         if (m_hrKept.holds(hrSum))
-            append(out, 0, r, double(hrSum) * m_perSample);
+            append(out, 0, r, hrSum);
         if (m_speed.kept.holds(speedSum))
-            append(out, 1, r, double(speedSum) * m_perTenthSample);
+            append(out, 1, r, speedSum);
         if (m_cadence.kept.holds(cadenceSum))
-            append(out, 2, r, double(cadenceSum) * m_perSample);
+            append(out, 2, r, cadenceSum);
     }
 
-    [[gnu::always_inline]] void append(Output &out, int curve, std::int32_t r, double value)
+    [[gnu::always_inline]] void append(Output &out, int curve, std::int32_t r, std::int64_t sum)
     {
         const qsizetype count = out.counts[curve];
         // While no point has been left out, the values run 1, 2, 3 … and need no
         // numbers; after the first gap a curve never catches up again.
         if (count + 1 != r)
             notePointNumber(curve, count, r);
-        out.values[curve][count] = float(value);
+        if (!out.wide[curve] && std::uint64_t(sum) <= 0xFFFF)
+            out.sums[curve][count] = std::uint16_t(sum);
+        else
+            appendWide(out, curve, count, sum);
         out.counts[curve] = count + 1;
+    }
+
+    // A value as a float. The drawn values are floats: a multiplication by the
+    // reciprocal is off a division by at most one unit in a double's last
+    // place, far below what a float keeps, and several times faster.
+    static float valueOf(std::int64_t sum, double scale) { return float(double(sum) * scale); }
+
+    // The first sum that does not fit in 16 bits turns the curve to floats.
+    void appendWide(Output &out, int curve, qsizetype count, std::int64_t sum)
+    {
+        Curve *curves[3] = {&m_result.heartRate, &m_result.speed, &m_result.cadence};
+        Curve &c = *curves[curve];
+        if (!out.wide[curve]) {
+            c.m_values.resize(std::size_t(m_maxPoints));
+            for (qsizetype i = 0; i < count; ++i)
+                c.m_values[std::size_t(i)] = valueOf(out.sums[curve][i], c.m_scale);
+            out.values[curve] = c.m_values.data();
+            out.wide[curve] = true;
+        }
+        out.values[curve][count] = valueOf(sum, c.m_scale);
     }
 
     void notePointNumber(int curve, qsizetype count, std::int32_t r)
@@ -255,7 +291,7 @@ private:
         std::vector<std::int32_t> &points = curves[curve]->m_points;
         if (points.empty()) {
             // The first gap: from here on the numbers are kept.
-            points.reserve(curves[curve]->m_values.size());
+            points.reserve(std::size_t(m_maxPoints));
             for (qsizetype i = 0; i < count; ++i)
                 points.push_back(std::int32_t(i + 1));
         }
@@ -271,6 +307,7 @@ private:
     ChannelLimits m_speed;
     Range m_hrKept;
     Range m_zones[3];
+    qsizetype m_maxPoints = 0;
     Output m_out;
 };
 

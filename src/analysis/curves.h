@@ -65,30 +65,40 @@ struct CurveSettings
     SampleLayout layout;  // which field is which channel
 };
 
-// One curve: the value of each drawn point (4 bytes) and, once a point has been
-// left out, the point numbers too (4 more bytes a point); while no point is
-// left out, the i-th value belongs to point i + 1. x() computes the time of a
-// point from its number, so the storage stays compact.
+// One curve: the value of each drawn point and, once a point has been left
+// out, the point numbers too (4 more bytes a point); while no point is left
+// out, the i-th value belongs to point i + 1. x() computes the time of a point
+// from its number, so the storage stays compact. While every point's sum of
+// samples lies in 0 .. 65535 the sums are kept (2 bytes a point) and y()
+// scales them, exactly as the builder would; else the values are kept as
+// floats (4 bytes a point).
 class Curve
 {
 public:
-    qsizetype size() const { return qsizetype(m_values.size()); }
-    bool isEmpty() const { return m_values.empty(); }
+    qsizetype size() const { return qsizetype(m_wide ? m_values.size() : m_sums.size()); }
+    bool isEmpty() const { return size() == 0; }
     double x(qsizetype i) const { return m_stepSeconds * double(pointNumber(i)) / 86400.0 + m_clockOffset; }
-    double y(qsizetype i) const { return m_values[std::size_t(i)]; }
+    double y(qsizetype i) const
+    {
+        return m_wide ? m_values[std::size_t(i)] : float(double(m_sums[std::size_t(i)]) * m_scale);
+    }
     std::int32_t pointNumber(qsizetype i) const
     {
         return m_points.empty() ? std::int32_t(i + 1) : m_points[std::size_t(i)];
     }
     std::size_t memoryBytes() const
     {
-        return m_points.capacity() * sizeof(std::int32_t) + m_values.capacity() * sizeof(float);
+        return m_points.capacity() * sizeof(std::int32_t) + m_sums.capacity() * sizeof(std::uint16_t)
+               + m_values.capacity() * sizeof(float);
     }
 
 private:
     friend class CurveBuilder;
     std::vector<std::int32_t> m_points; // empty while the points run 1, 2, 3 …
-    std::vector<float, DefaultInitAllocator<float>> m_values;
+    std::vector<std::uint16_t, DefaultInitAllocator<std::uint16_t>> m_sums; // while !m_wide
+    std::vector<float, DefaultInitAllocator<float>> m_values;               // once m_wide
+    bool m_wide = false;
+    double m_scale = 0.0;       // value of a sum of 1: 1 / DataPerPoint (tenths for speeds)
     double m_stepSeconds = 0.0; // DataPerPoint × Interval
     double m_clockOffset = 0.0;
 };

@@ -302,7 +302,8 @@ TEST(BuildCurves, AgreesWithALineByLineReading)
     // leave points out of the curves, and lines at the very end of the text.
     std::mt19937 rng(11);
     const char16_t *odd[] = {u" 150\t300\t90", u"-5\t100\t100", u"120\t250\t87\t16", u"1234",
-                             u"x\t200",       u"",             u"99999999999\t1\t1", u"130\t\t95"};
+                             u"x\t200",       u"",             u"99999999999\t1\t1", u"130\t\t95",
+                             u"70000\t700000\t-3"};
     for (int round = 0; round < 300; ++round) {
         QStringList samples;
         const int count = int(rng() % 60);
@@ -322,6 +323,10 @@ TEST(BuildCurves, AgreesWithALineByLineReading)
             samples.removeLast(); // a text's final empty line is no line
         CurveSettings s = withPerPoint(int(1 + rng() % 3));
         s.Lower1 = 60, s.Upper1 = 120, s.Lower2 = 110, s.Upper2 = 160, s.Lower3 = 150, s.Upper3 = 260;
+        if (round % 2) {
+            // Values past 16 bits and below 0 are drawn too.
+            s.limits = {-100, 2147483647, -100, 2147483647, -100, 2147483647};
+        }
         const CurveResult r = BuildCurves(hrmText(samples), s);
         const ReferencePoints want = referencePoints(samples, s);
         ASSERT_EQ(r.HrPoints, want.hrPoints) << samples.join(u'|').toStdString();
