@@ -225,10 +225,19 @@ struct ShownWorkout
     QPlainTextEdit *editor = nullptr;
 };
 
+// Built once for the benchmarks that share it, and closed while the
+// application still runs.
 ShownWorkout &millionLines()
 {
-    static ShownWorkout shown(1000000);
-    return shown;
+    static ShownWorkout *shown = nullptr;
+    if (!shown) {
+        shown = new ShownWorkout(1000000);
+        qAddPostRoutine([] {
+            delete shown;
+            shown = nullptr;
+        });
+    }
+    return *shown;
 }
 
 // Text unchanged: the range's averages from the prefix sums.
