@@ -70,6 +70,8 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     m_newFileForm = new TNewFileForm(
         ui->Memo1, [this](const QString &path) { m_openDialog.fileName = path; }, this);
     m_newFileForm->hide();
+    // The dialog keeps its designed Danish texts until the language is first switched.
+    Language::dispatcher().link(*new LanguageLink(LanguageWindow::NewFileForm, m_newFileForm));
 }
 
 TVektaForm::~TVektaForm() = default;

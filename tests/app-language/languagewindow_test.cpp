@@ -2,6 +2,7 @@
 #include "app/language/language.h"
 #include "app/settings/memorysettingsstore.h"
 #include "app/vektaunit.h"
+#include "hrm/newfile/newfileUnit.h"
 #include "chart/chartwidget.h"
 #include "view/mainchart.h"
 
@@ -74,4 +75,20 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
     EXPECT_EQ(items(*comboBox4), QStringList({"Center", "Stretch", "Copy"}));
     EXPECT_EQ(chart1->series(MainSeries::Series1).title(), QStringLiteral("HR"));
     EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta files|*.hrm|All files|*.*"));
+}
+
+TEST(LanguageOnTheMainWindow, NewFileDialogFollowsTheSwitch)
+{
+    MemorySettingsStore noSettings;
+    ASSERT_EQ(Language::language(), English);
+    TVektaForm window(&noSettings);
+    auto *newFile = window.findChild<TNewFileForm *>();
+    ASSERT_NE(newFile, nullptr);
+    // Designed in Danish, and left so until the first switch.
+    EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+
+    window.findChild<QAction *>("Dansk1")->trigger();
+    EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+    window.findChild<QAction *>("English1")->trigger();
+    EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Create new HRM-file"));
 }
