@@ -21,6 +21,23 @@ QFontMetricsF metricsFor(const QFont &font, const QPaintDevice *device)
     return device ? QFontMetricsF(font, device) : QFontMetricsF(font);
 }
 
+// The locale's long time pattern without its time-zone field ("HH:mm:ss t", "H:mm:ss (t)"):
+// the footer shows the time of day only.
+QString timePatternWithoutZone(const QString &pattern)
+{
+    QString kept;
+    bool quoted = false;
+    for (const QChar c : pattern) {
+        if (c == QLatin1Char('\''))
+            quoted = !quoted;
+        if (!quoted && c == QLatin1Char('t'))
+            continue;
+        kept += c;
+    }
+    kept.remove(QStringLiteral("()"));
+    return kept.simplified();
+}
+
 } // namespace
 
 PageMapping PageMapping::forDevice(const QPaintDevice &device)
@@ -98,7 +115,7 @@ QString ReportDateTime::format(const QDateTime &moment)
 {
     const QLocale locale;
     return locale.toString(moment.date(), QLocale::ShortFormat) + QLatin1Char(' ') +
-           locale.toString(moment.time(), QLocale::LongFormat);
+           locale.toString(moment.time(), timePatternWithoutZone(locale.timeFormat(QLocale::LongFormat)));
 }
 
 template <class Visit> void ReportMemo::layOut(const PaintContext &context, Visit &&visit) const

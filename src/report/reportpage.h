@@ -122,7 +122,8 @@ private:
     double m_width = 0;
 };
 
-// The date and time of printing: the short date, a blank and the long time of QLocale().
+// The date and time of printing: the short date, a blank and the long time of QLocale(),
+// without a time zone.
 class ReportDateTime : public ReportLabel
 {
 public:

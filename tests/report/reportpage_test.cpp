@@ -239,7 +239,7 @@ struct DateTimeCase
 {
     const char *name;
     QLocale locale;
-    const char *start;
+    const char *expected;
 };
 
 class DateTimeField : public ::testing::TestWithParam<DateTimeCase>
@@ -251,8 +251,7 @@ protected:
 TEST_P(DateTimeField, ShortDateBlankLongTimeOfTheLocale)
 {
     QLocale::setDefault(GetParam().locale);
-    EXPECT_TRUE(ReportDateTime::format(PrintedAt).startsWith(QLatin1String(GetParam().start)))
-        << ReportDateTime::format(PrintedAt).toStdString();
+    EXPECT_EQ(ReportDateTime::format(PrintedAt), QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -260,7 +259,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DateTimeCase{"German", QLocale(QLocale::German, QLocale::Germany), "22.12.26 14:05:09"},
                       DateTimeCase{"Danish", QLocale(QLocale::Danish, QLocale::Denmark), "22.12.2026 14.05.09"},
                       DateTimeCase{"American", QLocale(QLocale::English, QLocale::UnitedStates),
-                                   "12/22/26 2:05:09"}),
+                                   "12/22/26 2:05:09 PM"},
+                      // The long time pattern's zone field, plain or in parentheses, is left out.
+                      DateTimeCase{"C", QLocale::c(), "22 Dec 2026 14:05:09"},
+                      DateTimeCase{"Catalan", QLocale(QLocale::Catalan, QLocale::Spain), "22/12/26 14:05:09"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReportChart, PaintsItsChartInsideItsBoxOnly)
