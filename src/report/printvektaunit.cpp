@@ -154,7 +154,7 @@ TPrintVektaForm::~TPrintVektaForm() = default;
 void TPrintVektaForm::FormCreate(const ReportInput &input)
 {
     fillReportLayouts(m_layouts, input);
-    m_title = input.texts.caption ? input.texts.caption(objectName()) : QString();
+    m_title = input.texts.caption ? input.texts.caption(objectName()) : reportCaption(objectName(), input.language);
     if (m_title.isEmpty())
         m_title = QStringLiteral("Print HRM file");
 }

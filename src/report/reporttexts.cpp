@@ -15,8 +15,9 @@ struct Row
     const char16_t *english;
 };
 
-// Captions: an empty cell leaves the element's present text.
-constexpr std::array<Row, 23> Captions = {{
+// Captions: an empty cell leaves the element's present text. The first row is the form's title.
+constexpr std::array<Row, 24> Captions = {{
+    {"PrintVektaForm", u"Udskriv HRM filel", u"Print HRM file"},
     {"QRLabel1", u"Pulsdata", u"HRM Data"},
     {"QRLabel16", u"Pulsdata", u"HRM Data"},
     {"QRLabel18", u"Pulsdata", u"HRM Data"},

@@ -20,7 +20,8 @@ QString reportCaption(const QString &elementName, ReportLanguage language);
 // empty for an unknown id.
 QString reportString(const QString &id, ReportLanguage language);
 
-// Names of the elements whose captions the language sets, in the order they are applied.
+// Names of the form (first) and of the elements whose captions the language sets, in the
+// order they are applied.
 const QStringList &reportCaptionedElements();
 
 } // namespace zorvan

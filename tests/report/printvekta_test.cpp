@@ -388,6 +388,16 @@ TEST(ReportFormAlone, AWindowWithoutTheControlsGivesAReportAnyway)
     EXPECT_TRUE(writeChartPicture(bare, std::nullopt, QStringLiteral("/nonexistent/x.png")).message.size() > 0);
 }
 
+TEST(ReportFormAlone, TitleInTheInputsLanguageWithTheBuiltInTexts)
+{
+    for (const auto &[language, title] : {std::pair{ReportLanguage::Danish, "Udskriv HRM filel"},
+                                          std::pair{ReportLanguage::English, "Print HRM file"}}) {
+        ReportInput input;
+        input.language = language;
+        EXPECT_EQ(TPrintVektaForm(input).title(), QLatin1String(title));
+    }
+}
+
 TEST(PrintChart, ChartFillsThePageLessFifteenPercent)
 {
     const QRectF area = chartPrintArea(QRectF(0, 0, 1000, 600));
