@@ -23,6 +23,8 @@ Series lineSeries(const QString &title, const QColor &color, VerticalAxis axis, 
 Chart mainChartDesign()
 {
     Chart chart = workoutChartTemplate();
+    // The form's own gradient; every rebuild replaces it by the colours of BitBtn11 and BitBtn12.
+    chart.gradient() = Gradient{true, QColor(128, 255, 255), QColor(64, 128, 128)};
     chart.addSeries(lineSeries(QStringLiteral("HR"), QColor(0, 0, 255), VerticalAxis::Left, true, true));
     chart.addSeries(lineSeries(QStringLiteral("Speed"), QColor(0, 128, 0), VerticalAxis::Right, false, true));
     chart.addSeries(
@@ -38,6 +40,18 @@ Chart zonePieDesign()
 {
     return pieChartTemplate();
 }
+
+namespace {
+
+// The heart-zone pie's own percent format; the band pie keeps the template's.
+Chart heartZonePieDesign()
+{
+    Chart chart = zonePieDesign();
+    chart.series(0).setPercentFormat(QStringLiteral("##0 %"));
+    return chart;
+}
+
+} // namespace
 
 Chart splitChartDesign()
 {
@@ -66,8 +80,9 @@ Chart splitChartDesign()
 void setUpCharts(ChartWidget &Chart1, ChartWidget &Chart2, ChartWidget &Chart3, ChartWidget &Chart4)
 {
     Chart1.setChart(mainChartDesign());
+    Chart2.setChart(heartZonePieDesign());
+    Chart4.setChart(zonePieDesign());
     for (ChartWidget *pie : {&Chart2, &Chart4}) {
-        pie->setChart(zonePieDesign());
         pie->setZoomEnabled(false);
         pie->setPanEnabled(false);
     }
