@@ -2,10 +2,13 @@
 
 #include "app/settings/settings.h"
 #include "app/splash.h"
+#include "view/colors.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QSlider>
@@ -94,27 +97,30 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
         const char *name;
         const char *category;
         const char *caption;
+        const char *hint; // nullptr: the action has no hint of its own
         bool hasImage;
     } actions[] = {
-        {"Open", "File", "Open", true},
-        {"Exit", "File", "Exit", true},
-        {"Report", "File", "Preview report", true},
-        {"Dansk1", "Language", "Dansk", false},
-        {"English1", "Language", "English", false},
-        {"New", "File", "New", true},
-        {"Update", "Graph", "Update", true},
-        {"Undo", "Graph", "Undo zoom", true},
-        {"Zoomin", "Graph", "Zoom in", true},
-        {"Zoomout", "Graph", "Zoom out", true},
-        {"Bitmap", "Graph", "Save Bitmap", true},
-        {"View3D", "Graph", "View3D", true},
-        {"PrintGraph", "Graph", "Print graph only", true},
-        {"PrintHR", "File", "Preview graphics", true},
+        {"Open", "File", "Open", "Open HRM file", true},
+        {"Exit", "File", "Exit", "Exit program", true},
+        {"Report", "File", "Preview report", "Print report", true},
+        {"Dansk1", "Language", "Dansk", nullptr, false},
+        {"English1", "Language", "English", nullptr, false},
+        {"New", "File", "New", "Create new HRM file from scratch", true},
+        {"Update", "Graph", "Update", "Update graphics", true},
+        {"Undo", "Graph", "Undo zoom", "Undo zoom", true},
+        {"Zoomin", "Graph", "Zoom in", "Zoom in", true},
+        {"Zoomout", "Graph", "Zoom out", "Zoom out", true},
+        {"Bitmap", "Graph", "Save Bitmap", "Save graphics as bitmap", true},
+        {"View3D", "Graph", "View3D", "Chart view 3D on/off", true},
+        {"PrintGraph", "Graph", "Print graph only", "Print graphics", true},
+        {"PrintHR", "File", "Preview graphics", nullptr, true},
     };
     for (const auto &a : actions) {
         auto *action = find<QAction>(a.name);
         EXPECT_EQ(action->property("category").toString(), a.category) << a.name;
         EXPECT_EQ(action->text(), a.caption) << a.name;
+        if (a.hint)
+            EXPECT_EQ(action->toolTip(), a.hint) << a.name;
         EXPECT_EQ(!action->icon().isNull(), a.hasImage) << a.name;
         EXPECT_TRUE(action->shortcut().isEmpty()) << a.name;
     }
@@ -122,6 +128,146 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
     EXPECT_TRUE(find<QAction>("English1")->isChecked());
     EXPECT_FALSE(find<QAction>("Dansk1")->isChecked());
     EXPECT_EQ(find<QAction>("New")->toolTip(), "Create new HRM file from scratch");
+}
+
+// The caption of a label, button or group box, whichever the control is.
+static QString captionOf(const QWidget *control)
+{
+    if (const auto *group = qobject_cast<const QGroupBox *>(control))
+        return group->title();
+    if (const auto *label = qobject_cast<const QLabel *>(control))
+        return label->text();
+    if (const auto *button = qobject_cast<const QAbstractButton *>(control))
+        return button->text();
+    return QStringLiteral("<no caption>");
+}
+
+TEST_F(WindowTest, ControlsCarryTheirDesignedCaptionsAndHints)
+{
+    const struct
+    {
+        const char *name;
+        const char *caption;
+    } captions[] = {
+        {"Label2", "Selected file:"},
+        {"Label16", "Heartzones"},
+        {"Label17", "Cadencezones:"},
+        {"Label6", "Data per point"},
+        {"Label1", "3D width"},
+        {"CheckBox4", "HR"},
+        {"CheckBox5", "Speed"},
+        {"CheckBox6", "Cadence"},
+        {"GroupBox8", "Selection"},
+        {"Label46", "...."},
+        {"Label52", "...."},
+        {"Label60", "..."},
+        {"GroupBox1", "Pulse"},
+        {"GroupBox2", "Speed"},
+        {"GroupBox3", "Cadence"},
+        {"Label15", "Dismiss values below"},
+        {"Label22", "Dismiss values over"},
+        {"Label23", "Dismiss values below"},
+        {"Label24", "Dismiss values over"},
+        {"Label25", "Dismiss values below"},
+        {"Label26", "Dismiss values over"},
+        {"GroupBox6", "Pulsezones"},
+        {"Label48", "Zone 1:"},
+        {"Label49", "Zone 2:"},
+        {"Label50", "Zone 3:"},
+        {"GroupBox4", "Speedzones"},
+        {"Label59", "Zone 1:   <"},
+        {"Label62", "Zone 3:  >"},
+        {"GroupBox7", "Cadencezones"},
+        {"Label61", "Zone 1:   <"},
+        {"Label63", "Zone 3:   >"},
+        {"GroupBox5", "Extras"},
+        {"CheckBox11", "Orthogonal"},
+        {"CheckBox12", "Gradient"},
+        {"CheckBox7", "Hor. gridline"},
+        {"CheckBox8", "Vert. gridline"},
+        {"Label32", "HR values"},
+        {"Label35", "Totaltime"},
+        {"Label36", "Splittime"},
+        {"Label34", "Actual"},
+        {"Label41", "min."},
+        {"Label42", "ave."},
+        {"Label43", "max."},
+        {"Label33", "Distances and speed"},
+        {"Label37", "Totaltime"},
+        {"Label38", "Splittime"},
+        {"Label39", "km"},
+        {"Label40", "km total"},
+        {"Label44", "km/t (split)"},
+        {"Label45", "km/t (total)"},
+    };
+    for (const auto &row : captions)
+        EXPECT_EQ(captionOf(find(row.name)), row.caption) << row.name;
+
+    const struct
+    {
+        const char *name;
+        const char *hint;
+    } hints[] = {
+        {"SpeedButton6", "Save the edited file"},
+        {"SpeedButton9", "Klokkeslæt/træningstid"},
+        {"SpeedButton11", "Billede"},
+        {"Chart1", "Click the graphs to get values for the selected area"},
+    };
+    for (const auto &row : hints)
+        EXPECT_EQ(find(row.name)->toolTip(), QString::fromUtf8(row.hint)) << row.name;
+
+    auto *placement = find<QComboBox>("ComboBox4");
+    EXPECT_EQ(placement->count(), 3);
+    EXPECT_EQ(QStringList({placement->itemText(0), placement->itemText(1), placement->itemText(2)}),
+              QStringList({"Center", "Stretch", "Copy"}));
+    EXPECT_EQ(placement->currentIndex(), -1);
+    EXPECT_FALSE(placement->isEditable());
+}
+
+TEST_F(WindowTest, ColourButtonsStartWithTheirDesignedCaptionsAndColours)
+{
+    const struct
+    {
+        const char *name;
+        const char *caption;
+        QColor color;
+    } buttons[] = {
+        {"BitBtn5", "Pulsecolor", QColor(0, 0, 255)},     {"BitBtn2", "Speed", QColor(0, 128, 0)},
+        {"BitBtn3", "Cadence", QColor(128, 0, 0)},        {"BitBtn4", "Heartzone 1", QColor(0, 128, 0)},
+        {"BitBtn6", "Heartzone 2", QColor(255, 255, 0)},  {"BitBtn7", "Heartzone 3", QColor(255, 0, 0)},
+        {"BitBtn8", "Cadence <", QColor(128, 0, 0)},      {"BitBtn9", "Cadence in", QColor(0, 128, 128)},
+        {"BitBtn10", "Cadence >", QColor(128, 128, 0)},   {"BitBtn13", "Speed   <", QColor(128, 0, 0)},
+        {"BitBtn14", "Speed in", QColor(0, 128, 128)},    {"BitBtn15", "Speed   >", QColor(128, 128, 0)},
+        {"BitBtn11", "Gradient 1", QColor(0, 255, 255)},  {"BitBtn12", "Gradient 2", QColor(0, 128, 128)},
+    };
+    for (const auto &row : buttons) {
+        auto *button = find<QAbstractButton>(row.name);
+        EXPECT_EQ(button->text(), row.caption) << row.name;
+        EXPECT_EQ(buttonColor(button), row.color) << row.name;
+    }
+}
+
+TEST_F(WindowTest, SlidersStartWithTheirDesignedRangesTicksAndPositions)
+{
+    const struct
+    {
+        const char *name;
+        int minimum, maximum, tickInterval, position;
+    } sliders[] = {
+        {"TrackBar1", 0, 250, 20, 0}, {"TrackBar2", 0, 320, 20, 320}, {"TrackBar3", 0, 150, 20, 0},
+        {"TrackBar4", 0, 150, 20, 150}, {"TrackBar5", 0, 100, 5, 0},  {"TrackBar6", 0, 100, 5, 100},
+        {"TrackBar7", 1, 80, 8, 5},
+    };
+    for (const auto &row : sliders) {
+        auto *slider = find<QSlider>(row.name);
+        EXPECT_EQ(slider->minimum(), row.minimum) << row.name;
+        EXPECT_EQ(slider->maximum(), row.maximum) << row.name;
+        EXPECT_EQ(slider->tickInterval(), row.tickInterval) << row.name;
+        EXPECT_EQ(slider->value(), row.position) << row.name;
+    }
+    // Position 0 of a vertical slider is at its top.
+    for (const char *name : {"TrackBar1", "TrackBar2", "TrackBar3", "TrackBar4"})
+        EXPECT_TRUE(find<QSlider>(name)->invertedAppearance()) << name;
 }
 
 TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithLinkAndEmptyTitle)
