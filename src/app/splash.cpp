@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDesktopServices>
+#include <QScreen>
 
 namespace zorvan {
 
@@ -49,6 +50,12 @@ void showStartupSplash()
 {
     Splashscreen = new TSplashscreen;
     Splashscreen->setAttribute(Qt::WA_DeleteOnClose);
+    // A window without a parent is placed by the system; the splash stands in the middle.
+    if (const QScreen *screen = QApplication::primaryScreen()) {
+        QRect frame = Splashscreen->frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        Splashscreen->move(frame.topLeft());
+    }
     Splashscreen->show();
     Splashscreen->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

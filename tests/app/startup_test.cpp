@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -302,6 +303,7 @@ TEST(Splash, StartUpSplashHidesItsLinkAndGoesWhenTheWindowIsBuilt)
     EXPECT_TRUE(splash->isVisible());
     EXPECT_FALSE(splash->findChild<QLabel *>("WebLabel1")->isVisibleTo(splash));
     EXPECT_EQ(splash->size(), QSize(293, 69));
+    EXPECT_EQ(splash->frameGeometry().center(), QApplication::primaryScreen()->availableGeometry().center());
     {
         TVektaForm window(&store);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
