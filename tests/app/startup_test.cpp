@@ -99,22 +99,22 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
         const char *category;
         const char *caption;
         const char *hint; // nullptr: the action has no hint of its own
-        bool hasImage;
+        int image;        // index in the shared image list, -1 for none
     } actions[] = {
-        {"Open", "File", "Open", "Open HRM file", true},
-        {"Exit", "File", "Exit", "Exit program", true},
-        {"Report", "File", "Preview report", "Print report", true},
-        {"Dansk1", "Language", "Dansk", nullptr, false},
-        {"English1", "Language", "English", nullptr, false},
-        {"New", "File", "New", "Create new HRM file from scratch", true},
-        {"Update", "Graph", "Update", "Update graphics", true},
-        {"Undo", "Graph", "Undo zoom", "Undo zoom", true},
-        {"Zoomin", "Graph", "Zoom in", "Zoom in", true},
-        {"Zoomout", "Graph", "Zoom out", "Zoom out", true},
-        {"Bitmap", "Graph", "Save Bitmap", "Save graphics as bitmap", true},
-        {"View3D", "Graph", "View3D", "Chart view 3D on/off", true},
-        {"PrintGraph", "Graph", "Print graph only", "Print graphics", true},
-        {"PrintHR", "File", "Preview graphics", nullptr, true},
+        {"Open", "File", "Open", "Open HRM file", 12},
+        {"Exit", "File", "Exit", "Exit program", 0},
+        {"Report", "File", "Preview report", "Print report", 15},
+        {"Dansk1", "Language", "Dansk", nullptr, -1},
+        {"English1", "Language", "English", nullptr, -1},
+        {"New", "File", "New", "Create new HRM file from scratch", 13},
+        {"Update", "Graph", "Update", "Update graphics", 2},
+        {"Undo", "Graph", "Undo zoom", "Undo zoom", 3},
+        {"Zoomin", "Graph", "Zoom in", "Zoom in", 4},
+        {"Zoomout", "Graph", "Zoom out", "Zoom out", 5},
+        {"Bitmap", "Graph", "Save Bitmap", "Save graphics as bitmap", 6},
+        {"View3D", "Graph", "View3D", "Chart view 3D on/off", 14},
+        {"PrintGraph", "Graph", "Print graph only", "Print graphics", 1},
+        {"PrintHR", "File", "Preview graphics", nullptr, 15},
     };
     for (const auto &a : actions) {
         auto *action = find<QAction>(a.name);
@@ -122,7 +122,12 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
         EXPECT_EQ(action->text(), a.caption) << a.name;
         if (a.hint)
             EXPECT_EQ(action->toolTip(), a.hint) << a.name;
-        EXPECT_EQ(!action->icon().isNull(), a.hasImage) << a.name;
+        EXPECT_EQ(!action->icon().isNull(), a.image >= 0) << a.name;
+        if (a.image >= 0) {
+            const QIcon expected(QStringLiteral(":/icons/image%1.svg").arg(a.image, 2, 10, QChar(u'0')));
+            ASSERT_FALSE(expected.pixmap(16, 16).isNull()) << a.image;
+            EXPECT_EQ(action->icon().pixmap(16, 16).toImage(), expected.pixmap(16, 16).toImage()) << a.name;
+        }
         EXPECT_TRUE(action->shortcut().isEmpty()) << a.name;
     }
     EXPECT_TRUE(find<QAction>("View3D")->isChecked());
