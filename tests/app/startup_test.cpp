@@ -3,6 +3,7 @@
 #include "app/settings/settings.h"
 #include "app/splash.h"
 #include "view/colors.h"
+#include "view/mainchart.h"
 
 #include <QAction>
 #include <QApplication>
@@ -274,6 +275,47 @@ TEST_F(WindowTest, SlidersStartWithTheirDesignedRangesTicksAndPositions)
     // Position 0 of a vertical slider is at its top.
     for (const char *name : {"TrackBar1", "TrackBar2", "TrackBar3", "TrackBar4"})
         EXPECT_TRUE(find<QSlider>(name)->invertedAppearance()) << name;
+}
+
+TEST_F(WindowTest, ChartSeriesStartWithTheirDesignedTitlesAxesAndLook)
+{
+    using namespace MainSeries;
+    const struct
+    {
+        const char *chart;
+        int index;
+        const char *title;
+        VerticalAxis axis;
+        bool inLegend, active;
+        PointMarks marks;
+        QColor color; // invalid: not fixed by the design
+    } rows[] = {
+        {"Chart1", Series1, "HR", VerticalAxis::Left, true, true, PointMarks::None, {}},
+        {"Chart1", Series9, "Speed", VerticalAxis::Right, true, false, PointMarks::None, {}},
+        {"Chart1", Series10, "Cadence", VerticalAxis::Right, true, false, PointMarks::None, {}},
+        {"Chart1", Series2, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"Chart1", Series3, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"Chart1", Series4, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"Chart1", Series6, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"Chart1", Series7, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"Chart1", Series8, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"Chart3", Series11, "Speed", VerticalAxis::Left, true, true, PointMarks::Circle, QColor(Qt::black)},
+        {"Chart3", Series12, "Average", VerticalAxis::Left, true, true, PointMarks::None, QColor(Qt::red)},
+    };
+    for (const auto &row : rows) {
+        const Series &series = chart(row.chart)->series(row.index);
+        const std::string name = std::string(row.chart) + " #" + std::to_string(row.index);
+        EXPECT_EQ(series.title(), row.title) << name;
+        EXPECT_EQ(series.verticalAxis(), row.axis) << name;
+        EXPECT_EQ(series.isShownInLegend(), row.inLegend) << name;
+        EXPECT_EQ(series.isActive(), row.active) << name;
+        EXPECT_EQ(series.pointMarks(), row.marks) << name;
+        if (row.color.isValid())
+            EXPECT_EQ(series.color(), row.color) << name;
+    }
+    EXPECT_EQ(chart("Chart3")->series(Series11).markSize(), 2);
+    EXPECT_EQ(chart("Chart3")->chart().axis(AxisId::Bottom).title(), "Distance");
+    EXPECT_EQ(chart("Chart3")->chart().axis(AxisId::Left).title(), "km/t");
 }
 
 TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithLinkAndEmptyTitle)
