@@ -205,18 +205,29 @@ private:
         PointSums sums = inProgress;
         std::int32_t r = point;
         Output out = m_out;
+        // While every curve holds 16-bit sums for all points so far, point r
+        // goes to cell r - 1 of each and the counts need not be kept per point;
+        // they are brought up to date before any other point is taken.
+        bool dense = kOnePerPoint && denseSoFar(out, r);
         for (; c < n; ++c) {
             const QStringView line = lines.line(c);
             const std::optional<SampleValues> v = readPlainSample(line.utf16(), line.utf16() + line.size(), textEnd);
             if (!v)
                 break;
             if (kOnePerPoint) {
+                if (dense && takeDense(out, r, *v)) {
+                    ++r;
+                    continue;
+                }
+                if (dense)
+                    out.counts[0] = out.counts[1] = out.counts[2] = r - 1;
                 PointSums one;
                 one.heartRate = one.lastHeartRate = v->heartRate;
                 one.speed = v->speed;
                 one.cadence = v->cadence;
                 completePoint(out, r, one);
                 ++r;
+                dense = denseSoFar(out, r);
                 continue;
             }
             sums.add(*v);
@@ -226,10 +237,45 @@ private:
                 sums = PointSums();
             }
         }
+        if (kOnePerPoint && dense)
+            out.counts[0] = out.counts[1] = out.counts[2] = r - 1;
         inProgress = sums;
         point = r;
         m_out = out;
         return c;
+    }
+
+    // No curve has left out a point before point r nor turned to floats.
+    static bool denseSoFar(const Output &out, std::int32_t r)
+    {
+        for (int i = 0; i < 3; ++i) {
+            if (out.wide[i] || out.counts[i] != r - 1)
+                return false;
+        }
+        return true;
+    }
+
+    // Point r of one sample, when all three of its values are drawn and fit in
+    // 16 bits: the same as completePoint() in that case, with the cells known.
+    // Otherwise nothing is written and the point is left to completePoint().
+    [[gnu::always_inline]] bool takeDense(Output &out, std::int32_t r, const SampleValues &v)
+    {
+        const std::int64_t hr = v.heartRate;
+        const std::int64_t speed = v.speed;
+        const std::int64_t cadence = v.cadence;
+        const bool drawn = m_hrKept.holds(hr) & m_speed.kept.holds(speed) & m_cadence.kept.holds(cadence)
+                           & ((std::uint64_t(hr) | std::uint64_t(speed) | std::uint64_t(cadence)) <= 0xFFFF);
+        if (!drawn)
+            return false;
+        out.hrPoints[r - 1] = v.heartRate;
+        for (int z = 0; z < 3; ++z)
+            out.hrZones[z] += m_zones[z].holds(hr);
+        m_cadence.count(out.cadenceBands, cadence);
+        m_speed.count(out.speedBands, speed);
+        out.sums[0][r - 1] = std::uint16_t(hr);
+        out.sums[1][r - 1] = std::uint16_t(speed);
+        out.sums[2][r - 1] = std::uint16_t(cadence);
+        return true;
     }
 
     [[gnu::always_inline]] void completePoint(Output &out, std::int32_t r, const PointSums &sums)

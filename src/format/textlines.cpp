@@ -11,7 +11,7 @@ namespace zorvan {
 namespace {
 
 // Records the line start that follows the break character at i. A CR LF pair
-// is recorded at its LF, as the eight-wide loop does too, so that a pair
+// is recorded at its LF, as the sixteen-wide loop does too, so that a pair
 // split between that loop and this one is still one break.
 template <typename Offset>
 inline void addBreak(std::vector<Offset> &starts, const char16_t *data, qsizetype n, qsizetype i)
@@ -62,38 +62,49 @@ template <typename Offset>
 void TextLines::cut(const char16_t *data, qsizetype n, std::vector<Offset> &starts)
 {
     starts.clear();
-    starts.reserve(estimateLines(data, n));
-    starts.push_back(0);
+    starts.resize(std::max<std::size_t>(estimateLines(data, n), 32));
+    // The line starts go straight into the table through a pointer; the table
+    // grows when fewer than 16 cells (one chunk's most) are left.
+    Offset *out = starts.data();
+    Offset *room = out + starts.size();
+    *out++ = 0;
     qsizetype i = 0;
 #if defined(__SSE2__)
-    // Eight characters at a time, with one bit a character: the LFs, the CRs
-    // and the LFs that follow (the load shifted by one). A break is an LF, or a
-    // CR that no LF follows; an LF right after a CR ends a two-character break.
-    const __m128i lf = _mm_set1_epi16(u'\n');
-    const __m128i cr = _mm_set1_epi16(u'\r');
-    constexpr unsigned kOnePerChar = 0x5555;
-    unsigned crBefore = 0; // the last character of the previous eight was a CR
-    for (; i + 9 <= n; i += 8) {
-        const __m128i chunk = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, lf))) & kOnePerChar;
-        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(chunk, cr))) & kOnePerChar;
+    // Sixteen characters at a time, narrowed to bytes (a character above 255
+    // becomes 0 or 255, neither LF nor CR), with one bit a character: the LFs
+    // and the CRs. A break is an LF, or a CR that no LF follows; an LF right
+    // after a CR ends a two-character break.
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i cr = _mm_set1_epi8('\r');
+    unsigned crBefore = 0; // the last character of the previous sixteen was a CR
+    for (; i + 17 <= n; i += 16) {
+        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
+        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 8));
+        const __m128i bytes = _mm_packus_epi16(low, high);
+        const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
         if ((lfs | crs) == 0) {
             crBefore = 0;
             continue;
         }
-        const __m128i next = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 1));
-        const unsigned lfNext = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi16(next, lf))) & kOnePerChar;
-        const unsigned pairs = lfs & ((crs << 2) | crBefore);
+        const unsigned lfNext = (lfs >> 1) | (data[i + 16] == u'\n' ? 0x8000u : 0u);
+        const unsigned pairs = lfs & ((crs << 1) | crBefore);
         unsigned breaks = lfs | (crs & ~lfNext);
-        crBefore = crs >> 14;
+        crBefore = crs >> 15;
+        if (room - out < 16) {
+            const std::size_t used = std::size_t(out - starts.data());
+            starts.resize(starts.size() * 2);
+            out = starts.data() + used;
+            room = starts.data() + starts.size();
+        }
         while (breaks != 0) {
             const int bit = __builtin_ctz(breaks);
-            const qsizetype start = i + bit / 2 + 1;
-            starts.push_back(Offset(start << 2 | (((pairs >> bit) & 1) + 1)));
+            *out++ = Offset((i + bit + 1) << 2 | (((pairs >> bit) & 1) + 1));
             breaks &= breaks - 1;
         }
     }
 #endif
+    starts.resize(std::size_t(out - starts.data()));
     for (; i < n; ++i) {
         if (data[i] == u'\n' || data[i] == u'\r')
             addBreak(starts, data, n, i);

@@ -248,8 +248,16 @@ inline std::uint32_t plainShortDigits(const char16_t *p, int length)
     return std::uint32_t((x & 0xFFFFu) * 100 + ((x >> 32) & 0xFFFFu));
 }
 
+// The field of `size` (at most 4) digits at p without a branch; 0 for an
+// empty or absent field (size 0 or less), whose characters are still read.
+[[gnu::always_inline]] inline std::int32_t plainShortField(const char16_t *p, int size)
+{
+    const std::int32_t value = std::int32_t(plainShortDigits(p, size > 0 ? size : 1));
+    return size > 0 ? value : 0;
+}
+
 // The field of `size` (at most 9) digits at p; 0 for an empty or absent field.
-inline std::int32_t plainField(const char16_t *p, int size)
+[[gnu::always_inline]] inline std::int32_t plainField(const char16_t *p, int size)
 {
     if (size <= 0)
         return 0;
@@ -271,8 +279,8 @@ inline std::int32_t plainField(const char16_t *p, int size)
 // to readSample. The line is classified as a whole, sixteen characters at a
 // time, so the text must be readable for 32 characters from `begin` up to
 // `readable` (the end of the text); a line closer to it also gives nothing.
-inline std::optional<SampleValues> readPlainSample(const char16_t *begin, const char16_t *end,
-                                                   const char16_t *readable)
+[[gnu::always_inline]] inline std::optional<SampleValues> readPlainSample(const char16_t *begin, const char16_t *end,
+                                                                          const char16_t *readable)
 {
 #if defined(__SSE2__)
     const std::ptrdiff_t n = end - begin;
@@ -300,12 +308,21 @@ inline std::optional<SampleValues> readPlainSample(const char16_t *begin, const 
     const int size0 = tab1;
     const int size1 = tab2 - tab1 - 1;
     const int size2 = length - tab2 - 1;
-    if (size0 > 9 || size1 > 9 || size2 > 9)
+    const int longest = std::max(std::max(size0, size1), size2);
+    if (longest > 9)
         return std::nullopt;
     SampleValues v;
-    v.heartRate = detail::plainField(begin, size0);
-    v.speed = detail::plainField(begin + tab1 + 1, size1);
-    v.cadence = detail::plainField(begin + tab2 + 1, size2);
+    if (longest <= 4) {
+        // The usual line: every field fits one 64-bit word of characters, and
+        // an absent field reads at most 21 characters from begin.
+        v.heartRate = detail::plainShortField(begin, size0);
+        v.speed = detail::plainShortField(begin + tab1 + 1, size1);
+        v.cadence = detail::plainShortField(begin + tab2 + 1, size2);
+    } else {
+        v.heartRate = detail::plainField(begin, size0);
+        v.speed = detail::plainField(begin + tab1 + 1, size1);
+        v.cadence = detail::plainField(begin + tab2 + 1, size2);
+    }
     v.flags = std::uint8_t((size0 > 0 ? SampleValues::HasHeartRate : 0) | (size1 > 0 ? SampleValues::HasSpeed : 0)
                            | (size2 > 0 ? SampleValues::HasCadence : 0));
     return v;

@@ -303,7 +303,7 @@ TEST(BuildCurves, AgreesWithALineByLineReading)
     std::mt19937 rng(11);
     const char16_t *odd[] = {u" 150\t300\t90", u"-5\t100\t100", u"120\t250\t87\t16", u"1234",
                              u"x\t200",       u"",             u"99999999999\t1\t1", u"130\t\t95",
-                             u"70000\t700000\t-3"};
+                             u"70000\t700000\t-3", u"100\t70000\t90"};
     for (int round = 0; round < 300; ++round) {
         QStringList samples;
         const int count = int(rng() % 60);

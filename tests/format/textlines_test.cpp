@@ -78,15 +78,16 @@ QStringList cutOneByOne(const QString &text)
 
 TEST(TextLines, BreaksAtEveryPositionOfTheWideLoop)
 {
-    // Breaks fall on every offset of the eight-character steps and across
+    // Breaks fall on every offset of the sixteen-character steps and across
     // their edges, and into the tail that is cut one character at a time.
+    // Characters whose low byte is that of a CR or an LF are no breaks.
     std::mt19937 rng(7);
-    const char16_t pieces[] = {u'a', u'\r', u'\n', u'\t'};
-    for (int round = 0; round < 5000; ++round) {
+    const char16_t pieces[] = {u'a', u'\r', u'\n', u'\t', u'\u010A', u'\uFF0D'};
+    for (int round = 0; round < 10000; ++round) {
         QString text;
-        const int length = int(rng() % 48);
+        const int length = int(rng() % 80);
         for (int i = 0; i < length; ++i)
-            text += QChar(pieces[rng() % 4]);
+            text += QChar(pieces[rng() % (round % 2 ? 6 : 4)]);
         const TextLines lines(text);
         QStringList got;
         for (qsizetype i = 0; i < lines.size(); ++i)
@@ -94,6 +95,19 @@ TEST(TextLines, BreaksAtEveryPositionOfTheWideLoop)
         ASSERT_EQ(got, cutOneByOne(text))
             << QString(text).replace(u'\r', u'R').replace(u'\n', u'N').toStdString();
     }
+}
+
+TEST(TextLines, MoreLinesThanTheMiddleOfTheTextSuggests)
+{
+    // The table is sized from the middle of the text, here without any break;
+    // the many breaks before and after it make the table grow while cutting.
+    QString text = QStringLiteral("\r\n").repeated(20000) + QString(10000, u'a') + QStringLiteral("x\n").repeated(20000);
+    const TextLines lines(text);
+    QStringList got;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        got << lines.line(i).toString();
+    EXPECT_EQ(lines.size(), 40000);
+    EXPECT_EQ(got, cutOneByOne(text));
 }
 
 } // namespace
