@@ -26,6 +26,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMimeData>
+#include <QTabBar>
 #include <QToolButton>
 
 namespace zorvan {
@@ -57,6 +58,9 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/splash.svg")));
+    // Tabs of one width whatever their caption, highlighted under the pointer.
+    ui->PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: 80px; }"));
+    ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
     ui->Memo1->setAcceptDrops(false);
     buildToolBar();

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSlider>
 #include <QSpinBox>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolBar>
@@ -30,6 +31,8 @@ TEST_F(WindowTest, StartsWithDesignDefaultsAndEmptyInfoPanel)
     EXPECT_EQ(pages->currentWidget(), find("TabSheet1"));
     EXPECT_EQ(QStringList({pages->tabText(0), pages->tabText(1), pages->tabText(2), pages->tabText(3)}),
               QStringList({"Graphics", "Edit file", "Settings", "Splittimes"}));
+    for (int tab = 0; tab < pages->count(); ++tab)
+        EXPECT_EQ(pages->tabBar()->tabRect(tab).width(), 80) << tab;
 
     EXPECT_EQ(text("Label3"), "Date:");
     EXPECT_EQ(text("Label4"), "Starttime: ");
