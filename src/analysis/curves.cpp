@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace zorvan {
 namespace {
 
@@ -114,6 +118,48 @@ struct Output
     std::int32_t speedBands[3] = {0, 0, 0};
 };
 
+#if defined(__SSE2__)
+// The tests of one point whose three values lie in 0 .. 65535, four at a time
+// as low < value < high in 32-bit lanes. For such values a limit clamped to
+// -1 .. 65536 gives the same answer as the limit itself.
+struct DenseTests
+{
+    // Lanes heart rate ×3, cadence: the three zones, cadence below its band.
+    __m128i countLowA, countHighA;
+    // Lanes cadence, speed ×2, none: cadence above, speed below, speed above.
+    __m128i countLowB, countHighB;
+    // Lanes heart rate, speed, cadence, none: drawn.
+    __m128i drawnLow, drawnHigh;
+
+    static std::int32_t clamp(std::int64_t x, std::int64_t low, std::int64_t high)
+    {
+        return std::int32_t(std::min(std::max(x, low), high));
+    }
+    // lower <= value < upper as (low, high).
+    static std::pair<std::int32_t, std::int32_t> of(const Range &r)
+    {
+        if (r.width == 0)
+            return {65535, 0};
+        const std::int64_t lower = std::int64_t(r.lower);
+        const std::int64_t upper = std::int64_t(r.lower + r.width);
+        return {clamp(lower, 0, 65536) - 1, clamp(upper, 0, 65536)};
+    }
+    static std::pair<std::int32_t, std::int32_t> below(std::int64_t limit) { return {-1, clamp(limit, 0, 65536)}; }
+    static std::pair<std::int32_t, std::int32_t> above(std::int64_t limit) { return {clamp(limit, -1, 65535), 65536}; }
+
+    static void set(__m128i &low, __m128i &high, const std::pair<std::int32_t, std::int32_t> (&lanes)[4])
+    {
+        low = _mm_set_epi32(lanes[3].first, lanes[2].first, lanes[1].first, lanes[0].first);
+        high = _mm_set_epi32(lanes[3].second, lanes[2].second, lanes[1].second, lanes[0].second);
+    }
+    // All ones in the lanes where low < value < high.
+    static __m128i inside(__m128i value, __m128i low, __m128i high)
+    {
+        return _mm_and_si128(_mm_cmpgt_epi32(value, low), _mm_cmpgt_epi32(high, value));
+    }
+};
+#endif
+
 } // namespace
 
 // Fills the curves and counters of one result; a friend of Curve. The curves
@@ -134,6 +180,18 @@ public:
         const std::int32_t uppers[3] = {s.Upper1, s.Upper2, s.Upper3};
         for (int z = 0; z < 3; ++z)
             m_zones[z] = Range::halfOpen(scaled(lowers[z], perPoint), scaled(uppers[z], perPoint));
+#if defined(__SSE2__)
+        const std::pair<std::int32_t, std::int32_t> never{0, 0};
+        DenseTests::set(m_dense.countLowA, m_dense.countHighA,
+                        {DenseTests::of(m_zones[0]), DenseTests::of(m_zones[1]), DenseTests::of(m_zones[2]),
+                         DenseTests::below(m_cadence.bandLower)});
+        DenseTests::set(m_dense.countLowB, m_dense.countHighB,
+                        {DenseTests::above(m_cadence.bandUpper), DenseTests::below(m_speed.bandLower),
+                         DenseTests::above(m_speed.bandUpper), never});
+        DenseTests::set(m_dense.drawnLow, m_dense.drawnHigh,
+                        {DenseTests::of(m_hrKept), DenseTests::of(m_speed.kept), DenseTests::of(m_cadence.kept),
+                         {-1, 1}});
+#endif
         const double step = double(perPoint) * double(s.Interval);
         Curve *curves[3] = {&result.heartRate, &result.speed, &result.cadence};
         for (int i = 0; i < 3; ++i) {
@@ -209,18 +267,21 @@ private:
         // goes to cell r - 1 of each and the counts need not be kept per point;
         // they are brought up to date before any other point is taken.
         bool dense = kOnePerPoint && denseSoFar(out, r);
+        DenseCounts counted;
         for (; c < n; ++c) {
             const QStringView line = lines.line(c);
             const std::optional<SampleValues> v = readPlainSample(line.utf16(), line.utf16() + line.size(), textEnd);
             if (!v)
                 break;
             if (kOnePerPoint) {
-                if (dense && takeDense(out, r, *v)) {
+                if (dense && takeDense(out, counted, r, *v)) {
                     ++r;
                     continue;
                 }
-                if (dense)
+                if (dense) {
                     out.counts[0] = out.counts[1] = out.counts[2] = r - 1;
+                    counted.addTo(out);
+                }
                 PointSums one;
                 one.heartRate = one.lastHeartRate = v->heartRate;
                 one.speed = v->speed;
@@ -237,8 +298,10 @@ private:
                 sums = PointSums();
             }
         }
-        if (kOnePerPoint && dense)
+        if (kOnePerPoint && dense) {
             out.counts[0] = out.counts[1] = out.counts[2] = r - 1;
+            counted.addTo(out);
+        }
         inProgress = sums;
         point = r;
         m_out = out;
@@ -255,23 +318,63 @@ private:
         return true;
     }
 
+    // The zone and band counts of the points taken by takeDense(), kept apart
+    // until they are added to the output.
+    struct DenseCounts
+    {
+#if defined(__SSE2__)
+        __m128i a = _mm_setzero_si128(); // lanes as DenseTests::countLowA, negated
+        __m128i b = _mm_setzero_si128(); // lanes as DenseTests::countLowB, negated
+
+        void addTo(Output &out)
+        {
+            alignas(16) std::int32_t la[4], lb[4];
+            _mm_store_si128(reinterpret_cast<__m128i *>(la), a);
+            _mm_store_si128(reinterpret_cast<__m128i *>(lb), b);
+            out.hrZones[0] -= la[0];
+            out.hrZones[1] -= la[1];
+            out.hrZones[2] -= la[2];
+            out.cadenceBands[0] -= la[3];
+            out.cadenceBands[2] -= lb[0];
+            out.speedBands[0] -= lb[1];
+            out.speedBands[2] -= lb[2];
+            a = b = _mm_setzero_si128();
+        }
+#else
+        void addTo(Output &) {}
+#endif
+    };
+
     // Point r of one sample, when all three of its values are drawn and fit in
-    // 16 bits: the same as completePoint() in that case, with the cells known.
-    // Otherwise nothing is written and the point is left to completePoint().
-    [[gnu::always_inline]] bool takeDense(Output &out, std::int32_t r, const SampleValues &v)
+    // 16 bits: the same as completePoint() in that case, with the cells known
+    // and the counts gathered in `counted`. Otherwise nothing is written and
+    // the point is left to completePoint().
+    [[gnu::always_inline]] bool takeDense(Output &out, DenseCounts &counted, std::int32_t r, const SampleValues &v)
     {
         const std::int64_t hr = v.heartRate;
         const std::int64_t speed = v.speed;
         const std::int64_t cadence = v.cadence;
-        const bool drawn = m_hrKept.holds(hr) & m_speed.kept.holds(speed) & m_cadence.kept.holds(cadence)
-                           & ((std::uint64_t(hr) | std::uint64_t(speed) | std::uint64_t(cadence)) <= 0xFFFF);
-        if (!drawn)
+        if ((std::uint64_t(hr) | std::uint64_t(speed) | std::uint64_t(cadence)) > 0xFFFF)
             return false;
-        out.hrPoints[r - 1] = v.heartRate;
+#if defined(__SSE2__)
+        const __m128i values = _mm_set_epi32(0, v.cadence, v.speed, v.heartRate);
+        if (_mm_movemask_epi8(DenseTests::inside(values, m_dense.drawnLow, m_dense.drawnHigh)) != 0xFFFF)
+            return false;
+        // Heart rate three times and cadence; cadence, speed twice and 0.
+        const __m128i a = _mm_shuffle_epi32(values, _MM_SHUFFLE(2, 0, 0, 0));
+        const __m128i b = _mm_shuffle_epi32(values, _MM_SHUFFLE(3, 1, 1, 2));
+        counted.a = _mm_add_epi32(counted.a, DenseTests::inside(a, m_dense.countLowA, m_dense.countHighA));
+        counted.b = _mm_add_epi32(counted.b, DenseTests::inside(b, m_dense.countLowB, m_dense.countHighB));
+#else
+        (void)counted;
+        if (!(m_hrKept.holds(hr) & m_speed.kept.holds(speed) & m_cadence.kept.holds(cadence)))
+            return false;
         for (int z = 0; z < 3; ++z)
             out.hrZones[z] += m_zones[z].holds(hr);
         m_cadence.count(out.cadenceBands, cadence);
         m_speed.count(out.speedBands, speed);
+#endif
+        out.hrPoints[r - 1] = v.heartRate;
         out.sums[0][r - 1] = std::uint16_t(hr);
         out.sums[1][r - 1] = std::uint16_t(speed);
         out.sums[2][r - 1] = std::uint16_t(cadence);
@@ -353,6 +456,9 @@ private:
     ChannelLimits m_speed;
     Range m_hrKept;
     Range m_zones[3];
+#if defined(__SSE2__)
+    DenseTests m_dense;
+#endif
     qsizetype m_maxPoints = 0;
     Output m_out;
 };

@@ -248,8 +248,8 @@ inline std::uint32_t plainShortDigits(const char16_t *p, int length)
     return std::uint32_t((x & 0xFFFFu) * 100 + ((x >> 32) & 0xFFFFu));
 }
 
-// The field of `size` (at most 4) digits at p without a branch; 0 for an
-// empty or absent field (size 0 or less), whose characters are still read.
+// The field of `size` (at most 4) digits at p; 0 for an empty or absent
+// field (size 0 or less), whose characters are still read.
 [[gnu::always_inline]] inline std::int32_t plainShortField(const char16_t *p, int size)
 {
     const std::int32_t value = std::int32_t(plainShortDigits(p, size > 0 ? size : 1));

@@ -341,6 +341,46 @@ TEST(BuildCurves, AgreesWithALineByLineReading)
     }
 }
 
+TEST(BuildCurves, LimitsNearAndFarFromSixteenBitsAgreeWithALineByLineReading)
+{
+    // One sample a point, values around 0 and 65535 and limits at, near and
+    // far past both ends of that range.
+    std::mt19937 rng(5);
+    const std::int32_t limits[] = {INT32_MIN, -1, 0, 1, 100, 6553, 6554, 65534, 65535, 65536, INT32_MAX};
+    const std::int32_t values[] = {0, 1, 99, 100, 101, 65534, 65535, 65536};
+    const auto limit = [&] { return limits[rng() % std::size(limits)]; };
+    // In half of the rounds every value fits in 16 bits.
+    int top = 0;
+    const auto value = [&] {
+        return QString::number(rng() % 3 ? values[rng() % top] : std::int32_t(rng() % (top == 8 ? 70000 : 65536)));
+    };
+    for (int round = 0; round < 400; ++round) {
+        top = round % 4 < 2 ? 7 : 8;
+        QStringList samples;
+        const int count = int(1 + rng() % 40);
+        for (int i = 0; i < count; ++i)
+            samples << value() + u'\t' + value() + u'\t' + value();
+        CurveSettings s = withPerPoint(1);
+        s.Lower1 = limit(), s.Upper1 = limit(), s.Lower2 = limit(), s.Upper2 = limit();
+        s.Lower3 = limit(), s.Upper3 = limit();
+        s.CadenceLower = limit(), s.CadenceUpper = limit(), s.SpeedLower = limit(), s.SpeedUpper = limit();
+        s.limits = {limit(), limit(), limit(), limit(), limit(), limit()};
+        if (round % 2)
+            s.limits = {-1, 65536, -1, 6554, -1, 65536}; // every value drawn
+        const CurveResult r = BuildCurves(hrmText(samples), s);
+        const ReferencePoints want = referencePoints(samples, s);
+        ASSERT_EQ(r.HrPoints, want.hrPoints) << samples.join(u'|').toStdString();
+        ASSERT_EQ(ys(r.heartRate), want.heartRates);
+        ASSERT_EQ(ys(r.speed), want.speeds);
+        ASSERT_EQ(ys(r.cadence), want.cadences);
+        for (qsizetype i = 0; i < r.heartRate.size(); ++i)
+            ASSERT_EQ(r.heartRate.pointNumber(i), want.hrNumbers[std::size_t(i)]);
+        ASSERT_EQ(r.HrZoneCounts, want.zones) << round;
+        ASSERT_EQ(r.CadenceBandCounts, want.cadenceBands) << round;
+        ASSERT_EQ(r.SpeedBandCounts, want.speedBands) << round;
+    }
+}
+
 TEST(BuildCurves, InvertedBandHoldsNoPoint)
 {
     CurveSettings s = withPerPoint(1);
