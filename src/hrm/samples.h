@@ -248,11 +248,16 @@ inline std::uint32_t plainShortDigits(const char16_t *p, int length)
     return std::uint32_t((x & 0xFFFFu) * 100 + ((x >> 32) & 0xFFFFu));
 }
 
-// The field of `size` (at most 4) digits at p; 0 for an empty or absent
-// field (size 0 or less), whose characters are still read.
-[[gnu::always_inline]] inline std::int32_t plainShortField(const char16_t *p, int size)
+// The field of `size` (at most 4) digit values, one a byte, at p; 0 for an
+// empty or absent field (size 0 or less), whose four bytes are still read.
+// The bytes are combined pairwise within one 32-bit word as they stand.
+[[gnu::always_inline]] inline std::int32_t plainShortField(const unsigned char *p, int size)
 {
-    const std::int32_t value = std::int32_t(plainShortDigits(p, size > 0 ? size : 1));
+    std::uint32_t x;
+    std::memcpy(&x, p, sizeof x);
+    x <<= 8 * (4 - (size > 0 ? size : 1)); // leading zeros; the bytes past the field drop out
+    x = x * 10 + (x >> 8);                  // bytes 0 and 2: the two-digit halves
+    const std::int32_t value = std::int32_t((x & 0xFFu) * 100 + ((x >> 16) & 0xFFu));
     return size > 0 ? value : 0;
 }
 
@@ -313,11 +318,14 @@ inline std::uint32_t plainShortDigits(const char16_t *p, int length)
         return std::nullopt;
     SampleValues v;
     if (longest <= 4) {
-        // The usual line: every field fits one 64-bit word of characters, and
-        // an absent field reads at most 21 characters from begin.
-        v.heartRate = detail::plainShortField(begin, size0);
-        v.speed = detail::plainShortField(begin + tab1 + 1, size1);
-        v.cadence = detail::plainShortField(begin + tab2 + 1, size2);
+        // The usual line: each field is read from the digit values as bytes,
+        // four at a time; the bytes past the line are zeros.
+        alignas(16) unsigned char values[32];
+        _mm_store_si128(reinterpret_cast<__m128i *>(values), offset);
+        _mm_store_si128(reinterpret_cast<__m128i *>(values + 16), _mm_setzero_si128());
+        v.heartRate = detail::plainShortField(values, size0);
+        v.speed = detail::plainShortField(values + tab1 + 1, size1);
+        v.cadence = detail::plainShortField(values + tab2 + 1, size2);
     } else {
         v.heartRate = detail::plainField(begin, size0);
         v.speed = detail::plainField(begin + tab1 + 1, size1);
