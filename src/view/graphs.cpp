@@ -249,6 +249,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     for (int index = 0; index < chart.seriesCount(); ++index)
         chart.series(index).clear();
     c.Chart2->series(Series5).clear();
+    FillSplitTimes(c, lines);
 
     r.ClockOffset = c.SpeedButton9->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
     CurveResult result = BuildCurves(lines, curveSettingsFrom(c, r, DataPerPoint));
@@ -283,7 +284,6 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
 
     fillCurves(chart, result, {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3)});
 
-    FillSplitTimes(c, lines);
     c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
     c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
     writeZoneGroup({c.Label19, c.Label20, c.Label21, c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
