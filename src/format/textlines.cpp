@@ -11,7 +11,7 @@ namespace zorvan {
 namespace {
 
 // Records the line start that follows the break character at i. A CR LF pair
-// is recorded at its LF, as the sixteen-wide loop does too, so that a pair
+// is recorded at its LF, as the 32-wide loop does too, so that a pair
 // split between that loop and this one is still one break.
 template <typename Offset>
 inline void addBreak(std::vector<Offset> &starts, const char16_t *data, qsizetype n, qsizetype i)
@@ -62,36 +62,41 @@ template <typename Offset>
 void TextLines::cut(const char16_t *data, qsizetype n, std::vector<Offset> &starts)
 {
     starts.clear();
-    starts.resize(std::max<std::size_t>(estimateLines(data, n), 32));
+    starts.resize(std::max<std::size_t>(estimateLines(data, n), 64));
     // The line starts go straight into the table through a pointer; the table
-    // grows when fewer than 16 cells (one chunk's most) are left.
+    // grows when fewer than 32 cells (one chunk's most) are left.
     Offset *out = starts.data();
     Offset *room = out + starts.size();
     *out++ = 0;
     qsizetype i = 0;
 #if defined(__SSE2__)
-    // Sixteen characters at a time, narrowed to bytes (a character above 255
-    // becomes 0 or 255, neither LF nor CR), with one bit a character: the LFs
-    // and the CRs. A break is an LF, or a CR that no LF follows; an LF right
-    // after a CR ends a two-character break.
+    // Thirty-two characters at a time, narrowed to bytes (a character above
+    // 255 becomes 0 or 255, neither LF nor CR), with one bit a character: the
+    // LFs and the CRs. A break is an LF, or a CR that no LF follows; an LF
+    // right after a CR ends a two-character break.
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
-    unsigned crBefore = 0; // the last character of the previous sixteen was a CR
-    for (; i + 17 <= n; i += 16) {
-        const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i));
-        const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + i + 8));
-        const __m128i bytes = _mm_packus_epi16(low, high);
-        const unsigned lfs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
-        const unsigned crs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, cr)));
+    const auto load = [data](qsizetype at) {
+        return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at)),
+                                _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + 8)));
+    };
+    std::uint32_t crBefore = 0; // the last character of the previous thirty-two was a CR
+    for (; i + 33 <= n; i += 32) {
+        const __m128i low = load(i);
+        const __m128i high = load(i + 16);
+        const std::uint32_t lfs = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(low, lf)))
+                                  | std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(high, lf))) << 16;
+        const std::uint32_t crs = std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(low, cr)))
+                                  | std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(high, cr))) << 16;
         if ((lfs | crs) == 0) {
             crBefore = 0;
             continue;
         }
-        const unsigned lfNext = (lfs >> 1) | (data[i + 16] == u'\n' ? 0x8000u : 0u);
-        const unsigned pairs = lfs & ((crs << 1) | crBefore);
-        unsigned breaks = lfs | (crs & ~lfNext);
-        crBefore = crs >> 15;
-        if (room - out < 16) {
+        const std::uint32_t lfNext = (lfs >> 1) | (data[i + 32] == u'\n' ? 0x80000000u : 0u);
+        const std::uint32_t pairs = lfs & ((crs << 1) | crBefore);
+        std::uint32_t breaks = lfs | (crs & ~lfNext);
+        crBefore = crs >> 31;
+        if (room - out < 32) {
             const std::size_t used = std::size_t(out - starts.data());
             starts.resize(starts.size() * 2);
             out = starts.data() + used;
