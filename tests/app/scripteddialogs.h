@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogs/dialogs.h"
+#include "support/silentdialogs.h"
 
 #include <QColor>
 #include <QList>
@@ -10,7 +10,7 @@
 
 // Dialogs that answer from queues filled by the test and record what was asked.
 // An empty queue answers Cancel.
-class ScriptedDialogs : public zorvan::Dialogs
+class ScriptedDialogs : public SilentDialogs
 {
   public:
     std::deque<std::optional<QString>> openAnswers;
@@ -18,7 +18,6 @@ class ScriptedDialogs : public zorvan::Dialogs
     std::deque<std::optional<QString>> savePictureAnswers;
     std::deque<std::optional<QString>> openPictureAnswers;
     std::deque<zorvan::UnsavedChoice> unsavedAnswers;
-    QStringList messages;
     int unsavedQuestions = 0;
     zorvan::FileDialogRequest lastOpenRequest;
     zorvan::FileDialogRequest lastPictureRequest;
@@ -30,7 +29,6 @@ class ScriptedDialogs : public zorvan::Dialogs
         lastOpenRequest = request;
         return take(openAnswers);
     }
-    std::optional<QString> saveFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
     std::optional<QString> openPictureFileName(QWidget *, const zorvan::FileDialogRequest &request) override
     {
         lastPictureRequest = request;
@@ -46,12 +44,6 @@ class ScriptedDialogs : public zorvan::Dialogs
         colorInitials << initial;
         return take(colorAnswers);
     }
-    std::optional<QString> textInput(QWidget *, const QString &, const QString &, const QString &,
-                                     int) override
-    {
-        return {};
-    }
-    void message(QWidget *, const QString &text) override { messages << text; }
     zorvan::UnsavedChoice askUnsaved(QWidget *, const QString &, const QString &, const QString &,
                                      const QString &) override
     {

@@ -1,6 +1,7 @@
 #include "app/vektaunit.h"
 
 #include "app/dialogs/dialogs.h"
+#include "support/silentdialogs.h"
 #include "chart/chartwidget.h"
 #include "hrm/newfile/newfileUnit.h"
 #include "view/mainchart.h"
@@ -25,22 +26,12 @@ namespace zorvan {
 namespace {
 
 // Answers every save dialog with one path.
-class SaveTo final : public Dialogs
+class SaveTo final : public SilentDialogs
 {
 public:
     explicit SaveTo(QString path) : m_path(std::move(path)) {}
-    QStringList messages;
 
     std::optional<QString> saveFileName(QWidget *, const FileDialogRequest &) override { return m_path; }
-    void message(QWidget *, const QString &text) override { messages.append(text); }
-    std::optional<QString> openFileName(QWidget *, const FileDialogRequest &) override { return {}; }
-    std::optional<QString> openPictureFileName(QWidget *, const FileDialogRequest &) override { return {}; }
-    std::optional<QString> savePictureFileName(QWidget *, const FileDialogRequest &) override { return {}; }
-    std::optional<QColor> color(QWidget *, const QColor &) override { return {}; }
-    std::optional<QString> textInput(QWidget *, const QString &, const QString &, const QString &, int) override
-    {
-        return {};
-    }
     UnsavedChoice askUnsaved(QWidget *, const QString &, const QString &, const QString &, const QString &) override
     {
         return UnsavedChoice::Discard;

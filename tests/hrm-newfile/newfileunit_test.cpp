@@ -1,6 +1,7 @@
 #include "hrm/newfile/newfileUnit.h"
 
 #include "app/dialogs/dialogs.h"
+#include "support/silentdialogs.h"
 #include "hrm/newfile/maskedit.h"
 #include "hrm/newfile/spinedit.h"
 
@@ -29,12 +30,11 @@ namespace zorvan {
 namespace {
 
 // Answers the save dialog from a script and records what was asked and shown.
-class ScriptedDialogs final : public Dialogs
+class ScriptedDialogs final : public SilentDialogs
 {
 public:
     std::deque<std::optional<QString>> saveAnswers;
     std::vector<FileDialogRequest> saveRequests;
-    QStringList messages;
 
     std::optional<QString> saveFileName(QWidget *, const FileDialogRequest &request) override
     {
@@ -44,20 +44,6 @@ public:
         std::optional<QString> answer = saveAnswers.front();
         saveAnswers.pop_front();
         return answer;
-    }
-    void message(QWidget *, const QString &text) override { messages.append(text); }
-
-    std::optional<QString> openFileName(QWidget *, const FileDialogRequest &) override { return {}; }
-    std::optional<QString> openPictureFileName(QWidget *, const FileDialogRequest &) override { return {}; }
-    std::optional<QString> savePictureFileName(QWidget *, const FileDialogRequest &) override { return {}; }
-    std::optional<QColor> color(QWidget *, const QColor &) override { return {}; }
-    std::optional<QString> textInput(QWidget *, const QString &, const QString &, const QString &, int) override
-    {
-        return {};
-    }
-    UnsavedChoice askUnsaved(QWidget *, const QString &, const QString &, const QString &, const QString &) override
-    {
-        return UnsavedChoice::Cancel;
     }
 };
 

@@ -1,6 +1,7 @@
 // The report form and the output actions on a real main window with a small workout open.
 
 #include "app/dialogs/dialogs.h"
+#include "support/silentdialogs.h"
 #include "app/language/language.h"
 #include "app/vektaunit.h"
 #include "hrm/recording.h"
@@ -38,7 +39,7 @@ using namespace zorvan;
 namespace {
 
 // Dialogs that answer from queues and record what was asked; an empty queue answers Cancel.
-class Script : public Dialogs
+class Script : public SilentDialogs
 {
 public:
     std::deque<std::optional<QString>> fileAnswers;
@@ -50,26 +51,21 @@ public:
         int maxLength = 0;
     };
     std::vector<TextRequest> textRequests;
-    QStringList messages;
 
-    std::optional<QString> openFileName(QWidget *, const FileDialogRequest &) override { return {}; }
     std::optional<QString> saveFileName(QWidget *, const FileDialogRequest &request) override
     {
         return answerFile(request);
     }
-    std::optional<QString> openPictureFileName(QWidget *, const FileDialogRequest &) override { return {}; }
     std::optional<QString> savePictureFileName(QWidget *, const FileDialogRequest &request) override
     {
         return answerFile(request);
     }
-    std::optional<QColor> color(QWidget *, const QColor &) override { return {}; }
     std::optional<QString> textInput(QWidget *, const QString &title, const QString &prompt, const QString &text,
                                      int maxLength) override
     {
         textRequests.push_back({title, prompt, text, maxLength});
         return take(textAnswers);
     }
-    void message(QWidget *, const QString &text) override { messages << text; }
     UnsavedChoice askUnsaved(QWidget *, const QString &, const QString &, const QString &, const QString &) override
     {
         return UnsavedChoice::Discard;
