@@ -5,6 +5,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Runs of plain lines are read with SSSE3 where the processor has it; the
+// choice is made at run time, so the program still runs on any x86-64.
+#if defined(__SSE2__) && defined(__GNUC__)
+#define ZORVAN_SSSE3_RUNS 1
+#include <tmmintrin.h>
+#endif
 
 namespace zorvan {
 namespace {
@@ -160,6 +166,48 @@ struct DenseTests
 };
 #endif
 
+#if defined(ZORVAN_SSSE3_RUNS)
+// Byte shuffles that gather the digits of a plain line's three fields (sizes 0
+// to 4; fields start at 0, size0 + 1 and size0 + size1 + 2) into the four
+// bytes of lanes 0, 1 and 2, the last digit in the lane's last byte and zeros
+// (shuffle index 0x80) in front; lane 3 is all zeros. Indexed by
+// (size0 × 5 + size1) × 5 + size2.
+struct alignas(16) FieldShuffle
+{
+    std::uint8_t index[16];
+};
+
+constexpr std::array<FieldShuffle, 125> makeFieldShuffles()
+{
+    std::array<FieldShuffle, 125> table{};
+    for (int s0 = 0; s0 < 5; ++s0) {
+        for (int s1 = 0; s1 < 5; ++s1) {
+            for (int s2 = 0; s2 < 5; ++s2) {
+                FieldShuffle m{};
+                for (int j = 0; j < 16; ++j)
+                    m.index[j] = 0x80;
+                const int sizes[3] = {s0, s1, s2};
+                const int starts[3] = {0, s0 + 1, s0 + s1 + 2};
+                for (int k = 0; k < 3; ++k) {
+                    for (int j = 4 - sizes[k]; j < 4; ++j)
+                        m.index[4 * k + j] = std::uint8_t(starts[k] + j - (4 - sizes[k]));
+                }
+                table[std::size_t((s0 * 5 + s1) * 5 + s2)] = m;
+            }
+        }
+    }
+    return table;
+}
+
+constexpr std::array<FieldShuffle, 125> kFieldShuffles = makeFieldShuffles();
+
+bool hasSsse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+#endif
+
 } // namespace
 
 // Fills the curves and counters of one result; a friend of Curve. The curves
@@ -268,7 +316,17 @@ private:
         // they are brought up to date before any other point is taken.
         bool dense = kOnePerPoint && denseSoFar(out, r);
         DenseCounts counted;
+#if defined(ZORVAN_SSSE3_RUNS)
+        const bool runs = kOnePerPoint && hasSsse3();
+#endif
         for (; c < n; ++c) {
+#if defined(ZORVAN_SSSE3_RUNS)
+            if (runs && dense) {
+                c = takeDenseRun(lines, c, textEnd, out, counted, r);
+                if (c == n)
+                    break;
+            }
+#endif
             const QStringView line = lines.line(c);
             const std::optional<SampleValues> v = readPlainSample(line.utf16(), line.utf16() + line.size(), textEnd);
             if (!v)
@@ -380,6 +438,87 @@ private:
         out.sums[2][r - 1] = std::uint16_t(cadence);
         return true;
     }
+
+#if defined(ZORVAN_SSSE3_RUNS)
+    // takeDense() for a run of lines, from line c on, as long as each line is
+    // a plain sample line whose fields have at most four digits (the usual
+    // line) and whose point takeDense() would take; returns the first line not
+    // taken. The three fields are gathered into 32-bit lanes by one byte
+    // shuffle and combined by two multiply-adds; the line table is walked
+    // directly.
+    [[gnu::target("ssse3")]] qsizetype takeDenseRun(const TextLines &lines, qsizetype c, const char16_t *textEnd,
+                                                   Output &out, DenseCounts &counted, std::int32_t &point)
+    {
+        const std::uint32_t *table = lines.narrowTable();
+        if (!table)
+            return c;
+        const char16_t *text = reinterpret_cast<const char16_t *>(lines.text().constData());
+        const qsizetype n = lines.size();
+        const __m128i ascii0 = _mm_set1_epi8('0');
+        const __m128i nine = _mm_set1_epi8(9);
+        const __m128i tab = _mm_set1_epi8('\t');
+        const __m128i tens = _mm_set1_epi16(0x010A);      // bytes 10, 1
+        const __m128i hundreds = _mm_set1_epi32(0x10064); // words 100, 1
+        const DenseTests tests = m_dense;
+        __m128i countedA = counted.a;
+        __m128i countedB = counted.b;
+        std::int32_t *hrPoints = out.hrPoints;
+        std::uint16_t *hrSums = out.sums[0];
+        std::uint16_t *speedSums = out.sums[1];
+        std::uint16_t *cadenceSums = out.sums[2];
+        std::int32_t r = point;
+        for (; c < n; ++c) {
+            const char16_t *begin = text + (table[c] >> 2);
+            const std::uint32_t next = table[c + 1];
+            const std::ptrdiff_t length = text + (next >> 2) - (next & 3) - begin;
+            if (length > 16 || textEnd - begin < 32)
+                break;
+            // As readPlainSample(): characters above 255 saturate to 0 or 255,
+            // neither a digit nor a tab.
+            const __m128i bytes =
+                _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(begin)),
+                                 _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + 8)));
+            const __m128i offset = _mm_sub_epi8(bytes, ascii0);
+            const unsigned digits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, nine), offset)));
+            const unsigned inLine = (1u << length) - 1;
+            const unsigned tabs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab))) & inLine;
+            if (((digits | tabs) & inLine) != inLine)
+                break;
+            // The bit past the line stands for a missing tab.
+            const unsigned rest = tabs & (tabs - 1);
+            const int tab1 = __builtin_ctz(tabs | (1u << length));
+            const int tab2 = __builtin_ctz(rest | (1u << length));
+            if ((rest & (rest - 1)) != 0 || (tabs == 0 && length > 3))
+                break;
+            // An absent field reads as an empty one: 0.
+            const int size0 = tab1;
+            const int size1 = std::max(tab2 - tab1 - 1, 0);
+            const int size2 = std::max(int(length) - tab2 - 1, 0);
+            if (std::max(std::max(size0, size1), size2) > 4)
+                break;
+            const __m128i shuffle = _mm_load_si128(
+                reinterpret_cast<const __m128i *>(kFieldShuffles[std::size_t((size0 * 5 + size1) * 5 + size2)].index));
+            // Lanes heart rate, speed, cadence, 0.
+            const __m128i values =
+                _mm_madd_epi16(_mm_maddubs_epi16(_mm_shuffle_epi8(offset, shuffle), tens), hundreds);
+            if (_mm_movemask_epi8(DenseTests::inside(values, tests.drawnLow, tests.drawnHigh)) != 0xFFFF)
+                break;
+            const __m128i a = _mm_shuffle_epi32(values, _MM_SHUFFLE(2, 0, 0, 0));
+            const __m128i b = _mm_shuffle_epi32(values, _MM_SHUFFLE(3, 1, 1, 2));
+            countedA = _mm_add_epi32(countedA, DenseTests::inside(a, tests.countLowA, tests.countHighA));
+            countedB = _mm_add_epi32(countedB, DenseTests::inside(b, tests.countLowB, tests.countHighB));
+            hrPoints[r - 1] = _mm_cvtsi128_si32(values);
+            hrSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 0));
+            speedSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 2));
+            cadenceSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 4));
+            ++r;
+        }
+        counted.a = countedA;
+        counted.b = countedB;
+        point = r;
+        return c;
+    }
+#endif
 
     [[gnu::always_inline]] void completePoint(Output &out, std::int32_t r, const PointSums &sums)
     {

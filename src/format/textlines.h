@@ -45,6 +45,13 @@ public:
 
     const QString &text() const { return m_text; }
 
+    // The line table itself, for readers that walk long runs of lines: entry i
+    // is the start of line i shifted up by two bits plus the length of the break
+    // before it (so line i ends at (entry(i + 1) >> 2) - (entry(i + 1) & 3)), and
+    // entry size() is the end of the text. Null for a text of more than 1 G
+    // characters, whose table has 64-bit entries.
+    const std::uint32_t *narrowTable() const { return m_wide ? nullptr : m_starts32.data(); }
+
     // Bytes held besides the text itself (the line table), for memory budgets.
     std::size_t tableBytes() const
     {
