@@ -16,6 +16,8 @@
 #include <cstdlib>
 #include <new>
 
+#include <sys/resource.h>
+
 // Counts heap allocations, to show that no work is done per line on the heap.
 static std::atomic<long long> g_allocations{0};
 void *operator new(std::size_t size)
@@ -32,6 +34,15 @@ namespace zorvan {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+// Minor page faults of the process so far: each is a fresh page the kernel
+// had to hand out, a few microseconds apiece.
+long pageFaults()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_minflt;
+}
 
 // A workout of `samples` lines of heart rate, speed and cadence at 1 s, with an
 // optional lap section of `laps` five-row records, CR LF line ends.
@@ -137,16 +148,24 @@ void BuildCurvesWithLineCutting(benchmark::State &state, const QString *text)
     long long allocations = 0;
     std::size_t bytes = 0;
     qsizetype lines = 0;
+    long faults = 0;
+    long runs = 0;
     timed(state, *text, [&] {
         const long long before = g_allocations;
-        const TextLines cut(*text);
-        const CurveResult r = BuildCurves(cut, settings);
-        allocations = g_allocations - before;
-        bytes = cut.tableBytes() + r.memoryBytes();
-        lines = cut.size();
-        benchmark::DoNotOptimize(r.PointCount);
+        const long faultsBefore = pageFaults();
+        {
+            const TextLines cut(*text);
+            const CurveResult r = BuildCurves(cut, settings);
+            allocations = g_allocations - before;
+            bytes = cut.tableBytes() + r.memoryBytes();
+            lines = cut.size();
+            benchmark::DoNotOptimize(r.PointCount);
+        }
+        faults += pageFaults() - faultsBefore;
+        ++runs;
     });
     state.counters["allocations"] = double(allocations);
+    state.counters["page_faults"] = double(faults) / double(runs);
     state.counters["bytes_per_sample"] = double(bytes) / double(lines);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
 
 #include "analysis/filterlimits.h"
+#include "format/defaultinit.h"
 #include "format/textlines.h"
+#include "hrm/recording.h"
 #include "hrm/samples.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
-#include <memory>
 #include <optional>
-#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -22,34 +22,6 @@
 // Times are day fractions: point r (counted from 1) lies at
 // DataPerPoint × r × Interval / 86400 + ClockOffset, at the end of its samples.
 namespace zorvan {
-
-// An allocator that leaves new elements of a vector uninitialised, so that the
-// builder can size a curve for its most points without first writing zeros
-// into all of them.
-template <typename T>
-struct DefaultInitAllocator : std::allocator<T>
-{
-    template <typename U>
-    struct rebind
-    {
-        using other = DefaultInitAllocator<U>;
-    };
-    DefaultInitAllocator() = default;
-    template <typename U>
-    DefaultInitAllocator(const DefaultInitAllocator<U> &) noexcept
-    {
-    }
-    template <typename U>
-    void construct(U *p) noexcept(std::is_nothrow_default_constructible<U>::value)
-    {
-        ::new (static_cast<void *>(p)) U;
-    }
-    template <typename U, typename... Args>
-    void construct(U *p, Args &&...args)
-    {
-        ::new (static_cast<void *>(p)) U(std::forward<Args>(args)...);
-    }
-};
 
 struct CurveSettings
 {
@@ -110,7 +82,7 @@ struct CurveResult
     Curve cadence;   // per minute
     // Per completed point r (cell 0 unused): the heart rate of the point's latest
     // sample whose heart rate converted, 0 when none did.
-    std::vector<std::int32_t> HrPoints;
+    PointHeartRates HrPoints;
     std::int32_t PointCount = 0;                     // completed points
     std::array<std::int32_t, 3> HrZoneCounts{};      // zones 1, 2, 3
     std::array<std::int32_t, 3> CadenceBandCounts{}; // below, inside, above

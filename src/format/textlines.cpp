@@ -13,13 +13,13 @@ namespace {
 // Records the line start that follows the break character at i. A CR LF pair
 // is recorded at its LF, as the 32-wide loop does too, so that a pair
 // split between that loop and this one is still one break.
-template <typename Offset>
-inline void addBreak(std::vector<Offset> &starts, const char16_t *data, qsizetype n, qsizetype i)
+template <typename Table>
+inline void addBreak(Table &starts, const char16_t *data, qsizetype n, qsizetype i)
 {
     if (data[i] == u'\n')
-        starts.push_back(Offset((i + 1) << 2 | (i > 0 && data[i - 1] == u'\r' ? 2 : 1)));
+        starts.push_back(typename Table::value_type((i + 1) << 2 | (i > 0 && data[i - 1] == u'\r' ? 2 : 1)));
     else if (i + 1 == n || data[i + 1] != u'\n')
-        starts.push_back(Offset((i + 1) << 2 | 1));
+        starts.push_back(typename Table::value_type((i + 1) << 2 | 1));
 }
 
 // Line starts expected in the whole text, from the density of breaks in a
@@ -59,7 +59,7 @@ void TextLines::assign(QString text)
 }
 
 template <typename Offset>
-void TextLines::cut(const char16_t *data, qsizetype n, std::vector<Offset> &starts)
+void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
 {
     starts.clear();
     starts.resize(std::max<std::size_t>(estimateLines(data, n), 64));

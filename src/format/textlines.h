@@ -1,5 +1,7 @@
 #pragma once
 
+#include "format/defaultinit.h"
+
 #include <QString>
 #include <QStringView>
 
@@ -64,14 +66,16 @@ private:
         return m_wide ? m_starts64[std::size_t(i)] : qsizetype(m_starts32[std::size_t(i)]);
     }
     template <typename Offset>
-    static void cut(const char16_t *data, qsizetype n, std::vector<Offset> &starts);
+    using Table = std::vector<Offset, DefaultInitAllocator<Offset>>;
+    template <typename Offset>
+    static void cut(const char16_t *data, qsizetype n, Table<Offset> &starts);
 
     QString m_text;
     bool m_wide = false;
     // Per line: start << 2 | length of the break before it; then one entry for
     // the end of the text.
-    std::vector<std::uint32_t> m_starts32{0};
-    std::vector<qsizetype> m_starts64;
+    Table<std::uint32_t> m_starts32{0};
+    Table<qsizetype> m_starts64;
 };
 
 } // namespace zorvan

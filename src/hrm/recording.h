@@ -1,5 +1,6 @@
 #pragma once
 
+#include "format/defaultinit.h"
 #include "hrm/header.h"
 
 #include <QString>
@@ -14,11 +15,14 @@
 // it through their results.
 namespace zorvan {
 
+// Per point, counted from 1 (cell 0 unused): the heart rate of the latest
+// sample of that point whose heart rate converted. Sized once for the most
+// points a text can make and written point by point, so it is not zero-filled.
+using PointHeartRates = std::vector<std::int32_t, DefaultInitAllocator<std::int32_t>>;
+
 struct Recording : RecordingHeader
 {
-    // Per point, counted from 1 (cell 0 unused): the heart rate of the latest
-    // sample of that point whose heart rate converted.
-    std::vector<std::int32_t> HrPoints;
+    PointHeartRates HrPoints;
     std::int32_t PointCount = 0; // completed points of the last build
     std::array<std::int32_t, 3> HrZoneCounts{};      // zones 1, 2, 3
     std::array<std::int32_t, 3> CadenceBandCounts{}; // below, inside, above

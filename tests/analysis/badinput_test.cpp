@@ -72,7 +72,7 @@ TEST(BadInput, OddValuesReadAsTheRulesSay)
     EXPECT_EQ(r.Note, QString()); // "[Note]" on the last line: an empty note
     // Two samples and the "[Note]" line itself, read as a sample without values.
     EXPECT_EQ(r.PointCount, 3);
-    EXPECT_EQ(r.HrPoints, (std::vector<std::int32_t>{0, 0, 0, 0}));
+    EXPECT_EQ(r.HrPoints, (PointHeartRates{0, 0, 0, 0}));
     // A distance of 30 digits is a (very large) real number, and shows in full.
     const SplitResult splits = ReadSplits(lines, QLocale::c());
     ASSERT_EQ(splits.rows.size(), 1u);

@@ -63,7 +63,7 @@ TEST(BuildCurves, UnreadableHeartRateRepeatsThePreviousSampleOfItsPoint)
     // Point 1: 100, 100. Point 2 starts at 0, not at the 100 of point 1: 0, 120.
     // Point 3: two empty lines count as 0.
     EXPECT_EQ(r.PointCount, 4);
-    EXPECT_EQ(r.HrPoints, (std::vector<std::int32_t>{0, 100, 120, 0, 90}));
+    EXPECT_EQ(r.HrPoints, (PointHeartRates{0, 100, 120, 0, 90}));
     EXPECT_EQ(ys(r.heartRate), (std::vector<double>{100, 90})); // 60 and 0 are dismissed below 80
     EXPECT_EQ(r.HrZoneCounts[0], 4);
     // Points left out keep their places in time.
@@ -82,7 +82,7 @@ TEST(BuildCurves, ResultsDoNotDependOnAnEarlierRun)
     BuildCurves(hrmText(heartRates({190, 190, 190})), s);
     const CurveResult after = BuildCurves(second, s);
     EXPECT_EQ(after.HrPoints, alone.HrPoints);
-    EXPECT_EQ(after.HrPoints, (std::vector<std::int32_t>{0, 0, 150}));
+    EXPECT_EQ(after.HrPoints, (PointHeartRates{0, 0, 150}));
     EXPECT_EQ(ys(after.heartRate), ys(alone.heartRate));
 }
 
@@ -246,7 +246,7 @@ TEST(BuildCurves, ExampleFileOfTheFormat)
 // general sample reader: the reference for the builder's faster reading.
 struct ReferencePoints
 {
-    std::vector<std::int32_t> hrPoints{0};
+    PointHeartRates hrPoints{0};
     std::vector<double> heartRates, speeds, cadences;
     std::vector<std::int32_t> hrNumbers;
     std::array<std::int32_t, 3> zones{}, cadenceBands{}, speedBands{};
