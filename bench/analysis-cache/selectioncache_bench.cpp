@@ -5,6 +5,8 @@
 #include "analysis/selectioncache.h"
 #include "format/textlines.h"
 
+#include "../benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -154,4 +156,4 @@ BENCHMARK(ResetAfterRebuild)->Unit(benchmark::kMillisecond);
 } // namespace
 } // namespace zorvan
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv) { return zorvan::runBenchmarks(argc, argv); }

@@ -6,6 +6,8 @@
 #include "analysis/splits.h"
 #include "format/textlines.h"
 
+#include "../benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QString>
@@ -277,4 +279,4 @@ BENCHMARK(ReadSplits500Laps)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionAveragingWholeRange)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SampleTableBuild)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SampleTableQuery)->Unit(benchmark::kNanosecond);
-BENCHMARK_MAIN();
+int main(int argc, char **argv) { return zorvan::runBenchmarks(argc, argv); }

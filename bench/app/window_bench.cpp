@@ -23,6 +23,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "../benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -147,10 +149,7 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zorvan::runBenchmarks(argc, argv);
 }
 
 namespace {

@@ -10,6 +10,8 @@
 #include <QPageSize>
 #include <QPdfWriter>
 
+#include "../benchmain.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -106,8 +108,5 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return zorvan::runBenchmarks(argc, argv);
 }

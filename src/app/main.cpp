@@ -1,6 +1,7 @@
 #include "app/batchexport.h"
 #include "app/splash.h"
 #include "app/vektaunit.h"
+#include "format/heapreuse.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -29,6 +30,7 @@ int runExport(int argc, char **argv)
 
 int main(int argc, char **argv)
 {
+    zorvan::keepFreedMemoryForReuse();
     if (zorvan::isBatchExport(argc, argv))
         return runExport(argc, argv);
 
