@@ -298,12 +298,21 @@ ReferencePoints referencePoints(const QStringList &samples, const CurveSettings 
 TEST(BuildCurves, AgreesWithALineByLineReading)
 {
     // Plain lines of digits and tabs mixed with lines the general reader has
-    // to take (blanks, signs, long or fourth fields, letters), values that
+    // to take (blanks, signs, long or fourth fields, letters, characters above
+    // 255), fields of one to six digits and with leading zeros, values that
     // leave points out of the curves, and lines at the very end of the text.
     std::mt19937 rng(11);
     const char16_t *odd[] = {u" 150\t300\t90", u"-5\t100\t100", u"120\t250\t87\t16", u"1234",
                              u"x\t200",       u"",             u"99999999999\t1\t1", u"130\t\t95",
-                             u"70000\t700000\t-3", u"100\t70000\t90"};
+                             u"70000\t700000\t-3", u"100\t70000\t90", u"1\u0139\t200\t90", u"\t\t",
+                             u"0099\t0300\t0090", u"12\t345\t6789\t"};
+    const auto number = [&](unsigned usual) {
+        const unsigned widths[] = {10, 100, 1000, 10000, 100000, 1000000};
+        QString digits = QString::number(rng() % 5 ? rng() % usual : rng() % widths[rng() % std::size(widths)]);
+        if (rng() % 16 == 0)
+            digits.prepend(u'0');
+        return digits;
+    };
     for (int round = 0; round < 300; ++round) {
         QStringList samples;
         const int count = int(rng() % 60);
@@ -312,11 +321,11 @@ TEST(BuildCurves, AgreesWithALineByLineReading)
                 samples << QString::fromUtf16(odd[rng() % std::size(odd)]);
                 continue;
             }
-            QString line = QString::number(rng() % 260);
+            QString line = number(260);
             if (rng() % 8)
-                line += u'\t' + QString::number(rng() % 900);
+                line += u'\t' + number(900);
             if (rng() % 8)
-                line += u'\t' + QString::number(rng() % 200);
+                line += u'\t' + number(200);
             samples << line;
         }
         if (!samples.isEmpty() && samples.last().isEmpty())
