@@ -201,6 +201,41 @@ constexpr std::array<FieldShuffle, 125> makeFieldShuffles()
 
 constexpr std::array<FieldShuffle, 125> kFieldShuffles = makeFieldShuffles();
 
+// The shape of a plain line of at most 14 characters, written as the bit set
+// tabs | 1 << length, to the index of its field shuffle; kNoShape for a line
+// left to the general way: more than two tabs, a field of more than four
+// digits, or no tab in a line of more than three characters.
+constexpr int kShapeBits = 15;
+constexpr std::uint8_t kNoShape = 0xFF;
+
+constexpr std::array<std::uint8_t, 1 << kShapeBits> makeShapeIndex()
+{
+    std::array<std::uint8_t, 1 << kShapeBits> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = kNoShape;
+    const auto shuffleOf = [](int s0, int s1, int s2) { return std::uint8_t((s0 * 5 + s1) * 5 + s2); };
+    for (int length = 0; length < kShapeBits; ++length) {
+        const unsigned end = 1u << length;
+        if (length <= 3)
+            table[end] = shuffleOf(length, 0, 0);
+        for (int a = 0; a < length; ++a) {
+            const int s0 = a;
+            const int s1 = length - a - 1;
+            if (s0 <= 4 && s1 <= 4)
+                table[end | 1u << a] = shuffleOf(s0, s1, 0);
+            for (int b = a + 1; b < length; ++b) {
+                const int between = b - a - 1;
+                const int last = length - b - 1;
+                if (s0 <= 4 && between <= 4 && last <= 4)
+                    table[end | 1u << a | 1u << b] = shuffleOf(s0, between, last);
+            }
+        }
+    }
+    return table;
+}
+
+constexpr std::array<std::uint8_t, 1 << kShapeBits> kShapeIndex = makeShapeIndex();
+
 bool hasSsse3()
 {
     static const bool has = __builtin_cpu_supports("ssse3");
@@ -471,7 +506,7 @@ private:
             const char16_t *begin = text + (table[c] >> 2);
             const std::uint32_t next = table[c + 1];
             const std::ptrdiff_t length = text + (next >> 2) - (next & 3) - begin;
-            if (length > 16 || textEnd - begin < 32)
+            if (length >= kShapeBits || textEnd - begin < 32)
                 break;
             // As readPlainSample(): characters above 255 saturate to 0 or 255,
             // neither a digit nor a tab.
@@ -484,20 +519,11 @@ private:
             const unsigned tabs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab))) & inLine;
             if (((digits | tabs) & inLine) != inLine)
                 break;
-            // The bit past the line stands for a missing tab.
-            const unsigned rest = tabs & (tabs - 1);
-            const int tab1 = __builtin_ctz(tabs | (1u << length));
-            const int tab2 = __builtin_ctz(rest | (1u << length));
-            if ((rest & (rest - 1)) != 0 || (tabs == 0 && length > 3))
+            const std::uint8_t shape = kShapeIndex[tabs | 1u << length];
+            if (shape == kNoShape)
                 break;
             // An absent field reads as an empty one: 0.
-            const int size0 = tab1;
-            const int size1 = std::max(tab2 - tab1 - 1, 0);
-            const int size2 = std::max(int(length) - tab2 - 1, 0);
-            if (std::max(std::max(size0, size1), size2) > 4)
-                break;
-            const __m128i shuffle = _mm_load_si128(
-                reinterpret_cast<const __m128i *>(kFieldShuffles[std::size_t((size0 * 5 + size1) * 5 + size2)].index));
+            const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i *>(kFieldShuffles[shape].index));
             // Lanes heart rate, speed, cadence, 0.
             const __m128i values =
                 _mm_madd_epi16(_mm_maddubs_epi16(_mm_shuffle_epi8(offset, shuffle), tens), hundreds);

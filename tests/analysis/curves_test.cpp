@@ -350,6 +350,43 @@ TEST(BuildCurves, AgreesWithALineByLineReading)
     }
 }
 
+TEST(BuildCurves, EveryLineShapeAgreesWithALineByLineReading)
+{
+    // Every line of one, two or three fields of zero to five digits, each after
+    // a usual line, one sample a point and every value drawn: the lines of
+    // fields of up to four digits take the fast way, the others the general
+    // one. The digits 1 to 5 keep every value within 16 bits, so that no curve
+    // turns to floats and the fast way stays open to the end.
+    QStringList samples;
+    int digit = 0;
+    const auto field = [&](int width) {
+        QString text;
+        for (int i = 0; i < width; ++i)
+            text += QChar(u'1' + (digit++ % 5));
+        return text;
+    };
+    for (int fields = 1; fields <= 3; ++fields) {
+        for (int shape = 0; shape < (fields == 1 ? 6 : fields == 2 ? 36 : 216); ++shape) {
+            QStringList parts;
+            for (int k = 0, rest = shape; k < fields; ++k, rest /= 6)
+                parts << field(rest % 6);
+            samples << u"150\t300\t90"_qs << parts.join(u'\t');
+        }
+    }
+    samples << u"150\t300\t90"_qs; // the shapes lie well before the end of the text
+    CurveSettings s = withPerPoint(1);
+    s.limits = {-1, 2147483647, -1, 2147483647, -1, 2147483647};
+    const CurveResult r = BuildCurves(hrmText(samples), s);
+    const ReferencePoints want = referencePoints(samples, s);
+    ASSERT_EQ(r.HrPoints, want.hrPoints);
+    EXPECT_EQ(ys(r.heartRate), want.heartRates);
+    EXPECT_EQ(ys(r.speed), want.speeds);
+    EXPECT_EQ(ys(r.cadence), want.cadences);
+    EXPECT_EQ(r.HrZoneCounts, want.zones);
+    EXPECT_EQ(r.CadenceBandCounts, want.cadenceBands);
+    EXPECT_EQ(r.SpeedBandCounts, want.speedBands);
+}
+
 TEST(BuildCurves, LimitsNearAndFarFromSixteenBitsAgreeWithALineByLineReading)
 {
     // One sample a point, values around 0 and 65535 and limits at, near and
