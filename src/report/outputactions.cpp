@@ -4,6 +4,7 @@
 #include "app/language/language.h"
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
+#include "hrm/commands/ids.h"
 #include "hrm/recording.h"
 
 #include <QDate>
@@ -66,7 +67,9 @@ QRectF chartPrintArea(const QRectF &page)
 
 OutputResult printChart(QPrinter &printer, const Chart &chart)
 {
-    const QString failed = QStringLiteral("The printer reported an error; nothing was printed.");
+    const QString failed =
+        inLanguage(QStringLiteral("Printeren meldte en fejl; der blev ikke udskrevet noget."),
+                   QStringLiteral("The printer reported an error; nothing was printed."));
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(QStringLiteral("Chart1"));
     QPainter painter;
@@ -90,7 +93,10 @@ void PrintGraphExecute(QWidget *vektaForm)
         return;
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
-        dialogs().message(vektaForm, QStringLiteral("No printer is installed; nothing was printed."));
+        dialogs().message(
+            vektaForm,
+            inLanguage(QStringLiteral("Der er ingen printer installeret; der blev ikke udskrevet noget."),
+                       QStringLiteral("No printer is installed; nothing was printed.")));
         return;
     }
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
@@ -148,16 +154,20 @@ OutputResult writeReport(const QWidget &vektaForm, const Recording &recording, c
     return writeReportPdf(form.page(choice), fileName);
 }
 
-OutputResult writeChartPicture(const QWidget &vektaForm, const std::optional<QSize> &size, const QString &fileName)
+OutputResult writeChartPicture(const QWidget &vektaForm, const std::optional<QSize> &size,
+                               const QString &fileName)
 {
     const ChartWidget *chart = mainChart(vektaForm);
     if (!chart)
         return {false, cannotCreateFileMessage(fileName)};
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png"))
-        return {false, QStringLiteral("Unknown picture type: %1 (use .png or .bmp)").arg(fileName)};
+        return {false, inLanguage(QStringLiteral("Ukendt billedtype: %1 (brug .png eller .bmp)"),
+                                  QStringLiteral("Unknown picture type: %1 (use .png or .bmp)"))
+                           .arg(fileName)};
     if (size && (size->width() <= 0 || size->height() <= 0))
-        return {false, QStringLiteral("Invalid picture size")};
+        return {false, inLanguage(QStringLiteral("Ugyldig billedstørrelse"),
+                                  QStringLiteral("Invalid picture size"))};
     const QImage image = size ? renderImage(chart->chart(), *size) : chart->toImage();
     return savePicture(image, fileName, suffix == QLatin1String("bmp") ? "bmp" : "png");
 }

@@ -4,6 +4,7 @@
 #include "app/language/language.h"
 #include "app/language/languagetable.h"
 #include "chart/chartwidget.h"
+#include "hrm/commands/ids.h"
 #include "hrm/recording.h"
 #include "report/reportoutput.h"
 #include "view/colors.h"
@@ -71,7 +72,7 @@ ReportTextSource languageTableTexts(int language)
 void exportPdf(const ReportPage &page, QWidget *parent)
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Export PDF");
+    request.title = inLanguage(QStringLiteral("Eksportér PDF"), QStringLiteral("Export PDF"));
     request.filter = QStringLiteral("PDF (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
     const std::optional<QString> fileName = dialogs().saveFileName(parent, request);
@@ -84,7 +85,8 @@ void exportPdf(const ReportPage &page, QWidget *parent)
 
 } // namespace
 
-ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recording, const QString &ReportComment)
+ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recording,
+                              const QString &ReportComment)
 {
     ReportInput input;
     const int language = Language::language();
@@ -154,7 +156,8 @@ TPrintVektaForm::~TPrintVektaForm() = default;
 void TPrintVektaForm::FormCreate(const ReportInput &input)
 {
     fillReportLayouts(m_layouts, input);
-    m_title = input.texts.caption ? input.texts.caption(objectName()) : reportCaption(objectName(), input.language);
+    m_title =
+        input.texts.caption ? input.texts.caption(objectName()) : reportCaption(objectName(), input.language);
     if (m_title.isEmpty())
         m_title = QStringLiteral("Print HRM file");
 }
@@ -178,7 +181,8 @@ QPrintPreviewDialog *TPrintVektaForm::preview(ReportChoice choice, QWidget *pare
             dialogs().message(dialog, result.message);
     });
     if (auto *toolBar = dialog->findChild<QToolBar *>()) {
-        QAction *action = toolBar->addAction(QStringLiteral("Export PDF"));
+        QAction *action =
+            toolBar->addAction(inLanguage(QStringLiteral("Eksportér PDF"), QStringLiteral("Export PDF")));
         action->setObjectName(QStringLiteral("ExportPdf"));
         connect(action, &QAction::triggered, this, [shown, dialog] { exportPdf(*shown, dialog); });
     }

@@ -365,8 +365,26 @@ TEST_F(ReportFormTest, PrintGraphWithoutAPrinterPrintsNothing)
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a printer";
     PrintGraphExecute(window.get());
-    ASSERT_EQ(script.messages.size(), 1);
-    EXPECT_FALSE(script.messages[0].isEmpty());
+    Language::dispatcher().setLanguage(Danish);
+    PrintGraphExecute(window.get());
+    ASSERT_EQ(script.messages.size(), 2);
+    EXPECT_EQ(script.messages[0], QStringLiteral("No printer is installed; nothing was printed."));
+    EXPECT_EQ(script.messages[1], QStringLiteral("Der er ingen printer installeret; der blev ikke udskrevet noget."));
+}
+
+TEST_F(ReportFormTest, PreviewExportActionSpeaksTheActiveLanguage)
+{
+    for (const auto &[language, caption] : {std::pair{Danish, "Eksportér PDF"}, std::pair{English, "Export PDF"}}) {
+        Language::dispatcher().setLanguage(language);
+        QString ReportComment;
+        script.textAnswers = {QStringLiteral("c")};
+        QPrintPreviewDialog *preview = ReportExecute(window.get(), window->recording(), ReportComment);
+        ASSERT_NE(preview, nullptr);
+        auto *action = preview->findChild<QAction *>(QStringLiteral("ExportPdf"));
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action->text(), QString::fromUtf8(caption));
+        preview->close();
+    }
 }
 
 TEST(ReportFormAlone, AWindowWithoutTheControlsGivesAReportAnyway)
