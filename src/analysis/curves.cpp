@@ -419,6 +419,16 @@ private:
         __m128i a = _mm_setzero_si128(); // lanes as DenseTests::countLowA, negated
         __m128i b = _mm_setzero_si128(); // lanes as DenseTests::countLowB, negated
 
+        // Counts the point of values (lanes heart rate, speed, cadence, 0).
+        [[gnu::always_inline]] void count(__m128i values, const DenseTests &tests)
+        {
+            // Heart rate three times and cadence; cadence, speed twice and 0.
+            const __m128i laneA = _mm_shuffle_epi32(values, _MM_SHUFFLE(2, 0, 0, 0));
+            const __m128i laneB = _mm_shuffle_epi32(values, _MM_SHUFFLE(3, 1, 1, 2));
+            a = _mm_add_epi32(a, DenseTests::inside(laneA, tests.countLowA, tests.countHighA));
+            b = _mm_add_epi32(b, DenseTests::inside(laneB, tests.countLowB, tests.countHighB));
+        }
+
         void addTo(Output &out)
         {
             alignas(16) std::int32_t la[4], lb[4];
@@ -453,11 +463,7 @@ private:
         const __m128i values = _mm_set_epi32(0, v.cadence, v.speed, v.heartRate);
         if (_mm_movemask_epi8(DenseTests::inside(values, m_dense.drawnLow, m_dense.drawnHigh)) != 0xFFFF)
             return false;
-        // Heart rate three times and cadence; cadence, speed twice and 0.
-        const __m128i a = _mm_shuffle_epi32(values, _MM_SHUFFLE(2, 0, 0, 0));
-        const __m128i b = _mm_shuffle_epi32(values, _MM_SHUFFLE(3, 1, 1, 2));
-        counted.a = _mm_add_epi32(counted.a, DenseTests::inside(a, m_dense.countLowA, m_dense.countHighA));
-        counted.b = _mm_add_epi32(counted.b, DenseTests::inside(b, m_dense.countLowB, m_dense.countHighB));
+        counted.count(values, m_dense);
 #else
         (void)counted;
         if (!(m_hrKept.holds(hr) & m_speed.kept.holds(speed) & m_cadence.kept.holds(cadence)))
@@ -489,14 +495,10 @@ private:
             return c;
         const char16_t *text = reinterpret_cast<const char16_t *>(lines.text().constData());
         const qsizetype n = lines.size();
-        const __m128i ascii0 = _mm_set1_epi8('0');
-        const __m128i nine = _mm_set1_epi8(9);
-        const __m128i tab = _mm_set1_epi8('\t');
         const __m128i tens = _mm_set1_epi16(0x010A);      // bytes 10, 1
         const __m128i hundreds = _mm_set1_epi32(0x10064); // words 100, 1
         const DenseTests tests = m_dense;
-        __m128i countedA = counted.a;
-        __m128i countedB = counted.b;
+        DenseCounts local = counted; // in registers during the run
         std::int32_t *hrPoints = out.hrPoints;
         std::uint16_t *hrSums = out.sums[0];
         std::uint16_t *speedSums = out.sums[1];
@@ -508,16 +510,10 @@ private:
             const std::ptrdiff_t length = text + (next >> 2) - (next & 3) - begin;
             if (length >= kShapeBits || textEnd - begin < 32)
                 break;
-            // As readPlainSample(): characters above 255 saturate to 0 or 255,
-            // neither a digit nor a tab.
-            const __m128i bytes =
-                _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(begin)),
-                                 _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + 8)));
-            const __m128i offset = _mm_sub_epi8(bytes, ascii0);
-            const unsigned digits = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, nine), offset)));
+            const detail::PlainChars chars = detail::plainChars(begin);
             const unsigned inLine = (1u << length) - 1;
-            const unsigned tabs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, tab))) & inLine;
-            if (((digits | tabs) & inLine) != inLine)
+            const unsigned tabs = chars.tabs & inLine;
+            if (((chars.digits | tabs) & inLine) != inLine)
                 break;
             const std::uint8_t shape = kShapeIndex[tabs | 1u << length];
             if (shape == kNoShape)
@@ -526,21 +522,17 @@ private:
             const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i *>(kFieldShuffles[shape].index));
             // Lanes heart rate, speed, cadence, 0.
             const __m128i values =
-                _mm_madd_epi16(_mm_maddubs_epi16(_mm_shuffle_epi8(offset, shuffle), tens), hundreds);
+                _mm_madd_epi16(_mm_maddubs_epi16(_mm_shuffle_epi8(chars.offset, shuffle), tens), hundreds);
             if (_mm_movemask_epi8(DenseTests::inside(values, tests.drawnLow, tests.drawnHigh)) != 0xFFFF)
                 break;
-            const __m128i a = _mm_shuffle_epi32(values, _MM_SHUFFLE(2, 0, 0, 0));
-            const __m128i b = _mm_shuffle_epi32(values, _MM_SHUFFLE(3, 1, 1, 2));
-            countedA = _mm_add_epi32(countedA, DenseTests::inside(a, tests.countLowA, tests.countHighA));
-            countedB = _mm_add_epi32(countedB, DenseTests::inside(b, tests.countLowB, tests.countHighB));
+            local.count(values, tests);
             hrPoints[r - 1] = _mm_cvtsi128_si32(values);
             hrSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 0));
             speedSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 2));
             cadenceSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 4));
             ++r;
         }
-        counted.a = countedA;
-        counted.b = countedB;
+        counted = local;
         point = r;
         return c;
     }

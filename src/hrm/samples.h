@@ -272,6 +272,26 @@ inline std::uint32_t plainShortDigits(const char16_t *p, int length)
         return std::int32_t(unsigned(p[0] - u'0') * 100000000u + plainDigits(p + 1, 8));
     return std::int32_t(plainDigits(p, size));
 }
+
+// The first sixteen characters at p narrowed to bytes, as digit values
+// (byte - '0'), with one bit a character for the digits and for the tabs.
+// Characters above 255 saturate to 0 or 255, neither a digit nor a tab.
+struct PlainChars
+{
+    __m128i offset;
+    unsigned digits;
+    unsigned tabs;
+};
+
+[[gnu::always_inline]] inline PlainChars plainChars(const char16_t *p)
+{
+    const __m128i bytes = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8)));
+    const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    return {offset,
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(9)), offset))),
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))))};
+}
 #endif
 
 } // namespace detail
@@ -291,14 +311,10 @@ inline std::uint32_t plainShortDigits(const char16_t *p, int length)
     const std::ptrdiff_t n = end - begin;
     if (n > 16 || readable - begin < 32)
         return std::nullopt;
-    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin));
-    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + 8));
-    // Characters above 255 saturate to 0 or 255, neither a digit nor a tab.
-    const __m128i bytes = _mm_packus_epi16(low, high);
-    const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    const unsigned digits =
-        unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(9)), offset)));
-    unsigned tabs = unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))));
+    const detail::PlainChars chars = detail::plainChars(begin);
+    const __m128i offset = chars.offset;
+    const unsigned digits = chars.digits;
+    unsigned tabs = chars.tabs;
     const unsigned inLine = (1u << n) - 1;
     if (((digits | tabs) & inLine) != inLine)
         return std::nullopt;
