@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 namespace zorvan {
 namespace {
@@ -295,6 +296,20 @@ ReferencePoints referencePoints(const QStringList &samples, const CurveSettings 
     return out;
 }
 
+// The builder's result holds exactly the reference points.
+void expectAgrees(const CurveResult &r, const ReferencePoints &want)
+{
+    ASSERT_EQ(r.HrPoints, want.hrPoints);
+    ASSERT_EQ(ys(r.heartRate), want.heartRates);
+    ASSERT_EQ(ys(r.speed), want.speeds);
+    ASSERT_EQ(ys(r.cadence), want.cadences);
+    for (qsizetype i = 0; i < r.heartRate.size(); ++i)
+        ASSERT_EQ(r.heartRate.pointNumber(i), want.hrNumbers[std::size_t(i)]);
+    ASSERT_EQ(r.HrZoneCounts, want.zones);
+    ASSERT_EQ(r.CadenceBandCounts, want.cadenceBands);
+    ASSERT_EQ(r.SpeedBandCounts, want.speedBands);
+}
+
 TEST(BuildCurves, AgreesWithALineByLineReading)
 {
     // Plain lines of digits and tabs mixed with lines the general reader has
@@ -337,16 +352,8 @@ TEST(BuildCurves, AgreesWithALineByLineReading)
             s.limits = {-100, 2147483647, -100, 2147483647, -100, 2147483647};
         }
         const CurveResult r = BuildCurves(hrmText(samples), s);
-        const ReferencePoints want = referencePoints(samples, s);
-        ASSERT_EQ(r.HrPoints, want.hrPoints) << samples.join(u'|').toStdString();
-        ASSERT_EQ(ys(r.heartRate), want.heartRates);
-        ASSERT_EQ(ys(r.speed), want.speeds);
-        ASSERT_EQ(ys(r.cadence), want.cadences);
-        for (qsizetype i = 0; i < r.heartRate.size(); ++i)
-            ASSERT_EQ(r.heartRate.pointNumber(i), want.hrNumbers[std::size_t(i)]);
-        ASSERT_EQ(r.HrZoneCounts, want.zones);
-        ASSERT_EQ(r.CadenceBandCounts, want.cadenceBands);
-        ASSERT_EQ(r.SpeedBandCounts, want.speedBands);
+        SCOPED_TRACE(samples.join(u'|').toStdString());
+        ASSERT_NO_FATAL_FAILURE(expectAgrees(r, referencePoints(samples, s)));
     }
 }
 
@@ -377,14 +384,7 @@ TEST(BuildCurves, EveryLineShapeAgreesWithALineByLineReading)
     CurveSettings s = withPerPoint(1);
     s.limits = {-1, 2147483647, -1, 2147483647, -1, 2147483647};
     const CurveResult r = BuildCurves(hrmText(samples), s);
-    const ReferencePoints want = referencePoints(samples, s);
-    ASSERT_EQ(r.HrPoints, want.hrPoints);
-    EXPECT_EQ(ys(r.heartRate), want.heartRates);
-    EXPECT_EQ(ys(r.speed), want.speeds);
-    EXPECT_EQ(ys(r.cadence), want.cadences);
-    EXPECT_EQ(r.HrZoneCounts, want.zones);
-    EXPECT_EQ(r.CadenceBandCounts, want.cadenceBands);
-    EXPECT_EQ(r.SpeedBandCounts, want.speedBands);
+    expectAgrees(r, referencePoints(samples, s));
 }
 
 TEST(BuildCurves, LimitsNearAndFarFromSixteenBitsAgreeWithALineByLineReading)
@@ -414,16 +414,8 @@ TEST(BuildCurves, LimitsNearAndFarFromSixteenBitsAgreeWithALineByLineReading)
         if (round % 2)
             s.limits = {-1, 65536, -1, 6554, -1, 65536}; // every value drawn
         const CurveResult r = BuildCurves(hrmText(samples), s);
-        const ReferencePoints want = referencePoints(samples, s);
-        ASSERT_EQ(r.HrPoints, want.hrPoints) << samples.join(u'|').toStdString();
-        ASSERT_EQ(ys(r.heartRate), want.heartRates);
-        ASSERT_EQ(ys(r.speed), want.speeds);
-        ASSERT_EQ(ys(r.cadence), want.cadences);
-        for (qsizetype i = 0; i < r.heartRate.size(); ++i)
-            ASSERT_EQ(r.heartRate.pointNumber(i), want.hrNumbers[std::size_t(i)]);
-        ASSERT_EQ(r.HrZoneCounts, want.zones) << round;
-        ASSERT_EQ(r.CadenceBandCounts, want.cadenceBands) << round;
-        ASSERT_EQ(r.SpeedBandCounts, want.speedBands) << round;
+        SCOPED_TRACE("round " + std::to_string(round) + ": " + samples.join(u'|').toStdString());
+        ASSERT_NO_FATAL_FAILURE(expectAgrees(r, referencePoints(samples, s)));
     }
 }
 
