@@ -69,10 +69,13 @@ ReportTextSource languageTableTexts(int language)
     return texts;
 }
 
+// The caption of the preview's PDF action and the title of its file dialog.
+QString exportPdfText() { return inLanguage(QStringLiteral("Eksportér PDF"), QStringLiteral("Export PDF")); }
+
 void exportPdf(const ReportPage &page, QWidget *parent)
 {
     FileDialogRequest request;
-    request.title = inLanguage(QStringLiteral("Eksportér PDF"), QStringLiteral("Export PDF"));
+    request.title = exportPdfText();
     request.filter = QStringLiteral("PDF (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
     const std::optional<QString> fileName = dialogs().saveFileName(parent, request);
@@ -181,8 +184,7 @@ QPrintPreviewDialog *TPrintVektaForm::preview(ReportChoice choice, QWidget *pare
             dialogs().message(dialog, result.message);
     });
     if (auto *toolBar = dialog->findChild<QToolBar *>()) {
-        QAction *action =
-            toolBar->addAction(inLanguage(QStringLiteral("Eksportér PDF"), QStringLiteral("Export PDF")));
+        QAction *action = toolBar->addAction(exportPdfText());
         action->setObjectName(QStringLiteral("ExportPdf"));
         connect(action, &QAction::triggered, this, [shown, dialog] { exportPdf(*shown, dialog); });
     }
