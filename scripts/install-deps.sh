@@ -8,6 +8,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins qt6-image-formats-plugins
   libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  libfftw3-dev
   clang libclang-rt-14-dev
   xvfb xauth imagemagick poppler-utils
   fonts-dejavu-core fonts-liberation2
