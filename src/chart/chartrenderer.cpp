@@ -107,6 +107,25 @@ void drawWalls(const Frame &f)
         p.drawPolygon(bottom);
 }
 
+void drawBands(const Frame &f)
+{
+    if (f.chart.shadedBands().empty())
+        return;
+    QPainter &p = f.p;
+    const QRectF plot = f.layout.plot;
+    const AxisMapping &m = f.layout.mapping(AxisId::Bottom);
+    p.save();
+    p.setClipRect(plot, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    for (const ShadedBand &band : f.chart.shadedBands()) {
+        const double a = m.toPixel(band.from);
+        const double b = m.toPixel(band.to);
+        p.setBrush(band.color);
+        p.drawRect(QRectF(QPointF(std::min(a, b), plot.top()), QPointF(std::max(a, b), plot.bottom())));
+    }
+    p.restore();
+}
+
 void drawGrid(const Frame &f)
 {
     QPainter &p = f.p;
@@ -288,6 +307,7 @@ void paintInDeviceUnits(QPainter &painter, const QRectF &rect, const Chart &char
     drawBackground(frame, rect);
     if (chart.areAxesVisible()) {
         drawWalls(frame);
+        drawBands(frame);
         drawGrid(frame);
         drawLineSeries(painter, chart, layout);
         for (AxisId id : AllAxes) {

@@ -294,3 +294,38 @@ TEST(Layout, ThreeDBackPlaneIsOffsetAndOnlyPerspectiveShrinksIt)
     const ChartLayout flat = computeLayout(chart, area);
     EXPECT_EQ(flat.backPlane(), flat.plot);
 }
+
+// Marks without a line: two far points have no segment between them, and a cloud of many
+// points is drawn whatever its size.
+TEST(Renderer, ScatterDrawsEveryMarkAndNoLine)
+{
+    Chart chart = plainChart();
+    Series cloud;
+    cloud.setColor(Qt::blue);
+    cloud.setLineVisible(false);
+    cloud.setPointMarks(PointMarks::Circle);
+    cloud.add(0.1, 10);
+    cloud.add(0.9, 90);
+    for (int i = 0; i < 20000; ++i) // unsorted x, many times the plot's width
+        cloud.add(0.5 + 0.1 * std::sin(i * 0.7), 50 + 10 * std::cos(i * 1.3));
+    chart.addSeries(cloud);
+    const QImage image = renderImage(chart, ImageSize);
+    EXPECT_TRUE(colourNear(image, where(chart, 0.1, 10), Qt::blue));
+    EXPECT_TRUE(colourNear(image, where(chart, 0.9, 90), Qt::blue));
+    EXPECT_TRUE(colourNear(image, where(chart, 0.5, 50), Qt::blue));
+    EXPECT_FALSE(colourNear(image, where(chart, 0.25, 30), Qt::blue)); // on the segment a line would have
+}
+
+TEST(Renderer, ShadedBandsFillTheirStretchOfTheBottomAxis)
+{
+    Chart chart = plainChart();
+    const QColor lf(255, 200, 120), hf(120, 200, 255);
+    chart.setShadedBands({{0.2, 0.4, lf}, {0.4, 0.7, hf}});
+    const QImage image = renderImage(chart, ImageSize);
+    for (double y : {5.0, 50.0, 95.0}) {
+        EXPECT_TRUE(colourNear(image, where(chart, 0.3, y), lf, 0)) << y;
+        EXPECT_TRUE(colourNear(image, where(chart, 0.6, y), hf, 0)) << y;
+        EXPECT_TRUE(colourNear(image, where(chart, 0.1, y), Qt::white, 0)) << y;
+        EXPECT_TRUE(colourNear(image, where(chart, 0.8, y), Qt::white, 0)) << y;
+    }
+}
