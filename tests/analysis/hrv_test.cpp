@@ -1,11 +1,13 @@
 // Heart-rate variability: hand-worked series, a synthetic spectrum and a real
 // beat-to-beat recording.
 #include "analysis/hrv.h"
+#include "analysis/hrvcsv.h"
 #include "analysis/hrvspectrum.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QLocale>
 #include <QTextStream>
 
 #include <cmath>
@@ -277,6 +279,34 @@ TEST(Hrv, RealRecordingMatchesTheReferenceFigures)
     within(f.spectrum->lf, 1619.0, 0.10);
     within(f.spectrum->hf, 224.0, 0.10);
     within(f.spectrum->lfHf, 7.2, 0.10);
+}
+
+} // namespace
+} // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+TEST(HrvCsv, FiguresThenBeatsWithArtefactFlags)
+{
+    QLocale::setDefault(QLocale(QLocale::Danish)); // a comma locale changes nothing
+    const HrvSeries s = seriesOf({800, 900, 1600, 800, 900, 800, 900, 800}, 500);
+    const QByteArray csv = hrvCsv(s, whole(s));
+    QLocale::setDefault(QLocale::c());
+    const QList<QByteArray> lines = csv.split('\n');
+    ASSERT_EQ(lines.size(), 1 + 12 + 1 + 1 + 8 + 1); // the text ends with a line break
+    EXPECT_EQ(lines[0], "figure,value");
+    EXPECT_EQ(lines[1], "beats,8");
+    EXPECT_EQ(lines[2], "artefacts,1");
+    EXPECT_EQ(lines[3], "mean_nn_ms,842.857");
+    EXPECT_EQ(lines[10], "lf_ms2,"); // 7.1 s: no spectrum
+    EXPECT_EQ(lines[12], "lf_hf,");
+    EXPECT_EQ(lines[13], "");
+    EXPECT_EQ(lines[14], "beat,time_s,rr_ms,artefact");
+    EXPECT_EQ(lines[15], "1,1.300,800,0");
+    EXPECT_EQ(lines[17], "3,3.800,1600,1");
+    EXPECT_EQ(lines[22], "8,8.000,800,0");
+    EXPECT_EQ(lines[23], "");
 }
 
 } // namespace
