@@ -13,6 +13,8 @@
 #include "view/chartinteraction.h"
 #include "view/colors.h"
 #include "view/graphs.h"
+#include "view/hrvbinding.h"
+#include "view/hrvtab.h"
 #include "view/mainchart.h"
 #include "view/selectionbox.h"
 #include "view/splittab.h"
@@ -65,6 +67,7 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     ui->Memo1->setAcceptDrops(false);
     buildToolBar();
     bindMenuItems();
+    addHrvTab();
     collectControls();
     setUpCharts(*ui->Chart1, *ui->Chart2, *ui->Chart3, *ui->Chart4);
     setDesignColors();
@@ -145,6 +148,15 @@ void TVektaForm::bindMenuItems()
     }
 }
 
+// The "HRV" tab stands after the split times and is shown only while an R-R
+// recording is open.
+void TVektaForm::addHrvTab()
+{
+    m_hrvTab = new HrvTab(ui->PageControl1);
+    const int index = ui->PageControl1->addTab(m_hrvTab, m_hrvTab->windowTitle());
+    ui->PageControl1->setTabVisible(index, false);
+}
+
 void TVektaForm::collectControls()
 {
     FileControls &f = m_fileControls;
@@ -181,6 +193,7 @@ void TVektaForm::collectControls()
     v.Memo1 = ui->Memo1;
     v.Memo2 = ui->Memo2;
     v.Memo3 = ui->Memo3;
+    v.hrvTab = m_hrvTab;
     v.SpeedButton9 = m_speedButton9;
     v.SpeedButton13 = ui->SpeedButton13;
     v.SpeedButton11 = ui->SpeedButton11;
@@ -614,6 +627,7 @@ void TVektaForm::FillSplitTimes()
 void TVektaForm::ShowSelectionValues()
 {
     zorvan::ShowSelectionValues(m_viewControls, m_recording, m_editorSelection);
+    followHrvStretch(m_viewControls);
 }
 
 SettingsFormHooks TVektaForm::settingsHooks()

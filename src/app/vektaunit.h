@@ -21,6 +21,7 @@ class QToolButton;
 // CurrentFile, DataPerPoint and the open dialog's last choice.
 namespace zorvan {
 
+class HrvTab;
 class LanguageLink;
 class SettingsStore;
 struct SettingsFormHooks;
@@ -114,6 +115,7 @@ class TVektaForm : public QMainWindow
     void setDesignColors();
     void connectHandlers();
     void linkLanguage();
+    void addHrvTab();
     void collectControls();
     SettingsFormHooks settingsHooks();
 
@@ -121,6 +123,7 @@ class TVektaForm : public QMainWindow
     FileControls m_fileControls;
     ViewControls m_viewControls;
     QToolButton *m_speedButton9 = nullptr;
+    HrvTab *m_hrvTab = nullptr;
     LanguageLink *m_language = nullptr;
     TNewFileForm *m_newFileForm = nullptr;
     std::unique_ptr<SettingsStore> m_ownStore;

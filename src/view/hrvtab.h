@@ -44,6 +44,11 @@ class HrvTab : public QWidget
     void showStretch(double fromSeconds, double toSeconds);
     const HrvFigures &figures() const { return m_figures; }
 
+    // Where the recording starts on the main chart's time axis (day fraction),
+    // for turning its stretch into seconds.
+    double clockOffset() const { return m_clockOffset; }
+    void setClockOffset(double dayFraction) { m_clockOffset = dayFraction; }
+
     ChartWidget *poincareChart() const;
     ChartWidget *spectrumChart() const;
 
@@ -56,6 +61,7 @@ class HrvTab : public QWidget
     HrvSeries m_series;
     HrvFigures m_figures;
     std::optional<std::pair<double, double>> m_shown;
+    double m_clockOffset = 0.0;
 };
 
 // The figures as the tab and the report show them, in the default locale: an

@@ -19,6 +19,7 @@ constexpr int Series4 = 5;  // upper limit of zone 3
 constexpr int Series6 = 6;  // lower limit of zone 1
 constexpr int Series7 = 7;  // lower limit of zone 2
 constexpr int Series8 = 8;  // lower limit of zone 3
+constexpr int ArtefactMarks = 9; // beats of an R-R recording left out of the HRV figures
 constexpr int Series5 = 0;  // Chart2: heart-rate zone pie
 constexpr int Series13 = 0; // Chart4: band pie
 constexpr int Series11 = 0; // Chart3: lap speeds
@@ -26,7 +27,8 @@ constexpr int Series12 = 1; // Chart3: average speed
 } // namespace MainSeries
 
 // Chart1 as designed: curves without point marks, HR shown and the others
-// hidden, limit lines hidden and left out of the legend.
+// hidden, limit lines hidden and left out of the legend, artefact marks (red
+// circles without a line, on the left axis) hidden until an R-R recording has some.
 Chart mainChartDesign();
 // Chart2 and Chart4: a pie without marks.
 Chart zonePieDesign();
