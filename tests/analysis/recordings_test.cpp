@@ -40,15 +40,20 @@ TEST_P(RecordingTest, GoesThroughEveryCore)
     EXPECT_TRUE(splitStartTime(header.StartTime).has_value());
 
     CurveSettings s;
+    s.layout = header.layout;
     s.Interval = header.Interval;
     s.ClockOffset = clockOffsetOf(header.StartTime);
     s.Lower1 = header.Lower1, s.Upper1 = header.Upper1, s.Lower2 = header.Lower2;
     s.Upper2 = header.Upper2, s.Lower3 = header.Lower3, s.Upper3 = header.Upper3;
     const CurveResult r = BuildCurves(lines, s);
     ASSERT_TRUE(r.SampleStartLine.has_value());
-    EXPECT_EQ(r.PointCount, lines.size() - *r.SampleStartLine);
+    qsizetype sampleLines = 0;
+    for (qsizetype i = *r.SampleStartLine; i < lines.size(); ++i)
+        sampleLines += !lines.line(i).trimmed().isEmpty();
+    EXPECT_EQ(r.SampleCount, sampleLines);
     EXPECT_GT(r.PointCount, 100);
-    EXPECT_EQ(r.CadenceBandCounts[0] + r.CadenceBandCounts[1] + r.CadenceBandCounts[2], r.PointCount);
+    if (r.hasChannel(Channel::Cadence))
+        EXPECT_EQ(r.CadenceBandCounts[0] + r.CadenceBandCounts[1] + r.CadenceBandCounts[2], r.PointCount);
     for (const Curve *curve : {&r.heartRate, &r.speed, &r.cadence}) {
         for (qsizetype i = 1; i < curve->size(); ++i)
             ASSERT_GT(curve->x(i), curve->x(i - 1));
