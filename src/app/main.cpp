@@ -1,10 +1,13 @@
 #include "app/batchexport.h"
+#include "app/commandline/commandline.h"
+#include "app/commandline/filenames.h"
 #include "app/splash.h"
+#include "app/startfiles.h"
+#include "app/version.h"
 #include "app/vektaunit.h"
 #include "format/heapreuse.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QScreen>
 #include <QStringList>
@@ -14,29 +17,43 @@
 
 namespace {
 
+void setApplicationNames()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Zorvan"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(ZORVAN_VERSION));
+}
+
+// Help, version and a wrong command line print without any window or display.
+int runWithoutWindow(int &argc, char **argv, const zorvan::StartCommand &command)
+{
+    QCoreApplication app(argc, argv);
+    setApplicationNames();
+    if (command.mode == zorvan::StartMode::BadUsage) {
+        QTextStream(stderr) << command.error << "\n\n" << zorvan::usageText();
+        return zorvan::BadUsageStatus;
+    }
+    QTextStream(stdout) << (command.mode == zorvan::StartMode::Help ? zorvan::usageText()
+                                                                     : zorvan::versionText() + QLatin1Char('\n'));
+    return 0;
+}
+
 // An export from the command line: no splash and no window on screen; without a display it
 // runs on the offscreen platform.
-int runExport(int argc, char **argv)
+int runExport(int &argc, char **argv, const QStringList &arguments)
 {
     if (zorvan::needsOffscreenPlatform(QProcessEnvironment::systemEnvironment()))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Zorvan"));
+    setApplicationNames();
     QTextStream messages(stderr);
-    return zorvan::runBatchExport(QApplication::arguments().mid(1), messages);
+    return zorvan::runBatchExport(arguments, messages);
 }
 
-} // namespace
-
-int main(int argc, char **argv)
+int runWindow(int &argc, char **argv, const QStringList &files)
 {
-    zorvan::keepFreedMemoryForReuse();
-    if (zorvan::isBatchExport(argc, argv))
-        return runExport(argc, argv);
-
     QApplication app(argc, argv);
     zorvan::showStartupSplash();
-    QApplication::setApplicationName(QStringLiteral("Zorvan"));
+    setApplicationNames();
 
     zorvan::TVektaForm VektaForm;
     if (const QScreen *screen = VektaForm.screen()) {
@@ -45,10 +62,33 @@ int main(int argc, char **argv)
         VektaForm.move(frame.topLeft());
     }
     VektaForm.show();
-
-    // A file named on the command line opens as Open would open it.
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1)
-        VektaForm.openFile(QFileInfo(arguments.at(1)).absoluteFilePath());
+    zorvan::openStartFiles(VektaForm, files);
     return app.exec();
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    zorvan::keepFreedMemoryForReuse();
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments << zorvan::decodeFileName(QByteArray(argv[i]));
+    const zorvan::StartCommand command = zorvan::parseStartCommand(arguments);
+
+    // Qt sees none of the arguments: each one is the program's own, so a file named like a
+    // Qt option ("-platform", "-stylesheet") stays a file and Qt loads nothing it names.
+    int qtArgc = 1;
+    char *qtArgv[] = {argv[0], nullptr};
+    switch (command.mode) {
+    case zorvan::StartMode::Help:
+    case zorvan::StartMode::Version:
+    case zorvan::StartMode::BadUsage:
+        return runWithoutWindow(qtArgc, qtArgv, command);
+    case zorvan::StartMode::Export:
+        return runExport(qtArgc, qtArgv, arguments);
+    case zorvan::StartMode::Window:
+        break;
+    }
+    return runWindow(qtArgc, qtArgv, command.files);
 }

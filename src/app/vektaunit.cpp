@@ -5,6 +5,7 @@
 #include "app/settings/inisettingsstore.h"
 #include "app/settings/settingsform.h"
 #include "app/splash.h"
+#include "app/version.h"
 #include "chart/chartwidget.h"
 #include "hrm/newfile/newfileUnit.h"
 #include "report/outputactions.h"
@@ -377,7 +378,7 @@ void TVektaForm::FormCreate()
     TrackBar1Change();
     TrackBar4Change();
     SetFileActionsEnabled(true);
-    setWindowTitle(QStringLiteral("Zorvan 1.0"));
+    setWindowTitle(QStringLiteral("Zorvan " ZORVAN_VERSION));
     releaseSplash();
     RebuildGraphs();
 }

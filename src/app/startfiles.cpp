@@ -1,0 +1,26 @@
+#include "app/startfiles.h"
+
+#include "app/commandline/filenames.h"
+#include "app/dialogs/dialogs.h"
+#include "app/language/language.h"
+#include "app/vektaunit.h"
+
+#include <QFileInfo>
+
+namespace zorvan {
+
+void openStartFiles(TVektaForm &window, const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    window.openFile(QFileInfo(displayFileName(files.first())).absoluteFilePath());
+    if (files.size() == 1)
+        return;
+    QStringList leftOut;
+    for (qsizetype i = 1; i < files.size(); ++i)
+        leftOut << displayFileName(files[i]);
+    dialogs().message(&window, Language::text(QStringLiteral("IDS_IgnoredFiles")) + QLatin1Char('\n')
+                                   + leftOut.join(QLatin1Char('\n')));
+}
+
+} // namespace zorvan
