@@ -8,6 +8,7 @@
 #include "hrm/header.h"
 #include "view/colors.h"
 #include "view/editorselection.h"
+#include "view/hrvbinding.h"
 #include "view/mainchart.h"
 #include "view/selectionbox.h"
 #include "view/splittab.h"
@@ -212,6 +213,7 @@ CurveSettings curveSettingsFrom(const ViewControls &c, const Recording &r, std::
     s.SpeedLower = c.SpinEdit16->value();
     s.SpeedUpper = c.SpinEdit17->value();
     s.limits = filterLimitsFrom(c);
+    s.layout = r.layout;
     return s;
 }
 
@@ -297,6 +299,8 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     zonePie.add(2, r.HrZoneCounts[2], buttonColor(c.BitBtn7));
     applyPanelColors(c);
     fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
+
+    bindHrvTab(c, r, std::move(result.beats.rrIntervalsMs), std::move(result.beats.beatTimes));
 
     SelectionValues values = averaging.get();
     if (selection)

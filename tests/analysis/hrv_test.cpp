@@ -1,14 +1,16 @@
 // Heart-rate variability: hand-worked series, a synthetic spectrum and a real
 // beat-to-beat recording.
+#include "analysis/curves.h"
 #include "analysis/hrv.h"
 #include "analysis/hrvcsv.h"
 #include "analysis/hrvspectrum.h"
+#include "format/textcodec.h"
+#include "hrm/header.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QLocale>
-#include <QTextStream>
 
 #include <cmath>
 
@@ -227,30 +229,19 @@ TEST(Hrv, SpectrumNeedsTwoMinutes)
     EXPECT_TRUE(whole(modulated(50.0, 25.0, 122.0)).spectrum.has_value());
 }
 
-// The beat-to-beat samples of an R-R recording: values after "[HRData]", beat
-// k at (StartDelay + the first k values) / 1000 s.
+// The beats of an R-R recording as the curve builder reads them.
 std::optional<HrvSeries> readRrFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return std::nullopt;
-    QTextStream in(&file);
-    double t = 0.0;
-    bool samples = false;
-    std::vector<double> intervals, times;
-    while (!in.atEnd()) {
-        const QString line = in.readLine().trimmed();
-        if (line.startsWith(u"StartDelay="))
-            t = line.mid(11).toDouble();
-        else if (line == u"[HRData]")
-            samples = true;
-        else if (samples && line.toDouble() > 0) {
-            t += line.toDouble();
-            intervals.push_back(line.toDouble());
-            times.push_back(t / 1000.0);
-        }
-    }
-    return HrvSeries(std::move(intervals), std::move(times));
+    const QByteArray bytes = file.readAll();
+    const RecordingHeader header = readHeader(bytes);
+    CurveSettings settings;
+    settings.Interval = header.Interval;
+    settings.layout = header.layout;
+    CurveResult curves = BuildCurves(TextLines(decode8Bit(bytes)), settings);
+    return HrvSeries(std::move(curves.beats.rrIntervalsMs), std::move(curves.beats.beatTimes));
 }
 
 TEST(Hrv, RealRecordingMatchesTheReferenceFigures)

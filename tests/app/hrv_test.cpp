@@ -1,0 +1,106 @@
+#include "windowfixture.h"
+
+#include "analysis/hrv.h"
+#include "view/hrvtab.h"
+#include "view/mainchart.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QTabWidget>
+
+using namespace zorvan;
+
+namespace {
+
+// An R-R recording of 200 beats alternating 600 and 660 ms (127 s), with a
+// 1200-ms artefact as beat 100, starting 1 s after the start.
+QByteArray rrRecording()
+{
+    QByteArray text = "[Params]\nVersion=106\nMonitor=34\nSMode=000000000\nDate=20120808\n"
+                      "StartTime=18:00:00.0\nLength=00:02:07.0\nInterval=238\nStartDelay=1000\n"
+                      "\n[Note]\n\n[HRData]\n";
+    for (int i = 0; i < 200; ++i)
+        text += i == 100 ? "1200\n" : i % 2 == 0 ? "600\n" : "660\n";
+    return text;
+}
+
+class HrvWindowTest : public WindowTest
+{
+  protected:
+    HrvTab *tab() const { return find<HrvTab>("TabSheet5"); }
+    bool tabShown() const
+    {
+        auto *pages = find<QTabWidget>("PageControl1");
+        return pages->isTabVisible(pages->indexOf(tab()));
+    }
+    const Series &marks() const { return chart("Chart1")->chart().series(MainSeries::ArtefactMarks); }
+};
+
+TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
+{
+    openThroughDialog(writeFile("rr.hrm", rrRecording()));
+    ASSERT_TRUE(tabShown());
+    const HrvFigures &whole = tab()->figures();
+    EXPECT_EQ(whole.beats, 200u);
+    EXPECT_EQ(whole.artefacts, 1u);
+    EXPECT_NEAR(*whole.rmssd, 60.0, 1e-9);
+    ASSERT_TRUE(whole.spectrum.has_value());
+    EXPECT_EQ(text("HrvBeatsValue"), "200");
+    EXPECT_EQ(text("HrvArtefactsValue"), "1");
+    EXPECT_EQ(text("HrvRmssdValue"), "60.0");
+    EXPECT_FALSE(find<QLabel>("HrvSpectrumNote")->isVisibleTo(tab()));
+
+    // The artefact is marked at its beat's time and heart rate.
+    ASSERT_EQ(marks().count(), 1);
+    EXPECT_TRUE(marks().isActive());
+    EXPECT_NEAR(marks().x(0) * 86400.0, 1.0 + 50 * 0.6 + 50 * 0.66 + 1.2, 1e-6);
+    EXPECT_DOUBLE_EQ(marks().y(0), 50.0);
+    EXPECT_EQ(tab()->poincareChart()->chart().series(0).count(), 197); // 199 pairs less the two with the artefact
+    EXPECT_FALSE(tab()->spectrumChart()->chart().series(0).isEmpty());
+
+    // Zoomed in twice: 64 % of the span, about 81 s, the figures of that stretch only.
+    window->ZoominExecute();
+    window->ZoominExecute();
+    ChartWidget *main = chart("Chart1");
+    const double from = main->axisMinimum(AxisId::Bottom) * 86400.0;
+    const double to = main->axisMaximum(AxisId::Bottom) * 86400.0;
+    const HrvFigures expected = computeHrv(tab()->series(), from, to);
+    const HrvFigures &zoomed = tab()->figures();
+    EXPECT_EQ(zoomed.beats, expected.beats);
+    EXPECT_LT(zoomed.beats, 140u);
+    EXPECT_GT(zoomed.beats, 110u);
+    EXPECT_EQ(text("HrvBeatsValue"), QString::number(expected.beats));
+    EXPECT_FALSE(zoomed.spectrum.has_value());
+    EXPECT_TRUE(find<QLabel>("HrvSpectrumNote")->isVisibleTo(tab()));
+    EXPECT_EQ(text("HrvLfValue"), "–");
+
+    window->UndoExecute();
+    EXPECT_EQ(tab()->figures().beats, 200u);
+
+    // A recording of heart rates has no HRV tab and no marks.
+    openThroughDialog(writeFile("plain.hrm", fixtureWorkout()));
+    EXPECT_FALSE(tabShown());
+    EXPECT_TRUE(marks().isEmpty());
+    EXPECT_FALSE(marks().isActive());
+    EXPECT_FALSE(tab()->hasBeats());
+}
+
+TEST_F(HrvWindowTest, CaptionsInBothLanguages)
+{
+    openThroughDialog(writeFile("rr.hrm", rrRecording()));
+    const struct
+    {
+        const char *action;
+        const char *meanNn;
+        const char *stretch;
+    } rows[] = {{"Dansk1", "Middel-NN (ms)", "Synligt udsnit"}, {"English1", "Mean NN (ms)", "Visible stretch"}};
+    for (const auto &row : rows) {
+        find<QAction>(row.action)->trigger();
+        auto *pages = find<QTabWidget>("PageControl1");
+        EXPECT_EQ(pages->tabText(pages->indexOf(tab())), "HRV");
+        EXPECT_EQ(text("HrvMeanNnCaption"), row.meanNn);
+        EXPECT_EQ(find<QGroupBox>("HrvFigures")->title(), row.stretch);
+    }
+}
+
+} // namespace
