@@ -358,6 +358,9 @@ void TVektaForm::linkLanguage()
     m_language->setTextSetter(QStringLiteral("Series12.Title"), [this](const QString &text) {
         ui->Chart3->series(MainSeries::Series12).setTitle(text);
     });
+    m_language->setTextSetter(QStringLiteral("ArtefactMarks.Title"), [this](const QString &text) {
+        ui->Chart1->series(MainSeries::ArtefactMarks).setTitle(text);
+    });
     for (const char *ignored :
          {"OpenDialog1.Title", "OpenDialog1.Filter", "OpenDialog1.DefaultExt", "OpenPictureDialog1.Title",
           "OpenPictureDialog1.Filter", "SavePictureDialog1.Title", "SavePictureDialog1.Filter",

@@ -17,6 +17,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QToolBar>
 
@@ -86,6 +87,24 @@ void exportPdf(const ReportPage &page, QWidget *parent)
         dialogs().message(parent, result.message);
 }
 
+// The HRV tab's figures when the window shows that tab (an R-R recording is open): the
+// time-domain spread in one line, the spectral power in the other.
+QStringList hrvLines(const QWidget &form)
+{
+    const QTabWidget *pages = control<QTabWidget>(form, "PageControl1");
+    const QWidget *tab = control<QWidget>(form, "TabSheet5");
+    if (!pages || !tab || pages->indexOf(tab) < 0 || !pages->isTabVisible(pages->indexOf(tab)))
+        return {};
+    const auto figure = [&](const char *caption, const char *label, const char *unit) {
+        return QLatin1String(caption) + u' ' + labelText(form, label) + QString::fromUtf8(unit);
+    };
+    const QString gap = QStringLiteral("   ");
+    return {figure("SDNN", "HrvSdnnValue", " ms") + gap + figure("RMSSD", "HrvRmssdValue", " ms") + gap +
+                figure("pNN50", "HrvPnn50Value", " %"),
+            figure("LF", "HrvLfValue", " ms²") + gap + figure("HF", "HrvHfValue", " ms²") + gap +
+                figure("LF/HF", "HrvLfHfValue", "")};
+}
+
 } // namespace
 
 ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recording,
@@ -108,6 +127,7 @@ ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recordi
     input.averageHrText = labelText(vektaForm, "Label31");
     input.averageCadenceText = labelText(vektaForm, "Label58");
     input.averageSpeedText = labelText(vektaForm, "Label89");
+    input.hrvLines = hrvLines(vektaForm);
     input.zoneLower = {recording.Lower1, recording.Lower2, recording.Lower3};
     input.zoneUpper = {recording.Upper1, recording.Upper2, recording.Upper3};
     const char *zoneLabels[] = {"Label19", "Label20", "Label21"};

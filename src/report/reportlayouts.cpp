@@ -297,8 +297,9 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
     label(layouts, "QRLabel6").setText(text("IDS_3") + QString::number(input.interval));
 
     label(layouts, "QRLabel9").setText(input.averageHrText);
-    label(layouts, "QRLabel10").setText(input.averageCadenceText);
-    label(layouts, "QRLabel11").setText(input.averageSpeedText);
+    const bool beatToBeat = !input.hrvLines.isEmpty();
+    label(layouts, "QRLabel10").setText(beatToBeat ? input.hrvLines.value(0) : input.averageCadenceText);
+    label(layouts, "QRLabel11").setText(beatToBeat ? input.hrvLines.value(1) : input.averageSpeedText);
     label(layouts, "QRLabel12").setText(input.pointCountText);
     label(layouts, "QRLabel13").setText(input.noteText);
 

@@ -93,7 +93,7 @@ HrvTab::HrvTab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::HrvTa
     for (ChartWidget *chart : {ui->HrvChart1, ui->HrvChart2}) {
         chart->setZoomEnabled(false);
         chart->setPanEnabled(false);
-        chart->setMinimumSize(240, 200);
+        chart->setMinimumSize(150, 150);
     }
     ui->HrvChart1->setChart(poincareDesign());
     ui->HrvChart2->setChart(spectrumDesign());
@@ -187,8 +187,10 @@ void HrvTab::showSpectrum()
     Chart &chart = ui->HrvChart2->chart();
     Series &power = chart.series(SpectrumSeries);
     power.clear();
-    if (!m_figures.spectrum)
+    if (!m_figures.spectrum) {
+        chart.setAxisRange(AxisId::Left, 0.0, 1.0);
         return;
+    }
     const HrvSpectrum &s = *m_figures.spectrum;
     double top = 0.0;
     for (std::size_t k = 0; k < s.power.size(); ++k) {

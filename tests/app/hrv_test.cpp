@@ -1,6 +1,7 @@
 #include "windowfixture.h"
 
 #include "analysis/hrv.h"
+#include "report/printvektaunit.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 
@@ -77,12 +78,21 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     window->UndoExecute();
     EXPECT_EQ(tab()->figures().beats, 200u);
 
+    // The report carries the figures in place of the cadence and speed averages.
+    const QStringList lines = gatherReportInput(*window, window->recording(), QString()).hrvLines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains("RMSSD 60.0 ms")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("LF " + text("HrvLfValue") + QString::fromUtf8(" ms²")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("LF/HF " + text("HrvLfHfValue"))) << lines[1].toStdString();
+
     // A recording of heart rates has no HRV tab and no marks.
     openThroughDialog(writeFile("plain.hrm", fixtureWorkout()));
     EXPECT_FALSE(tabShown());
     EXPECT_TRUE(marks().isEmpty());
     EXPECT_FALSE(marks().isActive());
     EXPECT_FALSE(tab()->hasBeats());
+    EXPECT_TRUE(gatherReportInput(*window, window->recording(), QString()).hrvLines.isEmpty());
 }
 
 TEST_F(HrvWindowTest, CaptionsInBothLanguages)
