@@ -1,5 +1,6 @@
 #include "app/batchexport.h"
 
+#include "analysis/hrvcsv.h"
 #include "app/commandline/commandline.h"
 #include "app/commandline/filenames.h"
 #include "app/dialogs/dialogs.h"
@@ -7,11 +8,14 @@
 #include "app/vektaunit.h"
 #include "report/exportcommand.h"
 #include "report/outputactions.h"
+#include "report/reportoutput.h"
+#include "view/hrvtab.h"
 
 #include <QDate>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QSaveFile>
 #include <QTextStream>
 
 namespace zorvan {
@@ -112,10 +116,27 @@ QString cannotCreate(const QString &outputFile)
     return QStringLiteral("Cannot create file %1").arg(displayFileName(outputFile));
 }
 
+// The heart-rate variability of the whole recording as CSV. The file is replaced only
+// when the whole text has been written.
+OutputResult writeHrvCsv(const HrvTab &tab, const QString &fileName)
+{
+    const HrvSeries &series = tab.series();
+    const HrvFigures figures = computeHrv(series, series.beatTimes().front(), series.beatTimes().back());
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return {false, cannotCreateFileMessage(fileName)};
+    const QByteArray text = hrvCsv(series, figures);
+    if (file.write(text) != text.size() || !file.commit())
+        return {false, cannotCreateFileMessage(fileName)};
+    return {};
+}
+
 OutputResult writeOutput(const TVektaForm &window, const ExportRequest &request)
 {
     if (request.kind == ExportRequest::Kind::Chart)
         return writeChartPicture(window, request.size, request.outputFile);
+    if (request.kind == ExportRequest::Kind::Hrv)
+        return writeHrvCsv(window.hrvTab(), request.outputFile);
     // As the comment box gives when it is left as it opens.
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString comment = request.comment.value_or(today).left(CommentLength);
@@ -176,6 +197,13 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
     }
     if (!hasSamples(window.recording())) {
         messages << QStringLiteral("The file holds no heart-rate samples ([HRData]): %1").arg(shownWorkout)
+                 << Qt::endl;
+        return ExportFailed;
+    }
+    if (request.kind == ExportRequest::Kind::Hrv && !window.hrvTab().hasBeats()) {
+        messages << QStringLiteral("The file is no R-R recording (Interval=238) and has no beat-to-beat "
+                                   "times: %1")
+                        .arg(shownWorkout)
                  << Qt::endl;
         return ExportFailed;
     }

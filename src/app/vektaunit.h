@@ -50,6 +50,7 @@ class TVektaForm : public QMainWindow
     const QString &pictureFileName() const { return m_pictureFileName; }
     const OpenDialogState &OpenDialog1() const { return m_openDialog; }
     const QString &ReportComment() const { return m_reportComment; }
+    const HrvTab &hrvTab() const { return *m_hrvTab; }
 
     // Opens `path` as the Open command does after its dialog: asks about unsaved
     // edits, loads, rebuilds and shows the whole recording. False when nothing
