@@ -470,6 +470,7 @@ void TVektaForm::SpeedButton13Click()
 void TVektaForm::CheckBox1Click(QObject *Sender)
 {
     zorvan::CheckBox1Click(m_viewControls, Sender);
+    followHeartRateCurve(m_viewControls);
 }
 
 void TVektaForm::Chart1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)

@@ -65,4 +65,10 @@ void followHrvStretch(const ViewControls &c)
                           secondsOf(*c.hrvTab, c.Chart1->axisMaximum(AxisId::Bottom)));
 }
 
+void followHeartRateCurve(const ViewControls &c)
+{
+    Series &marks = c.Chart1->series(MainSeries::ArtefactMarks);
+    marks.setActive(!marks.isEmpty() && c.Chart1->chart().series(MainSeries::Series1).isActive());
+}
+
 } // namespace zorvan

@@ -19,4 +19,7 @@ void bindHrvTab(const ViewControls &controls, const Recording &recording, std::v
 // The figures of the stretch of the bottom axis of Chart1, as it shows now.
 void followHrvStretch(const ViewControls &controls);
 
+// The artefact marks are shown with the heart-rate curve and hidden with it.
+void followHeartRateCurve(const ViewControls &controls);
+
 } // namespace zorvan

@@ -6,6 +6,7 @@
 #include "view/mainchart.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QTabWidget>
 
@@ -58,6 +59,11 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     EXPECT_DOUBLE_EQ(marks().y(0), 50.0);
     EXPECT_EQ(tab()->poincareChart()->chart().series(0).count(), 197); // 199 pairs less the two with the artefact
     EXPECT_FALSE(tab()->spectrumChart()->chart().series(0).isEmpty());
+    // The marks go with the heart-rate curve.
+    find<QCheckBox>("CheckBox4")->click();
+    EXPECT_FALSE(marks().isActive());
+    find<QCheckBox>("CheckBox4")->click();
+    EXPECT_TRUE(marks().isActive());
 
     // Zoomed in twice: 64 % of the span, about 81 s, the figures of that stretch only.
     window->ZoominExecute();
