@@ -152,25 +152,27 @@ std::vector<QPointF> atDepth(const Frame &f, const std::vector<QPointF> &points,
     return out;
 }
 
-// Every mark of a series without its line, but only the first in each pixel: a scatter of
-// many points costs one pass and as many ellipses as the plot has pixels at most.
+// Every mark of a series without its line, but only the first in each cell of the plot as
+// wide as the mark's radius (a later mark there would hide under it): a scatter of many
+// points costs one pass and a bounded number of ellipses.
 void drawScatter(const Frame &f, const Series &s, const AxisMapping &xMap, const AxisMapping &yMap,
                  double zFront)
 {
     QPainter &p = f.p;
     const QRectF plot = f.layout.plot;
-    const int columns = std::max(1, int(std::ceil(plot.width())) + 1);
-    const int rows = std::max(1, int(std::ceil(plot.height())) + 1);
-    std::vector<bool> taken(std::size_t(columns) * std::size_t(rows), false);
     const double r = s.markSize() * f.unit;
+    const double cellSize = std::max(f.unit, r);
+    const int columns = std::max(1, int(std::ceil(plot.width() / cellSize)) + 1);
+    const int rows = std::max(1, int(std::ceil(plot.height() / cellSize)) + 1);
+    std::vector<bool> taken(std::size_t(columns) * std::size_t(rows), false);
     const bool threeD = f.chart.view3D().enabled;
     p.setPen(QPen(s.color().darker(120), f.unit * 0.8));
     for (int i = 0; i < s.count(); ++i) {
         const QPointF at(xMap.toPixel(s.x(i)), yMap.toPixel(s.y(i)));
         if (!plot.contains(at))
             continue;
-        const std::size_t cell = std::size_t(int(at.y() - plot.top())) * std::size_t(columns) +
-                                 std::size_t(int(at.x() - plot.left()));
+        const std::size_t cell = std::size_t((at.y() - plot.top()) / cellSize) * std::size_t(columns) +
+                                 std::size_t((at.x() - plot.left()) / cellSize);
         if (taken[cell])
             continue;
         taken[cell] = true;
