@@ -854,10 +854,22 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
     std::int32_t r = 1;
     std::int64_t samples = 0;
     PointSums sums;
+    // A line without an altitude keeps the last altitude read: it is a level,
+    // and 0 m would be a real reading.
+    const bool hasAltitude = settings.layout.has(Channel::Altitude);
+    std::optional<std::int32_t> lastAltitude;
     const auto take = [&](const SampleValues &v) {
         ++samples;
         builder.noteAltitude(v);
-        sums.add(v);
+        if (hasAltitude && (v.has(Channel::Altitude) || lastAltitude)) {
+            if (v.has(Channel::Altitude))
+                lastAltitude = v.altitude;
+            SampleValues level = v;
+            level.altitude = *lastAltitude;
+            sums.add(level);
+        } else {
+            sums.add(v);
+        }
         if (sums.samples == perPoint) {
             builder.completePoint(r, sums);
             ++r;
