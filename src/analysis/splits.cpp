@@ -61,26 +61,6 @@ private:
     std::vector<double> m_before;
 };
 
-// The lap's time with its tenths: the whole seconds of the row and the digits
-// after a "." in its time field.
-double lapSecondsOf(const LapTimeRow &lap, QStringView row)
-{
-    const qsizetype tab = row.indexOf(u'\t');
-    const QStringView field = tab < 0 ? row : row.left(tab);
-    const qsizetype dot = field.indexOf(u'.');
-    double fraction = 0.0;
-    if (dot >= 0) {
-        double unit = 0.1;
-        for (const QChar c : field.mid(dot + 1)) {
-            if (c < u'0' || c > u'9')
-                break;
-            fraction += unit * (c.unicode() - u'0');
-            unit /= 10.0;
-        }
-    }
-    return lap.seconds + fraction;
-}
-
 // Adds the distance part of a row from its lap kilometres.
 void completeDistance(SplitRow &row, SplitResult &result, double lapKmValue, double time,
                       const NumberSymbols &symbols)
@@ -137,7 +117,7 @@ SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const
                 row.heartRateText = lap->heartRates.toString();
 
                 if (device) {
-                    const double lapSeconds = lapSecondsOf(*lap, line);
+                    const double lapSeconds = lap->seconds;
                     if (distances->isValid())
                         completeDistance(row, result,
                                          distances->at(lapSeconds) - distances->at(previousLapSeconds), time,

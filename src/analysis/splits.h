@@ -42,7 +42,7 @@ SplitResult ReadSplits(const TextLines &lines, const QLocale &locale = QLocale()
 // is read (time and heart rates), and the lap's distance is the integral of
 // the speed samples of [HRData] from the previous lap's time to this one's
 // (each sample's speed holding for one interval from its time, sample k at
-// k × Interval; lap times with their tenths of a second). Without a speed
+// k × Interval; lap times in the whole seconds the split uses). Without a speed
 // column, or for R-R samples, the distance part stays incomplete.
 SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const QLocale &locale = QLocale());
 

@@ -1,5 +1,7 @@
 #include "hrm/header.h"
 
+#include "support/devicedata.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -135,6 +137,7 @@ TEST(StartTime, ClockOffsetIsTheDayFraction)
 
 TEST(Header, RealRecordingsGiveTheirHeaders)
 {
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
     struct Expected
     {
         const char *file;
