@@ -54,6 +54,8 @@ int runWindow(int &argc, char **argv, const QStringList &files)
     QApplication app(argc, argv);
     zorvan::showStartupSplash();
     setApplicationNames();
+    // The desktop entry the window belongs to (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORVAN_APP_ID));
 
     zorvan::TVektaForm VektaForm;
     if (const QScreen *screen = VektaForm.screen()) {
