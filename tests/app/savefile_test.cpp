@@ -69,7 +69,8 @@ TEST_F(WindowTest, AFailedSaveKeepsTheOldFileAndRebuildsNothing)
     auto *editor = find<QPlainTextEdit>("Memo1");
     editor->appendPlainText("150\t300\t90");
     find<QToolButton>("SpeedButton6")->click();
-    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!"}));
+    EXPECT_EQ(script.messages,
+              QStringList({"Did not find the attached file!\n" + path + "\nNo such file or directory"}));
     EXPECT_EQ(readFile(folder.filePath("moved/workout.hrm")), fixtureWorkout());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(text("Label13"), "Points: 8");
@@ -85,6 +86,7 @@ TEST_F(WindowTest, SavingOverAFolderFailsAndLeavesIt)
     QFile::remove(path);
     ASSERT_TRUE(QDir(folder.path()).rename("looks-like.hrm", "workout.hrm"));
     find<QToolButton>("SpeedButton6")->click();
-    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!"}));
+    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!\n" + path +
+                                            "\nThis is not an ordinary file (but a folder, a device or a pipe)."}));
     EXPECT_TRUE(QFileInfo(path).isDir());
 }
