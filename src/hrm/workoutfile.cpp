@@ -118,15 +118,23 @@ WriteResult writeWorkoutFile(const QString &path, const QByteArray &bytes)
         return result;
     }
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.failure = FileFailure{FileFailure::Kind::System, file.errorString()};
         return result;
     }
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        result.failure = FileFailure{FileFailure::Kind::System, reason};
-        return result;
+    // Written straight to the temporary file's descriptor, so that a failure
+    // reports the system's own reason.
+    const int fd = file.handle();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            result.failure = systemFailure(wrote < 0 ? errno : ENOSPC);
+            file.cancelWriting();
+            return result;
+        }
+        done += wrote;
     }
     if (!file.commit()) {
         result.failure = FileFailure{FileFailure::Kind::System, file.errorString()};
