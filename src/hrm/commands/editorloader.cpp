@@ -22,9 +22,9 @@ constexpr char OwnedMark[] = "zorvanLoadedDocument";
 
 // Each piece is sized from the last one's speed to take about this long, so
 // that the event loop gets a turn well within a tenth of a second.
-constexpr double PieceTargetMs = 8;
+constexpr double PieceTargetMs = 4;
 // The event loop's turn comes after this much filling.
-constexpr qint64 TurnAfterMs = 16;
+constexpr qint64 TurnAfterMs = 8;
 // Filling goes on at once, without a turn of the event loop, for this long: a
 // small file is in the editor when replaceEditorText returns.
 constexpr qint64 AtOnceMs = 30;
@@ -104,8 +104,13 @@ class FillJob : public QObject
             const qsizetype end = pieceEnd(m_text, m_from, m_pieceSize);
             m_cursor.movePosition(QTextCursor::End);
             m_cursor.insertText(QStringView(m_text).sliced(m_from, end - m_from).toString());
+            // The editor's own cursor went along with the first piece; put back
+            // at the start now, it stays there while the rest is appended (later
+            // on, this would lay out everything up to the cursor).
+            if (m_from == 0)
+                m_editor->moveCursor(QTextCursor::Start);
             const double ms = std::max<double>(0.25, double(piece.nsecsElapsed()) / 1e6);
-            const double scale = std::clamp(PieceTargetMs / ms, 0.5, 2.0);
+            const double scale = std::clamp(PieceTargetMs / ms, 0.5, 1.5);
             m_pieceSize = std::max(SmallestPiece, qsizetype(double(end - m_from) * scale));
             m_from = end;
         }
@@ -126,7 +131,6 @@ class FillJob : public QObject
         m_document->setUndoRedoEnabled(true);
         m_document->setModified(false);
         m_document->setProperty(FillingMark, false);
-        m_editor->moveCursor(QTextCursor::Start);
         m_text.clear();
         const std::function<void()> filled = m_fill.filled;
         deleteLater();
