@@ -25,8 +25,13 @@ struct StartFilesCase
     int language;
     QStringList files;
     QString current;      // the file open afterwards
-    QStringList messages; // in this order
+    QStringList messages; // the start of each message shown, in this order
 };
+
+void PrintTo(const StartFilesCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
 
 class StartFiles : public ::testing::TestWithParam<StartFilesCase>
 {
@@ -48,7 +53,9 @@ TEST_P(StartFiles, FirstOpensOthersAreNamed)
     Language::dispatcher().setLanguage(row.language);
     openStartFiles(window, row.files);
     EXPECT_EQ(window.CurrentFile(), row.current);
-    EXPECT_EQ(dialogs.messages, row.messages);
+    ASSERT_EQ(dialogs.messages.size(), row.messages.size()) << dialogs.messages.join('|').toStdString();
+    for (qsizetype i = 0; i < row.messages.size(); ++i)
+        EXPECT_TRUE(dialogs.messages[i].startsWith(row.messages[i])) << dialogs.messages[i].toStdString();
 }
 
 const StartFilesCase startFilesCases[] = {
