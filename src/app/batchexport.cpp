@@ -1,7 +1,7 @@
 #include "app/batchexport.h"
 
 #include "app/commandline/commandline.h"
-#include "app/commandline/filenames.h"
+#include "format/filenames.h"
 #include "app/dialogs/dialogs.h"
 #include "app/language/language.h"
 #include "app/vektaunit.h"
@@ -10,7 +10,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLocale>
 #include <QTextStream>
 
@@ -151,11 +150,8 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
         messages << cannotCreate(request.outputFile) << QStringLiteral(": it is not a regular file") << Qt::endl;
         return ExportFailed;
     }
-    FileNameBridge bridge;
     const QString shownWorkout = displayFileName(request.workoutFile);
-    const std::optional<QString> workoutPath = bridge.readPath(request.workoutFile);
-    const QFileInfo workout(workoutPath.value_or(QString()));
-    if (!workoutPath || !workout.isFile()) {
+    if (!isRegularFile(request.workoutFile)) {
         messages << QStringLiteral("No workout file at %1").arg(shownWorkout) << Qt::endl;
         return ExportFailed;
     }
@@ -171,7 +167,7 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
     // Shown as at a normal start, so that the chart takes its on-screen size, but never on a screen.
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
-    if (!window.openFile(workout.absoluteFilePath())) {
+    if (!window.openFile(QFileInfo(request.workoutFile).absoluteFilePath())) {
         messages << QStringLiteral("Cannot open the workout file: %1").arg(shownWorkout) << Qt::endl;
         return ExportFailed;
     }
@@ -180,12 +176,7 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
                  << Qt::endl;
         return ExportFailed;
     }
-    // A name reached through the bridge shows as the user gave it.
-    if (hasRawBytes(request.workoutFile)) {
-        if (auto *name = window.findChild<QLabel *>(QStringLiteral("StaticText1")))
-            name->setText(QFileInfo(shownWorkout).fileName());
-    }
-
+    FileNameBridge bridge;
     const std::optional<FileNameBridge::Output> output = bridge.writePath(request.outputFile);
     if (!output) {
         messages << cannotCreate(request.outputFile) << Qt::endl;

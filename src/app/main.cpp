@@ -1,6 +1,6 @@
 #include "app/batchexport.h"
 #include "app/commandline/commandline.h"
-#include "app/commandline/filenames.h"
+#include "format/filenames.h"
 #include "app/splash.h"
 #include "app/startfiles.h"
 #include "app/version.h"

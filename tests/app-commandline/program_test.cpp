@@ -4,7 +4,7 @@
 // leave every file of its folder as it was, except the one output a successful export
 // writes.
 
-#include "app/commandline/filenames.h"
+#include "format/filenames.h"
 #include "app/version.h"
 #include "support/rawfolder.h"
 
