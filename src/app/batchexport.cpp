@@ -1,10 +1,10 @@
 #include "app/batchexport.h"
 
 #include "app/commandline/commandline.h"
-#include "format/filenames.h"
 #include "app/dialogs/dialogs.h"
 #include "app/language/language.h"
 #include "app/vektaunit.h"
+#include "format/filenames.h"
 #include "report/exportcommand.h"
 #include "report/outputactions.h"
 

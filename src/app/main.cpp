@@ -1,10 +1,10 @@
 #include "app/batchexport.h"
 #include "app/commandline/commandline.h"
-#include "format/filenames.h"
 #include "app/splash.h"
 #include "app/startfiles.h"
 #include "app/version.h"
 #include "app/vektaunit.h"
+#include "format/filenames.h"
 #include "format/heapreuse.h"
 
 #include <QApplication>

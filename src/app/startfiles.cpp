@@ -1,9 +1,9 @@
 #include "app/startfiles.h"
 
-#include "format/filenames.h"
 #include "app/dialogs/dialogs.h"
 #include "app/language/language.h"
 #include "app/vektaunit.h"
+#include "format/filenames.h"
 
 #include <QFileInfo>
 
