@@ -30,3 +30,6 @@ target_link_libraries(zorvan_startfiles PUBLIC zorvan_window zorvan_commandline)
 
 add_executable(zorvan ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(zorvan PRIVATE zorvan_batchexport zorvan_startfiles zorvan_window zorvan_commandline)
+
+# The desktop files: entry, metainfo, MIME type, icons, and what installs them.
+include(${CMAKE_CURRENT_LIST_DIR}/desktop/desktop.cmake)

@@ -2,10 +2,10 @@
 
 #include "analysis/hrvcsv.h"
 #include "app/commandline/commandline.h"
-#include "app/commandline/filenames.h"
 #include "app/dialogs/dialogs.h"
 #include "app/language/language.h"
 #include "app/vektaunit.h"
+#include "format/filenames.h"
 #include "report/exportcommand.h"
 #include "report/outputactions.h"
 #include "report/reportoutput.h"
@@ -13,7 +13,6 @@
 
 #include <QDate>
 #include <QFileInfo>
-#include <QLabel>
 #include <QLocale>
 #include <QSaveFile>
 #include <QTextStream>
@@ -54,6 +53,7 @@ class BatchDialogs final : public Dialogs
         return std::nullopt;
     }
     void message(QWidget *, const QString &text) override { m_messages << text << Qt::endl; }
+    int ask(QWidget *, const Question &question) override { return question.escapeButton; }
     // A window that has only opened a file has nothing to save.
     UnsavedChoice askUnsaved(QWidget *, const QString &, const QString &, const QString &,
                              const QString &) override
@@ -171,11 +171,8 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
         messages << cannotCreate(request.outputFile) << QStringLiteral(": it is not a regular file") << Qt::endl;
         return ExportFailed;
     }
-    FileNameBridge bridge;
     const QString shownWorkout = displayFileName(request.workoutFile);
-    const std::optional<QString> workoutPath = bridge.readPath(request.workoutFile);
-    const QFileInfo workout(workoutPath.value_or(QString()));
-    if (!workoutPath || !workout.isFile()) {
+    if (!isRegularFile(request.workoutFile)) {
         messages << QStringLiteral("No workout file at %1").arg(shownWorkout) << Qt::endl;
         return ExportFailed;
     }
@@ -191,7 +188,7 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
     // Shown as at a normal start, so that the chart takes its on-screen size, but never on a screen.
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
-    if (!window.openFile(workout.absoluteFilePath())) {
+    if (!window.openFile(QFileInfo(request.workoutFile).absoluteFilePath())) {
         messages << QStringLiteral("Cannot open the workout file: %1").arg(shownWorkout) << Qt::endl;
         return ExportFailed;
     }
@@ -207,12 +204,7 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
                  << Qt::endl;
         return ExportFailed;
     }
-    // A name reached through the bridge shows as the user gave it.
-    if (hasRawBytes(request.workoutFile)) {
-        if (auto *name = window.findChild<QLabel *>(QStringLiteral("StaticText1")))
-            name->setText(QFileInfo(shownWorkout).fileName());
-    }
-
+    FileNameBridge bridge;
     const std::optional<FileNameBridge::Output> output = bridge.writePath(request.outputFile);
     if (!output) {
         messages << cannotCreate(request.outputFile) << Qt::endl;

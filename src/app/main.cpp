@@ -1,10 +1,10 @@
 #include "app/batchexport.h"
 #include "app/commandline/commandline.h"
-#include "app/commandline/filenames.h"
 #include "app/splash.h"
 #include "app/startfiles.h"
 #include "app/version.h"
 #include "app/vektaunit.h"
+#include "format/filenames.h"
 #include "format/heapreuse.h"
 
 #include <QApplication>
@@ -54,6 +54,8 @@ int runWindow(int &argc, char **argv, const QStringList &files)
     QApplication app(argc, argv);
     zorvan::showStartupSplash();
     setApplicationNames();
+    // The desktop entry the window belongs to (its icon and name in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ZORVAN_APP_ID));
 
     zorvan::TVektaForm VektaForm;
     if (const QScreen *screen = VektaForm.screen()) {

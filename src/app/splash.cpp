@@ -15,7 +15,7 @@ QPointer<TSplashscreen> Splashscreen;
 
 QUrl homepageUrl()
 {
-    return QUrl(QStringLiteral("https://zorvan.example.org/"));
+    return QUrl(QStringLiteral(ZORVAN_HOMEPAGE));
 }
 
 void openHomepage(QWidget *parent)

@@ -1,9 +1,9 @@
 #include "app/startfiles.h"
 
-#include "app/commandline/filenames.h"
 #include "app/dialogs/dialogs.h"
 #include "app/language/language.h"
 #include "app/vektaunit.h"
+#include "format/filenames.h"
 
 #include <QFileInfo>
 
@@ -13,7 +13,8 @@ void openStartFiles(TVektaForm &window, const QStringList &files)
 {
     if (files.isEmpty())
         return;
-    window.openFile(QFileInfo(displayFileName(files.first())).absoluteFilePath());
+    // The name keeps its exact bytes: the file reading reaches names that are not UTF-8.
+    window.openFile(QFileInfo(files.first()).absoluteFilePath());
     if (files.size() == 1)
         return;
     QStringList leftOut;

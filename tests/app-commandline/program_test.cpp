@@ -4,7 +4,7 @@
 // leave every file of its folder as it was, except the one output a successful export
 // writes.
 
-#include "app/commandline/filenames.h"
+#include "format/filenames.h"
 #include "app/version.h"
 #include "support/rawfolder.h"
 
@@ -83,6 +83,9 @@ class Program : public ::testing::Test
         ASSERT_EQ(::mkdir(path("files/folder.png").constData(), 0700), 0);
         ASSERT_EQ(::symlink("loop", path("files/loop").constData()), 0);
         ASSERT_EQ(::symlink("missing.pdf", path("files/dangling.pdf").constData()), 0);
+        // Beyond the size a workout may have, without taking the disk space (a sparse file).
+        write("huge.hrm", "[Params]\r\n");
+        ASSERT_EQ(::truncate(path("files/huge.hrm").constData(), (off_t(1) << 30) + 1), 0);
     }
 
     void TearDown() override { removeFolderByBytes(base); }
@@ -120,8 +123,9 @@ class Program : public ::testing::Test
                 continue;
             struct stat info = {};
             ::lstat(path("files/" + name).constData(), &info);
-            QByteArray state = QByteArray::number(int(info.st_mode));
-            if (S_ISREG(info.st_mode))
+            QByteArray state = QByteArray::number(int(info.st_mode)) + ' ' + QByteArray::number(qint64(info.st_size))
+                               + ' ' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+            if (S_ISREG(info.st_mode) && info.st_size < (1 << 20))
                 state += QCryptographicHash::hash(read(path("files/" + name)), QCryptographicHash::Sha1).toHex();
             entries.insert(name, state);
         }
@@ -303,6 +307,8 @@ const ProgramCase programCases[] = {
     {"FolderAsWorkout", {"--export-report", "{files}/out.pdf", "{files}/folder.png"}, 1, "", "folder.png",
      nullptr, nullptr},
     {"LinkLoopAsWorkout", {"--export-report", "{files}/out.pdf", "{files}/loop"}, 1, "", "loop", nullptr,
+     nullptr},
+    {"HugeWorkout", {"--export-report", "{files}/out.pdf", "{files}/huge.hrm"}, 1, "", "huge.hrm", nullptr,
      nullptr},
     {"MissingWorkout", {"--export-report", "{files}/out.pdf", "{files}/missing.hrm"}, 1, "", "missing.hrm",
      nullptr, nullptr},

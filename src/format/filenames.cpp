@@ -1,4 +1,4 @@
-#include "app/commandline/filenames.h"
+#include "format/filenames.h"
 
 #include <QFileInfo>
 
@@ -141,6 +141,12 @@ OutputTarget outputTarget(const QString &name)
     return S_ISREG(mode) ? OutputTarget::Regular : OutputTarget::NotRegular;
 }
 
+bool isRegularFile(const QString &name)
+{
+    struct stat info = {};
+    return ::stat(encodeFileName(name).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
 bool isSameFile(const QString &first, const QString &second)
 {
     struct stat a = {}, b = {};
@@ -152,17 +158,6 @@ FileNameBridge::~FileNameBridge()
 {
     for (int descriptor : m_descriptors)
         ::close(descriptor);
-}
-
-std::optional<QString> FileNameBridge::readPath(const QString &name)
-{
-    if (!hasRawBytes(name))
-        return name;
-    const int descriptor = ::open(encodeFileName(name).constData(), O_PATH | O_CLOEXEC);
-    if (descriptor < 0)
-        return std::nullopt;
-    m_descriptors.push_back(descriptor);
-    return descriptorPath(descriptor);
 }
 
 std::optional<FileNameBridge::Output> FileNameBridge::writePath(const QString &name)
@@ -195,10 +190,17 @@ bool FileNameBridge::finishWrite(const Output &output, bool written)
 {
     if (output.folder < 0)
         return written;
-    if (written && ::renameat(output.folder, output.temporary.constData(), output.folder,
-                              output.finalName.constData()) == 0)
-        return true;
+    if (written) {
+        // The new file takes the permissions of the one it replaces.
+        struct stat replaced = {};
+        if (::fstatat(output.folder, output.finalName.constData(), &replaced, 0) == 0)
+            ::fchmodat(output.folder, output.temporary.constData(), replaced.st_mode & 07777, 0);
+        if (::renameat(output.folder, output.temporary.constData(), output.folder, output.finalName.constData()) == 0)
+            return true;
+    }
+    const int error = errno;
     ::unlinkat(output.folder, output.temporary.constData(), 0);
+    errno = error;
     return false;
 }
 

@@ -6,7 +6,8 @@
 // Latin-1 "s\xf8ren.hrm") cannot be reached through a QString as it stands. Here such a
 // name keeps its exact bytes: every byte that is not part of valid UTF-8 becomes the lone
 // surrogate U+DC00 + byte, which no valid UTF-8 text decodes to, and encoding turns it
-// back. Qt's file classes reach these names through the paths that FileNameBridge gives.
+// back. Such names are read with the system's calls on encodeFileName(), and written by
+// Qt's file classes through the paths that FileNameBridge gives.
 
 #include <QByteArray>
 #include <QString>
@@ -34,10 +35,13 @@ enum class OutputTarget
 };
 OutputTarget outputTarget(const QString &name);
 
+// Whether `name` leads to a regular file (through links).
+bool isRegularFile(const QString &name);
+
 // Whether both names lead to one existing file.
 bool isSameFile(const QString &first, const QString &second);
 
-// Paths through which Qt's file classes reach names with raw bytes. The descriptors
+// Paths through which Qt's file classes write names with raw bytes. The descriptors
 // behind them stay open while the bridge lives.
 class FileNameBridge
 {
@@ -46,11 +50,6 @@ class FileNameBridge
     ~FileNameBridge();
     FileNameBridge(const FileNameBridge &) = delete;
     FileNameBridge &operator=(const FileNameBridge &) = delete;
-
-    // A path that reads the existing file `name`: the name itself when it has no raw bytes,
-    // else one through a descriptor of the file; nothing when the file cannot be reached.
-    // Never opens the file for reading, so a FIFO does not block.
-    std::optional<QString> readPath(const QString &name);
 
     // Writing `name`: the path to write (the name itself when it has no raw bytes, else a
     // new file beside it), and then finishWrite(), which moves that file to the exact name.
@@ -62,8 +61,9 @@ class FileNameBridge
         QByteArray finalName;  // the exact name, in the folder
     };
     std::optional<Output> writePath(const QString &name);
-    // After the file at output.path was written (`written`): gives it its exact name, or
-    // removes it when it was not written or cannot be moved. True when the name holds it.
+    // After the file at output.path was written (`written`): gives it its exact name and the
+    // permissions of the file it replaces, or removes it when it was not written or cannot
+    // be moved. True when the name holds it; else errno says why.
     static bool finishWrite(const Output &output, bool written);
 
   private:

@@ -1,7 +1,7 @@
 // File names as bytes: every name goes back to its exact bytes, and what stands at an
 // output name is told apart before anything is written.
 
-#include "app/commandline/filenames.h"
+#include "format/filenames.h"
 #include "support/rawfolder.h"
 
 #include <QDir>
@@ -137,21 +137,23 @@ TEST_F(FileNameFolder, SameFileThroughALink)
     EXPECT_FALSE(isSameFile(name("new.pdf"), name("new.pdf")));
 }
 
-TEST_F(FileNameFolder, BridgeReadsAndWritesExactNames)
+TEST_F(FileNameFolder, RegularFilesThroughLinks)
+{
+    const std::pair<const char *, bool> rows[] = {
+        {"regular", true},   {"link", true},     {"s\xf8ren.hrm", true}, {"folder", false},
+        {"fifo", false},     {"dangling", false}, {"loop", false},        {"missing", false},
+    };
+    for (const auto &[file, regular] : rows)
+        EXPECT_EQ(isRegularFile(name(file)), regular) << file;
+    EXPECT_FALSE(isRegularFile(QStringLiteral("/dev/zero")));
+}
+
+TEST_F(FileNameFolder, BridgeWritesExactNames)
 {
     FileNameBridge bridge;
-    const std::optional<QString> plain = bridge.readPath(name("regular"));
-    EXPECT_EQ(plain, name("regular"));
-
-    const std::optional<QString> latin = bridge.readPath(name("s\xf8ren.hrm"));
-    ASSERT_TRUE(latin);
-    QFile in(*latin);
-    ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    EXPECT_EQ(in.readAll(), QByteArray("latin"));
-    EXPECT_FALSE(bridge.readPath(name("missing-\xf8")));
-    // A FIFO is reached without being opened for reading, so nothing blocks.
-    ASSERT_EQ(::mkfifo(bytes("fifo-\xf8").constData(), 0600), 0);
-    EXPECT_TRUE(bridge.readPath(name("fifo-\xf8")));
+    const std::optional<FileNameBridge::Output> plain = bridge.writePath(name("plain.pdf"));
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->path, name("plain.pdf")) << "a UTF-8 name is written as it stands";
 
     for (const QByteArray target : {QByteArray("r\xe9sult.pdf"), QByteArray("s\xf8ren.hrm")}) {
         const std::optional<FileNameBridge::Output> output = bridge.writePath(name(target));
@@ -172,8 +174,8 @@ TEST_F(FileNameFolder, BridgeReadsAndWritesExactNames)
     EXPECT_FALSE(FileNameBridge::finishWrite(*failed, false));
     EXPECT_FALSE(bridge.writePath(name("nowhere-\xf8/out.pdf")));
 
-    // The seven names made at the start, the FIFO and the one new file: no temporary left.
-    EXPECT_EQ(entries().size(), 9) << QByteArrayList(entries()).join(' ').constData();
+    // The seven names made at the start and the one new file: no temporary left.
+    EXPECT_EQ(entries().size(), 8) << QByteArrayList(entries()).join(' ').constData();
 }
 
 } // namespace
