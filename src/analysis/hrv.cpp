@@ -83,12 +83,14 @@ HrvFigures computeHrv(const HrvSeries &series, double from, double to)
     f.beats = last - first;
 
     Spread intervals, differences;
+    double recordedMs = 0.0;
     double squares = 0.0;
     std::size_t over50 = 0;
     std::vector<double> keptTimes, keptValues;
     keptTimes.reserve(f.beats);
     keptValues.reserve(f.beats);
     for (std::size_t i = first; i < last; ++i) {
+        recordedMs += nn[i];
         if (series.isArtefact(i)) {
             ++f.artefacts;
             continue;
@@ -118,7 +120,8 @@ HrvFigures computeHrv(const HrvSeries &series, double from, double to)
         f.sd1 = *sdsd / std::sqrt(2.0);
         f.sd2 = std::sqrt(std::max(0.0, 2.0 * *f.sdnn * *f.sdnn - *f.sd1 * *f.sd1));
     }
-    f.spectrum = hrvSpectrum(keptTimes, keptValues);
+    if (recordedMs >= kMinSpectrumSeconds * 1000.0)
+        f.spectrum = hrvSpectrum(keptTimes, keptValues);
     return f;
 }
 

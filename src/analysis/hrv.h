@@ -32,8 +32,8 @@
 // - sd1, sd2: spread of the Poincaré plot (NN(i), NN(i+1)) over the same pairs,
 //   across and along the line of identity: sd1 = SD(d) / √2 and
 //   sd2 = √(2·sdnn² − sd1²), with SD the sample standard deviation.
-// - Spectrum, when the NN beats of the stretch span at least kMinSpectrumSeconds
-//   (last NN beat time − first NN beat time): the NN values at their beat times
+// - Spectrum, when the stretch holds at least kMinSpectrumSeconds of recording
+//   (the sum of all its intervals, artefacts included): the NN values at their beat times
 //   are interpolated with a natural cubic spline at kResampleHz, starting at the
 //   first NN beat; the least-squares line is removed from the samples. Welch's
 //   method: Hann-windowed (periodic) segments of kSegmentSeconds with 50 %

@@ -129,7 +129,7 @@ std::vector<double> resampleSpline(const std::vector<double> &times, const std::
 
 std::optional<HrvSpectrum> hrvSpectrum(const std::vector<double> &times, const std::vector<double> &values)
 {
-    if (times.size() < 4 || times.back() - times.front() < kMinSpectrumSeconds)
+    if (times.size() < 4 || values.size() != times.size())
         return std::nullopt;
     std::vector<double> y = resampleSpline(times, values, kResampleHz);
     removeLinearTrend(y);

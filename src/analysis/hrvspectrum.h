@@ -8,8 +8,8 @@
 // The spectral part of the heart-rate variability figures (see hrv.h for the
 // definitions): an unevenly sampled series of values (ms) at ascending times
 // (s) is resampled on a natural cubic spline, detrended and run through
-// Welch's method with FFTW. Absent when the times span less than
-// kMinSpectrumSeconds.
+// Welch's method with FFTW. Absent with fewer than four values; the caller
+// decides whether the stretch is long enough (computeHrv: kMinSpectrumSeconds).
 namespace zorvan {
 
 std::optional<HrvSpectrum> hrvSpectrum(const std::vector<double> &times, const std::vector<double> &values);

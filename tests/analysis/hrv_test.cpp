@@ -223,10 +223,16 @@ TEST(Hrv, SineModulationLandsInItsBands)
     }
 }
 
+// Two minutes of recording are the intervals of the stretch summed, not the time
+// between its first and last beat.
 TEST(Hrv, SpectrumNeedsTwoMinutes)
 {
     EXPECT_FALSE(whole(modulated(50.0, 25.0, 119.0)).spectrum.has_value());
     EXPECT_TRUE(whole(modulated(50.0, 25.0, 122.0)).spectrum.has_value());
+    // Beat 3k lies at 3k s; beats 0 .. 119 hold 120 s of recording, beats 1 .. 119 hold 119 s.
+    const HrvSeries s = seriesOf(repeated({1000, 1020, 980}, 300));
+    EXPECT_TRUE(computeHrv(s, 1.0, 120.0).spectrum.has_value());
+    EXPECT_FALSE(computeHrv(s, 2.0, 120.0).spectrum.has_value());
 }
 
 // The beats of an R-R recording as the curve builder reads them.
