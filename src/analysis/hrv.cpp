@@ -96,8 +96,11 @@ HrvFigures computeHrv(const HrvSeries &series, double from, double to)
             continue;
         }
         intervals.add(nn[i]);
-        keptTimes.push_back(times[i]);
-        keptValues.push_back(nn[i]);
+        // The spline needs strictly rising knots.
+        if (keptTimes.empty() || times[i] > keptTimes.back()) {
+            keptTimes.push_back(times[i]);
+            keptValues.push_back(nn[i]);
+        }
         if (i > first && !series.isArtefact(i - 1)) {
             const double d = nn[i] - nn[i - 1];
             differences.add(d);

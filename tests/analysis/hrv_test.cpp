@@ -163,6 +163,20 @@ TEST(Hrv, StretchTakesTheBeatsBetweenItsBoundsIncluded)
     EXPECT_FALSE(one.pnn50.has_value());
 }
 
+// Times that stand still or run short are no reason to fail: the figures stay finite.
+TEST(Hrv, UnevenInputGivesFiniteFigures)
+{
+    std::vector<double> intervals = repeated({700, 760}, 300);
+    std::vector<double> times;
+    for (std::size_t i = 0; i < 250; ++i)
+        times.push_back(double(i / 2) * 1.46); // every time twice, and 50 missing at the end
+    const HrvFigures f = whole(HrvSeries(intervals, times));
+    EXPECT_EQ(f.beats, 300u);
+    ASSERT_TRUE(f.spectrum.has_value());
+    EXPECT_TRUE(std::isfinite(f.spectrum->lf));
+    EXPECT_TRUE(std::isfinite(f.spectrum->hf));
+}
+
 TEST(Hrv, SplineThroughKnotsAndExactOnLines)
 {
     const std::vector<double> t{0.0, 0.7, 1.5, 2.0, 3.25};
