@@ -120,3 +120,33 @@ TEST_F(HrvWindowTest, CaptionsInBothLanguages)
 }
 
 } // namespace
+
+// The tab's figures in the default locale, an en dash where a figure is not available.
+TEST(HrvFigureTexts, FollowTheLocaleAndMarkMissingFigures)
+{
+    HrvFigures f;
+    f.beats = 1234;
+    f.meanNn = 661.17;
+    f.rmssd = 26.04;
+    HrvSpectrum spectrum;
+    spectrum.lf = 1687.7;
+    spectrum.hf = 234.1;
+    spectrum.lfHf = 7.2094;
+    f.spectrum = spectrum;
+    const struct
+    {
+        QLocale::Language language;
+        const char *meanNn, *lfHf;
+    } rows[] = {{QLocale::English, "661.2", "7.21"}, {QLocale::Danish, "661,2", "7,21"}};
+    const QLocale before;
+    for (const auto &row : rows) {
+        QLocale::setDefault(QLocale(row.language));
+        const HrvFigureTexts t = hrvFigureTexts(f);
+        EXPECT_EQ(t.meanNn, row.meanNn);
+        EXPECT_EQ(t.lfHf, row.lfHf);
+        EXPECT_EQ(t.lf, "1688");
+        EXPECT_EQ(t.sdnn, "–");
+        EXPECT_EQ(t.pnn50, "–");
+    }
+    QLocale::setDefault(before);
+}
