@@ -300,10 +300,11 @@ namespace {
 
 TEST(HrvCsv, FiguresThenBeatsWithArtefactFlags)
 {
+    const QLocale before;
     QLocale::setDefault(QLocale(QLocale::Danish)); // a comma locale changes nothing
     const HrvSeries s = seriesOf({800, 900, 1600, 800, 900, 800, 900, 800}, 500);
     const QByteArray csv = hrvCsv(s, whole(s));
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(before);
     const QList<QByteArray> lines = csv.split('\n');
     ASSERT_EQ(lines.size(), 1 + 12 + 1 + 1 + 8 + 1); // the text ends with a line break
     EXPECT_EQ(lines[0], "figure,value");
