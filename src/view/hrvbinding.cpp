@@ -61,6 +61,13 @@ void followHrvStretch(const ViewControls &c)
 {
     if (!c.hrvTab || !c.hrvTab->hasBeats())
         return;
+    // Unzoomed, the chart spans only the beats it draws, and the heart-rate filter may
+    // leave out many of a resting recording; the figures then cover every beat.
+    if (c.Chart1->chart().axis(AxisId::Bottom).isAutomatic()) {
+        const std::vector<double> &times = c.hrvTab->series().beatTimes();
+        c.hrvTab->showStretch(times.front(), times.back());
+        return;
+    }
     c.hrvTab->showStretch(secondsOf(*c.hrvTab, c.Chart1->axisMinimum(AxisId::Bottom)),
                           secondsOf(*c.hrvTab, c.Chart1->axisMaximum(AxisId::Bottom)));
 }

@@ -16,7 +16,8 @@ namespace zorvan {
 void bindHrvTab(const ViewControls &controls, const Recording &recording, std::vector<double> intervalsMs,
                 std::vector<double> beatTimes);
 
-// The figures of the stretch of the bottom axis of Chart1, as it shows now.
+// The figures of the stretch of the bottom axis of Chart1 as it shows now once it
+// is zoomed or panned; of the whole recording while the axis is automatic.
 void followHrvStretch(const ViewControls &controls);
 
 // The artefact marks are shown with the heart-rate curve and hidden with it.

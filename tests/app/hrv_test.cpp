@@ -101,6 +101,21 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     EXPECT_TRUE(gatherReportInput(*window, window->recording(), QString()).hrvLines.isEmpty());
 }
 
+// At rest the heart rate lies below the filter's lower limit (80) and the chart draws
+// nothing; the unzoomed figures still take every beat.
+TEST_F(HrvWindowTest, RestingRecordingBelowTheHeartRateFilter)
+{
+    QByteArray text = "[Params]\nVersion=106\nSMode=000000000\nDate=20120808\nStartTime=06:00:00.0\n"
+                      "Length=00:02:30.0\nInterval=238\nStartDelay=0\n\n[Note]\n\n[HRData]\n";
+    for (int i = 0; i < 150; ++i)
+        text += i % 2 == 0 ? "980\n" : "1020\n";
+    openThroughDialog(writeFile("rest.hrm", text));
+    ASSERT_TRUE(tabShown());
+    EXPECT_EQ(tab()->figures().beats, 150u);
+    EXPECT_NEAR(*tab()->figures().rmssd, 40.0, 1e-9);
+    EXPECT_TRUE(tab()->figures().spectrum.has_value());
+}
+
 TEST_F(HrvWindowTest, CaptionsInBothLanguages)
 {
     openThroughDialog(writeFile("rr.hrm", rrRecording()));
