@@ -421,14 +421,15 @@ BENCHMARK(PanStep)->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);
 
 namespace {
 
-// A day of beat-to-beat times (about 100,000 beats) with breathing and slower waves.
+// A day of beat-to-beat times (about 130,000 beats, heart rate 80 to 105 so that the
+// default filter draws them all) with breathing and slower waves.
 QByteArray beatsText()
 {
     QByteArray text = "[Params]\r\nVersion=106\r\nSMode=000000000\r\nDate=20250601\r\nStartTime=06:00:00.0\r\n"
                       "Length=24:00:00.0\r\nInterval=238\r\nStartDelay=0\r\n[Note]\r\nDay of beats\r\n[HRData]\r\n";
     double t = 0;
     for (int i = 0; t < 86400.0; ++i) {
-        const int v = 860 + int(60 * std::sin(t / 1200.0) + 30 * std::sin(t * 0.63) + 15 * std::sin(t * 1.57)) +
+        const int v = 650 + int(40 * std::sin(t / 1200.0) + 20 * std::sin(t * 0.63) + 10 * std::sin(t * 1.57)) +
                       (i % 13) - 6;
         t += v / 1000.0;
         text += QByteArray::number(i % 3000 == 2999 ? 2 * v : v) + "\r\n";
