@@ -256,8 +256,17 @@ void drawLegend(const Frame &f)
     for (const LegendEntry &e : f.layout.legendEntries) {
         const double symbol = legend.symbolWidth * u;
         const double cy = e.box.center().y();
-        p.setPen(QPen(e.color, 3 * u, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(e.box.left() + 2 * u, cy), QPointF(e.box.left() + symbol - 2 * u, cy));
+        const Series &series = f.chart.series(e.seriesIndex);
+        if (series.isLineVisible()) {
+            p.setPen(QPen(e.color, 3 * u, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(e.box.left() + 2 * u, cy), QPointF(e.box.left() + symbol - 2 * u, cy));
+        } else {
+            // A scatter shows its mark.
+            const double r = series.markSize() * u;
+            p.setPen(QPen(e.color.darker(120), 0.8 * u));
+            p.setBrush(e.color);
+            p.drawEllipse(QPointF(e.box.left() + symbol / 2, cy), r, r);
+        }
         p.setPen(legend.textColor);
         p.drawText(QRectF(e.box.left() + symbol + 4 * u, e.box.top(), e.box.width() - symbol - 4 * u,
                           e.box.height()),

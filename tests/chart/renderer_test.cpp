@@ -329,3 +329,29 @@ TEST(Renderer, ShadedBandsFillTheirStretchOfTheBottomAxis)
         EXPECT_TRUE(colourNear(image, where(chart, 0.8, y), Qt::white, 0)) << y;
     }
 }
+
+// In the legend a line series shows a stroke and a scatter its mark.
+TEST(Renderer, LegendShowsAScattersMarkInsteadOfAStroke)
+{
+    Chart chart = plainChart();
+    chart.legend().visible = true;
+    for (bool line : {true, false}) {
+        Series s;
+        s.setColor(line ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        s.setTitle(line ? "Line" : "Marks");
+        s.setLineVisible(line);
+        s.setPointMarks(PointMarks::Circle);
+        s.add(0.5, 50);
+        chart.addSeries(s);
+    }
+    const QImage image = renderImage(chart, ImageSize);
+    const ChartLayout layout = computeLayout(chart, QRectF(image.rect()));
+    ASSERT_EQ(layout.legendEntries.size(), 2u);
+    const double symbol = chart.legend().symbolWidth;
+    for (const LegendEntry &e : layout.legendEntries) {
+        const QColor colour = e.seriesIndex == 0 ? QColor(0, 0, 255) : QColor(255, 0, 0);
+        const double cy = e.box.center().y();
+        EXPECT_TRUE(colourNear(image, QPointF(e.box.left() + symbol / 2, cy), colour, 0)) << e.seriesIndex;
+        EXPECT_EQ(colourNear(image, QPointF(e.box.left() + 4, cy), colour, 0), e.seriesIndex == 0) << e.seriesIndex;
+    }
+}
