@@ -29,18 +29,19 @@
 //   artefact between two beats removes both differences it takes part in, so
 //   no difference ever spans a gap.
 // - rmssd: root mean square of d; pnn50: share of |d| > 50 ms, in percent.
-// - sd1, sd2: spread of the Poincaré plot (NN(i), NN(i+1)) over the same pairs,
-//   across and along the line of identity: sd1 = SD(d) / √2 and
+// - sd1, sd2: spread of the Poincaré plot (NN(i), NN(i+1)) across and along the
+//   line of identity: sd1 = SD(d) / √2 over the differences above and
 //   sd2 = √(2·sdnn² − sd1²), with SD the sample standard deviation.
 // - Spectrum, when the stretch holds at least kMinSpectrumSeconds of recording
-//   (the sum of all its intervals, artefacts included): the NN values at their beat times
-//   are interpolated with a natural cubic spline at kResampleHz, starting at the
+//   (the sum of all its intervals, artefacts included): the NN values at their
+//   beat times are interpolated with a natural cubic spline at kResampleHz, starting at the
 //   first NN beat; the least-squares line is removed from the samples. Welch's
 //   method: Hann-windowed (periodic) segments of kSegmentSeconds with 50 %
 //   overlap, trailing samples that fill no whole segment left out; a stretch
 //   shorter than one segment is one segment of all its samples. Each segment's
-//   one-sided power spectral density is 2·|X(k)|² / (fs · Σw²) in ms²/Hz (the
-//   0 and fs/2 bins not doubled); the segments' densities are averaged.
+//   one-sided power spectral density is 2·|X(k)|² / (fs · Σw²) in ms²/Hz (bin 0,
+//   and the fs/2 bin of an even length, not doubled); the segments' densities
+//   are averaged. Bins run from 0 to fs/2 at fs / segment length.
 // - lf, hf: density × bin width summed over the bins with 0.04 <= f < 0.15 Hz and
 //   0.15 <= f < 0.40 Hz, in ms²; lfHf = lf / hf, absent when hf is 0.
 namespace zorvan {
