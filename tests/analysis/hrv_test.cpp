@@ -292,12 +292,6 @@ TEST(Hrv, RealRecordingMatchesTheReferenceFigures)
     within(f.spectrum->lfHf, 7.2, 0.10);
 }
 
-} // namespace
-} // namespace zorvan
-
-namespace zorvan {
-namespace {
-
 TEST(HrvCsv, FiguresThenBeatsWithArtefactFlags)
 {
     const QLocale before;
