@@ -20,12 +20,17 @@
 
 #include "ui_vektaunit.h"
 
+#include "hrm/commands/ids.h"
+
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QMimeData>
+#include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
 
@@ -45,6 +50,19 @@ QString droppedHrmFile(const QMimeData *mime)
     }
     return {};
 }
+
+// The keys of a standard command on this platform, or `fallback` where the
+// platform has none (Quit has none on some).
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequence &fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys << fallback;
+    return keys;
+}
+
+// The share of the screen's free area the window takes at its first start.
+constexpr double FirstStartShare = 0.8;
 
 } // namespace
 
@@ -70,7 +88,9 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     setDesignColors();
     connectHandlers();
     linkLanguage();
+    setUpShortcuts();
     FormCreate();
+    restoreWindowLayout();
     m_newFileForm = new TNewFileForm(
         ui->Memo1, [this](const QString &path) { m_openDialog.fileName = path; }, this);
     m_newFileForm->hide();
@@ -123,6 +143,8 @@ void TVektaForm::bindMenuItems()
         {ui->Printgraphics1, ui->PrintHR},
         {ui->PrintGraph1, ui->PrintGraph},
         {ui->Exit1, ui->Exit},
+        {ui->Save1, ui->Save},
+        {ui->SaveAs1, ui->SaveAs},
         {ui->Dansk2, ui->Dansk1},
         {ui->English2, ui->English1},
     };
@@ -135,6 +157,10 @@ void TVektaForm::bindMenuItems()
             item->setCheckable(action->isCheckable());
             item->setChecked(action->isChecked());
             item->setEnabled(action->isEnabled());
+            // Shown beside the item; the action's own binding does the work, so the
+            // item's copy acts only inside the open menu and never clashes with it.
+            item->setShortcuts(action->shortcuts());
+            item->setShortcutContext(Qt::WidgetShortcut);
         };
         copy();
         connect(action, &QAction::changed, item, copy);
@@ -293,6 +319,13 @@ void TVektaForm::connectHandlers()
     connect(ui->PrintHR, &QAction::triggered, this, &TVektaForm::PrintHRExecute);
     for (QAction *language : {ui->Dansk1, ui->English1})
         connect(language, &QAction::triggered, this, [this, language] { LanguageExecute(language); });
+    connect(ui->Save, &QAction::triggered, this, &TVektaForm::SpeedButton6Click);
+    connect(ui->SaveAs, &QAction::triggered, this, &TVektaForm::SaveAsExecute);
+    connect(ui->OpenRecent1, &QMenu::aboutToShow, this, &TVektaForm::fillRecentMenu);
+    connect(ui->ClearRecent1, &QAction::triggered, this, [this] {
+        m_recentFiles.clear();
+        fillRecentMenu();
+    });
     connect(ui->Homepage1, &QAction::triggered, this, &TVektaForm::Homepage1Click);
     connect(ui->About1, &QAction::triggered, this, &TVektaForm::About1Click);
 
@@ -352,6 +385,73 @@ void TVektaForm::linkLanguage()
     Language::dispatcher().link(*m_language);
 }
 
+// The standard keys of the file commands, F5 for Update. The actions are the
+// window's own, so their keys work wherever the focus is in the window.
+void TVektaForm::setUpShortcuts()
+{
+    const struct
+    {
+        QAction *action;
+        QKeySequence::StandardKey key;
+        QKeySequence fallback;
+    } bindings[] = {
+        {ui->Open, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ui->New, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui->Save, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ui->SaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {ui->Report, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {ui->Exit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui->Update, QKeySequence::UnknownKey, QKeySequence(Qt::Key_F5)}, // F5 alone, on every platform
+    };
+    for (const auto &b : bindings) {
+        b.action->setShortcuts(standardKeys(b.key, b.fallback));
+        b.action->setShortcutContext(Qt::WindowShortcut);
+        addAction(b.action);
+    }
+}
+
+void TVektaForm::rememberFile(const QString &path)
+{
+    m_recentFiles = withRecentFile(m_recentFiles, path);
+    fillRecentMenu();
+}
+
+// One item a file, "&1" to "&8" for the keyboard; a file that is not there now
+// is greyed. The list's own "Clear list" stays at the end.
+void TVektaForm::fillRecentMenu()
+{
+    QMenu *menu = ui->OpenRecent1;
+    for (QAction *item : menu->actions()) {
+        if (item->property("recentFile").isValid()) {
+            menu->removeAction(item);
+            item->deleteLater();
+        }
+    }
+    QAction *before = menu->actions().value(0);
+    for (int i = 0; i < m_recentFiles.size(); ++i) {
+        const QString path = m_recentFiles[i];
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(u'&', QStringLiteral("&&"));
+        auto *item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), menu);
+        item->setProperty("recentFile", path);
+        item->setEnabled(QFileInfo::exists(path));
+        connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+        menu->insertAction(before, item);
+    }
+    ui->ClearRecent1->setEnabled(!m_recentFiles.isEmpty());
+}
+
+void TVektaForm::openRecentFile(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        m_recentFiles.removeAll(path);
+        fillRecentMenu();
+        dialogs().message(this, ids(u"IDS_RecentMissing").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openFile(path);
+}
+
 void TVektaForm::FormCreate()
 {
     ui->Label30->setText(QStringLiteral("...."));
@@ -385,6 +485,7 @@ bool TVektaForm::openFile(const QString &path)
     // The selection cache holds the lines the editor has only now been filled with.
     m_editorSelection.attach(ui->Memo1->document());
     ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
+    rememberFile(path);
     return true;
 }
 
@@ -434,12 +535,38 @@ void TVektaForm::SpeedButton6Click()
     RebuildGraphs();
 }
 
+void TVektaForm::SaveAsExecute()
+{
+    FileDialogRequest request;
+    request.title = ids(u"IDS_SaveAsTitle");
+    request.directory = m_currentFile.isEmpty() ? m_openDialog.directory : QFileInfo(m_currentFile).absolutePath();
+    request.fileName = m_currentFile.isEmpty() ? QString() : QFileInfo(m_currentFile).fileName();
+    request.filter = fileDialogFilter(ids(u"IDS_10"));
+    request.defaultSuffix = QStringLiteral("hrm");
+    const std::optional<QString> chosen = dialogs().saveFileName(this, request);
+    if (!chosen)
+        return;
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    if (!saveEditorToCurrentFile(m_fileControls, path))
+        return;
+    m_currentFile = path;
+    ui->StaticText1->setText(QFileInfo(path).fileName());
+    m_openDialog.fileName = path;
+    rememberFile(path);
+    RebuildGraphs();
+}
+
 void TVektaForm::NewExecute()
 {
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return;
     NewFileOpening opening;
-    opening.loadHrmFile = [this](const QString &path) { return LoadHrmFile(path); };
+    opening.loadHrmFile = [this](const QString &path) {
+        const bool loaded = LoadHrmFile(path);
+        if (loaded)
+            rememberFile(path);
+        return loaded;
+    };
     opening.rebuildGraphs = [this] { RebuildGraphs(); };
     opening.setBottomAxisAutomatic = [this] { ui->Chart1->setAxisAutomatic(AxisId::Bottom, true); };
     executeNewFile(*m_newFileForm, opening);
@@ -646,6 +773,35 @@ void TVektaForm::LoadSettings()
     };
     const RestoredSettings restored = zorvan::LoadSettings(*m_store, loadPicture);
     applySettings(*this, restored, settingsHooks(), Language::dispatcher());
+    m_recentFiles = restored.settings.recentFiles();
+    fillRecentMenu();
+    m_storedGeometry = QByteArray::fromBase64(restored.settings.WindowGeometry.toLatin1());
+    m_storedState = QByteArray::fromBase64(restored.settings.WindowState.toLatin1());
+    m_storedPage = restored.settings.ActivePage;
+}
+
+// The size, place, maximised state and tab of the last Exit; at the first start
+// (or when the stored geometry does not fit any screen) a large share of the screen.
+void TVektaForm::restoreWindowLayout()
+{
+    if (m_storedGeometry.isEmpty() || !restoreGeometry(m_storedGeometry))
+        sizeForFirstStart();
+    if (!m_storedState.isEmpty())
+        restoreState(m_storedState);
+    if (m_storedPage > 0 && m_storedPage < ui->PageControl1->count())
+        ui->PageControl1->setCurrentIndex(m_storedPage);
+}
+
+void TVektaForm::sizeForFirstStart()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize size = (QSizeF(free.size()) * FirstStartShare).toSize().expandedTo(minimumSize()).boundedTo(free.size());
+    QRect frame(QPoint(), size);
+    frame.moveCenter(free.center());
+    setGeometry(frame);
 }
 
 bool TVektaForm::SaveSettings()
@@ -658,7 +814,12 @@ bool TVektaForm::SaveSettings()
     state.CadenceUpper = m_recording.CadenceUpper;
     state.SpeedLower = m_recording.SpeedLower;
     state.SpeedUpper = m_recording.SpeedUpper;
-    const SaveResult result = zorvan::SaveSettings(*m_store, settingsFromForm(*this, state, settingsHooks()));
+    Settings settings = settingsFromForm(*this, state, settingsHooks());
+    settings.setRecentFiles(m_recentFiles);
+    settings.WindowGeometry = QString::fromLatin1(saveGeometry().toBase64());
+    settings.WindowState = QString::fromLatin1(saveState().toBase64());
+    settings.ActivePage = ui->PageControl1->currentIndex();
+    const SaveResult result = zorvan::SaveSettings(*m_store, settings);
     if (result.status == SaveResult::Status::WriteFailed) {
         dialogs().message(this, result.errorString);
         return false;

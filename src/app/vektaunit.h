@@ -7,6 +7,7 @@
 #include "view/viewcontrols.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
 
@@ -49,6 +50,8 @@ class TVektaForm : public QMainWindow
     const QString &pictureFileName() const { return m_pictureFileName; }
     const OpenDialogState &OpenDialog1() const { return m_openDialog; }
     const QString &ReportComment() const { return m_reportComment; }
+    // File › Open Recent, most recent first (at most eight full paths).
+    const QStringList &recentFiles() const { return m_recentFiles; }
 
     // Opens `path` as the Open command does after its dialog: asks about unsaved
     // edits, loads, rebuilds and shows the whole recording. False when nothing
@@ -63,6 +66,11 @@ class TVektaForm : public QMainWindow
     void OpenExecute();
     void UpdateExecute();
     void SpeedButton6Click();
+    // Save As: the edited text to a new file, which becomes CurrentFile.
+    void SaveAsExecute();
+    // A file chosen in File › Open Recent; one that no longer exists is removed
+    // from the list with a message.
+    void openRecentFile(const QString &path);
     void NewExecute();
     void SpeedButton13Click();
     void CheckBox1Click(QObject *Sender);
@@ -114,6 +122,11 @@ class TVektaForm : public QMainWindow
     void setDesignColors();
     void connectHandlers();
     void linkLanguage();
+    void setUpShortcuts();
+    void rememberFile(const QString &path);
+    void fillRecentMenu();
+    void restoreWindowLayout();
+    void sizeForFirstStart();
     void collectControls();
     SettingsFormHooks settingsHooks();
 
@@ -126,6 +139,11 @@ class TVektaForm : public QMainWindow
     std::unique_ptr<SettingsStore> m_ownStore;
     SettingsStore *m_store = nullptr;
     QString m_pictureFileName; // OpenPictureDialog1's file name
+    QStringList m_recentFiles;
+    // The window layout LoadSettings found, applied once the window is built.
+    QByteArray m_storedGeometry;
+    QByteArray m_storedState;
+    int m_storedPage = 0;
 
     Recording m_recording;
     QString m_currentFile;

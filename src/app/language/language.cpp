@@ -1,5 +1,7 @@
 #include "app/language/language.h"
 
+#include "app/language/qtcatalogue.h"
+
 #include <QAction>
 
 namespace zorvan {
@@ -41,6 +43,9 @@ namespace Language {
 LanguageDispatcher &dispatcher()
 {
     static LanguageDispatcher instance;
+    // The program's own texts and Qt's switch together.
+    [[maybe_unused]] static const QMetaObject::Connection qtTexts =
+        QObject::connect(&instance, &LanguageDispatcher::languageChanged, &instance, &useQtCatalogue);
     return instance;
 }
 
