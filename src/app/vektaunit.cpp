@@ -197,6 +197,8 @@ void TVektaForm::collectControls()
     f.SpinEdit12 = ui->SpinEdit12;
     f.SpeedButton6 = ui->SpeedButton6;
     f.SpeedButton9 = m_speedButton9;
+    f.EditorNotice = ui->EditorNotice;
+    f.EditorProgress = ui->EditorProgress;
 
     ViewControls &v = m_viewControls;
     v.form = this;
@@ -476,14 +478,24 @@ bool TVektaForm::openFile(const QString &path)
     m_openDialog.fileName = path;
     // The graphs are built from the text just read while the editor's document
     // is being built from the same text, so the chart shows first.
-    const bool loaded =
-        zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path, [this](const TextLines &lines) {
+    return loadAndShow(path);
+}
+
+bool TVektaForm::loadAndShow(const QString &path)
+{
+    // The graphs are built from the text just read while the editor's document
+    // is being built from the same text, so the chart shows first.
+    const bool loaded = zorvan::LoadHrmFile(
+        m_fileControls, m_recording, m_currentFile, path,
+        [this](const TextLines &lines) {
             zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, lines, &m_editorSelection);
+        },
+        [this] {
+            // The selection cache holds the lines the editor has only now been filled with.
+            m_editorSelection.attach(ui->Memo1->document());
         });
     if (!loaded)
         return false;
-    // The selection cache holds the lines the editor has only now been filled with.
-    m_editorSelection.attach(ui->Memo1->document());
     ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
     rememberFile(path);
     return true;
@@ -530,9 +542,17 @@ void TVektaForm::UpdateExecute()
 
 void TVektaForm::SpeedButton6Click()
 {
-    if (!saveEditorToCurrentFile(m_fileControls, m_currentFile))
-        return;
-    RebuildGraphs();
+    switch (saveEditorToCurrentFile(m_fileControls, m_currentFile)) {
+    case SaveOutcome::Saved:
+        RebuildGraphs();
+        break;
+    case SaveOutcome::Reload:
+        loadAndShow(m_currentFile);
+        break;
+    case SaveOutcome::Failed:
+    case SaveOutcome::Cancelled:
+        break;
+    }
 }
 
 void TVektaForm::SaveAsExecute()
@@ -547,7 +567,8 @@ void TVektaForm::SaveAsExecute()
     if (!chosen)
         return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
-    if (!saveEditorToCurrentFile(m_fileControls, path))
+    // The one save routine, with its questions; the chosen file may not exist yet.
+    if (saveEditorText(m_fileControls, path) != SaveOutcome::Saved)
         return;
     m_currentFile = path;
     ui->StaticText1->setText(QFileInfo(path).fileName());

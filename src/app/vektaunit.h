@@ -116,6 +116,8 @@ class TVektaForm : public QMainWindow
     void dropEvent(QDropEvent *event) override;
 
   private:
+    // Loads `path` and shows it, without asking about unsaved edits.
+    bool loadAndShow(const QString &path);
     void FormCreate();
     void buildToolBar();
     void bindMenuItems();

@@ -21,6 +21,7 @@ class ScriptedDialogs : public SilentDialogs
     std::deque<std::optional<QString>> savePictureAnswers;
     std::deque<std::optional<QString>> openPictureAnswers;
     std::deque<zorvan::UnsavedChoice> unsavedAnswers;
+    std::deque<int> askAnswers; // button indexes; an empty queue answers the escape button
     int unsavedQuestions = 0;
     zorvan::FileDialogRequest lastOpenRequest;
     zorvan::FileDialogRequest lastPictureRequest;
@@ -62,6 +63,16 @@ class ScriptedDialogs : public SilentDialogs
         const zorvan::UnsavedChoice choice = unsavedAnswers.front();
         unsavedAnswers.pop_front();
         return choice;
+    }
+
+    int ask(QWidget *parent, const zorvan::Question &question) override
+    {
+        SilentDialogs::ask(parent, question);
+        if (askAnswers.empty())
+            return question.escapeButton;
+        const int answer = askAnswers.front();
+        askAnswers.pop_front();
+        return answer;
     }
 
   private:

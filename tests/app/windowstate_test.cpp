@@ -169,7 +169,8 @@ TEST_F(WindowTest, SaveAsThatCannotWriteChangesNothing)
     ASSERT_TRUE(window->openFile(old));
     script.saveAnswers.push_back(folder.filePath("no/such/folder/x.hrm"));
     find<QAction>("SaveAs")->trigger();
-    EXPECT_EQ(script.messages, QStringList{"Did not find the attached file!"});
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages.front().startsWith("Did not find the attached file!"));
     EXPECT_EQ(window->CurrentFile(), old);
     EXPECT_EQ(window->recentFiles(), QStringList{old});
     script.saveAnswers.push_back(std::nullopt); // cancel
