@@ -20,6 +20,8 @@
 
 #include "ui_vektaunit.h"
 
+#include "format/daytime.h"
+#include "format/numbers.h"
 #include "hrm/commands/ids.h"
 
 #include <QCloseEvent>
@@ -33,6 +35,8 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace zorvan {
 
@@ -59,6 +63,15 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequen
     if (keys.isEmpty())
         keys << fallback;
     return keys;
+}
+
+// The number of points of `series` with x in [from, to].
+int pointsBetween(const Series &series, double from, double to)
+{
+    const std::vector<double> &x = series.xValues();
+    if (series.isSortedByX())
+        return int(std::upper_bound(x.begin(), x.end(), to) - std::lower_bound(x.begin(), x.end(), from));
+    return int(std::count_if(x.begin(), x.end(), [&](double v) { return v >= from && v <= to; }));
 }
 
 // The share of the screen's free area the window takes at its first start.
@@ -385,6 +398,7 @@ void TVektaForm::linkLanguage()
           "SavePictureDialog1.DefaultExt"})
         m_language->setTextSetter(QLatin1String(ignored), [](const QString &) {});
     Language::dispatcher().link(*m_language);
+    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, &TVektaForm::updateChartSummaries);
 }
 
 // The standard keys of the file commands, F5 for Update. The actions are the
@@ -454,6 +468,54 @@ void TVektaForm::openRecentFile(const QString &path)
     openFile(path);
 }
 
+// The charts tell assistive technology what they show: the main chart its time
+// range on screen and the points of the first curve shown in it, the pies the
+// share of each slice, the split-time chart its number of points.
+void TVektaForm::updateChartSummaries()
+{
+    const int language = Language::language();
+    const auto baseName = [language](const char16_t *key) {
+        return LanguageTable::of(LanguageWindow::VektaForm).text(LanguageKind::AccessibleNames, key, language);
+    };
+    const auto setName = [](ChartWidget &chart, const QString &name) {
+        if (chart.accessibleName() != name)
+            chart.setAccessibleName(name);
+    };
+
+    const ChartWidget &main = *ui->Chart1;
+    const double from = main.axisMinimum(AxisId::Bottom);
+    const double to = main.axisMaximum(AxisId::Bottom);
+    QString summary = baseName(u"Chart1");
+    for (int index : {MainSeries::Series1, MainSeries::Series9, MainSeries::Series10}) {
+        const Series &curve = main.series(index);
+        if (!curve.isActive() || curve.isEmpty())
+            continue;
+        summary = ids(u"IDS_ChartSummary")
+                      .arg(summary, formatDayFraction(from, pattern::HhMmSs), formatDayFraction(to, pattern::HhMmSs),
+                           QString::number(pointsBetween(curve, from, to)));
+        break;
+    }
+    setName(*ui->Chart1, summary);
+
+    const std::pair<ChartWidget *, const char16_t *> pies[] = {{ui->Chart2, u"Chart2"}, {ui->Chart4, u"Chart4"}};
+    for (const auto &[pie, key] : pies) {
+        const Series &slices = pie->series(0);
+        double total = 0;
+        for (double value : slices.yValues())
+            total += value;
+        QString text = baseName(key);
+        for (int i = 0; total > 0 && i < slices.count(); ++i) {
+            const QString label = slices.pointLabel(i).isEmpty() ? QString::number(i + 1) : slices.pointLabel(i);
+            text += QStringLiteral(", %1: %2 %").arg(label, QString::number(qRound(100 * slices.y(i) / total)));
+        }
+        setName(*pie, text);
+    }
+
+    const int splitPoints = ui->Chart3->series(MainSeries::Series11).count();
+    setName(*ui->Chart3, splitPoints > 0 ? ids(u"IDS_ChartPoints").arg(baseName(u"Chart3")).arg(splitPoints)
+                                         : baseName(u"Chart3"));
+}
+
 void TVektaForm::FormCreate()
 {
     ui->Label30->setText(QStringLiteral("...."));
@@ -497,6 +559,7 @@ bool TVektaForm::loadAndShow(const QString &path)
     if (!loaded)
         return false;
     ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
+    updateChartSummaries();
     rememberFile(path);
     return true;
 }
@@ -596,6 +659,7 @@ void TVektaForm::NewExecute()
 void TVektaForm::SpeedButton13Click()
 {
     zorvan::SpeedButton13Click(m_viewControls, m_recording, m_dataPerPoint);
+    updateChartSummaries();
 }
 
 void TVektaForm::CheckBox1Click(QObject *Sender)
@@ -625,16 +689,19 @@ void TVektaForm::Chart1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, const QPo
 void TVektaForm::Chart1Zoom()
 {
     ShowSelectionValues();
+    updateChartSummaries();
 }
 
 void TVektaForm::Chart1Scroll()
 {
     ShowSelectionValues();
+    updateChartSummaries();
 }
 
 void TVektaForm::Chart1UndoZoom()
 {
     ShowSelectionValues();
+    updateChartSummaries();
 }
 
 void TVektaForm::UndoExecute()
@@ -669,6 +736,7 @@ void TVektaForm::TrackBar4Change()
 void TVektaForm::TrackBar5Change()
 {
     zorvan::TrackBar5Change(m_viewControls, m_savedBottomMin, m_savedBottomMax);
+    updateChartSummaries();
 }
 
 void TVektaForm::TrackBar7Change()
@@ -752,11 +820,13 @@ void TVektaForm::SetFileActionsEnabled(bool enabled)
 void TVektaForm::RebuildGraphs()
 {
     zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, &m_editorSelection);
+    updateChartSummaries();
 }
 
 void TVektaForm::FillSplitTimes()
 {
     zorvan::FillSplitTimes(m_viewControls, editorLines(*ui->Memo1));
+    updateChartSummaries();
 }
 
 void TVektaForm::ShowSelectionValues()

@@ -129,6 +129,7 @@ class TVektaForm : public QMainWindow
     void fillRecentMenu();
     void restoreWindowLayout();
     void sizeForFirstStart();
+    void updateChartSummaries();
     void collectControls();
     SettingsFormHooks settingsHooks();
 

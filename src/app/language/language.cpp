@@ -36,6 +36,7 @@ void LanguageDispatcher::link(LanguageLink &link)
     if (!m_links.contains(&link))
         m_links.append(&link);
     link.setLanguage(m_language);
+    link.applyAccessibility();
 }
 
 namespace Language {

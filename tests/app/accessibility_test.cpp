@@ -1,0 +1,98 @@
+#include "windowfixture.h"
+
+#include "app/language/language.h"
+
+#include <QAction>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QTabBar>
+#include <QTabWidget>
+
+using namespace zorvan;
+
+namespace {
+
+bool isPartOfQtWidget(const QWidget *widget)
+{
+    const QWidget *parent = widget->parentWidget();
+    return widget->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QAbstractSpinBox *>(parent) ||
+           qobject_cast<const QTabBar *>(parent);
+}
+
+// The controls of the main window a user reaches: what takes focus, and the charts. Parts of Qt's
+// own compound widgets (a spin box's line edit, a tab widget's bar) speak through their owner.
+QList<QWidget *> controls(QWidget &window)
+{
+    QList<QWidget *> result;
+    for (QWidget *widget : window.findChildren<QWidget *>()) {
+        if (widget->window() != &window || isPartOfQtWidget(widget))
+            continue;
+        if (widget->focusPolicy() != Qt::NoFocus || qobject_cast<ChartWidget *>(widget))
+            result << widget;
+    }
+    return result;
+}
+
+QString accessibleText(QWidget *widget, QAccessible::Text kind)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(kind) : QString();
+}
+
+int pointsInView(const ChartWidget &chart)
+{
+    int n = 0;
+    for (double x : chart.series(0).xValues())
+        n += x >= chart.axisMinimum(AxisId::Bottom) && x <= chart.axisMaximum(AxisId::Bottom);
+    return n;
+}
+
+} // namespace
+
+// Every control has a name and a description for assistive technology in both languages, and a
+// control without a visible caption is named in the language shown.
+TEST_F(WindowTest, EveryControlHasAnAccessibleNameAndDescriptionInBothLanguages)
+{
+    const QList<QWidget *> all = controls(*window);
+    ASSERT_GT(all.size(), 50);
+    QHash<QWidget *, QString> englishNames;
+    for (int language : {English, Danish}) {
+        Language::dispatcher().setLanguage(language);
+        for (QWidget *widget : all) {
+            SCOPED_TRACE(widget->objectName().toStdString() + (language == Danish ? " (da)" : " (en)"));
+            const QString name = accessibleText(widget, QAccessible::Name);
+            EXPECT_FALSE(name.isEmpty());
+            EXPECT_FALSE(accessibleText(widget, QAccessible::Description).isEmpty());
+            if (language == English)
+                englishNames.insert(widget, name);
+            else if (!widget->accessibleName().isEmpty())
+                EXPECT_NE(name, englishNames.value(widget));
+        }
+    }
+}
+
+// The main chart's name says what it shows, and follows zooms and the language.
+TEST_F(WindowTest, MainChartNameSummarisesWhatItShows)
+{
+    ChartWidget *chart1 = chart("Chart1");
+    EXPECT_EQ(chart1->accessibleName(), "Heart rate, speed and cadence chart");
+    ASSERT_TRUE(window->openFile(writeFile("ride.hrm", fixtureWorkout())));
+    const int points = chart1->series(0).count();
+    ASSERT_EQ(points, 8);
+    // Eight samples 30 s apart, the first at the end of its interval.
+    EXPECT_EQ(chart1->accessibleName(), "Heart rate, speed and cadence chart, 00:00:30 to 00:04:00, 8 points");
+
+    // Heart rates 100, 120, 140, 90 in zone 1, 155, 160 in zone 2, 175, 180 in zone 3.
+    EXPECT_EQ(chart("Chart2")->accessibleName(), "Heart rate zone pie chart, 1: 50 %, 2: 25 %, 3: 25 %");
+
+    find<QAction>("Zoomin")->trigger();
+    find<QAction>("Zoomin")->trigger();
+    EXPECT_TRUE(chart1->accessibleName().endsWith(QStringLiteral(", %1 points")
+                                                      .arg(pointsInView(*chart1))));
+    EXPECT_LT(pointsInView(*chart1), points);
+
+    Language::dispatcher().setLanguage(Danish);
+    EXPECT_TRUE(chart1->accessibleName().startsWith("Graf over puls, hastighed og kadence, "));
+    EXPECT_TRUE(chart1->accessibleName().endsWith(QStringLiteral(" punkter")));
+    EXPECT_TRUE(chart1->accessibleName().contains(" til "));
+}
