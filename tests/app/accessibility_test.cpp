@@ -5,7 +5,11 @@
 #include <QAction>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QGroupBox>
 #include <QTabBar>
+#include <QToolBar>
+
+#include <set>
 #include <QTabWidget>
 
 using namespace zorvan;
@@ -95,4 +99,60 @@ TEST_F(WindowTest, MainChartNameSummarisesWhatItShows)
     EXPECT_TRUE(chart1->accessibleName().startsWith("Graf over puls, hastighed og kadence, "));
     EXPECT_TRUE(chart1->accessibleName().endsWith(QStringLiteral(" punkter")));
     EXPECT_TRUE(chart1->accessibleName().contains(" til "));
+}
+
+namespace {
+
+// The box a control sits in for the eye: its nearest group box, frame, tab page or tool bar.
+QWidget *groupOf(QWidget *control, QWidget &window)
+{
+    for (QWidget *w = control->parentWidget(); w && w != &window; w = w->parentWidget()) {
+        if (qobject_cast<QGroupBox *>(w) || qobject_cast<QToolBar *>(w) || w->objectName().startsWith("Panel") ||
+            w->objectName().startsWith("TabSheet"))
+            return w;
+    }
+    return &window;
+}
+
+} // namespace
+
+// Tab goes through the boxes one after the other, each box read top to bottom and left to right:
+// it never returns to a box it left, and never jumps up without also moving right.
+TEST_F(WindowTest, TabOrderFollowsTheVisualOrder)
+{
+    window->show();
+    QList<QWidget *> stops;
+    for (QWidget *widget : controls(*window)) {
+        if (widget->focusPolicy() & Qt::TabFocus)
+            stops << widget;
+    }
+    QList<QWidget *> chain;
+    for (QWidget *w = window->nextInFocusChain(); w != window.get(); w = w->nextInFocusChain()) {
+        if (stops.contains(w))
+            chain << w;
+    }
+    ASSERT_EQ(chain.size(), stops.size());
+
+    auto *pages = find<QTabWidget>("PageControl1");
+    QHash<QWidget *, QRect> places;
+    for (int page = 0; page < pages->count(); ++page) {
+        pages->setCurrentIndex(page);
+        for (QWidget *w : chain) {
+            if (w->isVisible())
+                places.insert(w, QRect(w->mapTo(window.get(), QPoint()), w->size()));
+        }
+    }
+    std::set<QWidget *> left;
+    for (qsizetype i = 1; i < chain.size(); ++i) {
+        QWidget *a = chain[i - 1], *b = chain[i];
+        SCOPED_TRACE(a->objectName().toStdString() + " -> " + b->objectName().toStdString());
+        QWidget *boxA = groupOf(a, *window), *boxB = groupOf(b, *window);
+        if (boxA != boxB) {
+            left.insert(boxA);
+            EXPECT_EQ(left.count(boxB), 0u) << "returns to " << boxB->objectName().toStdString();
+            continue;
+        }
+        const QRect ra = places.value(a), rb = places.value(b);
+        EXPECT_FALSE(rb.top() < ra.top() - 4 && rb.left() <= ra.left() + 4);
+    }
 }
