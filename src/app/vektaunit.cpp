@@ -392,8 +392,9 @@ void TVektaForm::ExitExecute()
 {
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return;
-    if (!SaveSettings())
-        return;
+    // Preferences that cannot be written have been reported; Exit still quits,
+    // and the old preferences file is left as it was.
+    SaveSettings();
     m_exitConfirmed = true;
     close();
 }
@@ -637,15 +638,25 @@ SettingsFormHooks TVektaForm::settingsHooks()
 
 void TVektaForm::LoadSettings()
 {
-    const auto loadPicture = [this](const QString &fileName) {
-        const QImage picture(fileName);
-        if (picture.isNull())
+    QStringList problems;
+    const auto loadPicture = [&](const QString &fileName) {
+        const PictureLoad load = loadBackgroundPicture(fileName);
+        if (load.picture.isNull()) {
+            problems << load.error;
             return false;
-        ui->Chart1->setBackgroundImage(picture);
+        }
+        ui->Chart1->setBackgroundImage(load.picture);
         return true;
     };
     const RestoredSettings restored = zorvan::LoadSettings(*m_store, loadPicture);
     applySettings(*this, restored, settingsHooks(), Language::dispatcher());
+    // A file that is not one is refused; the other reasons for nothing being
+    // stored (first run, no access) are no news at start-up, and Exit reports
+    // what keeps it from saving.
+    if (restored.problem.kind == StoreProblem::Kind::NotARegularFile)
+        problems.prepend(storeProblemText(restored.problem));
+    for (const QString &problem : std::as_const(problems))
+        dialogs().message(this, problem);
 }
 
 bool TVektaForm::SaveSettings()
@@ -659,8 +670,10 @@ bool TVektaForm::SaveSettings()
     state.SpeedLower = m_recording.SpeedLower;
     state.SpeedUpper = m_recording.SpeedUpper;
     const SaveResult result = zorvan::SaveSettings(*m_store, settingsFromForm(*this, state, settingsHooks()));
-    if (result.status == SaveResult::Status::WriteFailed) {
-        dialogs().message(this, result.errorString);
+    if (!result.backupPath.isEmpty())
+        dialogs().message(this, backupNoticeText(result.backupPath));
+    if (result.status != SaveResult::Status::Saved) {
+        dialogs().message(this, storeProblemText(result.problem));
         return false;
     }
     return true;

@@ -174,19 +174,19 @@ TEST(SettingsForm, ControlsOfAChildWindowAreNotTheForms)
     EXPECT_EQ(form.spin("SpinEdit1"), 80);
 }
 
-TEST(SettingsForm, RestoreEndedByThePictureLeavesTheRestAsDesigned)
+TEST(SettingsForm, PictureThatCannotBeLoadedCostsNoOtherControl)
 {
     Form form;
     LanguageDispatcher dispatcher;
     applySettings(*form.widget, restore(savedSettings(), false), form.hooks, dispatcher);
-    EXPECT_FALSE(form.checked("CheckBox12")) << "values before the picture are applied";
-    EXPECT_EQ(form.pictureName, QStringLiteral("untouched"));
-    EXPECT_EQ(form.spin("SpinEdit17"), 35);
-    EXPECT_EQ(form.spin("SpinEdit18"), 1);
-    EXPECT_EQ(form.colour("BitBtn13"), Settings().VektaHast1Color);
-    EXPECT_EQ(form.dataPerPoint, 1);
-    EXPECT_EQ(form.placement, 0);
-    EXPECT_EQ(form.comboBox4->currentIndex(), -1);
+    EXPECT_FALSE(form.checked("CheckBox12"));
+    EXPECT_EQ(form.pictureName, QStringLiteral("untouched")) << "the dialog keeps its empty name";
+    EXPECT_EQ(form.spin("SpinEdit17"), 44);
+    EXPECT_EQ(form.spin("SpinEdit18"), 10);
+    EXPECT_EQ(form.colour("BitBtn13"), QColor(1, 2, 3));
+    EXPECT_EQ(form.dataPerPoint, 10);
+    EXPECT_EQ(form.placement, 1);
+    EXPECT_EQ(form.comboBox4->currentIndex(), 1);
 }
 
 TEST(SettingsForm, NoKeyLeavesTheDesignAndEnglish)
