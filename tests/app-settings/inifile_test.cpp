@@ -14,7 +14,10 @@
 #include <chrono>
 #include <future>
 
+#include <csignal>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -272,4 +275,29 @@ TEST(IniStore, MissingConfigurationFolderIsCreated)
     ASSERT_EQ(result.status, SaveResult::Status::Saved);
     EXPECT_TRUE(QFileInfo(store.filePath()).isFile());
     EXPECT_EQ(LoadSettings(store, {}).settings, someSettings());
+}
+
+TEST(IniStore, WriteCutShortLeavesTheOldFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("HRM.ini");
+    const QByteArray before = "; mine\n[software/kestrom/HRM/1.0/generel]\nLanguage=1\n";
+    writeFile(path, before);
+    // Files may grow to 100 bytes only, as on a full disk; the signal that
+    // comes with it is ignored so that the write fails instead.
+    struct rlimit old;
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+    struct rlimit small = old;
+    small.rlim_cur = 100;
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+    IniSettingsStore store(path);
+    const SaveResult result = SaveSettings(store, someSettings());
+    ::setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
+    EXPECT_EQ(result.status, SaveResult::Status::WriteFailed);
+    EXPECT_EQ(result.problem.kind, StoreProblem::Kind::CannotWrite);
+    EXPECT_FALSE(result.problem.reason.isEmpty());
+    EXPECT_EQ(fileBytes(path), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"HRM.ini"}) << "no temporary file is left";
 }

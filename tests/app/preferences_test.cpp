@@ -116,6 +116,9 @@ TEST_F(PreferencesTest, ExitQuitsWhenThePreferencesCannotBeWritten)
              return f + "/plain/kestrom/HRM.ini";
          },
          "could not be created", "kunne ikke oprettes"},
+        // A folder that takes no new files, whatever the user's rights.
+        {"a folder that takes no files", [](const QString &) { return QStringLiteral("/proc/HRM.ini"); },
+         "could not be saved to", "kunne ikke gemmes i"},
     };
     for (const Case &c : cases) {
         for (const int language : {English, Danish}) {

@@ -125,7 +125,7 @@ bool IniSettingsStore::keepUnreadableFile()
         m_problem = {StoreProblem::Kind::CannotBackUp, backup, old.errorString()};
         return false;
     }
-    if (!copy.open(QIODevice::WriteOnly)) {
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         m_problem = {StoreProblem::Kind::CannotBackUp, backup, copy.errorString()};
         return false;
     }
@@ -138,7 +138,7 @@ bool IniSettingsStore::keepUnreadableFile()
             return false;
         }
     }
-    if (!copy.commit()) {
+    if (copy.error() != QFileDevice::NoError || !copy.commit()) {
         m_problem = {StoreProblem::Kind::CannotBackUp, backup, copy.errorString()};
         return false;
     }
@@ -161,9 +161,12 @@ bool IniSettingsStore::close()
     }
     if (m_unreadable && !keepUnreadableFile())
         return false;
+    // Unbuffered: a write that fails (a full disk) must fail here, where it is
+    // seen; QSaveFile does not notice a buffered write that fails at commit().
     QSaveFile file(m_filePath);
     const QByteArray text = m_document.bytes();
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size() ||
+        file.error() != QFileDevice::NoError || !file.commit()) {
         m_problem = {StoreProblem::Kind::CannotWrite, m_filePath, file.errorString()};
         file.cancelWriting();
         return false;
