@@ -28,6 +28,7 @@
 #include <QMimeData>
 #include <QTabBar>
 #include <QToolButton>
+#include <utility>
 
 namespace zorvan {
 
@@ -366,6 +367,9 @@ void TVektaForm::FormCreate()
     SetFileActionsEnabled(true);
     setWindowTitle(QStringLiteral("Zorvan 1.0"));
     releaseSplash();
+    // What went wrong in restoring the preferences is said once the splash is gone.
+    for (const QString &message : std::exchange(m_startupMessages, {}))
+        dialogs().message(this, message);
     RebuildGraphs();
 }
 
@@ -638,11 +642,13 @@ SettingsFormHooks TVektaForm::settingsHooks()
 
 void TVektaForm::LoadSettings()
 {
-    QStringList problems;
+    QString failedPicture;
+    PictureLoad pictureFailure;
     const auto loadPicture = [&](const QString &fileName) {
-        const PictureLoad load = loadBackgroundPicture(fileName);
+        PictureLoad load = loadBackgroundPicture(fileName);
         if (load.picture.isNull()) {
-            problems << load.error;
+            failedPicture = fileName;
+            pictureFailure = std::move(load);
             return false;
         }
         ui->Chart1->setBackgroundImage(load.picture);
@@ -650,13 +656,14 @@ void TVektaForm::LoadSettings()
     };
     const RestoredSettings restored = zorvan::LoadSettings(*m_store, loadPicture);
     applySettings(*this, restored, settingsHooks(), Language::dispatcher());
-    // A file that is not one is refused; the other reasons for nothing being
-    // stored (first run, no access) are no news at start-up, and Exit reports
-    // what keeps it from saving.
+    // Put into words now that the restored language is in force. A file that
+    // is not one is refused; the other reasons for nothing being stored (first
+    // run, no access) are no news at start-up, and Exit reports what keeps it
+    // from saving.
     if (restored.problem.kind == StoreProblem::Kind::NotARegularFile)
-        problems.prepend(storeProblemText(restored.problem));
-    for (const QString &problem : std::as_const(problems))
-        dialogs().message(this, problem);
+        m_startupMessages << storeProblemText(restored.problem);
+    if (!failedPicture.isEmpty())
+        m_startupMessages << pictureLoadMessage(failedPicture, pictureFailure);
 }
 
 bool TVektaForm::SaveSettings()

@@ -29,43 +29,27 @@ constexpr qint64 kMaxPictureFileSize = qint64(256) << 20;
 // Qt's own limit for a decoded picture, in megabytes.
 constexpr int kAllocationLimitMb = 256;
 
-QString pictureError(const QString &fileName, const QString &reason)
+PictureLoad failed(PictureLoad::Failure failure, const QString &reason = {})
 {
-    QString text = inLanguage(QStringLiteral("Billedet kunne ikke indlæses:\n"),
-                              QStringLiteral("The picture could not be loaded:\n")) +
-                   QDir::toNativeSeparators(fileName);
-    if (!reason.isEmpty())
-        text += u'\n' + reason;
-    return text;
-}
-
-QString readFailure(const RegularFileRead &read)
-{
-    switch (read.status) {
-    case RegularFileRead::Status::Missing:
-        return inLanguage(QStringLiteral("Filen findes ikke."), QStringLiteral("The file does not exist."));
-    case RegularFileRead::Status::Folder:
-        return inLanguage(QStringLiteral("Det er en mappe."), QStringLiteral("It is a folder."));
-    case RegularFileRead::Status::Special:
-        return inLanguage(QStringLiteral("Det er ikke en almindelig fil."), QStringLiteral("It is not a regular file."));
-    case RegularFileRead::Status::TooLarge:
-        return inLanguage(QStringLiteral("Filen er for stor."), QStringLiteral("The file is too large."));
-    case RegularFileRead::Status::Failed:
-    case RegularFileRead::Status::Read:
-        break;
-    }
-    return read.reason;
+    PictureLoad load;
+    load.failure = failure;
+    load.reason = reason;
+    return load;
 }
 
 } // namespace
 
 PictureLoad loadBackgroundPicture(const QString &fileName)
 {
-    PictureLoad result;
+    using Failure = PictureLoad::Failure;
     const RegularFileRead read = readRegularFile(fileName, kMaxPictureFileSize);
-    if (!read.isRead()) {
-        result.error = pictureError(fileName, readFailure(read));
-        return result;
+    switch (read.status) {
+    case RegularFileRead::Status::Read: break;
+    case RegularFileRead::Status::Missing: return failed(Failure::Missing);
+    case RegularFileRead::Status::Folder: return failed(Failure::Folder);
+    case RegularFileRead::Status::Special: return failed(Failure::NotARegularFile);
+    case RegularFileRead::Status::TooLarge: return failed(Failure::TooLarge);
+    case RegularFileRead::Status::Failed: return failed(Failure::Unreadable, read.reason);
     }
     QBuffer buffer;
     buffer.setData(read.bytes);
@@ -74,20 +58,53 @@ PictureLoad loadBackgroundPicture(const QString &fileName)
     const bool allowed = std::find_if(std::begin(kPictureFormats), std::end(kPictureFormats), [&](const char *f) {
                              return format == f;
                          }) != std::end(kPictureFormats);
-    if (!allowed) {
-        result.error = pictureError(fileName, inLanguage(QStringLiteral("Filen er ikke et BMP-, ICO-, JPEG- eller PNG-billede."),
-                                                         QStringLiteral("The file is not a BMP, ICO, JPEG or PNG picture.")));
-        return result;
-    }
+    if (!allowed)
+        return failed(Failure::NotAllowedKind);
     buffer.seek(0);
     // The decoder is the one the content named, and no other.
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
     reader.setAllocationLimit(kAllocationLimitMb);
-    result.picture = reader.read();
-    if (result.picture.isNull())
-        result.error = pictureError(fileName, reader.errorString());
-    return result;
+    PictureLoad load;
+    load.picture = reader.read();
+    if (load.picture.isNull())
+        return failed(Failure::Unreadable, reader.errorString());
+    return load;
+}
+
+QString pictureLoadMessage(const QString &fileName, const PictureLoad &load)
+{
+    using Failure = PictureLoad::Failure;
+    QString reason;
+    switch (load.failure) {
+    case Failure::None:
+        return {};
+    case Failure::Missing:
+        reason = inLanguage(QStringLiteral("Filen findes ikke."), QStringLiteral("The file does not exist."));
+        break;
+    case Failure::Folder:
+        reason = inLanguage(QStringLiteral("Det er en mappe."), QStringLiteral("It is a folder."));
+        break;
+    case Failure::NotARegularFile:
+        reason = inLanguage(QStringLiteral("Det er ikke en almindelig fil."), QStringLiteral("It is not a regular file."));
+        break;
+    case Failure::TooLarge:
+        reason = inLanguage(QStringLiteral("Filen er for stor."), QStringLiteral("The file is too large."));
+        break;
+    case Failure::NotAllowedKind:
+        reason = inLanguage(QStringLiteral("Filen er ikke et BMP-, ICO-, JPEG- eller PNG-billede."),
+                            QStringLiteral("The file is not a BMP, ICO, JPEG or PNG picture."));
+        break;
+    case Failure::Unreadable:
+        reason = load.reason;
+        break;
+    }
+    QString text = inLanguage(QStringLiteral("Billedet kunne ikke indlæses:\n"),
+                              QStringLiteral("The picture could not be loaded:\n")) +
+                   QDir::toNativeSeparators(fileName);
+    if (!reason.isEmpty())
+        text += u'\n' + reason;
+    return text;
 }
 
 QString pictureDialogFilter()
@@ -120,7 +137,7 @@ void SpeedButton11Click(const ViewControls &c, QString &pictureFileName)
     pictureFileName = *chosen;
     const PictureLoad load = loadBackgroundPicture(*chosen);
     if (load.picture.isNull()) {
-        dialogs().message(c.form, load.error);
+        dialogs().message(c.form, pictureLoadMessage(*chosen, load));
         return;
     }
     c.Chart1->setBackgroundImage(load.picture);

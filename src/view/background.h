@@ -23,8 +23,10 @@ void ComboBox4Change(const ViewControls &controls);
 // A background picture read from a file, or why it could not be.
 struct PictureLoad
 {
+    enum class Failure { None, Missing, Folder, NotARegularFile, TooLarge, NotAllowedKind, Unreadable };
     QImage picture; // null when the file could not be loaded
-    QString error;  // the message for the user, in the active language, with the path and the reason
+    Failure failure = Failure::None;
+    QString reason; // the system's or the decoder's words, for Unreadable
 };
 
 // Loads a background picture. Only a regular file is opened (a FIFO or device
@@ -33,6 +35,10 @@ struct PictureLoad
 // PNG): an SVG, which could fetch other files, is refused whatever its name,
 // and the picture must decode within Qt's allocation limit.
 PictureLoad loadBackgroundPicture(const QString &fileName);
+
+// The message for a picture that could not be loaded, in the active language,
+// with the file's path and the reason on lines of their own.
+QString pictureLoadMessage(const QString &fileName, const PictureLoad &load);
 
 // The picture dialog's filter: the picture kinds the installed image readers
 // can load, of bmp, ico, jpg, jpeg, png, emf and wmf.

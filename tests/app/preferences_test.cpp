@@ -27,7 +27,7 @@ using namespace zorvan;
 namespace {
 
 const QByteArray kStoredValues = "[software/kestrom/HRM/1.0/generel]\n"
-                                 "Language=2\n"
+                                 "Language=1\n"
                                  "VektaPulsHigh=190\n"
                                  "VektaGitterVer=1\n"
                                  "VektaPictureFileName=%1\n"
@@ -197,6 +197,7 @@ TEST_F(PreferencesTest, PictureThatFailsCostsOnlyThePicture)
         startWith(path);
         ASSERT_EQ(script.messages.size(), 1);
         EXPECT_TRUE(script.messages[0].contains(picture));
+        EXPECT_TRUE(script.messages[0].startsWith("Billedet kunne ikke indlæses")) << "in the restored language";
         EXPECT_TRUE(chart("Chart1")->chart().background().image.isNull());
         EXPECT_EQ(find<QSpinBox>("SpinEdit2")->value(), 190);
         EXPECT_TRUE(find<QCheckBox>("CheckBox8")->isChecked());
@@ -288,10 +289,10 @@ TEST(BackgroundPicture, OnlyRegularRasterFilesWithinTheLimitsLoad)
         EXPECT_FALSE(watchdog.fired()) << "the FIFO was opened";
         EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
         EXPECT_EQ(!load.picture.isNull(), c.loads);
-        EXPECT_EQ(load.error.isEmpty(), c.loads);
+        EXPECT_EQ(load.failure == PictureLoad::Failure::None, c.loads);
         if (c.loads)
             EXPECT_EQ(load.picture.pixelColor(1, 1).red() > 200, true);
         else
-            EXPECT_TRUE(load.error.contains(QDir::toNativeSeparators(c.path))) << load.error.toStdString();
+            EXPECT_TRUE(pictureLoadMessage(c.path, load).contains(QDir::toNativeSeparators(c.path)));
     }
 }
