@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -77,6 +78,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     DocumentStore reread(again);
     const zorvan::RestoredSettings second = zorvan::LoadSettings(reread, anyPicture);
     check(second.restored.all());
-    check(second.settings == s);
+    // A band limit that is 0 reads as 80 (lower) or 100 (upper) the next time.
+    zorvan::Settings expected = s;
+    for (auto [limit, replacement] : {std::pair{&zorvan::Settings::VektaKadenceLower, 80},
+                                      std::pair{&zorvan::Settings::VektaKadenceUpper, 100},
+                                      std::pair{&zorvan::Settings::VektaHastLower, 80},
+                                      std::pair{&zorvan::Settings::VektaHastUpper, 100}}) {
+        if (expected.*limit == 0)
+            expected.*limit = replacement;
+    }
+    check(second.settings == expected);
     return 0;
 }

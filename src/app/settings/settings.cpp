@@ -270,6 +270,7 @@ SaveResult SaveSettings(SettingsStore &store, const Settings &settings)
     if (!store.close()) {
         result.status = SaveResult::Status::WriteFailed;
         result.problem = store.problem();
+        return result;
     }
     result.backupPath = store.backupPath();
     return result;

@@ -129,7 +129,7 @@ struct SaveResult
     };
     Status status = Status::Saved;
     StoreProblem problem;  // why, when not saved
-    QString backupPath;    // set when an unreadable old file was kept under this name
+    QString backupPath;    // when saved: the name an unreadable old file was kept under before it was replaced
 };
 
 // Writes VektaPath as "Vektapath" when not empty, then Language, then the
