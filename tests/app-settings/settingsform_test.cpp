@@ -229,3 +229,29 @@ TEST(SettingsForm, ReadBackGivesWhatWasRestoredWithTheBandsOfTheLastRebuild)
     EXPECT_TRUE(noFile.VektaPath.isEmpty()) << "no file opened: the stored folder stays";
     EXPECT_EQ(noFile.VektaPictureMode, -1);
 }
+
+TEST(SettingsForm, EveryStoreProblemIsSaidInBothLanguagesWithPathAndReason)
+{
+    using Kind = StoreProblem::Kind;
+    const Kind kinds[] = {Kind::NoLocation,  Kind::CannotCreateFolder, Kind::NotARegularFile,
+                          Kind::IsAFolder,   Kind::CannotRead,         Kind::CannotBackUp,
+                          Kind::CannotWrite, Kind::ValueRefused};
+    for (const Kind kind : kinds) {
+        SCOPED_TRACE(int(kind));
+        const StoreProblem problem{kind, QStringLiteral("/home/ann/.config/kestrom/HRM.ini"),
+                                   QStringLiteral("No space left on device")};
+        Language::dispatcher().setLanguage(Danish);
+        const QString danish = storeProblemText(problem);
+        Language::dispatcher().setLanguage(English);
+        const QString english = storeProblemText(problem);
+        EXPECT_NE(danish, english);
+        for (const QString &text : {danish, english}) {
+            EXPECT_FALSE(text.isEmpty());
+            if (kind != Kind::NoLocation) {
+                EXPECT_TRUE(text.contains(problem.path)) << text.toStdString();
+                EXPECT_TRUE(text.contains(problem.reason)) << text.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(storeProblemText(StoreProblem()).isEmpty());
+}

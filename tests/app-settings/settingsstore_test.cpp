@@ -143,7 +143,9 @@ TEST(IniStore, WithoutAFileNameNothingOpens)
 {
     IniSettingsStore store{QString()};
     EXPECT_FALSE(LoadSettings(store, {}).keyOpened);
-    EXPECT_EQ(SaveSettings(store, Settings()).status, SaveResult::Status::NotOpened);
+    const SaveResult result = SaveSettings(store, Settings());
+    EXPECT_EQ(result.status, SaveResult::Status::NotOpened);
+    EXPECT_EQ(result.problem.kind, StoreProblem::Kind::NoLocation) << "said, not silent";
 }
 
 TEST(IniStore, FolderWhereTheFileShouldBeIsReported)
