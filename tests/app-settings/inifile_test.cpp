@@ -116,7 +116,9 @@ TEST(IniDocument, OnlyTextFilesCount)
     EXPECT_TRUE(IniDocument::isText("; S\xF8ren\r\n[k]\tx=1\f\n"));
     EXPECT_FALSE(IniDocument::isText(QByteArray("\xFF\xFE[\0k\0]\0", 8)));
     EXPECT_FALSE(IniDocument::isText(QByteArray("[k]\nx=1\0", 8)));
-    EXPECT_FALSE(IniDocument::isText("[k]\nx=\x01\x02"));
+    EXPECT_FALSE(IniDocument::isText(QByteArray("\xFE\xFF\0[\0k\0]", 8)));
+    // A stray control character does not cost the file its other values.
+    EXPECT_TRUE(IniDocument::isText("[k]\nx=\x1b[1m\x01\n"));
 }
 
 TEST(IniStore, SaveKeepsEveryByteThatIsNotOneOfItsValues)

@@ -121,12 +121,9 @@ bool IniDocument::isText(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4)))
         return false;
-    for (const char c : bytes) {
-        const auto u = static_cast<unsigned char>(c);
-        if (u < 0x20 && u != '\t' && u != '\n' && u != '\r' && u != '\f')
-            return false;
-    }
-    return true;
+    // UTF-16 and UTF-32 hold a NUL in every ASCII character, binary files
+    // nearly always somewhere; 8-bit and UTF-8 text never.
+    return !bytes.contains('\0');
 }
 
 std::optional<QString> IniDocument::groupPathAt(qsizetype line) const

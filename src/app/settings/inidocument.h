@@ -28,8 +28,8 @@ public:
     // The bytes are taken as they are; check isText() first.
     explicit IniDocument(const QByteArray &bytes);
 
-    // Whether `bytes` can be an INI text: no UTF-16 or UTF-32 byte-order mark,
-    // no NUL and no control character other than tab, line ends and form feed.
+    // Whether `bytes` can be an INI text: no UTF-16 or UTF-32 byte-order mark
+    // and no NUL. Other control characters are kept like any other byte.
     static bool isText(const QByteArray &bytes);
 
     bool hasGroup(const QString &path) const;
