@@ -35,6 +35,7 @@
 #include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
+#include <utility>
 
 #include <algorithm>
 
@@ -530,6 +531,9 @@ void TVektaForm::FormCreate()
     SetFileActionsEnabled(true);
     setWindowTitle(QStringLiteral("Zorvan 1.0"));
     releaseSplash();
+    // What went wrong in restoring the preferences is said once the splash is gone.
+    for (const QString &message : std::exchange(m_startupMessages, {}))
+        dialogs().message(this, message);
     RebuildGraphs();
 }
 
@@ -568,8 +572,9 @@ void TVektaForm::ExitExecute()
 {
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return;
-    if (!SaveSettings())
-        return;
+    // Preferences that cannot be written have been reported; Exit still quits,
+    // and the old preferences file is left as it was.
+    SaveSettings();
     m_exitConfirmed = true;
     close();
 }
@@ -855,11 +860,16 @@ SettingsFormHooks TVektaForm::settingsHooks()
 
 void TVektaForm::LoadSettings()
 {
-    const auto loadPicture = [this](const QString &fileName) {
-        const QImage picture(fileName);
-        if (picture.isNull())
+    QString failedPicture;
+    PictureLoad pictureFailure;
+    const auto loadPicture = [&](const QString &fileName) {
+        PictureLoad load = loadBackgroundPicture(fileName);
+        if (load.picture.isNull()) {
+            failedPicture = fileName;
+            pictureFailure = std::move(load);
             return false;
-        ui->Chart1->setBackgroundImage(picture);
+        }
+        ui->Chart1->setBackgroundImage(load.picture);
         return true;
     };
     const RestoredSettings restored = zorvan::LoadSettings(*m_store, loadPicture);
@@ -869,6 +879,14 @@ void TVektaForm::LoadSettings()
     m_storedGeometry = QByteArray::fromBase64(restored.settings.WindowGeometry.toLatin1());
     m_storedState = QByteArray::fromBase64(restored.settings.WindowState.toLatin1());
     m_storedPage = restored.settings.ActivePage;
+    // Put into words now that the restored language is in force. A file that
+    // is not one is refused; the other reasons for nothing being stored (first
+    // run, no access) are no news at start-up, and Exit reports what keeps it
+    // from saving.
+    if (restored.problem.kind == StoreProblem::Kind::NotARegularFile)
+        m_startupMessages << storeProblemText(restored.problem);
+    if (!failedPicture.isEmpty())
+        m_startupMessages << pictureLoadMessage(failedPicture, pictureFailure);
 }
 
 // The size, place, maximised state and tab of the last Exit; at the first start
@@ -911,8 +929,10 @@ bool TVektaForm::SaveSettings()
     settings.WindowState = QString::fromLatin1(saveState().toBase64());
     settings.ActivePage = ui->PageControl1->currentIndex();
     const SaveResult result = zorvan::SaveSettings(*m_store, settings);
-    if (result.status == SaveResult::Status::WriteFailed) {
-        dialogs().message(this, result.errorString);
+    if (!result.backupPath.isEmpty())
+        dialogs().message(this, backupNoticeText(result.backupPath));
+    if (result.status != SaveResult::Status::Saved) {
+        dialogs().message(this, storeProblemText(result.problem));
         return false;
     }
     return true;

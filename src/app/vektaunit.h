@@ -147,6 +147,7 @@ class TVektaForm : public QMainWindow
     QByteArray m_storedGeometry;
     QByteArray m_storedState;
     int m_storedPage = 0;
+    QStringList m_startupMessages; // said once start-up is done
 
     Recording m_recording;
     QString m_currentFile;
