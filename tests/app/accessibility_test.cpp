@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QDialog>
 #include <QGroupBox>
 #include <QTabBar>
 #include <QToolBar>
@@ -53,24 +54,30 @@ int pointsInView(const ChartWidget &chart)
 
 } // namespace
 
-// Every control has a name and a description for assistive technology in both languages, and a
-// control without a visible caption is named in the language shown.
+// Every control of the main window and of the new-file dialog has a name and a description for
+// assistive technology in both languages, and a control without a visible caption is named in the
+// language shown.
 TEST_F(WindowTest, EveryControlHasAnAccessibleNameAndDescriptionInBothLanguages)
 {
-    const QList<QWidget *> all = controls(*window);
+    auto *newFileForm = window->findChild<QDialog *>("NewFileForm");
+    ASSERT_NE(newFileForm, nullptr);
+    QList<QWidget *> all = controls(*window);
     ASSERT_GT(all.size(), 50);
+    all += controls(*newFileForm);
     QHash<QWidget *, QString> englishNames;
     for (int language : {English, Danish}) {
         Language::dispatcher().setLanguage(language);
         for (QWidget *widget : all) {
-            SCOPED_TRACE(widget->objectName().toStdString() + (language == Danish ? " (da)" : " (en)"));
+            SCOPED_TRACE(widget->window()->objectName().toStdString() + "." + widget->objectName().toStdString() +
+                         (language == Danish ? " (da)" : " (en)"));
             const QString name = accessibleText(widget, QAccessible::Name);
             EXPECT_FALSE(name.isEmpty());
             EXPECT_FALSE(accessibleText(widget, QAccessible::Description).isEmpty());
+            // A name given for want of a caption is translated.
             if (language == English)
-                englishNames.insert(widget, name);
+                englishNames.insert(widget, widget->accessibleName());
             else if (!widget->accessibleName().isEmpty())
-                EXPECT_NE(name, englishNames.value(widget));
+                EXPECT_NE(widget->accessibleName(), englishNames.value(widget));
         }
     }
 }
