@@ -95,6 +95,9 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
     ui->Memo1->setAcceptDrops(false);
+    // The split-time chart keeps its designed corner and grows with its tab.
+    m_splitChartDesign = ui->Chart3->geometry();
+    ui->TabSheet4->installEventFilter(this);
     buildToolBar();
     bindMenuItems();
     collectControls();
@@ -936,6 +939,20 @@ bool TVektaForm::SaveSettings()
         return false;
     }
     return true;
+}
+
+bool TVektaForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->TabSheet4 && event->type() == QEvent::Resize) {
+        const QRect design = m_splitChartDesign;
+        const QSize tab = ui->TabSheet4->size();
+        const int margin = design.left() - ui->Bevel4->geometry().right() - 1;
+        QRect grown = design;
+        grown.setRight(std::max(design.right(), tab.width() - 1 - margin));
+        grown.setBottom(std::max(design.bottom(), tab.height() - 1 - margin));
+        ui->Chart3->setGeometry(grown);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TVektaForm::closeEvent(QCloseEvent *event)

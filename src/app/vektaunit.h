@@ -7,6 +7,7 @@
 #include "view/viewcontrols.h"
 
 #include <QMainWindow>
+#include <QRect>
 #include <QStringList>
 
 #include <memory>
@@ -111,6 +112,7 @@ class TVektaForm : public QMainWindow
     bool SaveSettings();
 
   protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -147,6 +149,7 @@ class TVektaForm : public QMainWindow
     QByteArray m_storedGeometry;
     QByteArray m_storedState;
     int m_storedPage = 0;
+    QRect m_splitChartDesign; // Chart3 as designed: the least it covers
     QStringList m_startupMessages; // said once start-up is done
 
     Recording m_recording;

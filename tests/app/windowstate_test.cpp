@@ -6,8 +6,12 @@
 #include "app/settings/settings.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
 #include <QFile>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -17,6 +21,8 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+
+#include <functional>
 
 using namespace zorvan;
 
@@ -220,4 +226,64 @@ TEST_F(WindowTest, QtsOwnTextsFollowTheLanguage)
     EXPECT_EQ(cancelText(), "Annuller");
     Language::dispatcher().setLanguage(English);
     EXPECT_EQ(cancelText(), "Cancel");
+}
+
+// The charts and the editor take the room a larger window gives.
+TEST_F(WindowTest, ChartsAndEditorGrowWithTheWindow)
+{
+    auto *pages = find<QTabWidget>("PageControl1");
+    const char *grown[] = {"Chart1", "Memo1", "Chart3"};
+    const auto sizes = [&] {
+        QList<QSize> result;
+        for (const char *name : grown) {
+            QWidget *widget = find<QWidget>(name);
+            for (int page = 0; page < pages->count(); ++page) {
+                if (pages->widget(page)->isAncestorOf(widget))
+                    pages->setCurrentIndex(page);
+            }
+            QApplication::processEvents();
+            result << widget->size();
+        }
+        return result;
+    };
+    window->resize(window->minimumSize());
+    window->show();
+    const QList<QSize> small = sizes();
+    window->resize(window->minimumSize() + QSize(400, 300));
+    const QList<QSize> large = sizes();
+    for (int i = 0; i < small.size(); ++i) {
+        SCOPED_TRACE(grown[i]);
+        EXPECT_GE(large[i].width(), small[i].width() + 300);
+        EXPECT_GE(large[i].height(), small[i].height() + 200);
+    }
+}
+
+// Each way of opening a file puts it first in the recent files.
+TEST_F(WindowTest, EveryWayOfOpeningAddsToTheRecentFiles)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &)> open;
+    } ways[] = {
+        {"Open", [this](const QString &path) { openThroughDialog(path); }},
+        {"command line", [this](const QString &path) { window->openFile(path); }},
+        {"drop",
+         [this](const QString &path) {
+             QMimeData mime;
+             mime.setUrls({QUrl::fromLocalFile(path)});
+             QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(window.get(), &enter);
+             QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(window.get(), &drop);
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString path = writeFile(QStringLiteral("%1.hrm").arg(QLatin1String(way.name)), fixtureWorkout());
+        way.open(path);
+        EXPECT_EQ(window->CurrentFile(), path);
+        EXPECT_EQ(window->recentFiles().value(0), path);
+    }
+    EXPECT_EQ(window->recentFiles().size(), 3);
 }
