@@ -2,16 +2,16 @@
 
 #include "app/language/language.h"
 
-#include <QAction>
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QAction>
 #include <QDialog>
 #include <QGroupBox>
 #include <QTabBar>
 #include <QToolBar>
 
-#include <set>
 #include <QTabWidget>
+#include <set>
 
 using namespace zorvan;
 
@@ -20,8 +20,8 @@ namespace {
 bool isPartOfQtWidget(const QWidget *widget)
 {
     const QWidget *parent = widget->parentWidget();
-    return widget->objectName().startsWith(QLatin1String("qt_")) || qobject_cast<const QAbstractSpinBox *>(parent) ||
-           qobject_cast<const QTabBar *>(parent);
+    return widget->objectName().startsWith(QLatin1String("qt_")) ||
+           qobject_cast<const QAbstractSpinBox *>(parent) || qobject_cast<const QTabBar *>(parent);
 }
 
 // The controls of the main window a user reaches: what takes focus, and the charts. Parts of Qt's
@@ -68,8 +68,8 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleNameAndDescriptionInBothLanguages)
     for (int language : {English, Danish}) {
         Language::dispatcher().setLanguage(language);
         for (QWidget *widget : all) {
-            SCOPED_TRACE(widget->window()->objectName().toStdString() + "." + widget->objectName().toStdString() +
-                         (language == Danish ? " (da)" : " (en)"));
+            SCOPED_TRACE(widget->window()->objectName().toStdString() + "." +
+                         widget->objectName().toStdString() + (language == Danish ? " (da)" : " (en)"));
             const QString name = accessibleText(widget, QAccessible::Name);
             EXPECT_FALSE(name.isEmpty());
             EXPECT_FALSE(accessibleText(widget, QAccessible::Description).isEmpty());
@@ -91,15 +91,15 @@ TEST_F(WindowTest, MainChartNameSummarisesWhatItShows)
     const int points = chart1->series(0).count();
     ASSERT_EQ(points, 8);
     // Eight samples 30 s apart, the first at the end of its interval.
-    EXPECT_EQ(chart1->accessibleName(), "Heart rate, speed and cadence chart, 00:00:30 to 00:04:00, 8 points");
+    EXPECT_EQ(chart1->accessibleName(),
+              "Heart rate, speed and cadence chart, 00:00:30 to 00:04:00, 8 points");
 
     // Heart rates 100, 120, 140, 90 in zone 1, 155, 160 in zone 2, 175, 180 in zone 3.
     EXPECT_EQ(chart("Chart2")->accessibleName(), "Heart rate zone pie chart, 1: 50 %, 2: 25 %, 3: 25 %");
 
     find<QAction>("Zoomin")->trigger();
     find<QAction>("Zoomin")->trigger();
-    EXPECT_TRUE(chart1->accessibleName().endsWith(QStringLiteral(", %1 points")
-                                                      .arg(pointsInView(*chart1))));
+    EXPECT_TRUE(chart1->accessibleName().endsWith(QStringLiteral(", %1 points").arg(pointsInView(*chart1))));
     EXPECT_LT(pointsInView(*chart1), points);
 
     Language::dispatcher().setLanguage(Danish);
@@ -114,8 +114,8 @@ namespace {
 QWidget *groupOf(QWidget *control, QWidget &window)
 {
     for (QWidget *w = control->parentWidget(); w && w != &window; w = w->parentWidget()) {
-        if (qobject_cast<QGroupBox *>(w) || qobject_cast<QToolBar *>(w) || w->objectName().startsWith("Panel") ||
-            w->objectName().startsWith("TabSheet"))
+        if (qobject_cast<QGroupBox *>(w) || qobject_cast<QToolBar *>(w) ||
+            w->objectName().startsWith("Panel") || w->objectName().startsWith("TabSheet"))
             return w;
     }
     return &window;

@@ -20,7 +20,7 @@ namespace {
 struct ShortcutCase
 {
     const char *action;
-    QKeySequence keys;  // what the user presses
+    QKeySequence keys;    // what the user presses
     const char *menuItem; // the menu item that shows the keys; nullptr: on the tool bar only
 };
 
@@ -144,7 +144,8 @@ TEST_F(KeyboardTest, MenuMnemonicsAreUniquePerMenuInBothLanguages)
                 const QChar key = mnemonic(item->text());
                 SCOPED_TRACE(item->text().toStdString());
                 EXPECT_FALSE(key.isNull()) << "no mnemonic, language " << language;
-                EXPECT_TRUE(taken.insert(key).second) << "taken twice in " << menu->objectName().toStdString();
+                EXPECT_TRUE(taken.insert(key).second)
+                    << "taken twice in " << menu->objectName().toStdString();
             }
         }
     }

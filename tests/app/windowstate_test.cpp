@@ -10,10 +10,9 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDropEvent>
-#include <QMimeData>
-#include <QUrl>
 #include <QFile>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -21,6 +20,7 @@
 #include <QStandardPaths>
 #include <QTabWidget>
 #include <QTest>
+#include <QUrl>
 
 #include <functional>
 
@@ -80,7 +80,8 @@ TEST_F(WindowTest, RecentFilesAreKeptInThePreferencesFileCappedAtEight)
         ASSERT_TRUE(first.openFile(opened[4]));
         first.findChild<QAction *>("Exit")->trigger();
     }
-    const QStringList expected{opened[4], opened[9], opened[8], opened[7], opened[6], opened[5], opened[3], opened[2]};
+    const QStringList expected{opened[4], opened[9], opened[8], opened[7],
+                               opened[6], opened[5], opened[3], opened[2]};
     IniSettingsStore file;
     ASSERT_TRUE(file.open(settingsKeyPath(), SettingsStore::OpenMode::ExistingOnly));
     EXPECT_EQ(file.readText("RecentFile1"), opened[4]);
@@ -190,7 +191,8 @@ TEST_F(WindowTest, SaveAsThatCannotWriteChangesNothing)
 TEST_F(WindowTest, WindowLayoutIsRestoredAtTheNextStart)
 {
     const QRect free = window->screen()->availableGeometry();
-    QSize first = (QSizeF(free.size()) * 0.8).toSize().expandedTo(window->minimumSize()).boundedTo(free.size());
+    QSize first =
+        (QSizeF(free.size()) * 0.8).toSize().expandedTo(window->minimumSize()).boundedTo(free.size());
     EXPECT_EQ(window->size(), first);
     EXPECT_EQ(window->geometry().center(), free.center());
 
@@ -221,7 +223,8 @@ TEST_F(WindowTest, QtsOwnTextsFollowTheLanguage)
     Language::dispatcher().setLanguage(Danish);
     if (cancelText() == "Cancel") {
         Language::dispatcher().setLanguage(English);
-        GTEST_SKIP() << "Qt's Danish catalogue (qtbase_da.qm, package qt6-translations-l10n) is not installed";
+        GTEST_SKIP()
+            << "Qt's Danish catalogue (qtbase_da.qm, package qt6-translations-l10n) is not installed";
     }
     EXPECT_EQ(cancelText(), "Annuller");
     Language::dispatcher().setLanguage(English);
@@ -280,7 +283,8 @@ TEST_F(WindowTest, EveryWayOfOpeningAddsToTheRecentFiles)
     };
     for (const auto &way : ways) {
         SCOPED_TRACE(way.name);
-        const QString path = writeFile(QStringLiteral("%1.hrm").arg(QLatin1String(way.name)), fixtureWorkout());
+        const QString path =
+            writeFile(QStringLiteral("%1.hrm").arg(QLatin1String(way.name)), fixtureWorkout());
         way.open(path);
         EXPECT_EQ(window->CurrentFile(), path);
         EXPECT_EQ(window->recentFiles().value(0), path);
