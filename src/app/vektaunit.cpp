@@ -11,6 +11,7 @@
 #include "view/axissliders.h"
 #include "view/background.h"
 #include "view/chartinteraction.h"
+#include "view/chartsummary.h"
 #include "view/colors.h"
 #include "view/graphs.h"
 #include "view/mainchart.h"
@@ -20,8 +21,6 @@
 
 #include "ui_vektaunit.h"
 
-#include "format/daytime.h"
-#include "format/numbers.h"
 #include "hrm/commands/ids.h"
 
 #include <QCloseEvent>
@@ -64,15 +63,6 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequen
     if (keys.isEmpty())
         keys << fallback;
     return keys;
-}
-
-// The number of points of `series` with x in [from, to].
-int pointsBetween(const Series &series, double from, double to)
-{
-    const std::vector<double> &x = series.xValues();
-    if (series.isSortedByX())
-        return int(std::upper_bound(x.begin(), x.end(), to) - std::lower_bound(x.begin(), x.end(), from));
-    return int(std::count_if(x.begin(), x.end(), [&](double v) { return v >= from && v <= to; }));
 }
 
 // The share of the screen's free area the window takes at its first start.
@@ -472,52 +462,9 @@ void TVektaForm::openRecentFile(const QString &path)
     openFile(path);
 }
 
-// The charts tell assistive technology what they show: the main chart its time
-// range on screen and the points of the first curve shown in it, the pies the
-// share of each slice, the split-time chart its number of points.
 void TVektaForm::updateChartSummaries()
 {
-    const int language = Language::language();
-    const auto baseName = [language](const char16_t *key) {
-        return LanguageTable::of(LanguageWindow::VektaForm).text(LanguageKind::AccessibleNames, key, language);
-    };
-    const auto setName = [](ChartWidget &chart, const QString &name) {
-        if (chart.accessibleName() != name)
-            chart.setAccessibleName(name);
-    };
-
-    const ChartWidget &main = *ui->Chart1;
-    const double from = main.axisMinimum(AxisId::Bottom);
-    const double to = main.axisMaximum(AxisId::Bottom);
-    QString summary = baseName(u"Chart1");
-    for (int index : {MainSeries::Series1, MainSeries::Series9, MainSeries::Series10}) {
-        const Series &curve = main.series(index);
-        if (!curve.isActive() || curve.isEmpty())
-            continue;
-        summary = ids(u"IDS_ChartSummary")
-                      .arg(summary, formatDayFraction(from, pattern::HhMmSs), formatDayFraction(to, pattern::HhMmSs),
-                           QString::number(pointsBetween(curve, from, to)));
-        break;
-    }
-    setName(*ui->Chart1, summary);
-
-    const std::pair<ChartWidget *, const char16_t *> pies[] = {{ui->Chart2, u"Chart2"}, {ui->Chart4, u"Chart4"}};
-    for (const auto &[pie, key] : pies) {
-        const Series &slices = pie->series(0);
-        double total = 0;
-        for (double value : slices.yValues())
-            total += value;
-        QString text = baseName(key);
-        for (int i = 0; total > 0 && i < slices.count(); ++i) {
-            const QString label = slices.pointLabel(i).isEmpty() ? QString::number(i + 1) : slices.pointLabel(i);
-            text += QStringLiteral(", %1: %2 %").arg(label, QString::number(qRound(100 * slices.y(i) / total)));
-        }
-        setName(*pie, text);
-    }
-
-    const int splitPoints = ui->Chart3->series(MainSeries::Series11).count();
-    setName(*ui->Chart3, splitPoints > 0 ? ids(u"IDS_ChartPoints").arg(baseName(u"Chart3")).arg(splitPoints)
-                                         : baseName(u"Chart3"));
+    ShowChartSummaries(m_viewControls);
 }
 
 void TVektaForm::FormCreate()

@@ -20,7 +20,13 @@ class QToolButton;
 // commands (hrm/commands) and the graph binding (view/).
 //
 // The window holds the state of the open file for the whole run: the Recording,
-// CurrentFile, DataPerPoint and the open dialog's last choice.
+// CurrentFile, DataPerPoint and the open dialog's last choice. With the other
+// preferences it keeps the recent files (File › Open Recent) and its own size,
+// place, maximised state and tab from one Exit to the next start.
+//
+// Keys: the platform's standard keys for New, Open, Save, Save As, Print
+// (the report preview) and Quit (Exit), F5 for Update; the chart's own keys
+// are ChartWidget's.
 namespace zorvan {
 
 class LanguageLink;
