@@ -24,11 +24,6 @@ namespace {
 // EMF and WMF are listed in the filter too but have no reader here.
 const char *const kPictureFormats[] = {"bmp", "ico", "jpeg", "jpg", "png"};
 
-// No picture file larger than this is read into memory.
-constexpr qint64 kMaxPictureFileSize = qint64(256) << 20;
-// Qt's own limit for a decoded picture, in megabytes.
-constexpr int kAllocationLimitMb = 256;
-
 PictureLoad failed(PictureLoad::Failure failure, const QString &reason = {})
 {
     PictureLoad load;
@@ -39,10 +34,10 @@ PictureLoad failed(PictureLoad::Failure failure, const QString &reason = {})
 
 } // namespace
 
-PictureLoad loadBackgroundPicture(const QString &fileName)
+PictureLoad loadBackgroundPicture(const QString &fileName, const PictureLimits &limits)
 {
     using Failure = PictureLoad::Failure;
-    const RegularFileRead read = readRegularFile(fileName, kMaxPictureFileSize);
+    const RegularFileRead read = readRegularFile(fileName, limits.fileBytes);
     switch (read.status) {
     case RegularFileRead::Status::Read: break;
     case RegularFileRead::Status::Missing: return failed(Failure::Missing);
@@ -64,7 +59,7 @@ PictureLoad loadBackgroundPicture(const QString &fileName)
     // The decoder is the one the content named, and no other.
     QImageReader reader(&buffer, format);
     reader.setDecideFormatFromContent(false);
-    reader.setAllocationLimit(kAllocationLimitMb);
+    reader.setAllocationLimit(limits.decodedMegabytes);
     PictureLoad load;
     load.picture = reader.read();
     if (load.picture.isNull())

@@ -34,7 +34,12 @@ struct PictureLoad
 // be one of the raster kinds of the picture dialog's filter (BMP, ICO, JPEG,
 // PNG): an SVG, which could fetch other files, is refused whatever its name,
 // and the picture must decode within Qt's allocation limit.
-PictureLoad loadBackgroundPicture(const QString &fileName);
+struct PictureLimits
+{
+    qint64 fileBytes = qint64(256) << 20; // no larger file is read into memory
+    int decodedMegabytes = 256;           // Qt's allocation limit for the decoded picture
+};
+PictureLoad loadBackgroundPicture(const QString &fileName, const PictureLimits &limits = {});
 
 // The message for a picture that could not be loaded, in the active language,
 // with the file's path and the reason on lines of their own.

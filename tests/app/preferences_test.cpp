@@ -231,7 +231,7 @@ TEST_F(PreferencesTest, UnreadableFileIsKeptAsBackupAndSaidOnce)
     EXPECT_EQ(script.messages.size(), 1) << "said once";
 }
 
-TEST(BackgroundPicture, OnlyRegularRasterFilesWithinTheLimitsLoad)
+TEST(BackgroundPicture, OnlyRegularFilesOfTheRasterKindsLoad)
 {
     QTemporaryDir dir;
     const auto write = [&](const char *name, const QByteArray &bytes) {
@@ -246,13 +246,6 @@ TEST(BackgroundPicture, OnlyRegularRasterFilesWithinTheLimitsLoad)
         ASSERT_TRUE(red.save(dir.filePath(QStringLiteral("red.%1").arg(format)), format)) << format;
     // A PNG's bytes under another name still load: the content decides.
     ASSERT_TRUE(QFile::copy(dir.filePath("red.png"), dir.filePath("red.bmp.jpeg")));
-
-    // A BMP header that asks for 30000 x 30000 pixels of 24 bits (2.7 GB).
-    QByteArray huge("BM");
-    const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char *>(&v), 4); };
-    const auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char *>(&v), 2); };
-    huge += le32(54 + 16) + le32(0) + le32(54) + le32(40) + le32(30000) + le32(30000) + le16(1) + le16(24) +
-            le32(0) + le32(0) + le32(0) + le32(0) + le32(0) + le32(0) + QByteArray(16, '\0');
 
     const QString fifo = dir.filePath("fifo.png");
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
@@ -274,7 +267,6 @@ TEST(BackgroundPicture, OnlyRegularRasterFilesWithinTheLimitsLoad)
          false},
         {write("anim.png", QByteArray("GIF89a\x04\0\x04\0\x80\0\0\xff\0\0\0\0\0,\0\0\0\0\x04\0\x04\0\0\x02\x04\x84\x8f\xa9\x0b\0;", 35)),
          false},
-        {write("huge.bmp", huge), false},
         {write("broken.png", "\x89PNG\r\n\x1a\n and then nothing"), false},
         {fifo, false},
         {deviceLink, false},
@@ -295,4 +287,23 @@ TEST(BackgroundPicture, OnlyRegularRasterFilesWithinTheLimitsLoad)
         else
             EXPECT_TRUE(pictureLoadMessage(c.path, load).contains(QDir::toNativeSeparators(c.path)));
     }
+}
+
+TEST(BackgroundPicture, PicturesBeyondTheLimitsAreRefused)
+{
+    QTemporaryDir dir;
+    // 1200 x 1200 pixels: a small file that decodes to 5.5 MB.
+    QImage large(1200, 1200, QImage::Format_ARGB32);
+    large.fill(Qt::red);
+    const QString path = dir.filePath("large.png");
+    ASSERT_TRUE(large.save(path, "png"));
+    const qint64 fileBytes = QFileInfo(path).size();
+
+    EXPECT_FALSE(loadBackgroundPicture(path).picture.isNull());
+    PictureLimits decoded;
+    decoded.decodedMegabytes = 1;
+    EXPECT_EQ(loadBackgroundPicture(path, decoded).failure, PictureLoad::Failure::Unreadable);
+    PictureLimits file;
+    file.fileBytes = fileBytes - 1;
+    EXPECT_EQ(loadBackgroundPicture(path, file).failure, PictureLoad::Failure::TooLarge);
 }

@@ -114,32 +114,23 @@ bool IniSettingsStore::writeText(const QString &name, const QString &value)
 // once the new one is complete); false, with the reason, when that fails.
 bool IniSettingsStore::keepUnreadableFile()
 {
+    // Anything larger is no preferences file that needs keeping whole, and is left as it is.
+    constexpr qint64 maxBackup = qint64(256) << 20;
     const QString backup = m_filePath + QStringLiteral(".bak");
-    QFile old(m_filePath);
-    QSaveFile copy(backup);
-    if (fileKindAt(backup) == FileKind::Special || fileKindAt(backup) == FileKind::Folder) {
+    if (const FileKind kind = fileKindAt(backup); kind == FileKind::Special || kind == FileKind::Folder) {
         m_problem = {StoreProblem::Kind::CannotBackUp, backup, {}};
         return false;
     }
-    if (fileKindAt(m_filePath) != FileKind::Regular || !old.open(QIODevice::ReadOnly)) {
-        m_problem = {StoreProblem::Kind::CannotBackUp, backup, old.errorString()};
+    const RegularFileRead old = readRegularFile(m_filePath, maxBackup);
+    if (!old.isRead()) {
+        m_problem = {StoreProblem::Kind::CannotBackUp, backup, old.reason};
         return false;
     }
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+    QSaveFile copy(backup);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || copy.write(old.bytes) != old.bytes.size() ||
+        copy.error() != QFileDevice::NoError || !copy.commit()) {
         m_problem = {StoreProblem::Kind::CannotBackUp, backup, copy.errorString()};
-        return false;
-    }
-    while (!old.atEnd()) {
-        const QByteArray chunk = old.read(1 << 16);
-        if (chunk.isEmpty() || copy.write(chunk) != chunk.size()) {
-            m_problem = {StoreProblem::Kind::CannotBackUp, backup,
-                         chunk.isEmpty() ? old.errorString() : copy.errorString()};
-            copy.cancelWriting();
-            return false;
-        }
-    }
-    if (copy.error() != QFileDevice::NoError || !copy.commit()) {
-        m_problem = {StoreProblem::Kind::CannotBackUp, backup, copy.errorString()};
+        copy.cancelWriting();
         return false;
     }
     m_backupPath = backup;

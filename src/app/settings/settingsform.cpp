@@ -253,8 +253,10 @@ QString storeProblemText(const StoreProblem &problem)
                 inActiveLanguage("Den bliver ikke ændret.", "It is left unchanged.");
         return problem.reason.isEmpty() ? text : text + u'\n' + problem.reason;
     case Kind::CannotWrite:
-    case Kind::ValueRefused:
         text = inActiveLanguage("Indstillingerne kunne ikke gemmes i", "The preferences could not be saved to");
+        break;
+    case Kind::ValueRefused: // path: the value's name
+        text = inActiveLanguage("Denne indstilling kunne ikke gemmes:", "This preference could not be saved:");
         break;
     }
     text += u'\n' + QDir::toNativeSeparators(problem.path);
