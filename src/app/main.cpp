@@ -2,8 +2,8 @@
 #include "app/commandline/commandline.h"
 #include "app/splash.h"
 #include "app/startfiles.h"
-#include "app/version.h"
 #include "app/vektaunit.h"
+#include "app/version.h"
 #include "format/filenames.h"
 #include "format/heapreuse.h"
 
@@ -32,8 +32,9 @@ int runWithoutWindow(int &argc, char **argv, const zorvan::StartCommand &command
         QTextStream(stderr) << command.error << "\n\n" << zorvan::usageText();
         return zorvan::BadUsageStatus;
     }
-    QTextStream(stdout) << (command.mode == zorvan::StartMode::Help ? zorvan::usageText()
-                                                                     : zorvan::versionText() + QLatin1Char('\n'));
+    QTextStream(stdout) << (command.mode == zorvan::StartMode::Help
+                                ? zorvan::usageText()
+                                : zorvan::versionText() + QLatin1Char('\n'));
     return 0;
 }
 

@@ -24,14 +24,18 @@ namespace zorvan {
 
 struct ExportRequest
 {
-    enum class Kind { Report, Chart };
+    enum class Kind
+    {
+        Report,
+        Chart
+    };
     Kind kind = Kind::Report;
     QString outputFile;
     QString workoutFile;
-    bool landscape = false;                   // report: the landscape graph page
-    std::optional<ReportLanguage> language;   // report: none = the stored language
-    std::optional<QString> comment;           // report: none = today's date, as the comment box gives
-    std::optional<QSize> size;                // chart: none = the chart's on-screen size
+    bool landscape = false;                 // report: the landscape graph page
+    std::optional<ReportLanguage> language; // report: none = the stored language
+    std::optional<QString> comment;         // report: none = today's date, as the comment box gives
+    std::optional<QSize> size;              // chart: none = the chart's on-screen size
 };
 
 struct ExportCommand

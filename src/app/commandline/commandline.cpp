@@ -55,7 +55,8 @@ StartCommand parseStartCommand(const QStringList &arguments)
         command.mode = StartMode::Help;
     } else if (parser.isSet(versionOption())) {
         command.mode = StartMode::Version;
-    } else if (const ExportCommand exportCommand = readExportCommand(parser, parsed); exportCommand.isExport) {
+    } else if (const ExportCommand exportCommand = readExportCommand(parser, parsed);
+               exportCommand.isExport) {
         // The export reads its own command line again; a wrong one is reported there.
         command.mode = StartMode::Export;
     } else if (!parsed || !exportCommand.error.isEmpty()) {
