@@ -168,6 +168,10 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
     find<QAction>("Update")->trigger();
     EXPECT_EQ(text("StaticText2"), "Note: " + QString::fromLatin1(note));
     EXPECT_EQ(text("Label13"), "Points: 8");
+    find<QAction>("Dansk1")->trigger();
+    EXPECT_EQ(notice->text(), "Linje 13 har 10500 tegn. Editoren viser hver linje afkortet til 10000 tegn og "
+                              "kan ikke ændre filen; graferne bruger hele filen.");
+    find<QAction>("English1")->trigger();
 
     // Nothing can be saved over the whole file from the cut view.
     find<QToolButton>("SpeedButton6")->click();

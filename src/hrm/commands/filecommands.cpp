@@ -79,8 +79,10 @@ class DocumentFile : public QObject
     {
         setObjectName(QStringLiteral("zorvanDocumentFile"));
     }
-    TextLines lines; // set only for a document that shows them cut
+    TextLines lines; // while the document is filled, and for good when it shows them cut
     bool cut = false;
+    qsizetype longLine = -1; // the first longest line (from 0) and its length, when cut
+    qsizetype longLength = 0;
     QString path;
     FileStamp stamp;
 };
@@ -137,6 +139,17 @@ QString cutLines(const TextLines &lines)
     return text;
 }
 
+QString noticeText(const DocumentFile &file)
+{
+    return inLanguage(QStringLiteral("Linje %1 har %2 tegn. Editoren viser hver linje afkortet til %3 "
+                                     "tegn og kan ikke ændre filen; graferne bruger hele filen."),
+                      QStringLiteral("Line %1 holds %2 characters. The editor shows every line cut to %3 "
+                                     "characters and cannot change the file; the graphs use the whole file."))
+        .arg(file.longLine + 1)
+        .arg(file.longLength)
+        .arg(LongLineLimit);
+}
+
 void showFilling(const FileControls &c, bool filling)
 {
     if (c.EditorProgress) {
@@ -158,6 +171,16 @@ QString fileFailureText(const QString &path, const FileFailure &failure)
     if (const QString reason = reasonText(failure); !reason.isEmpty())
         text += u'\n' + reason;
     return text;
+}
+
+void refreshEditorNotice(const FileControls &c)
+{
+    if (!c.EditorNotice)
+        return;
+    const DocumentFile *file = documentFile(c.Memo1->document());
+    const bool cut = file && file->cut;
+    c.EditorNotice->setVisible(cut);
+    c.EditorNotice->setText(cut ? noticeText(*file) : QString());
 }
 
 bool isEditorTextCut(const QPlainTextEdit &editor)
@@ -252,26 +275,10 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     c.CheckBox3->setText(zoneCaption(3, recording.Lower3, recording.Upper3));
 
     // A line the editor cannot lay out quickly: it shows every line cut, read-only.
-    const auto [longLine, longLength] = longestLine(lines);
-    const bool cut = longLength > LongLineLimit;
+    const std::pair<qsizetype, qsizetype> longest = longestLine(lines);
+    const bool cut = longest.second > LongLineLimit;
     if (cut)
         editorText = cutLines(lines);
-    if (c.EditorNotice) {
-        c.EditorNotice->setVisible(cut);
-        c.EditorNotice->setText(
-            cut ? inLanguage(QStringLiteral("Linje %1 har %2 tegn. Editoren viser hver linje afkortet til %3 "
-                                            "tegn og kan ikke ændre filen; graferne bruger hele filen.")
-                                 .arg(longLine + 1)
-                                 .arg(longLength)
-                                 .arg(LongLineLimit),
-                             QStringLiteral("Line %1 holds %2 characters. The editor shows every line cut to %3 "
-                                            "characters and cannot change the file; the graphs use the whole file.")
-                                 .arg(longLine + 1)
-                                 .arg(longLength)
-                                 .arg(LongLineLimit))
-                : QString());
-    }
-
     QPointer<QPlainTextEdit> editor = c.Memo1;
     EditorFill fill;
     fill.whileBuilding = [&] {
@@ -280,9 +287,11 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
         file.path = path;
         file.stamp = read.stamp;
         file.cut = cut;
-        if (cut)
-            file.lines = lines;
+        file.longLine = longest.first;
+        file.longLength = longest.second;
+        file.lines = lines;
         keepSnapshot(document, lines);
+        refreshEditorNotice(c);
         showFilling(c, true);
         if (whileEditorLoads)
             whileEditorLoads(lines);
@@ -294,6 +303,8 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     fill.filled = [c, editorFilled, editor] {
         if (!editor)
             return;
+        if (DocumentFile *file = documentFile(editor->document()); file && !file->cut)
+            file->lines = TextLines();
         showFilling(c, false);
         if (editorFilled)
             editorFilled();
@@ -305,7 +316,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
 TextLines editorLines(const QPlainTextEdit &editor)
 {
     const QTextDocument *document = editor.document();
-    if (const DocumentFile *file = documentFile(document); file && file->cut)
+    if (const DocumentFile *file = documentFile(document); file && (file->cut || isEditorFilling(editor)))
         return file->lines;
     const EditorSnapshot &cache = snapshot();
     if (cache.document && cache.document == document)
