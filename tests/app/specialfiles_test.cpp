@@ -159,8 +159,7 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
     EXPECT_FALSE(find<QToolButton>("SpeedButton6")->isEnabled());
     auto *notice = find<QLabel>("EditorNotice");
     EXPECT_FALSE(notice->isHidden());
-    EXPECT_EQ(notice->text(), "Line 13 holds 10500 characters. The editor shows every line cut to 10000 "
-                              "characters and cannot change the file; the graphs use the whole file.");
+    EXPECT_EQ(notice->text(), "Read-only: line 13 has 10500 characters; every line is shown cut to 10000.");
     EXPECT_EQ(editor->document()->findBlockByNumber(12).text(), QString(LongLineLimit, u'n'));
     EXPECT_EQ(editor->document()->blockCount(), 27);
 
@@ -169,8 +168,7 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
     EXPECT_EQ(text("StaticText2"), "Note: " + QString::fromLatin1(note));
     EXPECT_EQ(text("Label13"), "Points: 8");
     find<QAction>("Dansk1")->trigger();
-    EXPECT_EQ(notice->text(), "Linje 13 har 10500 tegn. Editoren viser hver linje afkortet til 10000 tegn og "
-                              "kan ikke ændre filen; graferne bruger hele filen.");
+    EXPECT_EQ(notice->text(), "Skrivebeskyttet: linje 13 har 10500 tegn; hver linje vises afkortet til 10000.");
     find<QAction>("English1")->trigger();
 
     // Nothing can be saved over the whole file from the cut view.

@@ -141,10 +141,8 @@ QString cutLines(const TextLines &lines)
 
 QString noticeText(const DocumentFile &file)
 {
-    return inLanguage(QStringLiteral("Linje %1 har %2 tegn. Editoren viser hver linje afkortet til %3 "
-                                     "tegn og kan ikke ændre filen; graferne bruger hele filen."),
-                      QStringLiteral("Line %1 holds %2 characters. The editor shows every line cut to %3 "
-                                     "characters and cannot change the file; the graphs use the whole file."))
+    return inLanguage(QStringLiteral("Skrivebeskyttet: linje %1 har %2 tegn; hver linje vises afkortet til %3."),
+                      QStringLiteral("Read-only: line %1 has %2 characters; every line is shown cut to %3."))
         .arg(file.longLine + 1)
         .arg(file.longLength)
         .arg(LongLineLimit);
@@ -181,6 +179,10 @@ void refreshEditorNotice(const FileControls &c)
     const bool cut = file && file->cut;
     c.EditorNotice->setVisible(cut);
     c.EditorNotice->setText(cut ? noticeText(*file) : QString());
+    c.EditorNotice->setToolTip(
+        cut ? noticeText(*file) + u' ' +
+                  inLanguage(QStringLiteral("Graferne bruger hele filen."), QStringLiteral("The graphs use the whole file."))
+            : QString());
 }
 
 bool isEditorTextCut(const QPlainTextEdit &editor)
