@@ -221,4 +221,16 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     EXPECT_EQ(text("Label13"), "Points: 8");
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->toPlainText() + "\n", QString::fromLatin1(fixtureWorkout()));
+
+    // Text put into the editor by other code while it fills ends the fill there.
+    openThroughDialog(path);
+    ASSERT_TRUE(isEditorFilling(*editor));
+    editor->setPlainText("[Params]\nInterval=5\n[HRData]\n120\n130");
+    EXPECT_FALSE(isEditorFilling(*editor));
+    EXPECT_FALSE(editor->isReadOnly());
+    EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
+    find<QAction>("Update")->trigger();
+    EXPECT_EQ(text("Label13"), "Points: 2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->toPlainText(), "[Params]\nInterval=5\n[HRData]\n120\n130");
 }
