@@ -199,6 +199,7 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_FALSE(find<QToolButton>("SpeedButton6")->isEnabled());
     EXPECT_FALSE(find<QProgressBar>("EditorProgress")->isHidden());
+    EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(text("Label13"), QStringLiteral("Points: %1").arg(samples));
     // What needs the text works from the file's lines meanwhile.
     find<QAction>("Update")->trigger();
@@ -209,6 +210,7 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     EXPECT_FALSE(editor->document()->isModified());
     EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
     EXPECT_TRUE(find<QProgressBar>("EditorProgress")->isHidden());
+    EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(editor->document()->blockCount(), samples + 3);
     EXPECT_EQ(editor->toPlainText() + "\n", QString::fromLatin1(bytes));
 
