@@ -424,6 +424,7 @@ void TVektaForm::Homepage1Click()
 void TVektaForm::LanguageExecute(QObject *Sender)
 {
     zorvan::LanguageExecute(*this, Sender);
+    refreshEditorNotice(m_fileControls);
 }
 
 void TVektaForm::OpenExecute()
