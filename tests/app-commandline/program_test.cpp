@@ -232,6 +232,9 @@ TEST_P(ProgramRows, ExitStatusOutputAndFiles)
         expected.remove(row.written);
     }
     EXPECT_EQ(found, expected) << "the folder changed";
+    EXPECT_TRUE(QDir(QFile::decodeName(path("config")))
+                    .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "the preferences were written";
     struct stat device = {};
     ASSERT_EQ(::stat("/dev/null", &device), 0);
     EXPECT_TRUE(S_ISCHR(device.st_mode)) << "/dev/null was replaced";
