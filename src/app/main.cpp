@@ -93,5 +93,12 @@ int main(int argc, char **argv)
     case zorvan::StartMode::Window:
         break;
     }
+    // Without a display Qt would abort; say what is missing instead.
+    if (zorvan::needsOffscreenPlatform(QProcessEnvironment::systemEnvironment())) {
+        std::fputs("zorvan: no display (DISPLAY or WAYLAND_DISPLAY is not set) to show the window on;\n"
+                   "the exports run without one: see zorvan --help\n",
+                   stderr);
+        return 1;
+    }
     return runWindow(qtArgc, qtArgv, command.files);
 }

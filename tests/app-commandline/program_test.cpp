@@ -250,9 +250,13 @@ const ProgramCase programCases[] = {
     {"ShortHelp", {"-h"}, 0, "--export-chart", "", nullptr, nullptr},
     {"Version", {"--version"}, 0, Version, "", nullptr, nullptr},
     {"ShortVersion", {"-v", "{files}/workout.hrm"}, 0, Version, "", nullptr, nullptr},
+    // The window needs a display: without one, a message instead of Qt's abort.
+    {"WindowWithoutDisplay", {"{files}/workout.hrm"}, 1, "", "no display", nullptr, nullptr},
+    {"HelpAfterDashesIsAFile", {"--", "--help"}, 1, "", "no display", nullptr, nullptr},
     // Wrong command lines give the usage on stderr.
     {"UnknownOption", {"--bogus", "{files}/workout.hrm"}, 2, "", "Unknown option 'bogus'", nullptr, nullptr},
     {"UsageOnError", {"--bogus"}, 2, "", "Usage: zorvan", nullptr, nullptr},
+    {"HelpWithUnknownOption", {"--help", "--bogus"}, 2, "", "Unknown option 'bogus'", nullptr, nullptr},
     {"ModifierWithoutExport", {"--size", "10x10"}, 2, "", "--size", nullptr, nullptr},
     {"TwoWorkoutsToExport",
      {"--export-chart", "{files}/out.png", "{files}/workout.hrm", "{files}/workout.hrm"},
