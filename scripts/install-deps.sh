@@ -11,6 +11,7 @@ set_name=${1:-run}
 RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
+  qt6-translations-l10n
   libgl-dev
   # The default build compiles the tests and benchmarks too.
   libgtest-dev libgmock-dev googletest libbenchmark-dev

@@ -1,13 +1,14 @@
-// What a user feels of the main window: opening a file (read, header, editor,
-// graph build, first paint of the chart) against a bare setPlainText of the same
-// text, the longest pause of the event loop while a file opens, and a rebuild
-// over the text already in the editor; files of 10 MB in shapes that are hard
-// on the editor (one line, long lines) opened to the drawn chart and on until
-// the editor holds the text, with the longest pause of the event loop after
-// the chart is drawn; the "Selection" refresh with the text
-// unchanged and right after a keystroke, and one step of panning the chart with
-// the right button (refresh and repaint). Run on the offscreen platform; peak
-// memory is the process's, so measure the 1,000,000-line case alone:
+// What a user feels of the main window: opening a file (read, header, graph
+// build, the editor's first pieces, first paint of the chart) against a bare
+// setPlainText of the same text, the longest pause of the event loop while a
+// file opens, and a rebuild over the text already in the editor; files of
+// 10 MB in shapes that are hard on the editor (one line, long lines) opened to
+// the drawn chart and on until the editor holds the text, with the longest
+// pause of the event loop after the chart is drawn; the "Selection" refresh
+// with the text unchanged and right after a keystroke, and one step of panning
+// the chart with the right button (refresh and repaint). Run on the offscreen
+// platform; peak memory is the process's, so measure the 1,000,000-line case
+// alone:
 //   zorvan_window_bench --benchmark_filter='/1000000'
 
 #include "app/dialogs/dialogs.h"

@@ -2,14 +2,13 @@
 #include "app/commandline/commandline.h"
 #include "app/splash.h"
 #include "app/startfiles.h"
-#include "app/version.h"
 #include "app/vektaunit.h"
+#include "app/version.h"
 #include "format/filenames.h"
 #include "format/heapreuse.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
-#include <QScreen>
 #include <QStringList>
 #include <QTextStream>
 
@@ -32,8 +31,9 @@ int runWithoutWindow(int &argc, char **argv, const zorvan::StartCommand &command
         QTextStream(stderr) << command.error << "\n\n" << zorvan::usageText();
         return zorvan::BadUsageStatus;
     }
-    QTextStream(stdout) << (command.mode == zorvan::StartMode::Help ? zorvan::usageText()
-                                                                     : zorvan::versionText() + QLatin1Char('\n'));
+    QTextStream(stdout) << (command.mode == zorvan::StartMode::Help
+                                ? zorvan::usageText()
+                                : zorvan::versionText() + QLatin1Char('\n'));
     return 0;
 }
 
@@ -57,12 +57,8 @@ int runWindow(int &argc, char **argv, const QStringList &files)
     // The desktop entry the window belongs to (its icon and name in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORVAN_APP_ID));
 
+    // The window takes its size and place from the preferences, or centres itself at the first start.
     zorvan::TVektaForm VektaForm;
-    if (const QScreen *screen = VektaForm.screen()) {
-        QRect frame = VektaForm.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        VektaForm.move(frame.topLeft());
-    }
     VektaForm.show();
     zorvan::openStartFiles(VektaForm, files);
     return app.exec();
@@ -91,6 +87,13 @@ int main(int argc, char **argv)
         return runExport(qtArgc, qtArgv, arguments);
     case zorvan::StartMode::Window:
         break;
+    }
+    // Without a display Qt would abort; say what is missing instead.
+    if (zorvan::needsOffscreenPlatform(QProcessEnvironment::systemEnvironment())) {
+        std::fputs("zorvan: no display (DISPLAY or WAYLAND_DISPLAY is not set) to show the window on;\n"
+                   "the exports run without one: see zorvan --help\n",
+                   stderr);
+        return 1;
     }
     return runWindow(qtArgc, qtArgv, command.files);
 }

@@ -20,8 +20,8 @@ void openStartFiles(TVektaForm &window, const QStringList &files)
     QStringList leftOut;
     for (qsizetype i = 1; i < files.size(); ++i)
         leftOut << displayFileName(files[i]);
-    dialogs().message(&window, Language::text(QStringLiteral("IDS_IgnoredFiles")) + QLatin1Char('\n')
-                                   + leftOut.join(QLatin1Char('\n')));
+    dialogs().message(&window, Language::text(QStringLiteral("IDS_IgnoredFiles")) + QLatin1Char('\n') +
+                                   leftOut.join(QLatin1Char('\n')));
 }
 
 } // namespace zorvan

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -150,8 +151,9 @@ bool isRegularFile(const QString &name)
 bool isSameFile(const QString &first, const QString &second)
 {
     struct stat a = {}, b = {};
-    return ::stat(encodeFileName(first).constData(), &a) == 0 && ::stat(encodeFileName(second).constData(), &b) == 0
-           && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    return ::stat(encodeFileName(first).constData(), &a) == 0 &&
+           ::stat(encodeFileName(second).constData(), &b) == 0 && a.st_dev == b.st_dev &&
+           a.st_ino == b.st_ino;
 }
 
 FileNameBridge::~FileNameBridge()
@@ -177,7 +179,8 @@ std::optional<FileNameBridge::Output> FileNameBridge::writePath(const QString &n
     for (int n = 0;; ++n) {
         output.temporary = QStringLiteral(".zorvan-%1-%2.%3").arg(::getpid()).arg(n).arg(suffix).toUtf8();
         struct stat existing = {};
-        if (::fstatat(folder, output.temporary.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0 && errno == ENOENT)
+        if (::fstatat(folder, output.temporary.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0 &&
+            errno == ENOENT)
             break;
         if (n > 1000)
             return std::nullopt;
@@ -195,7 +198,8 @@ bool FileNameBridge::finishWrite(const Output &output, bool written)
         struct stat replaced = {};
         if (::fstatat(output.folder, output.finalName.constData(), &replaced, 0) == 0)
             ::fchmodat(output.folder, output.temporary.constData(), replaced.st_mode & 07777, 0);
-        if (::renameat(output.folder, output.temporary.constData(), output.folder, output.finalName.constData()) == 0)
+        if (::renameat(output.folder, output.temporary.constData(), output.folder,
+                       output.finalName.constData()) == 0)
             return true;
     }
     const int error = errno;

@@ -56,9 +56,9 @@ class FileNameBridge
     struct Output
     {
         QString path;
-        int folder = -1;       // descriptor of the folder; -1: `path` is the name itself
-        QByteArray temporary;  // name of the file written, in the folder
-        QByteArray finalName;  // the exact name, in the folder
+        int folder = -1;      // descriptor of the folder; -1: `path` is the name itself
+        QByteArray temporary; // name of the file written, in the folder
+        QByteArray finalName; // the exact name, in the folder
     };
     std::optional<Output> writePath(const QString &name);
     // After the file at output.path was written (`written`): gives it its exact name and the

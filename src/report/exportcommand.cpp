@@ -63,13 +63,22 @@ std::optional<QString> applySize(ExportRequest &request, const QString &value)
 const QList<ExportModifier> &exportModifiers()
 {
     static const QList<ExportModifier> modifiers = {
-        {"landscape", nullptr, "Writes the landscape graph page instead of the report.", {Kind::Report},
+        {"landscape",
+         nullptr,
+         "Writes the landscape graph page instead of the report.",
+         {Kind::Report},
          applyLandscape},
-        {"language", "da|en", "The language of the report (default: the stored one).", {Kind::Report},
+        {"language",
+         "da|en",
+         "The language of the report (default: the stored one).",
+         {Kind::Report},
          applyLanguage},
         {"comment", "TEXT", "The report's comment (default: today's date).", {Kind::Report}, applyComment},
-        {"size", "WxH", "The picture's size in pixels (default: the chart's size in the window).",
-         {Kind::Chart}, applySize},
+        {"size",
+         "WxH",
+         "The picture's size in pixels (default: the chart's size in the window).",
+         {Kind::Chart},
+         applySize},
     };
     return modifiers;
 }
@@ -103,7 +112,9 @@ const QList<ExportKindOption> &exportKindOptions()
 {
     static const QList<ExportKindOption> kinds = {
         {Kind::Report, "export-report", "OUT.pdf", "Writes the report of FILE as PDF, without a window.", {}},
-        {Kind::Chart, "export-chart", "OUT.png|OUT.bmp",
+        {Kind::Chart,
+         "export-chart",
+         "OUT.png|OUT.bmp",
          "Writes the chart of FILE as a PNG or Windows bitmap picture, without a window.",
          {QStringLiteral("png"), QStringLiteral("bmp")}},
         {Kind::Hrv, "export-hrv", "OUT.csv",
@@ -126,11 +137,13 @@ const ExportKindOption &exportKindOption(ExportRequest::Kind kind)
 void addExportOptions(QCommandLineParser &parser)
 {
     for (const ExportKindOption &row : exportKindOptions())
-        parser.addOption({QLatin1String(row.name), QLatin1String(row.description), QLatin1String(row.valueName)});
+        parser.addOption(
+            {QLatin1String(row.name), QLatin1String(row.description), QLatin1String(row.valueName)});
     for (const ExportModifier &row : exportModifiers()) {
-        parser.addOption(row.valueName ? QCommandLineOption(QLatin1String(row.name), QLatin1String(row.description),
-                                                            QLatin1String(row.valueName))
-                                       : QCommandLineOption(QLatin1String(row.name), QLatin1String(row.description)));
+        parser.addOption(row.valueName
+                             ? QCommandLineOption(QLatin1String(row.name), QLatin1String(row.description),
+                                                  QLatin1String(row.valueName))
+                             : QCommandLineOption(QLatin1String(row.name), QLatin1String(row.description)));
     }
 }
 
@@ -194,7 +207,8 @@ ExportCommand readExportCommand(const QCommandLineParser &parser, bool parsed)
         if (!parser.isSet(QLatin1String(row.name)))
             continue;
         if (!row.kinds.contains(kind->kind))
-            return failure(QStringLiteral("%1 does not go with %2.").arg(dashed(row.name), dashed(kind->name)));
+            return failure(
+                QStringLiteral("%1 does not go with %2.").arg(dashed(row.name), dashed(kind->name)));
         if (const std::optional<QString> error = row.apply(request, parser.value(QLatin1String(row.name))))
             return failure(*error);
     }

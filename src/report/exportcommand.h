@@ -25,14 +25,19 @@ namespace zorvan {
 
 struct ExportRequest
 {
-    enum class Kind { Report, Chart, Hrv };
+    enum class Kind
+    {
+        Report,
+        Chart,
+        Hrv
+    };
     Kind kind = Kind::Report;
     QString outputFile;
     QString workoutFile;
-    bool landscape = false;                   // report: the landscape graph page
-    std::optional<ReportLanguage> language;   // report: none = the stored language
-    std::optional<QString> comment;           // report: none = today's date, as the comment box gives
-    std::optional<QSize> size;                // chart: none = the chart's on-screen size
+    bool landscape = false;                 // report: the landscape graph page
+    std::optional<ReportLanguage> language; // report: none = the stored language
+    std::optional<QString> comment;         // report: none = today's date, as the comment box gives
+    std::optional<QSize> size;              // chart: none = the chart's on-screen size
 };
 
 struct ExportCommand

@@ -4,8 +4,8 @@
 // leave every file of its folder as it was, except the one output a successful export
 // writes.
 
-#include "format/filenames.h"
 #include "app/version.h"
+#include "format/filenames.h"
 #include "support/rawfolder.h"
 
 #include <QByteArray>
@@ -77,8 +77,8 @@ class Program : public ::testing::Test
             binary += char((i * 7919) % 256);
         write("binary.hrm", binary);
         const QString utf16 = QString::fromLatin1(workoutText());
-        write("utf16.hrm", QByteArray("\xff\xfe") + QByteArray(reinterpret_cast<const char *>(utf16.utf16()),
-                                                                utf16.size() * 2));
+        write("utf16.hrm", QByteArray("\xff\xfe") +
+                               QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2));
         ASSERT_EQ(::mkfifo(path("files/fifo").constData(), 0600), 0);
         ASSERT_EQ(::mkdir(path("files/folder.png").constData(), 0700), 0);
         ASSERT_EQ(::symlink("loop", path("files/loop").constData()), 0);
@@ -123,10 +123,12 @@ class Program : public ::testing::Test
                 continue;
             struct stat info = {};
             ::lstat(path("files/" + name).constData(), &info);
-            QByteArray state = QByteArray::number(int(info.st_mode)) + ' ' + QByteArray::number(qint64(info.st_size))
-                               + ' ' + QByteArray::number(qint64(info.st_mtim.tv_nsec));
+            QByteArray state = QByteArray::number(int(info.st_mode)) + ' ' +
+                               QByteArray::number(qint64(info.st_size)) + ' ' +
+                               QByteArray::number(qint64(info.st_mtim.tv_nsec));
             if (S_ISREG(info.st_mode) && info.st_size < (1 << 20))
-                state += QCryptographicHash::hash(read(path("files/" + name)), QCryptographicHash::Sha1).toHex();
+                state +=
+                    QCryptographicHash::hash(read(path("files/" + name)), QCryptographicHash::Sha1).toHex();
             entries.insert(name, state);
         }
         if (dir)
@@ -149,9 +151,9 @@ class Program : public ::testing::Test
         std::vector<QByteArray> environment;
         for (char **variable = environ; *variable; ++variable) {
             const QByteArray entry(*variable);
-            if (!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=")
-                && !entry.startsWith("QT_QPA_PLATFORM=") && !entry.startsWith("XDG_CONFIG_HOME=")
-                && !entry.startsWith("XDG_RUNTIME_DIR="))
+            if (!entry.startsWith("DISPLAY=") && !entry.startsWith("WAYLAND_DISPLAY=") &&
+                !entry.startsWith("QT_QPA_PLATFORM=") && !entry.startsWith("XDG_CONFIG_HOME=") &&
+                !entry.startsWith("XDG_RUNTIME_DIR="))
                 environment.push_back(entry);
         }
         environment.push_back("XDG_CONFIG_HOME=" + path("config"));
@@ -165,8 +167,10 @@ class Program : public ::testing::Test
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
-        posix_spawn_file_actions_addopen(&actions, 1, outName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        posix_spawn_file_actions_addopen(&actions, 2, errName.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        posix_spawn_file_actions_addopen(&actions, 1, outName.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
+        posix_spawn_file_actions_addopen(&actions, 2, errName.constData(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0600);
         pid_t child = 0;
         ProgramRun result;
         if (::posix_spawnp(&child, "timeout", &actions, nullptr, argv.data(), envp.data()) == 0) {
@@ -189,10 +193,10 @@ struct ProgramCase
     const char *name;
     std::vector<std::string> arguments;
     int status;
-    const char *out;      // in the standard output (empty: it stays empty)
-    const char *errors;   // in the standard error (empty: it stays empty)
-    const char *written;  // the file a successful export writes in the files folder, or nullptr
-    const char *magic;    // how it starts
+    const char *out;     // in the standard output (empty: it stays empty)
+    const char *errors;  // in the standard error (empty: it stays empty)
+    const char *written; // the file a successful export writes in the files folder, or nullptr
+    const char *magic;   // how it starts
 };
 
 void PrintTo(const ProgramCase &row, std::ostream *out)
@@ -228,6 +232,9 @@ TEST_P(ProgramRows, ExitStatusOutputAndFiles)
         expected.remove(row.written);
     }
     EXPECT_EQ(found, expected) << "the folder changed";
+    EXPECT_TRUE(QDir(QFile::decodeName(path("config")))
+                    .isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        << "the preferences were written";
     struct stat device = {};
     ASSERT_EQ(::stat("/dev/null", &device), 0);
     EXPECT_TRUE(S_ISCHR(device.st_mode)) << "/dev/null was replaced";
@@ -235,15 +242,21 @@ TEST_P(ProgramRows, ExitStatusOutputAndFiles)
 
 const char *const Version = "zorvan " ZORVAN_VERSION "\n";
 
+// One row a line or two, as a table reads best.
+// clang-format off
 const ProgramCase programCases[] = {
     // Help and version print and exit without a display.
     {"Help", {"--help"}, 0, "Usage: zorvan", "", nullptr, nullptr},
     {"ShortHelp", {"-h"}, 0, "--export-chart", "", nullptr, nullptr},
     {"Version", {"--version"}, 0, Version, "", nullptr, nullptr},
     {"ShortVersion", {"-v", "{files}/workout.hrm"}, 0, Version, "", nullptr, nullptr},
+    // The window needs a display: without one, a message instead of Qt's abort.
+    {"WindowWithoutDisplay", {"{files}/workout.hrm"}, 1, "", "no display", nullptr, nullptr},
+    {"HelpAfterDashesIsAFile", {"--", "--help"}, 1, "", "no display", nullptr, nullptr},
     // Wrong command lines give the usage on stderr.
     {"UnknownOption", {"--bogus", "{files}/workout.hrm"}, 2, "", "Unknown option 'bogus'", nullptr, nullptr},
     {"UsageOnError", {"--bogus"}, 2, "", "Usage: zorvan", nullptr, nullptr},
+    {"HelpWithUnknownOption", {"--help", "--bogus"}, 2, "", "Unknown option 'bogus'", nullptr, nullptr},
     {"ModifierWithoutExport", {"--size", "10x10"}, 2, "", "--size", nullptr, nullptr},
     {"TwoWorkoutsToExport",
      {"--export-chart", "{files}/out.png", "{files}/workout.hrm", "{files}/workout.hrm"},
@@ -323,6 +336,7 @@ const ProgramCase programCases[] = {
     {"NoSampleLines", {"--export-chart", "{files}/out.png", "{files}/no-samples.hrm"}, 1, "",
      "no heart-rate samples", nullptr, nullptr},
 };
+// clang-format on
 
 INSTANTIATE_TEST_SUITE_P(Rows, ProgramRows, ::testing::ValuesIn(programCases),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -73,8 +73,8 @@ const StartFilesCase startFilesCases[] = {
      English,
      {Example, Other, QStringLiteral("third.hrm")},
      Example,
-     {QStringLiteral("Only the first file was opened. These files were left out:\n") + Other
-      + QStringLiteral("\nthird.hrm")}},
+     {QStringLiteral("Only the first file was opened. These files were left out:\n") + Other +
+      QStringLiteral("\nthird.hrm")}},
     {"SeveralInDanish",
      Danish,
      {Other, Example},

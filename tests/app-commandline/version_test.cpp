@@ -3,8 +3,8 @@
 #include "app/commandline/commandline.h"
 #include "app/settings/memorysettingsstore.h"
 #include "app/splash.h"
-#include "app/version.h"
 #include "app/vektaunit.h"
+#include "app/version.h"
 
 #include <QLabel>
 

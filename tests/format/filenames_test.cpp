@@ -22,8 +22,8 @@ struct NameCase
 {
     const char *name;
     QByteArray bytes;
-    bool raw;       // holds bytes that are not valid UTF-8
-    QString shown;  // for the eye
+    bool raw;      // holds bytes that are not valid UTF-8
+    QString shown; // for the eye
 };
 
 void PrintTo(const NameCase &row, std::ostream *out)
@@ -119,10 +119,10 @@ class FileNameFolder : public ::testing::Test
 TEST_F(FileNameFolder, OutputTargets)
 {
     const std::pair<const char *, OutputTarget> rows[] = {
-        {"new.pdf", OutputTarget::New},          {"regular", OutputTarget::Regular},
-        {"link", OutputTarget::Regular},         {"s\xf8ren.hrm", OutputTarget::Regular},
-        {"folder", OutputTarget::NotRegular},    {"fifo", OutputTarget::NotRegular},
-        {"dangling", OutputTarget::NotRegular},  {"loop", OutputTarget::NotRegular},
+        {"new.pdf", OutputTarget::New},         {"regular", OutputTarget::Regular},
+        {"link", OutputTarget::Regular},        {"s\xf8ren.hrm", OutputTarget::Regular},
+        {"folder", OutputTarget::NotRegular},   {"fifo", OutputTarget::NotRegular},
+        {"dangling", OutputTarget::NotRegular}, {"loop", OutputTarget::NotRegular},
     };
     for (const auto &[file, target] : rows)
         EXPECT_EQ(outputTarget(name(file)), target) << file;
@@ -140,8 +140,8 @@ TEST_F(FileNameFolder, SameFileThroughALink)
 TEST_F(FileNameFolder, RegularFilesThroughLinks)
 {
     const std::pair<const char *, bool> rows[] = {
-        {"regular", true},   {"link", true},     {"s\xf8ren.hrm", true}, {"folder", false},
-        {"fifo", false},     {"dangling", false}, {"loop", false},        {"missing", false},
+        {"regular", true}, {"link", true},      {"s\xf8ren.hrm", true}, {"folder", false},
+        {"fifo", false},   {"dangling", false}, {"loop", false},        {"missing", false},
     };
     for (const auto &[file, regular] : rows)
         EXPECT_EQ(isRegularFile(name(file)), regular) << file;

@@ -1,88 +1,106 @@
-// Workout files whose names are not valid UTF-8: read and replaced under their exact bytes.
-
-#include "format/filenames.h"
 #include "hrm/workoutfile.h"
-#include "support/rawfolder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <dirent.h>
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
-using namespace zorvan;
-
+namespace zorvan {
 namespace {
 
-class RawNames : public ::testing::Test
+class WorkoutFile : public ::testing::Test
 {
   protected:
-    void SetUp() override { ASSERT_TRUE(folder.isValid()); }
-    void TearDown() override { removeFolderByBytes(base()); }
-    QByteArray base() const { return QFile::encodeName(folder.path()); }
-    QByteArray bytes(const char *name) const { return base() + '/' + name; }
-
-    void write(const char *name, const QByteArray &content, mode_t mode)
+    QString write(const QString &name, const QByteArray &bytes)
     {
-        const int file = ::open(bytes(name).constData(), O_WRONLY | O_CREAT | O_TRUNC, mode);
-        ASSERT_GE(file, 0);
-        ASSERT_EQ(::write(file, content.constData(), size_t(content.size())), content.size());
-        ::close(file);
-        ASSERT_EQ(::chmod(bytes(name).constData(), mode), 0);
+        const QString path = folder.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return path;
     }
-    QList<QByteArray> entries() const
+    static QByteArray contents(const QString &path)
     {
-        QList<QByteArray> names;
-        DIR *dir = ::opendir(base().constData());
-        while (const dirent *entry = dir ? ::readdir(dir) : nullptr) {
-            if (qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
-                names << QByteArray(entry->d_name);
-        }
-        if (dir)
-            ::closedir(dir);
-        return names;
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-
     QTemporaryDir folder;
 };
 
-TEST_F(RawNames, ReadAndReplacedUnderTheirExactBytes)
+TEST_F(WorkoutFile, ReadsEveryByteAndTheStamp)
 {
-    write("s\xf8ren.hrm", "[Params]\r\n", 0640);
-    const QString name = decodeFileName(bytes("s\xf8ren.hrm"));
-
-    const ReadResult read = readWorkoutFile(name);
-    ASSERT_FALSE(read.failure);
-    EXPECT_EQ(read.bytes, QByteArray("[Params]\r\n"));
-
-    const WriteResult written = writeWorkoutFile(name, "[Params]\r\nDate=1\r\n");
-    ASSERT_FALSE(written.failure) << written.failure->systemReason.toStdString();
-    EXPECT_EQ(readWorkoutFile(name).bytes, QByteArray("[Params]\r\nDate=1\r\n"));
-    EXPECT_EQ(written.stamp, fileStamp(name));
-    struct stat info = {};
-    ASSERT_EQ(::stat(bytes("s\xf8ren.hrm").constData(), &info), 0);
-    EXPECT_EQ(info.st_mode & 07777, mode_t(0640)) << "the permissions of the file replaced";
-    EXPECT_EQ(entries(), QList<QByteArray>{"s\xf8ren.hrm"}) << "no other file made or left";
+    QByteArray bytes;
+    for (int i = 0; i < 200000; ++i)
+        bytes += char(i * 7);
+    for (const QByteArray &content : {QByteArray(), QByteArray("\r\n"), bytes}) {
+        const QString path = write("file.hrm", content);
+        const ReadResult read = readWorkoutFile(path);
+        ASSERT_FALSE(read.failure);
+        EXPECT_EQ(read.bytes, content);
+        EXPECT_EQ(read.stamp.size, content.size());
+        EXPECT_EQ(std::optional<FileStamp>(read.stamp), fileStamp(path));
+    }
 }
 
-TEST_F(RawNames, NewFileAndFailures)
+TEST_F(WorkoutFile, RefusesWhatIsNoRegularFileOfASaneSize)
 {
-    const QString fresh = decodeFileName(bytes("n\xe9w.hrm"));
-    ASSERT_FALSE(writeWorkoutFile(fresh, "x").failure);
-    EXPECT_EQ(readWorkoutFile(fresh).bytes, QByteArray("x"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600), 0);
+    QDir(folder.path()).mkdir("folder");
+    QFile huge(folder.filePath("huge"));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(MaxWorkoutFileBytes + 1));
+    huge.close();
 
-    EXPECT_TRUE(readWorkoutFile(decodeFileName(bytes("missing-\xf8.hrm"))).failure);
-    EXPECT_TRUE(writeWorkoutFile(decodeFileName(bytes("nowhere-\xf8/a.hrm")), "x").failure);
-    ASSERT_EQ(::mkfifo(bytes("fifo-\xf8").constData(), 0600), 0);
-    const QString fifo = decodeFileName(bytes("fifo-\xf8"));
-    ASSERT_TRUE(readWorkoutFile(fifo).failure);
-    EXPECT_EQ(readWorkoutFile(fifo).failure->kind, FileFailure::Kind::NotRegular);
-    ASSERT_TRUE(writeWorkoutFile(fifo, "x").failure);
-    EXPECT_EQ(entries().size(), 2) << "the new file and the FIFO, nothing else";
+    const struct
+    {
+        const char *name;
+        QString path;
+        FileFailure::Kind kind;
+    } cases[] = {
+        {"fifo", folder.filePath("pipe"), FileFailure::Kind::NotRegular},
+        {"folder", folder.filePath("folder"), FileFailure::Kind::NotRegular},
+        {"device", QStringLiteral("/dev/zero"), FileFailure::Kind::NotRegular},
+        {"over the limit", folder.filePath("huge"), FileFailure::Kind::TooLarge},
+        {"missing", folder.filePath("missing"), FileFailure::Kind::System},
+        {"empty path", QString(), FileFailure::Kind::System},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const ReadResult read = readWorkoutFile(c.path);
+        ASSERT_TRUE(read.failure);
+        EXPECT_EQ(read.failure->kind, c.kind);
+        EXPECT_TRUE(read.bytes.isEmpty());
+    }
+    EXPECT_EQ(readWorkoutFile(folder.filePath("missing")).failure->systemReason, "No such file or directory");
+}
+
+TEST_F(WorkoutFile, WritesWholeOrLeavesTheOldFile)
+{
+    const QString path = write("file.hrm", "old");
+    const WriteResult written = writeWorkoutFile(path, "new\r\n");
+    ASSERT_FALSE(written.failure);
+    EXPECT_EQ(contents(path), "new\r\n");
+    EXPECT_EQ(std::optional<FileStamp>(written.stamp), fileStamp(path));
+
+    // Only a regular file is replaced: a FIFO or a folder at the path stays,
+    // and writing does not wait on the FIFO.
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath("pipe")).constData(), 0600), 0);
+    QDir(folder.path()).mkdir("folder");
+    for (const char *name : {"pipe", "folder"}) {
+        const WriteResult refused = writeWorkoutFile(folder.filePath(name), "x");
+        ASSERT_TRUE(refused.failure) << name;
+        EXPECT_EQ(refused.failure->kind, FileFailure::Kind::NotRegular) << name;
+    }
+    EXPECT_FALSE(fileStamp(folder.filePath("pipe")));
+
+    const WriteResult nowhere = writeWorkoutFile(folder.filePath("gone/file.hrm"), "x");
+    ASSERT_TRUE(nowhere.failure);
+    EXPECT_EQ(nowhere.failure->kind, FileFailure::Kind::System);
+    EXPECT_FALSE(nowhere.failure->systemReason.isEmpty());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList({"file.hrm"}));
 }
 
 } // namespace
+} // namespace zorvan

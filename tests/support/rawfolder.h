@@ -10,6 +10,6 @@
 inline void removeFolderByBytes(const QByteArray &folder)
 {
     ::nftw(
-        folder.constData(), [](const char *path, const struct stat *, int, FTW *) { return ::remove(path); }, 16,
-        FTW_DEPTH | FTW_PHYS);
+        folder.constData(), [](const char *path, const struct stat *, int, FTW *) { return ::remove(path); },
+        16, FTW_DEPTH | FTW_PHYS);
 }

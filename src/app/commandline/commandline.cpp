@@ -51,16 +51,20 @@ StartCommand parseStartCommand(const QStringList &arguments)
     const bool parsed = parser.parse(QStringList{QStringLiteral("zorvan")} + arguments);
 
     StartCommand command;
-    if (parser.isSet(helpOption())) {
+    const ExportCommand exportCommand = readExportCommand(parser, parsed);
+    if (!parsed) {
+        command.mode = StartMode::BadUsage;
+        command.error = parser.errorText();
+    } else if (parser.isSet(helpOption())) {
         command.mode = StartMode::Help;
     } else if (parser.isSet(versionOption())) {
         command.mode = StartMode::Version;
-    } else if (const ExportCommand exportCommand = readExportCommand(parser, parsed); exportCommand.isExport) {
+    } else if (exportCommand.isExport) {
         // The export reads its own command line again; a wrong one is reported there.
         command.mode = StartMode::Export;
-    } else if (!parsed || !exportCommand.error.isEmpty()) {
+    } else if (!exportCommand.error.isEmpty()) {
         command.mode = StartMode::BadUsage;
-        command.error = parsed ? exportCommand.error : parser.errorText();
+        command.error = exportCommand.error;
     } else {
         command.files = parser.positionalArguments();
     }

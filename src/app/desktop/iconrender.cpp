@@ -39,7 +39,8 @@ int main(int argc, char **argv)
         renderer.render(&painter, QRectF(0, 0, size, size));
         painter.end();
         const QString folder = QStringLiteral("%1/%2x%2/apps").arg(arguments[2]).arg(size);
-        if (!QDir().mkpath(folder) || !image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG")) {
+        if (!QDir().mkpath(folder) ||
+            !image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"), "PNG")) {
             std::fprintf(stderr, "cannot write %s\n", qPrintable(folder));
             return 1;
         }

@@ -85,6 +85,12 @@ class FillJob : public QObject
         setObjectName(QStringLiteral("zorvanEditorFill"));
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { step(TurnAfterMs); });
+        // Text set by someone else ends the fill where it stands: the document
+        // is then theirs.
+        QObject::connect(document, &QTextDocument::contentsChange, this, [this] {
+            if (!m_inserting)
+                finish(End::Interrupted);
+        });
     }
 
     bool isDone() const { return m_from >= m_text.size(); }
@@ -92,7 +98,7 @@ class FillJob : public QObject
     // Fills for about `budgetMs`; finishes the fill when the text is in.
     void step(qint64 budgetMs)
     {
-        if (!m_document || m_editor->document() != m_document) {
+        if (!m_editor || !m_document || m_editor->document() != m_document) {
             deleteLater();
             return;
         }
@@ -103,7 +109,9 @@ class FillJob : public QObject
             piece.start();
             const qsizetype end = pieceEnd(m_text, m_from, m_pieceSize);
             m_cursor.movePosition(QTextCursor::End);
+            m_inserting = true;
             m_cursor.insertText(QStringView(m_text).sliced(m_from, end - m_from).toString());
+            m_inserting = false;
             // The editor's own cursor went along with the first piece; put back
             // at the start now, it stays there while the rest is appended (later
             // on, this would lay out everything up to the cursor).
@@ -121,15 +129,21 @@ class FillJob : public QObject
                 m_timer.start();
             return;
         }
-        finish();
+        finish(End::Complete);
     }
 
   private:
-    void finish()
+    enum class End { Complete, Interrupted };
+
+    void finish(End end)
     {
+        if (m_finished)
+            return;
+        m_finished = true;
         m_timer.stop();
         m_document->setUndoRedoEnabled(true);
-        m_document->setModified(false);
+        if (end == End::Complete)
+            m_document->setModified(false);
         m_document->setProperty(FillingMark, false);
         m_text.clear();
         const std::function<void()> filled = m_fill.filled;
@@ -150,6 +164,8 @@ class FillJob : public QObject
     QTimer m_timer;
     qsizetype m_from = 0;
     qsizetype m_pieceSize = FirstPiece;
+    bool m_inserting = false;
+    bool m_finished = false;
 };
 
 FillJob *runningFill(const QPlainTextEdit &editor)

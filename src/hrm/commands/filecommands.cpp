@@ -81,8 +81,10 @@ class DocumentFile : public QObject
     {
         setObjectName(QStringLiteral("zorvanDocumentFile"));
     }
-    TextLines lines; // set only for a document that shows them cut
+    TextLines lines; // while the document is filled, and for good when it shows them cut
     bool cut = false;
+    qsizetype longLine = -1; // the first longest line (from 0) and its length, when cut
+    qsizetype longLength = 0;
     QString path;
     FileStamp stamp;
 };
@@ -139,6 +141,15 @@ QString cutLines(const TextLines &lines)
     return text;
 }
 
+QString noticeText(const DocumentFile &file)
+{
+    return inLanguage(QStringLiteral("Skrivebeskyttet: linje %1 har %2 tegn; hver linje vises afkortet til %3."),
+                      QStringLiteral("Read-only: line %1 has %2 characters; every line is shown cut to %3."))
+        .arg(file.longLine + 1)
+        .arg(file.longLength)
+        .arg(LongLineLimit);
+}
+
 void showFilling(const FileControls &c, bool filling)
 {
     if (c.EditorProgress) {
@@ -148,6 +159,8 @@ void showFilling(const FileControls &c, bool filling)
     const bool cut = isEditorTextCut(*c.Memo1);
     c.SpeedButton6->setEnabled(!filling && !cut);
     c.Memo1->setReadOnly(filling || cut);
+    // The text can be selected even when read-only; while it goes in, the pointer says so.
+    c.Memo1->viewport()->setCursor(filling ? Qt::BusyCursor : Qt::IBeamCursor);
 }
 
 } // namespace
@@ -160,6 +173,20 @@ QString fileFailureText(const QString &path, const FileFailure &failure)
     if (const QString reason = reasonText(failure); !reason.isEmpty())
         text += u'\n' + reason;
     return text;
+}
+
+void refreshEditorNotice(const FileControls &c)
+{
+    if (!c.EditorNotice)
+        return;
+    const DocumentFile *file = documentFile(c.Memo1->document());
+    const bool cut = file && file->cut;
+    c.EditorNotice->setVisible(cut);
+    c.EditorNotice->setText(cut ? noticeText(*file) : QString());
+    c.EditorNotice->setToolTip(
+        cut ? noticeText(*file) + u' ' +
+                  inLanguage(QStringLiteral("Graferne bruger hele filen."), QStringLiteral("The graphs use the whole file."))
+            : QString());
 }
 
 bool isEditorTextCut(const QPlainTextEdit &editor)
@@ -254,26 +281,10 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     c.CheckBox3->setText(zoneCaption(3, recording.Lower3, recording.Upper3));
 
     // A line the editor cannot lay out quickly: it shows every line cut, read-only.
-    const auto [longLine, longLength] = longestLine(lines);
-    const bool cut = longLength > LongLineLimit;
+    const std::pair<qsizetype, qsizetype> longest = longestLine(lines);
+    const bool cut = longest.second > LongLineLimit;
     if (cut)
         editorText = cutLines(lines);
-    if (c.EditorNotice) {
-        c.EditorNotice->setVisible(cut);
-        c.EditorNotice->setText(
-            cut ? inLanguage(QStringLiteral("Linje %1 har %2 tegn. Editoren viser hver linje afkortet til %3 "
-                                            "tegn og kan ikke ændre filen; graferne bruger hele filen.")
-                                 .arg(longLine + 1)
-                                 .arg(longLength)
-                                 .arg(LongLineLimit),
-                             QStringLiteral("Line %1 holds %2 characters. The editor shows every line cut to %3 "
-                                            "characters and cannot change the file; the graphs use the whole file.")
-                                 .arg(longLine + 1)
-                                 .arg(longLength)
-                                 .arg(LongLineLimit))
-                : QString());
-    }
-
     QPointer<QPlainTextEdit> editor = c.Memo1;
     EditorFill fill;
     fill.whileBuilding = [&] {
@@ -282,9 +293,11 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
         file.path = path;
         file.stamp = read.stamp;
         file.cut = cut;
-        if (cut)
-            file.lines = lines;
+        file.longLine = longest.first;
+        file.longLength = longest.second;
+        file.lines = lines;
         keepSnapshot(document, lines);
+        refreshEditorNotice(c);
         showFilling(c, true);
         if (whileEditorLoads)
             whileEditorLoads(lines);
@@ -296,6 +309,8 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     fill.filled = [c, editorFilled, editor] {
         if (!editor)
             return;
+        if (DocumentFile *file = documentFile(editor->document()); file && !file->cut)
+            file->lines = TextLines();
         showFilling(c, false);
         if (editorFilled)
             editorFilled();
@@ -307,7 +322,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
 TextLines editorLines(const QPlainTextEdit &editor)
 {
     const QTextDocument *document = editor.document();
-    if (const DocumentFile *file = documentFile(document); file && file->cut)
+    if (const DocumentFile *file = documentFile(document); file && (file->cut || isEditorFilling(editor)))
         return file->lines;
     const EditorSnapshot &cache = snapshot();
     if (cache.document && cache.document == document)

@@ -87,6 +87,9 @@ bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &Cu
                  const std::function<void(const TextLines &lines)> &whileEditorLoads = {},
                  const std::function<void()> &editorFilled = {});
 
+// Shows or hides EditorNotice for the editor's present text, in the active language.
+void refreshEditorNotice(const FileControls &controls);
+
 // True when the editor shows a file cut to LongLineLimit (read-only).
 bool isEditorTextCut(const QPlainTextEdit &editor);
 
