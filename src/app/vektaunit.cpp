@@ -867,7 +867,9 @@ void TVektaForm::restoreWindowLayout()
         sizeForFirstStart();
     if (!m_storedState.isEmpty())
         restoreState(m_storedState);
-    if (m_storedPage > 0 && m_storedPage < ui->PageControl1->count())
+    // The HRV tab is hidden until an R-R recording is open.
+    if (m_storedPage > 0 && m_storedPage < ui->PageControl1->count() &&
+        ui->PageControl1->isTabVisible(m_storedPage))
         ui->PageControl1->setCurrentIndex(m_storedPage);
 }
 

@@ -92,9 +92,13 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
         << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith("LF/HF " + text("HrvLfHfValue"))) << lines[1].toStdString();
 
-    // A recording of heart rates has no HRV tab and no marks.
+    // A recording of heart rates has no HRV tab and no marks; a window showing the tab
+    // shows another one.
+    auto *pages = find<QTabWidget>("PageControl1");
+    pages->setCurrentWidget(tab());
     openThroughDialog(writeFile("plain.hrm", fixtureWorkout()));
     EXPECT_FALSE(tabShown());
+    EXPECT_TRUE(pages->isTabVisible(pages->currentIndex()));
     EXPECT_TRUE(marks().isEmpty());
     EXPECT_FALSE(marks().isActive());
     EXPECT_FALSE(tab()->hasBeats());
@@ -114,6 +118,20 @@ TEST_F(HrvWindowTest, RestingRecordingBelowTheHeartRateFilter)
     EXPECT_EQ(tab()->figures().beats, 150u);
     EXPECT_NEAR(*tab()->figures().rmssd, 40.0, 1e-9);
     EXPECT_TRUE(tab()->figures().spectrum.has_value());
+}
+
+// Left on the HRV tab, the next start without an R-R recording shows a tab that is there.
+TEST_F(HrvWindowTest, NextStartDoesNotOpenOnTheHiddenHrvTab)
+{
+    openThroughDialog(writeFile("rr.hrm", rrRecording()));
+    auto *pages = find<QTabWidget>("PageControl1");
+    pages->setCurrentWidget(tab());
+    find<QAction>("Exit")->trigger();
+    window = std::make_unique<TVektaForm>(&store);
+    pages = find<QTabWidget>("PageControl1");
+    EXPECT_FALSE(tabShown());
+    EXPECT_TRUE(pages->isTabVisible(pages->currentIndex()));
+    EXPECT_NE(pages->currentWidget(), tab());
 }
 
 TEST_F(HrvWindowTest, CaptionsInBothLanguages)
