@@ -13,10 +13,10 @@ mkdir -p "$out/obj"
 
 qt_cflags=$(pkg-config --cflags Qt6Core)
 qt_libs=$(pkg-config --libs Qt6Core)
-common=(-std=c++17 -O1 -g -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Isrc)
+common=(-std=c++17 -O1 -g -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Isrc -DZORVAN_SIMD=1)
 
 # The cores, instrumented once and linked into every target.
-sources=(src/format/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/analysis/*.cpp)
+sources=(src/format/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/hrm/samplelayout.cpp src/analysis/*.cpp)
 objects=()
 for src in "${sources[@]}"; do
   objects+=("$out/obj/$(echo "$src" | tr / _).o")

@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadPlainSample, LeavesLinesNearTheEndOfTheTextAlone)
 {
+    if (!fastlines::vectorFormsBuilt())
+        GTEST_SKIP() << "only the vector form looks past the end of a line; this build has the plain twins alone";
     const QString text = u"120\t250\t87"_qs;
     const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
     EXPECT_FALSE(fastlines::readPlainSample(begin, begin + text.size(), begin + text.size()));
