@@ -1,5 +1,8 @@
 #include "chart/axislabels.h"
 
+#include "format/daytime.h"
+#include "format/numbers.h"
+
 #include <algorithm>
 
 namespace zorvan {
@@ -7,7 +10,9 @@ namespace zorvan {
 QString axisLabelText(const Axis &axis, double value)
 {
     if (axis.isDateTime())
-        return formatDayTime(value, axis.dateTimeFormat());
+        return formatDayFraction(value, axis.dateTimeFormat());
+    if (axis.valueFormat().isEmpty())
+        return formatShortest(value);
     return formatNumber(value, axis.valueFormat());
 }
 

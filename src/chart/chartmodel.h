@@ -80,7 +80,8 @@ public:
     double lineWidth() const { return m_lineWidth; }
     void setLineWidth(double pixels) { m_lineWidth = pixels; }
 
-    // Pie only: whether slice marks (percentages) are drawn, and their number pattern.
+    // Pie only: whether slice marks (percentages) are drawn, and the number
+    // pattern of the share in percent ("##0%" writes 37.5 as 38%).
     bool areMarksVisible() const { return m_marksVisible; }
     void setMarksVisible(bool visible) { m_marksVisible = visible; }
     QString percentFormat() const { return m_percentFormat; }

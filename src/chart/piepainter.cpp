@@ -1,6 +1,6 @@
 #include "chart/piepainter.h"
 
-#include "chart/ticks.h"
+#include "format/numbers.h"
 
 #include <QPainterPath>
 
@@ -60,6 +60,13 @@ void drawRim(QPainter &painter, const PieGeometry &g, double from, double span, 
 
 } // namespace
 
+QString pieMarkText(const Series &series, double value, double total)
+{
+    // Worked out in the order the zone panel uses for its shares, so that both
+    // show the same rounded figure.
+    return formatNumber(value * 100.0 / total, series.percentFormat());
+}
+
 void drawPie(QPainter &painter, const QRectF &area, const Series &series, const View3D &view, double unit)
 {
     double total = 0;
@@ -115,7 +122,7 @@ void drawPie(QPainter &painter, const QRectF &area, const Series &series, const 
             const QPointF out(c.x() + (rx + 10 * unit) * std::cos(mid), c.y() - (ry + 10 * unit) * std::sin(mid));
             painter.setPen(QPen(QColor(60, 60, 60), unit));
             painter.drawLine(edge, out);
-            const QString text = formatNumber(s.value / total, series.percentFormat());
+            const QString text = pieMarkText(series, s.value, total);
             const double w = fm.horizontalAdvance(text) + 6 * unit;
             QRectF box(out.x() - (std::cos(mid) < 0 ? w : 0), out.y() - fm.height() / 2, w, fm.height());
             painter.setBrush(QColor(255, 255, 225));

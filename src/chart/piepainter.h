@@ -21,6 +21,10 @@ struct PieGeometry
 
 PieGeometry pieGeometry(const QRectF &area, const View3D &view, bool roomForMarks);
 
+// The mark of a slice of `value` out of `total`: the share in percent
+// (value × 100 / total) written with the series' percent pattern.
+QString pieMarkText(const Series &series, double value, double total);
+
 void drawPie(QPainter &painter, const QRectF &area, const Series &series, const View3D &view, double unit);
 
 } // namespace zorvan

@@ -3,10 +3,7 @@
 // Axis ticks and their labels. The ticker picks a "nice" step (1, 2, 5 times a power of ten
 // for numbers; whole seconds, minutes or hours for day fractions, never below one second)
 // that keeps labels at least a given number of pixels apart and is not below the axis's own
-// increment. Labels are formatted with a QLocale, so the decimal separator follows it.
-
-#include <QLocale>
-#include <QString>
+// increment. The labels themselves are written by the number and time formatters of format/.
 
 #include <vector>
 
@@ -31,14 +28,5 @@ struct TickRequest
 };
 
 TickSet computeTicks(const TickRequest &request);
-
-// Number with a pattern such as "##0", "#0.0", "###.0" or "##0%": "0" always writes a
-// digit, "#" only when needed, "." the locale's decimal separator, other characters copied.
-// Rounds to the digits shown, an exact half away from zero. Empty pattern: shortest form.
-QString formatNumber(double value, const QString &pattern, const QLocale &locale = QLocale());
-
-// Day fraction with "h", "hh", "mm", "ss" (and literal characters): taken to whole
-// milliseconds, seconds cut, whole days dropped, negative values shown by their magnitude.
-QString formatDayTime(double dayFraction, const QString &pattern);
 
 } // namespace zorvan

@@ -189,4 +189,22 @@ QString formatNumber(double value, QStringView pattern, const NumberSymbols &sym
     return out;
 }
 
+QString formatShortest(double value, const QLocale &locale)
+{
+    if (!std::isfinite(value))
+        return locale.toString(value);
+    QString text = locale.toString(value, 'f', 6);
+    const QString point = locale.decimalPoint();
+    if (text.contains(point)) {
+        while (text.endsWith(u'0'))
+            text.chop(1);
+        if (text.endsWith(point))
+            text.chop(point.size());
+    }
+    // A value that rounds to zero shows no sign.
+    if (text == locale.negativeSign() + u'0')
+        return QStringLiteral("0");
+    return text;
+}
+
 } // namespace zorvan

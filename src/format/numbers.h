@@ -80,6 +80,10 @@ std::optional<double> textToReal(QStringView text, const NumberSymbols &symbols)
 QString formatNumber(double value, QStringView pattern, const QLocale &locale = QLocale());
 QString formatNumber(double value, QStringView pattern, const NumberSymbols &symbols);
 
+// The shortest plain form with at most six decimals, for axes without a
+// pattern: 0.1, -70, 2.5.
+QString formatShortest(double value, const QLocale &locale = QLocale());
+
 // The patterns the program uses.
 namespace pattern {
 inline constexpr QStringView Int = u"##0";

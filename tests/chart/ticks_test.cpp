@@ -1,4 +1,8 @@
+#include "chart/axislabels.h"
+#include "chart/piepainter.h"
 #include "chart/ticks.h"
+
+#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -77,41 +81,26 @@ TEST(Ticks, HugeRangeWithTinyIncrementStaysBounded)
     EXPECT_LE(computeTicks(r).major.size(), 1001u);
 }
 
-TEST(NumberFormat, Patterns)
+// Axis labels and pie marks are written by the program's one number
+// formatter: a share of exactly one half rounds up on the pie as in the zone
+// panel, also where the binary product 0.285 × 100 falls just below 28.5.
+TEST(ChartTexts, PieMarksAndPlainAxesUseTheNumberFormatter)
 {
-    const QLocale c(QLocale::C);
-    struct Case
-    {
-        double value;
-        const char *pattern;
-        const char *text;
-    };
-    for (const Case &k : {Case{0, "###", ""}, Case{0.4, "###.0", ".4"}, Case{12.345, "#0.0", "12.3"},
-                          Case{0.25, "#0.0", "0.3"}, Case{-0.25, "#0.0", "-0.3"}, Case{7, "000", "007"},
-                          Case{150, "#0.0", "150.0"}, Case{0.375, "##0%", "38%"}, Case{1, "##0%", "100%"},
-                          Case{-0.04, "#0.0", "0.0"}, Case{2.5, "##0", "3"}, Case{-70, "", "-70"},
-                          Case{0.1, "", "0.1"}}) {
-        EXPECT_EQ(formatNumber(k.value, QString::fromLatin1(k.pattern), c), QString::fromLatin1(k.text))
-            << k.value << " " << k.pattern;
-    }
-    EXPECT_EQ(formatNumber(12.3, QStringLiteral("#0.0"), QLocale(QLocale::Danish)), QStringLiteral("12,3"));
-}
+    QLocale::setDefault(QLocale::c());
+    Series pie;
+    pie.setPercentFormat(QStringLiteral("##0%"));
+    EXPECT_EQ(pieMarkText(pie, 57, 200), u"29%");
+    EXPECT_EQ(pieMarkText(pie, 3, 8), u"38%");
+    EXPECT_EQ(pieMarkText(pie, 1, 8), u"13%");
 
-TEST(DayTimeFormat, Patterns)
-{
-    struct Case
-    {
-        double seconds;
-        const char *pattern;
-        const char *text;
-    };
-    for (const Case &k : {Case{0, "h:mm:ss", "0:00:00"}, Case{3725, "h:mm:ss", "1:02:05"},
-                          Case{3725, "hh:mm:ss", "01:02:05"}, Case{25 * 3600, "hh:mm:ss", "01:00:00"},
-                          Case{59.9996, "h:mm:ss", "0:01:00"}, Case{59.9994, "h:mm:ss", "0:00:59"},
-                          Case{-90, "hh:mm:ss", "00:01:30"}, Case{13.5 * 3600, "h:mm", "13:30"}}) {
-        EXPECT_EQ(formatDayTime(k.seconds * Second, QString::fromLatin1(k.pattern)), QString::fromLatin1(k.text))
-            << k.seconds << " " << k.pattern;
-    }
+    Axis axis;
+    for (auto [value, text] : {std::pair{-70.0, "-70"}, {0.1, "0.1"}, {2.5, "2.5"}, {-0.0000001, "0"}})
+        EXPECT_EQ(axisLabelText(axis, value), QLatin1String(text)) << value;
+    axis.setValueFormat(QStringLiteral("#0.0"));
+    EXPECT_EQ(axisLabelText(axis, 0.25), u"0.3");
+    QLocale::setDefault(QLocale(QLocale::Danish));
+    EXPECT_EQ(axisLabelText(axis, 12.34), u"12,3");
+    QLocale::setDefault(QLocale::c());
 }
 
 TEST(Ticks, ValuesTooLargeForTheStepStillEnd)
@@ -124,6 +113,4 @@ TEST(Ticks, ValuesTooLargeForTheStepStillEnd)
     r.minorCount = 4;
     const TickSet t = computeTicks(r);
     EXPECT_LE(t.major.size(), 1001u);
-    EXPECT_FALSE(formatDayTime(1e300, QStringLiteral("h:mm:ss")).isEmpty());
-    EXPECT_TRUE(formatNumber(1e308, QStringLiteral("#0.00")).isEmpty());
 }
