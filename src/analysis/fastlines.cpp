@@ -482,53 +482,224 @@ bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastFie
     return true;
 }
 
-bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *readable, int lastField,
-                    DeviceLine &out)
-{
+namespace {
+
 #if defined(ZORVAN_VECTOR_FORMS)
+// The value of the digits ending at each of the 32 characters at p (up to
+// four of them, stopping at a tab), given the digit values as bytes (0 for a
+// tab or past the line) and the digit mask: pairs first, then pairs of pairs,
+// all positions at once.
+[[gnu::target("ssse3"), gnu::always_inline]] inline void tailValues(__m128i dLow, __m128i dHigh, __m128i mLow,
+                                                                     __m128i mHigh, std::uint16_t (&out)[32])
+{
+    const auto times10 = [](__m128i x) { return _mm_add_epi8(_mm_slli_epi16(x, 3), _mm_add_epi8(x, x)); };
+    // Byte i of the shifted pair holds byte i - k of the 32 (0 before the start).
+    const __m128i d1Low = _mm_slli_si128(dLow, 1);
+    const __m128i d1High = _mm_alignr_epi8(dHigh, dLow, 15);
+    // Two digits: 10 × digit[i - 1] + digit[i]; a tab before i gives 0 there.
+    const __m128i pLow = _mm_add_epi8(times10(d1Low), dLow);
+    const __m128i pHigh = _mm_add_epi8(times10(d1High), dHigh);
+    // The pair two back counts only while i - 1 and i - 2 are digits.
+    const __m128i keepLow = _mm_and_si128(_mm_slli_si128(mLow, 1), _mm_slli_si128(mLow, 2));
+    const __m128i keepHigh = _mm_and_si128(_mm_alignr_epi8(mHigh, mLow, 15), _mm_alignr_epi8(mHigh, mLow, 14));
+    const __m128i qLow = _mm_and_si128(_mm_slli_si128(pLow, 2), keepLow);
+    const __m128i qHigh = _mm_and_si128(_mm_alignr_epi8(pHigh, pLow, 14), keepHigh);
+    // pair + 100 × earlier pair, in 16-bit lanes.
+    const __m128i weights = _mm_set1_epi16(0x6401); // bytes 1, 100
+    __m128i *o = reinterpret_cast<__m128i *>(out);
+    _mm_storeu_si128(o, _mm_maddubs_epi16(_mm_unpacklo_epi8(pLow, qLow), weights));
+    _mm_storeu_si128(o + 1, _mm_maddubs_epi16(_mm_unpackhi_epi8(pLow, qLow), weights));
+    _mm_storeu_si128(o + 2, _mm_maddubs_epi16(_mm_unpacklo_epi8(pHigh, qHigh), weights));
+    _mm_storeu_si128(o + 3, _mm_maddubs_epi16(_mm_unpackhi_epi8(pHigh, qHigh), weights));
+}
+
+// The tabs and digits of the line found sixteen characters at a time; with
+// fields of at most four digits every field's value at once (tailValues),
+// else each field converted from the text in one or two word-wide steps.
+[[gnu::target("ssse3")]] bool deviceLineVector(const char16_t *begin,
+                                                                           const char16_t *end,
+                                                                           const char16_t *readable,
+                                                                           int lastField, DeviceLine &out)
+{
     const std::ptrdiff_t n = end - begin;
-    if (n == 0 || n > 32 || readable - begin < 32)
+    if (n == 0 || n > 32 || readable - begin < 48)
         return readDeviceLinePlain(begin, end, lastField, out);
     const PlainChars low = plainChars(begin);
     const PlainChars high = plainChars(begin + 16);
     const unsigned inLine = n == 32 ? ~0u : (1u << n) - 1;
-    const unsigned digits = low.digits | high.digits << 16;
+    const unsigned digits = (low.digits | high.digits << 16) & inLine;
     const unsigned tabs = (low.tabs | high.tabs << 16) & inLine;
-    if (((digits | tabs) & inLine) != inLine)
+    if ((digits | tabs) != inLine)
         return false;
-    // The digit values as bytes, zeros past the line, for four-byte reads.
-    alignas(16) unsigned char values[48];
-    _mm_store_si128(reinterpret_cast<__m128i *>(values), low.offset);
-    _mm_store_si128(reinterpret_cast<__m128i *>(values + 16), high.offset);
-    _mm_store_si128(reinterpret_cast<__m128i *>(values + 32), _mm_setzero_si128());
-    out.has = 0;
+    unsigned has = 0;
     unsigned rest = tabs;
     int start = 0;
+    if ((digits & digits >> 1 & digits >> 2 & digits >> 3 & digits >> 4) == 0) {
+        // Digit values and masks, zero outside the line's digits.
+        const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m128i count = _mm_set1_epi8(char(n));
+        const __m128i inLow = _mm_cmpgt_epi8(count, index);
+        const __m128i inHigh = _mm_cmpgt_epi8(count, _mm_add_epi8(index, _mm_set1_epi8(16)));
+        const __m128i nine = _mm_set1_epi8(9);
+        const __m128i mLow = _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(low.offset, nine), low.offset), inLow);
+        const __m128i mHigh = _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(high.offset, nine), high.offset), inHigh);
+        alignas(16) std::uint16_t tails[32];
+        tailValues(_mm_and_si128(low.offset, mLow), _mm_and_si128(high.offset, mHigh), mLow, mHigh, tails);
+        for (int field = 0; field <= lastField; ++field) {
+            const int stop = rest ? __builtin_ctz(rest) : int(n);
+            const bool filled = stop > start;
+            out.values[field] = filled ? tails[stop - 1] : 0;
+            has |= unsigned(filled) << field;
+            if (!rest)
+                break;
+            rest &= rest - 1;
+            start = stop + 1;
+        }
+        out.has = has;
+        return true;
+    }
     for (int field = 0;; ++field) {
         const int stop = rest ? __builtin_ctz(rest) : int(n);
         const int size = stop - start;
         if (size > 9)
             return false;
         if (field <= lastField) {
-            std::int32_t v;
-            if (size <= 4) {
-                v = plainShortField(values + start, size);
-            } else {
-                v = 0;
-                for (int i = 0; i < size; ++i)
-                    v = v * 10 + values[start + i];
-            }
-            out.values[field] = v;
-            out.has |= unsigned(size > 0) << field;
+            out.values[field] = plainField(begin + start, size);
+            has |= unsigned(size > 0) << field;
         }
         if (!rest)
-            return true;
+            break;
         rest &= rest - 1;
         start = stop + 1;
     }
+    out.has = has;
+    return true;
+}
+#endif
+
+} // namespace
+
+bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *readable, int lastField,
+                    DeviceLine &out)
+{
+#if defined(ZORVAN_VECTOR_FORMS)
+    if (hasSsse3())
+        return deviceLineVector(begin, end, readable, lastField, out);
+    return readDeviceLinePlain(begin, end, lastField, out);
 #else
     (void)readable;
     return readDeviceLinePlain(begin, end, lastField, out);
+#endif
+}
+
+namespace {
+
+template <typename ReadLine>
+[[gnu::always_inline]] inline qsizetype takeDeviceRunWith(DeviceRun &shared, qsizetype c, std::int32_t &point,
+                                                         ReadLine &&readLine)
+{
+    constexpr int kSpeed = channelIndex(Channel::Speed);
+    constexpr int kCadence = channelIndex(Channel::Cadence);
+    constexpr int kAltitude = channelIndex(Channel::Altitude);
+    // A copy that no store through the output pointers can touch, so that
+    // its fields stay in registers during the run.
+    DeviceRun run = shared;
+    const int altitudeColumn = run.column[kAltitude];
+    // The channels the file has, their columns, tests and cells, packed.
+    int channels = 0;
+    int columns[kChannelCount];
+    Between drawn[kChannelCount];
+    std::uint16_t *cells[kChannelCount];
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        if (run.column[ch] < 0)
+            continue;
+        columns[channels] = run.column[ch];
+        drawn[channels] = run.drawn[ch];
+        cells[channels] = run.sums[ch];
+        ++channels;
+    }
+    const int speedColumn = run.column[kSpeed];
+    const int cadenceColumn = run.column[kCadence];
+    std::int32_t zone0 = 0, zone1 = 0, zone2 = 0, cadenceBelow = 0, cadenceAbove = 0, speedBelow = 0, speedAbove = 0;
+    std::int32_t r = point;
+    for (; c < run.lineCount; ++c) {
+        const char16_t *begin = run.text + (run.table[c] >> 2);
+        const std::uint32_t next = run.table[c + 1];
+        const char16_t *end = run.text + (next >> 2) - (next & 3);
+        DeviceLine line;
+        if (!readLine(begin, end, run.lastField, line))
+            break;
+        const bool altitudeRead = altitudeColumn >= 0 && ((line.has >> altitudeColumn) & 1);
+        if (altitudeColumn >= 0 && !altitudeRead) {
+            line.values[altitudeColumn] = run.lastAltitude; // 0 before the first altitude
+            line.has |= unsigned(run.hasLastAltitude) << altitudeColumn;
+        }
+        std::int32_t v[kChannelCount];
+        bool isDrawn = true;
+        for (int k = 0; k < channels; ++k) {
+            const int f = columns[k];
+            v[k] = ((line.has >> f) & 1) ? line.values[f] : 0;
+            isDrawn &= drawn[k].holds(v[k]);
+        }
+        if (!isDrawn)
+            break;
+        if (altitudeRead) {
+            run.lastAltitude = line.values[altitudeColumn];
+            run.hasLastAltitude = true;
+            run.altitudes[run.altitudeCount++] = line.values[altitudeColumn];
+        }
+        const std::int32_t hr = v[0]; // the heart rate is always there, first
+        const std::int32_t speed = speedColumn >= 0 && ((line.has >> speedColumn) & 1) ? line.values[speedColumn] : 0;
+        const std::int32_t cadence =
+            cadenceColumn >= 0 && ((line.has >> cadenceColumn) & 1) ? line.values[cadenceColumn] : 0;
+        zone0 += run.zones[0].holds(hr);
+        zone1 += run.zones[1].holds(hr);
+        zone2 += run.zones[2].holds(hr);
+        cadenceBelow += run.cadenceBelow.holds(cadence);
+        cadenceAbove += run.cadenceAbove.holds(cadence);
+        speedBelow += run.speedBelow.holds(speed);
+        speedAbove += run.speedAbove.holds(speed);
+        run.hrPoints[r - 1] = hr;
+        for (int k = 0; k < channels; ++k)
+            cells[k][r - 1] = std::uint16_t(v[k]);
+        ++r;
+    }
+    const std::int32_t counted[7] = {zone0, zone1, zone2, cadenceBelow, cadenceAbove, speedBelow, speedAbove};
+    for (int k = 0; k < 7; ++k)
+        run.counts[k] += counted[k];
+    shared = run;
+    point = r;
+    return c;
+}
+
+#if defined(ZORVAN_VECTOR_FORMS)
+[[gnu::target("ssse3")]] qsizetype takeDeviceRunSsse3(DeviceRun &run, qsizetype c, std::int32_t &point)
+{
+    const char16_t *readable = run.readable;
+    return takeDeviceRunWith(run, c, point,
+                             [readable](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
+                                 return deviceLineVector(begin, end, readable, last, line);
+                             });
+}
+#endif
+
+} // namespace
+
+qsizetype takeDeviceRunPlain(DeviceRun &run, qsizetype c, std::int32_t &point)
+{
+    return takeDeviceRunWith(run, c, point, [](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
+        return readDeviceLinePlain(begin, end, last, line);
+    });
+}
+
+qsizetype takeDeviceRun(DeviceRun &run, qsizetype c, std::int32_t &point)
+{
+#if defined(ZORVAN_VECTOR_FORMS)
+    if (hasSsse3())
+        return takeDeviceRunSsse3(run, c, point);
+    return takeDeviceRunPlain(run, c, point);
+#else
+    return takeDeviceRunPlain(run, c, point);
 #endif
 }
 
