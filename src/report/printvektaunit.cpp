@@ -87,8 +87,8 @@ void exportPdf(const ReportPage &page, QWidget *parent)
         dialogs().message(parent, result.message);
 }
 
-// The HRV tab's figures when the window shows that tab (an R-R recording is open): the
-// time-domain spread in one line, the spectral power in the other.
+// The HRV tab's figures when the window shows that tab (an R-R recording is open), in two
+// lines: SDNN, RMSSD, pNN50 and SD1; SD2, LF, HF and LF/HF.
 QStringList hrvLines(const QWidget &form)
 {
     const QTabWidget *pages = control<QTabWidget>(form, "PageControl1");
@@ -98,11 +98,11 @@ QStringList hrvLines(const QWidget &form)
     const auto figure = [&](const char *caption, const char *label, const char *unit) {
         return QLatin1String(caption) + u' ' + labelText(form, label) + QString::fromUtf8(unit);
     };
-    const QString gap = QStringLiteral("   ");
+    const QString gap = QStringLiteral("  ");
     return {figure("SDNN", "HrvSdnnValue", " ms") + gap + figure("RMSSD", "HrvRmssdValue", " ms") + gap +
-                figure("pNN50", "HrvPnn50Value", " %"),
-            figure("LF", "HrvLfValue", " ms²") + gap + figure("HF", "HrvHfValue", " ms²") + gap +
-                figure("LF/HF", "HrvLfHfValue", "")};
+                figure("pNN50", "HrvPnn50Value", " %") + gap + figure("SD1", "HrvSd1Value", " ms"),
+            figure("SD2", "HrvSd2Value", " ms") + gap + figure("LF", "HrvLfValue", " ms²") + gap +
+                figure("HF", "HrvHfValue", " ms²") + gap + figure("LF/HF", "HrvLfHfValue", "")};
 }
 
 } // namespace

@@ -88,7 +88,9 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     const QStringList lines = gatherReportInput(*window, window->recording(), QString()).hrvLines;
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].contains("RMSSD 60.0 ms")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith("LF " + text("HrvLfValue") + QString::fromUtf8(" ms²")))
+    EXPECT_TRUE(lines[0].endsWith("SD1 " + text("HrvSd1Value") + " ms")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("SD2 " + text("HrvSd2Value") + " ms")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("LF " + text("HrvLfValue") + QString::fromUtf8(" ms²")))
         << lines[1].toStdString();
     EXPECT_TRUE(lines[1].endsWith("LF/HF " + text("HrvLfHfValue"))) << lines[1].toStdString();
 
