@@ -54,7 +54,7 @@ ReadResult readWorkoutFile(const QString &path)
     // Looked at before opening, so that opening itself never waits on a FIFO
     // or wakes a device; and again through the descriptor, in case the path
     // was swapped in between (the open does not block either way).
-    struct stat info {};
+    struct stat info = {};
     if (name.isEmpty() || ::stat(name.constData(), &info) != 0) {
         result.failure = systemFailure(name.isEmpty() ? ENOENT : errno);
         return result;
@@ -112,7 +112,7 @@ WriteResult writeWorkoutFile(const QString &path, const QByteArray &bytes)
     }
     // Only a regular file (or none yet) is replaced: a folder, a FIFO or a
     // device at that path stays as it is.
-    struct stat info {};
+    struct stat info = {};
     if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         result.failure = FileFailure{FileFailure::Kind::NotRegular, {}};
         return result;
@@ -147,7 +147,7 @@ WriteResult writeWorkoutFile(const QString &path, const QByteArray &bytes)
 
 std::optional<FileStamp> fileStamp(const QString &path)
 {
-    struct stat info {};
+    struct stat info = {};
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     return stampOf(info);

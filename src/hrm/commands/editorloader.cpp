@@ -133,7 +133,11 @@ class FillJob : public QObject
     }
 
   private:
-    enum class End { Complete, Interrupted };
+    enum class End
+    {
+        Complete,
+        Interrupted
+    };
 
     void finish(End end)
     {

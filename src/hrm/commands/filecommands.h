@@ -43,8 +43,8 @@ struct FileControls
     QSpinBox *SpinEdit11 = nullptr, *SpinEdit12 = nullptr; // Lower3, Upper3
     QAbstractButton *SpeedButton6 = nullptr;               // save
     QAbstractButton *SpeedButton9 = nullptr;               // clock-time mode
-    QLabel *EditorNotice = nullptr;        // why the editor is read-only, when it is
-    QProgressBar *EditorProgress = nullptr; // shown while the editor's text goes in
+    QLabel *EditorNotice = nullptr;                        // why the editor is read-only, when it is
+    QProgressBar *EditorProgress = nullptr;                // shown while the editor's text goes in
 };
 
 // Lines longer than this many characters are more than the editor can lay out
@@ -112,7 +112,8 @@ QByteArray editorFileBytes(const QPlainTextEdit &editor);
 // original is as it was and the result says why. Asks nothing.
 WriteResult writeEditorText(const QPlainTextEdit &editor, const QString &path);
 
-enum class SaveOutcome {
+enum class SaveOutcome
+{
     Saved,
     Failed,    // the message has been shown; nothing was written
     Cancelled, // the user chose not to save
