@@ -210,7 +210,12 @@ void replaceEditorText(QPlainTextEdit &editor, const QString &text, const Editor
 bool isEditorFilling(const QPlainTextEdit &editor)
 {
     const QTextDocument *document = editor.document();
-    return document && document->property(FillJob::FillingMark).toBool();
+    return document && isDocumentFilling(*document);
+}
+
+bool isDocumentFilling(const QTextDocument &document)
+{
+    return document.property(FillJob::FillingMark).toBool();
 }
 
 void waitUntilFilled(QPlainTextEdit &editor)

@@ -60,7 +60,7 @@ void keepSnapshot(const QTextDocument *document, TextLines lines)
     cache.lines = std::move(lines);
     cache.watch = QObject::connect(document, &QTextDocument::contentsChanged, [document] {
         // The loader's own pieces are the lines already kept.
-        if (document->property("zorvanFilling").toBool())
+        if (isDocumentFilling(*document))
             return;
         EditorSnapshot &stale = snapshot();
         QObject::disconnect(stale.watch);
