@@ -8,6 +8,7 @@
 #include "hrm/header.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -158,6 +159,8 @@ void showFilling(const FileControls &c, bool filling)
     }
     const bool cut = isEditorTextCut(*c.Memo1);
     c.SpeedButton6->setEnabled(!filling && !cut);
+    for (QAction *action : c.saveActions)
+        action->setEnabled(!filling && !cut);
     c.Memo1->setReadOnly(filling || cut);
     // The text can be selected even when read-only; while it goes in, the pointer says so.
     c.Memo1->viewport()->setCursor(filling ? Qt::BusyCursor : Qt::IBeamCursor);

@@ -4,6 +4,7 @@
 #include "hrm/recording.h"
 #include "hrm/workoutfile.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -11,6 +12,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -45,6 +47,7 @@ struct FileControls
     QAbstractButton *SpeedButton9 = nullptr;               // clock-time mode
     QLabel *EditorNotice = nullptr;                        // why the editor is read-only, when it is
     QProgressBar *EditorProgress = nullptr;                // shown while the editor's text goes in
+    QList<QAction *> saveActions; // enabled like SpeedButton6 while a file loads
 };
 
 // Lines longer than this many characters are more than the editor can lay out
