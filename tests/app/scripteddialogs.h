@@ -14,6 +14,9 @@ class ScriptedDialogs : public SilentDialogs
 {
   public:
     std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    zorvan::FileDialogRequest lastSaveRequest;
+    int saveQuestions = 0;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<QString>> savePictureAnswers;
     std::deque<std::optional<QString>> openPictureAnswers;
@@ -29,6 +32,12 @@ class ScriptedDialogs : public SilentDialogs
     {
         lastOpenRequest = request;
         return take(openAnswers);
+    }
+    std::optional<QString> saveFileName(QWidget *, const zorvan::FileDialogRequest &request) override
+    {
+        lastSaveRequest = request;
+        ++saveQuestions;
+        return take(saveAnswers);
     }
     std::optional<QString> openPictureFileName(QWidget *, const zorvan::FileDialogRequest &request) override
     {

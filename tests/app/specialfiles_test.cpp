@@ -202,6 +202,8 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     ASSERT_TRUE(isEditorFilling(*editor)) << "the file went in at once; make it larger";
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_FALSE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_FALSE(find<QAction>("Save")->isEnabled());
+    EXPECT_FALSE(find<QAction>("SaveAs")->isEnabled());
     EXPECT_FALSE(find<QProgressBar>("EditorProgress")->isHidden());
     EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(text("Label13"), QStringLiteral("Points: %1").arg(samples));
@@ -213,6 +215,7 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     EXPECT_FALSE(editor->isReadOnly());
     EXPECT_FALSE(editor->document()->isModified());
     EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_TRUE(find<QAction>("SaveAs")->isEnabled());
     EXPECT_TRUE(find<QProgressBar>("EditorProgress")->isHidden());
     EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(editor->document()->blockCount(), samples + 3);

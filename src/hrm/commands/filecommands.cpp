@@ -1,5 +1,7 @@
 #include "hrm/commands/filecommands.h"
 
+#include "format/filenames.h"
+
 #include "app/dialogs/dialogs.h"
 #include "format/textcodec.h"
 #include "format/textlines.h"
@@ -274,7 +276,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     c.SpinEdit12->setValue(recording.Upper3);
 
     CurrentFile = path;
-    c.StaticText1->setText(QFileInfo(path).fileName());
+    c.StaticText1->setText(displayFileName(QFileInfo(path).fileName()));
     c.Label3->setText(ids(u"IDS_0") + recording.Date);
     c.Label4->setText(ids(u"IDS_1") + recording.StartTime);
     c.Label5->setText(ids(u"IDS_189") + recording.Length);
