@@ -5,8 +5,10 @@
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
 #include "hrm/commands/ids.h"
+#include "format/regularfile.h"
 #include "hrm/recording.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -15,7 +17,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace zorvan {
@@ -111,15 +112,14 @@ OutputResult savePicture(const QImage &image, const QString &fileName, const cha
     // Replacing goes through a new file, which would also replace a read-only one.
     if (info.exists() && (!info.isFile() || !info.isWritable()))
         return {false, cannotCreateFileMessage(fileName)};
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Encoded in memory and stored in one atomic write, so that a write that
+    // fails on the way (a full disk) is seen and the old file kept.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, format);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
         return {false, cannotCreateFileMessage(fileName)};
-    QImageWriter writer(&file, format);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        file.cancelWriting();
-        return {false, cannotCreateFileMessage(fileName)};
-    }
-    if (!file.commit())
+    if (!writeFileAtomically(fileName, encoded.data()).isWritten())
         return {false, cannotCreateFileMessage(fileName)};
     return {};
 }
