@@ -6,6 +6,7 @@
 #include "app/language/language.h"
 #include "app/vektaunit.h"
 #include "format/filenames.h"
+#include "format/regularfile.h"
 #include "report/exportcommand.h"
 #include "report/outputactions.h"
 #include "report/reportoutput.h"
@@ -14,7 +15,6 @@
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
-#include <QSaveFile>
 #include <QTextStream>
 
 namespace zorvan {
@@ -116,17 +116,13 @@ QString cannotCreate(const QString &outputFile)
     return QStringLiteral("Cannot create file %1").arg(displayFileName(outputFile));
 }
 
-// The heart-rate variability of the whole recording as CSV. The file is replaced only
-// when the whole text has been written.
+// The heart-rate variability of the whole recording as CSV, in one atomic write: the
+// file is replaced only once the whole text is on disk.
 OutputResult writeHrvCsv(const HrvTab &tab, const QString &fileName)
 {
     const HrvSeries &series = tab.series();
     const HrvFigures figures = computeHrv(series, series.beatTimes().front(), series.beatTimes().back());
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, cannotCreateFileMessage(fileName)};
-    const QByteArray text = hrvCsv(series, figures);
-    if (file.write(text) != text.size() || !file.commit())
+    if (!writeFileAtomically(fileName, hrvCsv(series, figures)).isWritten())
         return {false, cannotCreateFileMessage(fileName)};
     return {};
 }
