@@ -350,6 +350,17 @@ void TVektaForm::linkLanguage()
           "SavePictureDialog1.DefaultExt"})
         m_language->setTextSetter(QLatin1String(ignored), [](const QString &) {});
     Language::dispatcher().link(*m_language);
+    // The designed texts are the table's English ones; applying the active
+    // language once keeps every caption in one language even where the form
+    // and the table drift apart. The start-up writes the value labels after this.
+    m_language->apply();
+    // A switch puts the captions of the value labels back; the open file's
+    // values are shown again in the new language.
+    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, [this] {
+        showFileHeader(m_fileControls, m_recording, m_currentFile);
+        showPanelValues(m_viewControls, m_recording, m_dataPerPoint);
+        ShowSelectionValues();
+    });
 }
 
 void TVektaForm::FormCreate()

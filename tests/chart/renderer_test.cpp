@@ -294,3 +294,19 @@ TEST(Layout, ThreeDBackPlaneIsOffsetAndOnlyPerspectiveShrinksIt)
     const ChartLayout flat = computeLayout(chart, area);
     EXPECT_EQ(flat.backPlane(), flat.plot);
 }
+
+TEST(Layout, AxesWithoutDataStartAtZeroAndRiseInDistinctSteps)
+{
+    for (bool dateTime : {true, false}) {
+        Chart chart;
+        chart.axis(AxisId::Bottom).setDateTime(dateTime);
+        chart.axis(AxisId::Bottom).setDateTimeFormat(QStringLiteral("h:mm:ss"));
+        chart.setAxisAutomatic(AxisId::Bottom, true);
+        const ChartLayout layout = computeLayout(chart, QRectF(0, 0, 600, 400));
+        QStringList texts = layout.labels[size_t(AxisId::Bottom)].texts;
+        ASSERT_GE(texts.size(), 2) << dateTime;
+        EXPECT_EQ(layout.ranges[size_t(AxisId::Bottom)].minimum, 0) << dateTime;
+        EXPECT_EQ(texts.front(), dateTime ? QStringLiteral("0:00:00") : QStringLiteral("0")) << dateTime;
+        EXPECT_EQ(texts.removeDuplicates(), 0) << texts.join(u' ').toStdString();
+    }
+}

@@ -1,0 +1,76 @@
+// The info panel's texts without a file and across a language switch.
+#include "windowfixture.h"
+
+#include "app/language/language.h"
+
+#include <QAction>
+#include <QCheckBox>
+
+using namespace zorvan;
+
+namespace {
+
+constexpr const char *ZoneValueLabels[] = {"Label19", "Label20", "Label21", "Label14", "Label27", "Label28",
+                                           "Label18", "Label53", "Label54", "Label55", "Label56", "Label57"};
+
+} // namespace
+
+TEST_F(WindowTest, WithoutPointsTheZoneValuesShowPlaceholders)
+{
+    for (const char *name : ZoneValueLabels)
+        EXPECT_EQ(text(name), "......") << name;
+
+    // A file without samples has nothing to share out either, after a file that had.
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    EXPECT_EQ(text("Label14"), "(50%)");
+    QByteArray noSamples = fixtureWorkout();
+    noSamples.truncate(noSamples.indexOf("[HRData]\n") + 9);
+    openThroughDialog(writeFile("empty.hrm", noSamples));
+    for (const char *name : ZoneValueLabels)
+        EXPECT_EQ(text(name), "......") << name;
+    find<QAbstractButton>("SpeedButton13")->click();
+    EXPECT_EQ(text("Label55"), "......");
+}
+
+TEST_F(WindowTest, LanguageSwitchKeepsTheOpenFilesValuesShown)
+{
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    const struct
+    {
+        const char *action;
+        QStringList header; // StaticText1, Label3, Label4, Label5, Label12, Label13, StaticText2
+        const char *bandTitle;
+    } switches[] = {
+        {"Dansk1",
+         {"workout.hrm", "Dato: 21-12-99", "Starttid: 13:30:00", "Total tid: 00:04:00", "Interval 30",
+          "Registreringer: 8", "Note: Hill intervals"},
+         "Kadencezoner"},
+        {"English1",
+         {"workout.hrm", "Date:21-12-99", "Starttime: 13:30:00", "Total time: 00:04:00", "Interval 30",
+          "Points: 8", "Note: Hill intervals"},
+         "Cadencezones"},
+    };
+    for (const auto &step : switches) {
+        SCOPED_TRACE(step.action);
+        find<QAction>(step.action)->trigger();
+        EXPECT_EQ(QStringList({text("StaticText1"), text("Label3"), text("Label4"), text("Label5"),
+                               text("Label12"), text("Label13"), text("StaticText2")}),
+                  step.header);
+        EXPECT_EQ(QStringList({text("Label19"), text("Label20"), text("Label21"), text("Label14"),
+                               text("Label27"), text("Label28")}),
+                  QStringList({"0:02", "0:01", "0:01", "(50%)", "(25%)", "(25%)"}));
+        EXPECT_EQ(text("Label17"), step.bandTitle);
+        EXPECT_EQ(QStringList({text("Label55"), text("Label56"), text("Label57")}),
+                  QStringList({"(38%)", "(50%)", "(13%)"}));
+        EXPECT_EQ(find<QCheckBox>("CheckBox2")->text(), "Zone 2: 151-170");
+        EXPECT_TRUE(text("Label30").endsWith("00:03:30")) << text("Label30").toStdString();
+    }
+}
+
+TEST_F(WindowTest, LanguageSwitchWithoutAFileShowsTheBaseTexts)
+{
+    find<QAction>("Dansk1")->trigger();
+    EXPECT_EQ(QStringList({text("StaticText1"), text("Label3"), text("Label13")}),
+              QStringList({"", "Dato: ", "Registreringer: 0"}));
+    EXPECT_EQ(text("Label19"), "......");
+}
