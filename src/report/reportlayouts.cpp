@@ -1,5 +1,7 @@
 #include "report/reportlayouts.h"
 
+#include "chart/contrast.h"
+
 #include <QFont>
 
 namespace zorvan {
@@ -304,8 +306,9 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
 
     const char *zoneLabels[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
     const char *zoneIds[] = {"IDS_4", "IDS_6", "IDS_8"};
+    // The zone's own colour may be too pale for white paper (yellow); its text takes a shade that reads.
     for (size_t zone = 0; zone < 3; ++zone)
-        label(layouts, zoneLabels[zone]).setColor(input.zoneColors[zone]);
+        label(layouts, zoneLabels[zone]).setColor(readableOn(input.zoneColors[zone], Qt::white));
     for (size_t zone = 0; zone < 3; ++zone) {
         label(layouts, zoneLabels[zone])
             .setText(zoneLineText(text(zoneIds[zone]), input.zoneLower[zone], input.zoneUpper[zone],

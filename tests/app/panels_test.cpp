@@ -2,9 +2,14 @@
 #include "windowfixture.h"
 
 #include "app/language/language.h"
+#include "chart/contrast.h"
+#include "view/colors.h"
+#include "view/mainchart.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
+#include <QPushButton>
 
 using namespace zorvan;
 
@@ -73,4 +78,55 @@ TEST_F(WindowTest, LanguageSwitchWithoutAFileShowsTheBaseTexts)
     EXPECT_EQ(QStringList({text("StaticText1"), text("Label3"), text("Label13")}),
               QStringList({"", "Dato: ", "Registreringer: 0"}));
     EXPECT_EQ(text("Label19"), "......");
+}
+
+namespace {
+
+// The contrast of a control's text against its own background.
+double textContrast(const QWidget &widget)
+{
+    const QPalette &palette = widget.palette();
+    if (qobject_cast<const QPushButton *>(&widget))
+        return contrastRatio(palette.color(QPalette::ButtonText), palette.color(QPalette::Button));
+    return contrastRatio(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+}
+
+constexpr const char *ColouredTexts[] = {"Label19",   "Label20",   "Label21",   "Label14",   "Label27",
+                                         "Label28",   "Label53",   "Label56",   "CheckBox1", "CheckBox2",
+                                         "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "BitBtn6",
+                                         "BitBtn11",  "BitBtn5",   "BitBtn3"};
+
+} // namespace
+
+TEST_F(WindowTest, ZoneColouredTextsReadOnThePanelWhileLinesKeepTheColour)
+{
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    for (const char *name : ColouredTexts)
+        EXPECT_GE(textContrast(*find(name)), 3.0) << name;
+    const QColor yellow(255, 255, 0);
+    EXPECT_EQ(buttonColor(find<QAbstractButton>("BitBtn6")), yellow);
+    EXPECT_EQ(fontColor(find("Label20")), yellow);
+    EXPECT_EQ(chart("Chart1")->chart().series(MainSeries::Series3).color(), yellow);
+    EXPECT_EQ(chart("Chart2")->chart().series(MainSeries::Series5).pointColor(1), yellow);
+}
+
+TEST(ColouredTexts, ReadOnADarkDesktopPalette)
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(45, 45, 45));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    {
+        MemorySettingsStore noSettings;
+        TVektaForm window(&noSettings);
+        for (const char *name : ColouredTexts) {
+            const auto *widget = window.findChild<QWidget *>(QLatin1String(name));
+            ASSERT_NE(widget, nullptr) << name;
+            EXPECT_GE(textContrast(*widget), 3.0) << name;
+        }
+    }
+    QApplication::setPalette(before);
 }

@@ -9,6 +9,7 @@
 #include "report/outputactions.h"
 #include "report/printvektaunit.h"
 #include "view/colors.h"
+#include "chart/contrast.h"
 
 #include <QAction>
 #include <QApplication>
@@ -189,7 +190,8 @@ TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
     for (int zone = 0; zone < 3; ++zone) {
         EXPECT_EQ(reportText(form, zoneLabels[zone]), prefixes[zone] + text(timeLabels[zone]) + QLatin1Char(')'));
         const ReportLabel *label = form.layouts().QuickRep1.find<ReportLabel>(QLatin1String(zoneLabels[zone]));
-        EXPECT_EQ(label->color(), fontColor(find<QLabel>(timeLabels[zone]))) << zoneLabels[zone];
+        EXPECT_EQ(label->color(), readableOn(fontColor(find<QLabel>(timeLabels[zone])), Qt::white))
+            << zoneLabels[zone];
     }
 }
 

@@ -3,6 +3,7 @@
 #include "reportfixture.h"
 
 #include "report/reportlayouts.h"
+#include "chart/contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -95,15 +96,20 @@ TEST(ReportLayouts, FileNameWithoutAnyFolder)
     }
 }
 
-TEST(ReportLayouts, ZoneLinesTakeTheZoneColours)
+TEST(ReportLayouts, ZoneLinesTakeTheZoneColoursInAShadeThatReadsOnPaper)
 {
-    const ReportInput input = sampleInput();
+    const ReportInput input = sampleInput(); // green, yellow, red
     const ReportLayouts layouts = buildReportLayouts(input);
     const char *names[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
     for (int zone = 0; zone < 3; ++zone) {
         const ReportLabel *label = layouts.QuickRep1.find<ReportLabel>(QLatin1String(names[zone]));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->color(), input.zoneColors[size_t(zone)]) << names[zone];
+        const QColor zoneColor = input.zoneColors[size_t(zone)];
+        EXPECT_GE(contrastRatio(label->color(), Qt::white), 3.0) << names[zone];
+        EXPECT_EQ(label->color().hue(), zoneColor.hue()) << names[zone];
+        if (contrastRatio(zoneColor, Qt::white) >= 3.0) {
+            EXPECT_EQ(label->color(), zoneColor) << names[zone];
+        }
         EXPECT_TRUE(label->font().bold());
     }
 }
