@@ -2,6 +2,7 @@
 #include "app/splash.h"
 #include "app/vektaunit.h"
 #include "format/heapreuse.h"
+#include "report/designfonts.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -22,6 +23,7 @@ int runExport(int argc, char **argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Zorvan"));
+    zorvan::substituteDesignFonts();
     QTextStream messages(stderr);
     return zorvan::runBatchExport(QApplication::arguments().mid(1), messages);
 }
@@ -35,6 +37,7 @@ int main(int argc, char **argv)
         return runExport(argc, argv);
 
     QApplication app(argc, argv);
+    zorvan::substituteDesignFonts();
     zorvan::showStartupSplash();
     QApplication::setApplicationName(QStringLiteral("Zorvan"));
 
