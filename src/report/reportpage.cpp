@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvan {
 
@@ -84,11 +85,68 @@ QRectF ReportLabel::boxOnPage(const QRectF &bandRect, const PaintContext &contex
     return QRectF(left, bandRect.top() + top(), width, height);
 }
 
+namespace {
+
+// Lays `text` out in lines of `width` device units at word boundaries and gives the lines
+// whose glyphs end above `height`, with their tops.
+template <class Visit>
+void wrapText(const QString &text, const QFont &font, const QPaintDevice *device, double width, double height,
+              Visit &&visit)
+{
+    if (width <= 0 || height <= 0)
+        return;
+    const QFontMetricsF metrics = metricsFor(font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(text, font, const_cast<QPaintDevice *>(device));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int printed = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const double top = printed * metrics.lineSpacing();
+        if (top + metrics.height() > height + 1e-6)
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, 0));
+        visit(line, text.mid(line.textStart(), line.textLength()).trimmed(), top);
+        ++printed;
+    }
+    layout.endLayout();
+}
+
+} // namespace
+
+QStringList ReportLabel::printedLines(const QRectF &bandRect, const PaintContext &context) const
+{
+    const QString text = shownText(context);
+    if (!m_wraps)
+        return text.isEmpty() ? QStringList() : QStringList{text};
+    const QRectF box = boxOnPage(bandRect, context);
+    QStringList lines;
+    wrapText(text, m_font, context.device, context.mapping.x(bandRect.right() - box.left()),
+             context.mapping.y(bandRect.bottom() - box.top()),
+             [&](const QTextLine &, const QString &line, double) { lines.append(line); });
+    return lines;
+}
+
 void ReportLabel::paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const
 {
     QString text = shownText(context);
     if (text.isEmpty())
         return;
+    if (m_wraps) {
+        const QRectF box = context.mapping.rect(boxOnPage(bandRect, context));
+        painter.save();
+        painter.setFont(m_font);
+        painter.setPen(m_color);
+        wrapText(text, m_font, painter.device(), context.mapping.x(bandRect.right()) - box.left(),
+                 context.mapping.y(bandRect.bottom()) - box.top(),
+                 [&](const QTextLine &line, const QString &, double top) {
+                     line.draw(&painter, QPointF(box.left(), box.top() + top));
+                 });
+        painter.restore();
+        return;
+    }
     const QRectF box = context.mapping.rect(boxOnPage(bandRect, context));
     int flags = Qt::AlignTop | Qt::TextSingleLine;
     if (m_sizing == Sizing::Auto) {
@@ -152,8 +210,81 @@ template <class Visit> void ReportMemo::layOut(const PaintContext &context, Visi
     }
 }
 
+ReportMemo::TableLayout ReportMemo::tableLayout(const PaintContext &context) const
+{
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(m_lines.size()));
+    qsizetype columns = m_headings.size();
+    for (const QString &line : m_lines) {
+        rows.push_back(line.split(QLatin1Char('\t')));
+        columns = std::max(columns, rows.back().size());
+    }
+    const double designed = m_font.pointSizeF() > 0 ? m_font.pointSizeF() : 10;
+    const double perMmX = context.mapping.unitsPerMmX;
+    const double perMmY = context.mapping.unitsPerMmY;
+    TableLayout table;
+    for (double points = designed;; points -= 0.25) {
+        const bool smallest = points - 0.25 < MinimumTablePoints;
+        QFont font = m_font;
+        font.setPointSizeF(points);
+        QFont bold = font;
+        bold.setBold(true);
+        const QFontMetricsF metrics = metricsFor(font, context.device);
+        const QFontMetricsF headingMetrics = metricsFor(bold, context.device);
+        std::vector<double> widths(size_t(columns), 0.0);
+        for (qsizetype i = 0; i < m_headings.size(); ++i)
+            widths[size_t(i)] = headingMetrics.horizontalAdvance(m_headings[i]) / perMmX;
+        for (const QStringList &cells : rows) {
+            for (qsizetype i = 0; i < cells.size(); ++i)
+                widths[size_t(i)] = std::max(widths[size_t(i)], metrics.horizontalAdvance(cells[i]) / perMmX);
+        }
+        const double gap = metrics.horizontalAdvance(QStringLiteral("  ")) / perMmX;
+        double total = 0;
+        for (double width : widths)
+            total += width;
+        total += gap * double(std::max<qsizetype>(0, columns - 1));
+        const double rowHeight = metrics.lineSpacing() / perMmY;
+        const double glyphs = std::max(metrics.height(), headingMetrics.height()) / perMmY;
+        const bool fits = total <= m_size.width() + 1e-6
+                          && double(rows.size()) * rowHeight + glyphs <= m_size.height() + 1e-6;
+        if (!fits && !smallest)
+            continue;
+        table.font = font;
+        table.rowHeight = rowHeight;
+        double left = 0;
+        for (double width : widths) {
+            table.columnLefts.push_back(left);
+            left += width + gap;
+        }
+        const double room = (m_size.height() - glyphs) / rowHeight;
+        table.rowsShown = room < 0 ? 0 : int(std::min<double>(double(rows.size()), std::floor(room + 1e-9)));
+        return table;
+    }
+}
+
+void ReportMemo::paintTable(QPainter &painter, const QRectF &box, const PaintContext &context) const
+{
+    const TableLayout table = tableLayout(context);
+    QFont bold = table.font;
+    bold.setBold(true);
+    const auto drawRow = [&](const QStringList &cells, const QFont &font, double topMm) {
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        for (qsizetype i = 0; i < cells.size() && i < qsizetype(table.columnLefts.size()); ++i) {
+            const QPointF at(box.left() + context.mapping.x(table.columnLefts[size_t(i)]),
+                             box.top() + context.mapping.y(topMm) + metrics.ascent());
+            painter.drawText(at, cells[i]);
+        }
+    };
+    drawRow(m_headings, bold, 0);
+    for (int row = 0; row < table.rowsShown; ++row)
+        drawRow(m_lines[row].split(QLatin1Char('\t')), table.font, table.rowHeight * (row + 1));
+}
+
 QStringList ReportMemo::printedLines(const PaintContext &context) const
 {
+    if (!m_headings.isEmpty())
+        return m_lines.mid(0, tableLayout(context).rowsShown);
     QStringList printed;
     layOut(context, [&](const QTextLine &, const QString &text, double) { printed.append(text); });
     return printed;
@@ -167,6 +298,11 @@ void ReportMemo::paint(QPainter &painter, const QRectF &bandRect, const PaintCon
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setFont(m_font);
     painter.setPen(m_color);
+    if (!m_headings.isEmpty()) {
+        paintTable(painter, box, context);
+        painter.restore();
+        return;
+    }
     layOut(context, [&](const QTextLine &line, const QString &, double top) {
         line.draw(&painter, QPointF(box.left(), box.top() + top));
     });
@@ -254,8 +390,10 @@ void ReportPage::paint(QPainter &painter, const PaintContext &context) const
     onDevice.device = painter.device();
     const std::vector<QRectF> rects = bandRects();
     for (size_t i = 0; i < m_bands.size(); ++i) {
-        for (const auto &element : m_bands[i]->elements())
-            element->paint(painter, rects[i], onDevice);
+        for (const auto &element : m_bands[i]->elements()) {
+            if (element->isVisible())
+                element->paint(painter, rects[i], onDevice);
+        }
     }
 }
 

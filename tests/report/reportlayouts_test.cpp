@@ -3,6 +3,7 @@
 #include "reportfixture.h"
 
 #include "report/reportlayouts.h"
+#include "report/reportoutput.h"
 #include "chart/contrast.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +121,47 @@ TEST(ReportLayouts, SplitListsGoIntoTheMemoBoxes)
     const ReportLayouts layouts = buildReportLayouts(input);
     EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), input.hrSplitLines);
     EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->lines(), input.speedSplitLines);
+}
+
+TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
+{
+    ReportInput input = sampleInput();
+    input.hrSplitLines.clear();
+    input.speedSplitLines.clear();
+    for (int lap = 1; lap <= 12; ++lap) {
+        const QString total = QStringLiteral("0:%1:00").arg(lap * 3, 2, 10, QLatin1Char('0'));
+        input.hrSplitLines.append(total + QStringLiteral("\t00:03:00\t168\t141\t158\t169"));
+        input.speedSplitLines.append(total + QStringLiteral("\t00:03:00\t01.7\t%1.4\t34.0\t25.2").arg(lap));
+    }
+    for (ReportLanguage language : {ReportLanguage::English, ReportLanguage::Danish}) {
+        input.language = language;
+        const ReportLayouts layouts = buildReportLayouts(input);
+        const QImage device = renderReportPage(layouts.QuickRep1, 150);
+        PaintContext context;
+        context.device = &device;
+        context.mapping = PageMapping::forDevice(device);
+        const struct
+        {
+            const char *memo;
+            const char *heading;
+            const QStringList *lines;
+            QStringList headings;
+        } tables[] = {
+            {"QRMemo1", "QRLabel22", &input.hrSplitLines,
+             language == ReportLanguage::Danish ? QStringList{"Total", "Split", "aktual", "min.", "ave.", "max."}
+                                                : QStringList{"Total", "Split", "actual", "min.", "ave.", "max."}},
+            {"QRMemo2", "QRLabel23", &input.speedSplitLines,
+             {"Total", "Split", "km", "km tot.", "km/t (split)", "km/t (tot.)"}},
+        };
+        for (const auto &table : tables) {
+            const ReportMemo *memo = layouts.QuickRep1.find<ReportMemo>(QLatin1String(table.memo));
+            ASSERT_NE(memo, nullptr);
+            EXPECT_EQ(memo->printedLines(context), *table.lines) << table.memo;
+            EXPECT_EQ(memo->columnHeadings(), table.headings) << table.memo;
+            // The table draws its headings; the caption label is not painted over them.
+            EXPECT_FALSE(layouts.QuickRep1.element(QLatin1String(table.heading))->isVisible());
+        }
+    }
 }
 
 TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
