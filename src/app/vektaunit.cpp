@@ -75,7 +75,14 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
         ui->Memo1, [this](const QString &path) { m_openDialog.fileName = path; }, this);
     m_newFileForm->hide();
     // The dialog keeps its designed Danish texts until the language is first switched.
-    Language::dispatcher().link(*new LanguageLink(LanguageWindow::NewFileForm, m_newFileForm));
+    auto *newFileLanguage = new LanguageLink(LanguageWindow::NewFileForm, m_newFileForm);
+    // What the user typed into the sample lists and time fields stays there: a
+    // switch changes the captions only.
+    for (const char *typed : {"Memo1.Lines", "Memo2.Lines", "Memo3.Lines"})
+        newFileLanguage->setListSetter(QLatin1String(typed), [](const QStringList &) {});
+    for (const char *typed : {"MaskEdit1.Text", "MaskEdit2.Text"})
+        newFileLanguage->setTextSetter(QLatin1String(typed), [](const QString &) {});
+    Language::dispatcher().link(*newFileLanguage);
 }
 
 TVektaForm::~TVektaForm() = default;
@@ -564,10 +571,10 @@ void TVektaForm::BitBtn5Click(QObject *Sender)
     auto *button = qobject_cast<QAbstractButton *>(Sender);
     if (!button)
         return;
-    const std::optional<QColor> chosen = dialogs().color(this, m_lastColor);
+    // The dialog opens on the colour the button stands for now.
+    const std::optional<QColor> chosen = dialogs().color(this, buttonColor(button));
     if (!chosen)
         return;
-    m_lastColor = *chosen;
     setButtonColor(button, *chosen);
 }
 

@@ -1,14 +1,19 @@
 // The info panel's texts without a file and across a language switch.
 #include "windowfixture.h"
 
+#include "app/dialogs/dialogs.h"
 #include "app/language/language.h"
 #include "chart/contrast.h"
+#include "hrm/newfile/newfileUnit.h"
 #include "view/colors.h"
 #include "view/mainchart.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 using namespace zorvan;
@@ -129,4 +134,41 @@ TEST(ColouredTexts, ReadOnADarkDesktopPalette)
         }
     }
     QApplication::setPalette(before);
+}
+
+TEST_F(WindowTest, FixedDialogsHaveNoMinimiseOrMaximiseButton)
+{
+    const std::unique_ptr<QInputDialog> comment =
+        makeTextInputDialog(window.get(), "Add a comment to the report", "Comment", "24-12-26", 255);
+    TNewFileForm *newFile = window->findChild<TNewFileForm *>();
+    ASSERT_NE(newFile, nullptr);
+    for (QWidget *dialog : std::initializer_list<QWidget *>{comment.get(), newFile}) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << dialog->metaObject()->className();
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << dialog->metaObject()->className();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << dialog->metaObject()->className();
+    }
+    // Room for the whole title in a bold title-bar font, beside the close button.
+    QFont bold = comment->font();
+    bold.setBold(true);
+    EXPECT_GT(comment->minimumWidth(), QFontMetrics(bold).horizontalAdvance(comment->windowTitle()) + 60);
+    EXPECT_EQ(comment->textValue(), "24-12-26");
+}
+
+TEST_F(WindowTest, LanguageSwitchKeepsWhatTheUserTypedIntoTheNewFileDialog)
+{
+    auto *newFile = window->findChild<TNewFileForm *>();
+    ASSERT_NE(newFile, nullptr);
+    auto *samples = newFile->findChild<QPlainTextEdit *>("Memo1");
+    auto *start = newFile->findChild<QLineEdit *>("MaskEdit1");
+    ASSERT_TRUE(samples && start);
+    samples->setPlainText("140\n141\n142");
+    start->setText("07:15:00");
+    find<QAction>("Dansk1")->trigger();
+    EXPECT_EQ(newFile->windowTitle(), "Opret ny pulsfil");
+    find<QAction>("English1")->trigger();
+    EXPECT_EQ(newFile->windowTitle(), "Create new HRM-file");
+    EXPECT_EQ(samples->toPlainText(), "140\n141\n142");
+    EXPECT_EQ(start->text(), "07:15:00");
 }
