@@ -7,6 +7,7 @@
 #include "view/viewcontrols.h"
 
 #include <QMainWindow>
+#include <QStringList>
 
 #include <memory>
 
@@ -126,6 +127,7 @@ class TVektaForm : public QMainWindow
     std::unique_ptr<SettingsStore> m_ownStore;
     SettingsStore *m_store = nullptr;
     QString m_pictureFileName; // OpenPictureDialog1's file name
+    QStringList m_startupMessages; // said once start-up is done
 
     Recording m_recording;
     QString m_currentFile;

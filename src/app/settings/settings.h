@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QString>
 
+#include <bitset>
 #include <functional>
 
 // The preferences kept between runs, and their restore and save.
@@ -90,25 +91,31 @@ QString folderOfPath(const QString &filePath);
 // What LoadSettings found.
 struct RestoredSettings
 {
-    Settings settings;       // the restored values; defaults for the others
-    bool keyOpened = false;  // false: first run or no access, nothing restored
-    int restoredCount = 0;   // values 0 .. restoredCount-1 were restored, in table order
-    int DataPerPoint = 1;    // the value "Data per point" shows after the restore
+    Settings settings;      // the restored values; defaults for the others
+    bool keyOpened = false; // false: first run, no access or a refused file; nothing restored
+    // Which values (by table index) came from the store; the others hold their defaults.
+    std::bitset<SettingsValueCount> restored;
+    // A stored picture name whose picture could not be loaded: no picture, and
+    // VektaPictureFileName is empty, so that Exit writes what is in force.
+    bool pictureFailed = false;
+    int DataPerPoint = 1;   // the value "Data per point" shows after the restore
+    // Why the key could not be opened (None when there simply is nothing stored).
+    StoreProblem problem;
 
-    bool isRestored(int index) const { return index < restoredCount; }
+    bool isRestored(int index) const { return index >= 0 && index < SettingsValueCount && restored.test(size_t(index)); }
 };
 
 // Loads `fileName` as the chart's background picture; false when it cannot.
 using PictureLoader = std::function<bool(const QString &fileName)>;
 
-// Reads the key in table order. The first value that is missing or unusable
-// ends the restore silently: it and the values after it keep their defaults.
+// Reads the key in table order. Each value is judged by itself: one that is
+// missing or unusable keeps its default, and the others are restored all the same.
 //  - Language: only 1 or 2 is usable.
-//  - The band limits are read in pairs; a stored 0 becomes 80 (lower) or 100
-//    (upper), for the cadence and the speed band alike; then they are kept in
-//    the band fields' range 0 to 250.
+//  - The band limits: a stored 0 becomes 80 (lower) or 100 (upper), for the
+//    cadence and the speed band alike; then they are kept in the band fields'
+//    range 0 to 250.
 //  - VektaPictureFileName: a name that is not empty is handed to
-//    `loadPicture`; when that fails, the restore ends there.
+//    `loadPicture`; when that fails, there is no picture and the name is empty.
 //  - VektaPictureMode: 0, 1 or 2; any other number reads as -1 (no item).
 //  - VektaSnitPunkt is kept in 1 to 1000; DataPerPoint takes it.
 RestoredSettings LoadSettings(SettingsStore &store, const PictureLoader &loadPicture);
@@ -117,11 +124,12 @@ struct SaveResult
 {
     enum class Status {
         Saved,
-        NotOpened,   // the key could not be opened or created: nothing written, no message
-        WriteFailed, // to be reported; nothing was changed in the store
+        NotOpened,   // the key could not be opened or created: nothing written
+        WriteFailed, // nothing was changed in the store
     };
     Status status = Status::Saved;
-    QString errorString;
+    StoreProblem problem;  // why, when not saved
+    QString backupPath;    // when saved: the name an unreadable old file was kept under before it was replaced
 };
 
 // Writes VektaPath as "Vektapath" when not empty, then Language, then the
