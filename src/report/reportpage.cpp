@@ -222,9 +222,10 @@ ReportMemo::TableLayout ReportMemo::tableLayout(const PaintContext &context) con
     const double designed = m_font.pointSizeF() > 0 ? m_font.pointSizeF() : 10;
     const double perMmX = context.mapping.unitsPerMmX;
     const double perMmY = context.mapping.unitsPerMmY;
-    TableLayout table;
-    for (double points = designed;; points -= 0.25) {
-        const bool smallest = points - 0.25 < MinimumTablePoints;
+    // One table at the largest size that holds every row; failing that at the smallest size,
+    // the rows run on in a second (third, ...) table beside the first.
+    const auto measure = [&](double points, int sets) {
+        TableLayout table;
         QFont font = m_font;
         font.setPointSizeF(points);
         QFont bold = font;
@@ -239,26 +240,37 @@ ReportMemo::TableLayout ReportMemo::tableLayout(const PaintContext &context) con
                 widths[size_t(i)] = std::max(widths[size_t(i)], metrics.horizontalAdvance(cells[i]) / perMmX);
         }
         const double gap = metrics.horizontalAdvance(QStringLiteral("  ")) / perMmX;
-        double total = 0;
-        for (double width : widths)
-            total += width;
-        total += gap * double(std::max<qsizetype>(0, columns - 1));
-        const double rowHeight = metrics.lineSpacing() / perMmY;
-        const double glyphs = std::max(metrics.height(), headingMetrics.height()) / perMmY;
-        const bool fits = total <= m_size.width() + 1e-6
-                          && double(rows.size()) * rowHeight + glyphs <= m_size.height() + 1e-6;
-        if (!fits && !smallest)
-            continue;
-        table.font = font;
-        table.rowHeight = rowHeight;
         double left = 0;
         for (double width : widths) {
             table.columnLefts.push_back(left);
             left += width + gap;
         }
-        const double room = (m_size.height() - glyphs) / rowHeight;
-        table.rowsShown = room < 0 ? 0 : int(std::min<double>(double(rows.size()), std::floor(room + 1e-9)));
-        return table;
+        table.font = font;
+        table.setWidth = std::max(0.0, left - gap);
+        table.setGap = 2 * gap;
+        table.rowHeight = metrics.lineSpacing() / perMmY;
+        const double glyphs = std::max(metrics.height(), headingMetrics.height()) / perMmY;
+        const double room = (m_size.height() - glyphs) / table.rowHeight;
+        table.rowsPerSet = room < 0 ? 0 : int(std::floor(room + 1e-9));
+        table.sets = sets;
+        const double totalWidth = sets * table.setWidth + (sets - 1) * table.setGap;
+        table.rowsShown = int(std::min<qsizetype>(qsizetype(rows.size()), qsizetype(table.rowsPerSet) * sets));
+        const bool fits = totalWidth <= m_size.width() + 1e-6 && table.rowsShown == int(rows.size());
+        return std::pair{table, fits};
+    };
+    for (double points = designed; points >= MinimumTablePoints - 1e-9; points -= 0.25) {
+        const auto [table, fits] = measure(points, 1);
+        if (fits)
+            return table;
+    }
+    TableLayout best = measure(MinimumTablePoints, 1).first;
+    for (int sets = 2;; ++sets) {
+        const auto [table, fits] = measure(MinimumTablePoints, sets);
+        if (sets * table.setWidth + (sets - 1) * table.setGap > m_size.width() + 1e-6)
+            return best;
+        best = table;
+        if (fits)
+            return best;
     }
 }
 
@@ -267,18 +279,24 @@ void ReportMemo::paintTable(QPainter &painter, const QRectF &box, const PaintCon
     const TableLayout table = tableLayout(context);
     QFont bold = table.font;
     bold.setBold(true);
-    const auto drawRow = [&](const QStringList &cells, const QFont &font, double topMm) {
+    const auto drawRow = [&](const QStringList &cells, const QFont &font, double leftMm, double topMm) {
         painter.setFont(font);
         const QFontMetricsF metrics(font, painter.device());
         for (qsizetype i = 0; i < cells.size() && i < qsizetype(table.columnLefts.size()); ++i) {
-            const QPointF at(box.left() + context.mapping.x(table.columnLefts[size_t(i)]),
+            const QPointF at(box.left() + context.mapping.x(leftMm + table.columnLefts[size_t(i)]),
                              box.top() + context.mapping.y(topMm) + metrics.ascent());
             painter.drawText(at, cells[i]);
         }
     };
-    drawRow(m_headings, bold, 0);
-    for (int row = 0; row < table.rowsShown; ++row)
-        drawRow(m_lines[row].split(QLatin1Char('\t')), table.font, table.rowHeight * (row + 1));
+    for (int set = 0; set < table.sets; ++set) {
+        const int first = set * table.rowsPerSet;
+        if (set > 0 && first >= table.rowsShown)
+            break;
+        const double left = set * (table.setWidth + table.setGap);
+        drawRow(m_headings, bold, left, 0);
+        for (int row = first; row < std::min(table.rowsShown, first + table.rowsPerSet); ++row)
+            drawRow(m_lines[row].split(QLatin1Char('\t')), table.font, left, table.rowHeight * (row - first + 1));
+    }
 }
 
 QStringList ReportMemo::printedLines(const PaintContext &context) const

@@ -151,7 +151,8 @@ protected:
 // With column headings the box is a table: a heading row, then one row per line whose
 // tab-separated cells stand in columns under the headings, each column as wide as its widest
 // entry. The font shrinks (down to MinimumTablePoints) until every row and the widest row fit
-// the box; rows that still do not fit are not printed.
+// the box; when they still do not, the rows run on in further tables beside the first, as
+// many as the box is wide enough for. Rows beyond those are not printed.
 class ReportMemo : public ReportElement
 {
 public:
@@ -178,9 +179,13 @@ public:
     struct TableLayout
     {
         QFont font;
-        std::vector<double> columnLefts;
+        std::vector<double> columnLefts; // within one table
         double rowHeight = 0;
-        int rowsShown = 0; // rows after the heading row
+        int sets = 1;          // tables side by side, each with the heading row
+        double setWidth = 0;   // one table
+        double setGap = 0;     // between two tables
+        int rowsPerSet = 0;    // rows after the heading row that one table holds
+        int rowsShown = 0;     // rows printed in all
     };
     TableLayout tableLayout(const PaintContext &context) const;
 

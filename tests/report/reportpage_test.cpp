@@ -283,6 +283,27 @@ TEST(ReportMemo, TableShrinksUntilEveryRowFitsAndKeepsColumnsApart)
     EXPECT_EQ(printed, many.mid(0, printed.size()));
 }
 
+TEST(ReportMemo, RowsThatDoNotFitAtTheSmallestSizeRunOnInATableBeside)
+{
+    const QImage device = metricsDevice();
+    const PaintContext context = imageContext(device);
+    ReportMemo memo(QStringLiteral("memo"));
+    memo.setFont(QFont(QStringLiteral("Arial"), 10));
+    memo.setSize(QSizeF(86, 52));
+    memo.setColumnHeadings({"Total", "Split", "actual", "min.", "ave.", "max."});
+    QStringList laps;
+    for (int i = 1; i <= 40; ++i)
+        laps.append(QStringLiteral("0:%1:00\t00:03:00\t168\t141\t158\t169").arg(i * 3 % 60, 2, 10, QLatin1Char('0')));
+    memo.setLines(laps);
+    EXPECT_EQ(memo.printedLines(context), laps);
+    const ReportMemo::TableLayout table = memo.tableLayout(context);
+    EXPECT_GE(table.sets, 2);
+    EXPECT_GE(table.rowsPerSet * table.sets, 40);
+    EXPECT_LE(table.sets * table.setWidth + (table.sets - 1) * table.setGap, memo.size().width());
+    EXPECT_LE(table.rowHeight * (table.rowsPerSet + 1), memo.size().height());
+    EXPECT_EQ(table.font.pointSizeF(), ReportMemo::MinimumTablePoints);
+}
+
 TEST(ReportMemo, TableCellsStandUnderTheirHeadings)
 {
     ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
