@@ -14,8 +14,9 @@ double linear(double channel)
 QColor mixed(const QColor &from, const QColor &to, double share)
 {
     const auto mix = [share](double a, double b) { return a + (b - a) * share; };
-    QColor result = QColor::fromRgbF(float(mix(from.redF(), to.redF())), float(mix(from.greenF(), to.greenF())),
-                                     float(mix(from.blueF(), to.blueF())));
+    QColor result =
+        QColor::fromRgbF(float(mix(from.redF(), to.redF())), float(mix(from.greenF(), to.greenF())),
+                         float(mix(from.blueF(), to.blueF())));
     result.setAlpha(from.alpha());
     return result.toRgb();
 }
@@ -40,7 +41,8 @@ QColor readableOn(const QColor &color, const QColor &background, double minimum)
     if (!color.isValid() || !background.isValid() || contrastRatio(color, background) >= minimum)
         return color;
     const QColor black(0, 0, 0), white(255, 255, 255);
-    const QColor &target = contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
+    const QColor &target =
+        contrastRatio(black, background) >= contrastRatio(white, background) ? black : white;
     // Contrast grows steadily along the mix; halve toward the smallest share that suffices.
     double low = 0, high = 1;
     for (int step = 0; step < 16; ++step) {
