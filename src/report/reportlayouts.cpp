@@ -126,8 +126,10 @@ ReportPage makePortrait()
     };
     for (const auto &row : rows)
         addLabel(title, QLatin1String(row.name), row.left, row.top, rowFont);
-    // The note runs on over several lines rather than ending in an ellipsis.
+    // The note and the comment run on over several lines rather than ending in an ellipsis;
+    // the comment stops above the header rows.
     page.find<ReportLabel>(QStringLiteral("QRLabel13"))->setWraps(true);
+    page.find<ReportLabel>(QStringLiteral("QRLabel16"))->setWraps(true, 27.3 - 14.8);
 
     ReportBand &detail = page.addBand(QStringLiteral("DetailBand1"), BandKind::Detail, 215.6);
     addChart(detail, QStringLiteral("QRChart1"), QRectF(4.2, 4.2, 175.4, 114.6), reportLineChart());
@@ -176,7 +178,8 @@ ReportPage makeLandscape()
              reportCaption(QStringLiteral("QRLabel18"), ReportLanguage::English))
         .setPlacement(HorizontalPlacement::Center);
     addLabel(title, QStringLiteral("QRLabel34"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
-             QStringLiteral(".........."));
+             QStringLiteral(".........."))
+        .setWraps(true);
 
     ReportBand &detail = page.addBand(QStringLiteral("QRBand2"), BandKind::Detail, 143.1);
     Chart chart = reportLineChart();

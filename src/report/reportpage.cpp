@@ -87,31 +87,43 @@ QRectF ReportLabel::boxOnPage(const QRectF &bandRect, const PaintContext &contex
 
 namespace {
 
-// Lays `text` out in lines of `width` device units at word boundaries and gives the lines
-// whose glyphs end above `height`, with their tops.
-template <class Visit>
-void wrapText(const QString &text, const QFont &font, const QPaintDevice *device, double width, double height,
-              Visit &&visit)
+struct WrappedLine
 {
+    QString text;
+    double top = 0; // device units below the first line's top
+};
+
+// Lays `text` out in lines of `width` device units at word boundaries and gives the lines
+// whose glyphs end above `height`. When text is left over, the last line given ends in an
+// ellipsis.
+std::vector<WrappedLine> wrapText(const QString &text, const QFont &font, const QPaintDevice *device,
+                                  double width, double height)
+{
+    std::vector<WrappedLine> lines;
     if (width <= 0 || height <= 0)
-        return;
+        return lines;
     const QFontMetricsF metrics = metricsFor(font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTextLayout layout(text, font, const_cast<QPaintDevice *>(device));
     layout.setTextOption(option);
     layout.beginLayout();
-    int printed = 0;
+    int lastStart = 0;
+    bool leftOver = false;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-        const double top = printed * metrics.lineSpacing();
-        if (top + metrics.height() > height + 1e-6)
+        const double top = double(lines.size()) * metrics.lineSpacing();
+        if (top + metrics.height() > height + 1e-6) {
+            leftOver = true;
             break;
+        }
         line.setLineWidth(width);
-        line.setPosition(QPointF(0, 0));
-        visit(line, text.mid(line.textStart(), line.textLength()).trimmed(), top);
-        ++printed;
+        lastStart = line.textStart();
+        lines.push_back({text.mid(line.textStart(), line.textLength()).trimmed(), top});
     }
     layout.endLayout();
+    if (leftOver && !lines.empty())
+        lines.back().text = metrics.elidedText(text.mid(lastStart).simplified(), Qt::ElideRight, width);
+    return lines;
 }
 
 } // namespace
@@ -123,10 +135,16 @@ QStringList ReportLabel::printedLines(const QRectF &bandRect, const PaintContext
         return text.isEmpty() ? QStringList() : QStringList{text};
     const QRectF box = boxOnPage(bandRect, context);
     QStringList lines;
-    wrapText(text, m_font, context.device, context.mapping.x(bandRect.right() - box.left()),
-             context.mapping.y(bandRect.bottom() - box.top()),
-             [&](const QTextLine &, const QString &line, double) { lines.append(line); });
+    for (const WrappedLine &line : wrapText(text, m_font, context.device, context.mapping.x(bandRect.right() - box.left()),
+                                            context.mapping.y(wrapHeight(bandRect, box))))
+        lines.append(line.text);
     return lines;
+}
+
+double ReportLabel::wrapHeight(const QRectF &bandRect, const QRectF &box) const
+{
+    const double toBandFoot = bandRect.bottom() - box.top();
+    return m_wrapHeight > 0 ? std::min(m_wrapHeight, toBandFoot) : toBandFoot;
 }
 
 void ReportLabel::paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const
@@ -135,15 +153,16 @@ void ReportLabel::paint(QPainter &painter, const QRectF &bandRect, const PaintCo
     if (text.isEmpty())
         return;
     if (m_wraps) {
-        const QRectF box = context.mapping.rect(boxOnPage(bandRect, context));
+        const QRectF boxMm = boxOnPage(bandRect, context);
+        const QRectF box = context.mapping.rect(boxMm);
         painter.save();
         painter.setFont(m_font);
         painter.setPen(m_color);
-        wrapText(text, m_font, painter.device(), context.mapping.x(bandRect.right()) - box.left(),
-                 context.mapping.y(bandRect.bottom()) - box.top(),
-                 [&](const QTextLine &line, const QString &, double top) {
-                     line.draw(&painter, QPointF(box.left(), box.top() + top));
-                 });
+        const double ascent = QFontMetricsF(m_font, painter.device()).ascent();
+        for (const WrappedLine &line : wrapText(text, m_font, painter.device(),
+                                                context.mapping.x(bandRect.right() - boxMm.left()),
+                                                context.mapping.y(wrapHeight(bandRect, boxMm))))
+            painter.drawText(QPointF(box.left(), box.top() + line.top + ascent), line.text);
         painter.restore();
         return;
     }

@@ -89,7 +89,7 @@ private:
 // One line of text. Auto-sized labels are as wide as their text, up to the band's right edge,
 // where a longer text ends in an ellipsis; a fixed width clips the text and aligns it inside
 // that width. A wrapping label breaks its text at word boundaries within the room left on the
-// band's width and goes on below, down to the band's lower edge.
+// band's width and goes on below, down to the band's lower edge or a height of its own.
 class ReportLabel : public ReportElement
 {
 public:
@@ -110,13 +110,22 @@ public:
     void setFixedWidth(double mm);
     void setAutoSize() { m_sizing = Sizing::Auto; }
     bool wraps() const { return m_wraps; }
-    void setWraps(bool wraps) { m_wraps = wraps; }
+    // `maxHeight` (millimetres, 0: down to the band's foot) bounds the lines; a text that
+    // needs more ends its last line in an ellipsis.
+    void setWraps(bool wraps, double maxHeight = 0)
+    {
+        m_wraps = wraps;
+        m_wrapHeight = maxHeight;
+    }
     // The lines a wrapping label prints (one line, possibly cut, for any other).
     QStringList printedLines(const QRectF &bandRect, const PaintContext &context) const;
 
     // Where the text box lies on the printable area, millimetres, for the given band.
     QRectF boxOnPage(const QRectF &bandRect, const PaintContext &context) const;
     void paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const override;
+
+private:
+    double wrapHeight(const QRectF &bandRect, const QRectF &box) const;
 
 protected:
     // What the label shows when painted (the date-time field composes its text then).
@@ -130,6 +139,7 @@ private:
     Sizing m_sizing = Sizing::Auto;
     double m_width = 0;
     bool m_wraps = false;
+    double m_wrapHeight = 0;
 };
 
 // The date and time of printing: the short date, a blank and the long time of QLocale(),

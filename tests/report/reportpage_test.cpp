@@ -346,6 +346,13 @@ TEST(ReportLabel, WrappingLabelBreaksAtWordsWithinTheBand)
         EXPECT_LE(QFontMetricsF(label.font(), &device).horizontalAdvance(line) / context.mapping.unitsPerMmX,
                   band.right() - label.left() + 0.1)
             << line.toStdString();
+
+    // Bounded to one line's height, what does not fit ends in an ellipsis on that line.
+    label.setWraps(true, 5);
+    const QStringList bounded = label.printedLines(band, context);
+    ASSERT_EQ(bounded.size(), 1);
+    EXPECT_TRUE(bounded.front().endsWith(QChar(0x2026))) << bounded.front().toStdString();
+    EXPECT_TRUE(note.startsWith(bounded.front().chopped(1)));
 }
 
 struct DateTimeCase
