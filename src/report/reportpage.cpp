@@ -9,6 +9,7 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <optional>
 #include <cmath>
 
 namespace zorvan {
@@ -241,9 +242,7 @@ ReportMemo::TableLayout ReportMemo::tableLayout(const PaintContext &context) con
     const double designed = m_font.pointSizeF() > 0 ? m_font.pointSizeF() : 10;
     const double perMmX = context.mapping.unitsPerMmX;
     const double perMmY = context.mapping.unitsPerMmY;
-    // One table at the largest size that holds every row; failing that at the smallest size,
-    // the rows run on in a second (third, ...) table beside the first.
-    const auto measure = [&](double points, int sets) {
+    const auto measure = [&](double points, int sets, bool splitHeadings) {
         TableLayout table;
         QFont font = m_font;
         font.setPointSizeF(points);
@@ -252,8 +251,14 @@ ReportMemo::TableLayout ReportMemo::tableLayout(const PaintContext &context) con
         const QFontMetricsF metrics = metricsFor(font, context.device);
         const QFontMetricsF headingMetrics = metricsFor(bold, context.device);
         std::vector<double> widths(size_t(columns), 0.0);
-        for (qsizetype i = 0; i < m_headings.size(); ++i)
-            widths[size_t(i)] = headingMetrics.horizontalAdvance(m_headings[i]) / perMmX;
+        for (qsizetype i = 0; i < m_headings.size(); ++i) {
+            const QStringList parts = splitHeadings ? m_headings[i].split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                                    : QStringList{m_headings[i]};
+            table.headingLines.push_back(parts);
+            table.headingRows = std::max<int>(table.headingRows, int(parts.size()));
+            for (const QString &part : parts)
+                widths[size_t(i)] = std::max(widths[size_t(i)], headingMetrics.horizontalAdvance(part) / perMmX);
+        }
         for (const QStringList &cells : rows) {
             for (qsizetype i = 0; i < cells.size(); ++i)
                 widths[size_t(i)] = std::max(widths[size_t(i)], metrics.horizontalAdvance(cells[i]) / perMmX);
@@ -269,28 +274,41 @@ ReportMemo::TableLayout ReportMemo::tableLayout(const PaintContext &context) con
         table.setGap = 2 * gap;
         table.rowHeight = metrics.lineSpacing() / perMmY;
         const double glyphs = std::max(metrics.height(), headingMetrics.height()) / perMmY;
-        const double room = (m_size.height() - glyphs) / table.rowHeight;
+        const double room =
+            (m_size.height() - glyphs - (table.headingRows - 1) * table.rowHeight) / table.rowHeight;
         table.rowsPerSet = room < 0 ? 0 : int(std::floor(room + 1e-9));
         table.sets = sets;
-        const double totalWidth = sets * table.setWidth + (sets - 1) * table.setGap;
         table.rowsShown = int(std::min<qsizetype>(qsizetype(rows.size()), qsizetype(table.rowsPerSet) * sets));
-        const bool fits = totalWidth <= m_size.width() + 1e-6 && table.rowsShown == int(rows.size());
-        return std::pair{table, fits};
+        const bool wideEnough = sets * table.setWidth + (sets - 1) * table.setGap <= m_size.width() + 1e-6;
+        return std::pair{table, wideEnough};
+    };
+    // In this order: one table at the largest size that holds every row; then, at the
+    // smallest size, headings over two lines (narrower columns), and the rows running on in
+    // a second, third... table beside the first. The first that holds every row wins; else
+    // the one that holds the most.
+    std::optional<TableLayout> best;
+    const auto consider = [&](const TableLayout &table, bool wideEnough) {
+        if (!wideEnough)
+            return false;
+        if (!best || table.rowsShown > best->rowsShown)
+            best = table;
+        return table.rowsShown == int(rows.size());
     };
     for (double points = designed; points >= MinimumTablePoints - 1e-9; points -= 0.25) {
-        const auto [table, fits] = measure(points, 1);
-        if (fits)
+        const auto [table, wideEnough] = measure(points, 1, false);
+        if (consider(table, wideEnough))
             return table;
     }
-    TableLayout best = measure(MinimumTablePoints, 1).first;
-    for (int sets = 2;; ++sets) {
-        const auto [table, fits] = measure(MinimumTablePoints, sets);
-        if (sets * table.setWidth + (sets - 1) * table.setGap > m_size.width() + 1e-6)
-            return best;
-        best = table;
-        if (fits)
-            return best;
+    for (bool split : {false, true}) {
+        for (int sets = split ? 1 : 2; sets <= std::max<qsizetype>(1, rows.size()); ++sets) {
+            const auto [table, wideEnough] = measure(MinimumTablePoints, sets, split);
+            if (!wideEnough)
+                break;
+            if (consider(table, wideEnough))
+                return table;
+        }
     }
+    return best ? *best : measure(MinimumTablePoints, 1, true).first;
 }
 
 void ReportMemo::paintTable(QPainter &painter, const QRectF &box, const PaintContext &context) const
@@ -312,9 +330,16 @@ void ReportMemo::paintTable(QPainter &painter, const QRectF &box, const PaintCon
         if (set > 0 && first >= table.rowsShown)
             break;
         const double left = set * (table.setWidth + table.setGap);
-        drawRow(m_headings, bold, left, 0);
+        for (int line = 0; line < table.headingRows; ++line) {
+            QStringList cells;
+            for (const QStringList &parts : table.headingLines)
+                cells.append(parts.value(line));
+            drawRow(cells, bold, left, table.rowHeight * line);
+        }
+        const double rowsTop = table.rowHeight * table.headingRows;
         for (int row = first; row < std::min(table.rowsShown, first + table.rowsPerSet); ++row)
-            drawRow(m_lines[row].split(QLatin1Char('\t')), table.font, left, table.rowHeight * (row - first + 1));
+            drawRow(m_lines[row].split(QLatin1Char('\t')), table.font, left,
+                    rowsTop + table.rowHeight * (row - first));
     }
 }
 

@@ -162,7 +162,8 @@ protected:
 // tab-separated cells stand in columns under the headings, each column as wide as its widest
 // entry. The font shrinks (down to MinimumTablePoints) until every row and the widest row fit
 // the box; when they still do not, the rows run on in further tables beside the first, as
-// many as the box is wide enough for. Rows beyond those are not printed.
+// many as the box is wide enough for, with headings over two lines if that makes room for
+// one more. Rows beyond those are not printed.
 class ReportMemo : public ReportElement
 {
 public:
@@ -194,8 +195,10 @@ public:
         int sets = 1;          // tables side by side, each with the heading row
         double setWidth = 0;   // one table
         double setGap = 0;     // between two tables
-        int rowsPerSet = 0;    // rows after the heading row that one table holds
+        int rowsPerSet = 0;    // rows under the heading that one table holds
         int rowsShown = 0;     // rows printed in all
+        int headingRows = 1;   // a heading may be broken at its blanks to narrow its column
+        std::vector<QStringList> headingLines; // per column, the heading's lines
     };
     TableLayout tableLayout(const PaintContext &context) const;
 

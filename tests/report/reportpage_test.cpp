@@ -304,6 +304,27 @@ TEST(ReportMemo, RowsThatDoNotFitAtTheSmallestSizeRunOnInATableBeside)
     EXPECT_EQ(table.font.pointSizeF(), ReportMemo::MinimumTablePoints);
 }
 
+TEST(ReportMemo, HeadingsBreakAtTheirBlanksWhenThatMakesRoomForATableBeside)
+{
+    const QImage device = metricsDevice();
+    const PaintContext context = imageContext(device);
+    ReportMemo memo(QStringLiteral("memo"));
+    memo.setFont(QFont(QStringLiteral("Arial"), 10));
+    memo.setSize(QSizeF(88, 42.4));
+    memo.setColumnHeadings({"Total", "Split", "km", "km tot.", "km/t (split)", "km/t (tot.)"});
+    QStringList laps;
+    for (int i = 1; i <= 30; ++i)
+        laps.append(QStringLiteral("0:%1:00\t00:01:00\t00.7\t%2.4\t102.0\t102.0").arg(i, 2, 10, QLatin1Char('0')).arg(i));
+    memo.setLines(laps);
+    EXPECT_EQ(memo.printedLines(context), laps);
+    const ReportMemo::TableLayout table = memo.tableLayout(context);
+    EXPECT_EQ(table.sets, 2);
+    EXPECT_EQ(table.headingRows, 2);
+    ASSERT_EQ(table.headingLines.size(), 6u);
+    EXPECT_EQ(table.headingLines[4], QStringList({"km/t", "(split)"}));
+    EXPECT_LE(table.rowHeight * (table.rowsPerSet + table.headingRows), memo.size().height());
+}
+
 TEST(ReportMemo, TableCellsStandUnderTheirHeadings)
 {
     ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
