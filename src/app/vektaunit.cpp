@@ -214,6 +214,7 @@ void TVektaForm::collectControls()
     f.SpeedButton9 = m_speedButton9;
     f.EditorNotice = ui->EditorNotice;
     f.EditorProgress = ui->EditorProgress;
+    f.saveActions = {ui->Save, ui->SaveAs};
 
     ViewControls &v = m_viewControls;
     v.form = this;

@@ -26,7 +26,8 @@ using namespace zorvan;
 
 namespace {
 
-const QString NotOrdinary = QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe).");
+const QString NotOrdinary =
+    QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe).");
 
 // Should reading a FIFO ever block, this opens its other end after a while so
 // that the test fails instead of hanging.
@@ -109,7 +110,8 @@ TEST_F(WindowTest, OpeningAnythingButARegularFileIsRefusedWithTheReason)
          [](const QString &dir) {
              const QString path = dir + "/huge.hrm";
              QFile file(path);
-             return file.open(QIODevice::WriteOnly) && file.resize(MaxWorkoutFileBytes + 1) ? path : QString();
+             return file.open(QIODevice::WriteOnly) && file.resize(MaxWorkoutFileBytes + 1) ? path
+                                                                                            : QString();
          },
          QStringLiteral("The file is larger than 1 GiB.")},
         {"missing", [](const QString &dir) { return dir + "/missing.hrm"; },
@@ -127,7 +129,8 @@ TEST_F(WindowTest, OpeningAnythingButARegularFileIsRefusedWithTheReason)
         const FifoWatchdog watchdog(folder.filePath("pipe.hrm"));
         openThroughDialog(path);
         EXPECT_FALSE(watchdog.fired()) << "the open waited on a FIFO";
-        EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!\n" + path + "\n" + input.reason}));
+        EXPECT_EQ(script.messages,
+                  QStringList({"Did not find the attached file!\n" + path + "\n" + input.reason}));
         EXPECT_EQ(window->CurrentFile(), shown);
         EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText(), editorText);
     }
@@ -168,7 +171,8 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
     EXPECT_EQ(text("StaticText2"), "Note: " + QString::fromLatin1(note));
     EXPECT_EQ(text("Label13"), "Points: 8");
     find<QAction>("Dansk1")->trigger();
-    EXPECT_EQ(notice->text(), "Skrivebeskyttet: linje 13 har 10500 tegn; hver linje vises afkortet til 10000.");
+    EXPECT_EQ(notice->text(),
+              "Skrivebeskyttet: linje 13 har 10500 tegn; hver linje vises afkortet til 10000.");
     find<QAction>("English1")->trigger();
 
     // Nothing can be saved over the whole file from the cut view.
@@ -198,6 +202,8 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     ASSERT_TRUE(isEditorFilling(*editor)) << "the file went in at once; make it larger";
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_FALSE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_FALSE(find<QAction>("Save")->isEnabled());
+    EXPECT_FALSE(find<QAction>("SaveAs")->isEnabled());
     EXPECT_FALSE(find<QProgressBar>("EditorProgress")->isHidden());
     EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(text("Label13"), QStringLiteral("Points: %1").arg(samples));
@@ -209,6 +215,7 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     EXPECT_FALSE(editor->isReadOnly());
     EXPECT_FALSE(editor->document()->isModified());
     EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_TRUE(find<QAction>("SaveAs")->isEnabled());
     EXPECT_TRUE(find<QProgressBar>("EditorProgress")->isHidden());
     EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(editor->document()->blockCount(), samples + 3);

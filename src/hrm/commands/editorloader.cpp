@@ -99,7 +99,7 @@ class FillJob : public QObject
     void step(qint64 budgetMs)
     {
         if (!m_editor || !m_document || m_editor->document() != m_document) {
-            deleteLater();
+            retire();
             return;
         }
         QElapsedTimer spent;
@@ -133,26 +133,41 @@ class FillJob : public QObject
     }
 
   private:
-    enum class End { Complete, Interrupted };
+    enum class End
+    {
+        Complete,
+        Interrupted
+    };
 
     void finish(End end)
     {
         if (m_finished)
             return;
-        m_finished = true;
-        m_timer.stop();
         m_document->setUndoRedoEnabled(true);
         if (end == End::Complete)
             m_document->setModified(false);
         m_document->setProperty(FillingMark, false);
-        m_text.clear();
         const std::function<void()> filled = m_fill.filled;
-        deleteLater();
+        retire();
         if (filled)
             filled();
     }
 
   public:
+    // Lets go of the document at once (it may be released on another thread
+    // right after) and of the editor; the object itself goes later.
+    void retire()
+    {
+        m_finished = true;
+        if (m_document)
+            QObject::disconnect(m_document, nullptr, this, nullptr);
+        m_timer.stop();
+        m_cursor = QTextCursor();
+        m_text.clear();
+        setParent(nullptr);
+        deleteLater();
+    }
+
     static constexpr char FillingMark[] = "zorvanFilling";
 
   private:
@@ -177,10 +192,8 @@ FillJob *runningFill(const QPlainTextEdit &editor)
 
 void replaceEditorText(QPlainTextEdit &editor, const QString &text, const EditorFill &fill)
 {
-    if (FillJob *earlier = runningFill(editor)) {
-        earlier->setParent(nullptr);
-        earlier->deleteLater();
-    }
+    if (FillJob *earlier = runningFill(editor))
+        earlier->retire();
 
     // The editor's document is attached while it is empty: attaching a full one
     // would give every block a layout of its own.
@@ -206,7 +219,12 @@ void replaceEditorText(QPlainTextEdit &editor, const QString &text, const Editor
 bool isEditorFilling(const QPlainTextEdit &editor)
 {
     const QTextDocument *document = editor.document();
-    return document && document->property(FillJob::FillingMark).toBool();
+    return document && isDocumentFilling(*document);
+}
+
+bool isDocumentFilling(const QTextDocument &document)
+{
+    return document.property(FillJob::FillingMark).toBool();
 }
 
 void waitUntilFilled(QPlainTextEdit &editor)

@@ -10,6 +10,7 @@
 #include "hrm/header.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -62,7 +63,7 @@ void keepSnapshot(const QTextDocument *document, TextLines lines)
     cache.lines = std::move(lines);
     cache.watch = QObject::connect(document, &QTextDocument::contentsChanged, [document] {
         // The loader's own pieces are the lines already kept.
-        if (document->property("zorvanFilling").toBool())
+        if (isDocumentFilling(*document))
             return;
         EditorSnapshot &stale = snapshot();
         QObject::disconnect(stale.watch);
@@ -106,8 +107,9 @@ QString reasonText(const FileFailure &failure)
 {
     switch (failure.kind) {
     case FileFailure::Kind::NotRegular:
-        return inLanguage(QStringLiteral("Det er ikke en almindelig fil (men en mappe, en enhed eller et rør)."),
-                          QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe)."));
+        return inLanguage(
+            QStringLiteral("Det er ikke en almindelig fil (men en mappe, en enhed eller et rør)."),
+            QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe)."));
     case FileFailure::Kind::TooLarge:
         return inLanguage(QStringLiteral("Filen er større end 1 GiB."),
                           QStringLiteral("The file is larger than 1 GiB."));
@@ -143,8 +145,9 @@ QString cutLines(const TextLines &lines)
 
 QString noticeText(const DocumentFile &file)
 {
-    return inLanguage(QStringLiteral("Skrivebeskyttet: linje %1 har %2 tegn; hver linje vises afkortet til %3."),
-                      QStringLiteral("Read-only: line %1 has %2 characters; every line is shown cut to %3."))
+    return inLanguage(
+               QStringLiteral("Skrivebeskyttet: linje %1 har %2 tegn; hver linje vises afkortet til %3."),
+               QStringLiteral("Read-only: line %1 has %2 characters; every line is shown cut to %3."))
         .arg(file.longLine + 1)
         .arg(file.longLength)
         .arg(LongLineLimit);
@@ -158,6 +161,8 @@ void showFilling(const FileControls &c, bool filling)
     }
     const bool cut = isEditorTextCut(*c.Memo1);
     c.SpeedButton6->setEnabled(!filling && !cut);
+    for (QAction *action : c.saveActions)
+        action->setEnabled(!filling && !cut);
     c.Memo1->setReadOnly(filling || cut);
     // The text can be selected even when read-only; while it goes in, the pointer says so.
     c.Memo1->viewport()->setCursor(filling ? Qt::BusyCursor : Qt::IBeamCursor);
@@ -183,10 +188,10 @@ void refreshEditorNotice(const FileControls &c)
     const bool cut = file && file->cut;
     c.EditorNotice->setVisible(cut);
     c.EditorNotice->setText(cut ? noticeText(*file) : QString());
-    c.EditorNotice->setToolTip(
-        cut ? noticeText(*file) + u' ' +
-                  inLanguage(QStringLiteral("Graferne bruger hele filen."), QStringLiteral("The graphs use the whole file."))
-            : QString());
+    c.EditorNotice->setToolTip(cut ? noticeText(*file) + u' ' +
+                                         inLanguage(QStringLiteral("Graferne bruger hele filen."),
+                                                    QStringLiteral("The graphs use the whole file."))
+                                   : QString());
 }
 
 bool isEditorTextCut(const QPlainTextEdit &editor)
@@ -322,7 +327,8 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     };
     fill.progress = [progress = QPointer<QProgressBar>(c.EditorProgress)](qsizetype done, qsizetype total) {
         if (progress)
-            progress->setValue(int(double(done) * progress->maximum() / double(std::max<qsizetype>(total, 1))));
+            progress->setValue(
+                int(double(done) * progress->maximum() / double(std::max<qsizetype>(total, 1))));
     };
     fill.filled = [c, editorFilled, editor] {
         if (!editor)
@@ -401,7 +407,8 @@ bool agreesToReplaceUnencodable(const FileControls &c)
     if (!found)
         return true;
     const QString line = QString::number(found->first + 1);
-    const QString code = QStringLiteral("U+%1").arg(found->second.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    const QString code =
+        QStringLiteral("U+%1").arg(found->second.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
     Question question;
     question.text = inLanguage(
         QStringLiteral("Linje %1 har et tegn, som filen ikke kan gemme: \u201C%2\u201D (%3).\n"
@@ -417,7 +424,12 @@ bool agreesToReplaceUnencodable(const FileControls &c)
     return dialogs().ask(c.form, question) == 0;
 }
 
-enum class OutsideChoice { Overwrite, Reload, Cancel };
+enum class OutsideChoice
+{
+    Overwrite,
+    Reload,
+    Cancel
+};
 
 // Asks when the file at `path` is no longer as the editor's document last saw it.
 OutsideChoice askAboutOutsideChange(const FileControls &c, const QString &path)
