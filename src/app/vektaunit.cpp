@@ -411,8 +411,8 @@ void TVektaForm::linkLanguage()
         showFileHeader(m_fileControls, m_recording, m_currentFile);
         showPanelValues(m_viewControls, m_recording, m_dataPerPoint);
         ShowSelectionValues();
+        updateChartSummaries();
     });
-    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, &TVektaForm::updateChartSummaries);
 }
 
 // The standard keys of the file commands, F5 for Update. The actions are the
