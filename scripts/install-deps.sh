@@ -17,7 +17,7 @@ RUN_PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   # The heart-rate variability spectra.
   libfftw3-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
 TEST_PACKAGES=(
   qt6-qpa-plugins

@@ -68,23 +68,20 @@ QRectF chartPrintArea(const QRectF &page)
 
 OutputResult printChart(QPrinter &printer, const Chart &chart)
 {
-    const QString failed =
-        inLanguage(QStringLiteral("Printeren meldte en fejl; der blev ikke udskrevet noget."),
-                   QStringLiteral("The printer reported an error; nothing was printed."));
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(QStringLiteral("Chart1"));
     QPainter painter;
     if (!painter.begin(&printer))
-        return {false, failed};
+        return printJobResult(printer, false);
     const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     paint(painter, chartPrintArea(page), chart);
     if (printer.printerState() == QPrinter::Error) {
         printer.abort();
-        return {false, failed};
+        return printJobResult(printer, false);
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return {false, failed};
-    return {};
+    // The printing system may refuse the job only once it has been handed over.
+    const bool ended = painter.end();
+    return printJobResult(printer, ended);
 }
 
 void PrintGraphExecute(QWidget *vektaForm)
