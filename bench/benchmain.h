@@ -4,7 +4,7 @@
 // settings of the program itself (keepFreedMemoryForReuse), so that their
 // figures are what the program sees. With --default-heap they run under the C
 // library's defaults instead, which shows the cost of fresh pages.
-#include "format/heapreuse.h"
+#include "app/heapreuse.h"
 
 #include <benchmark/benchmark.h>
 

@@ -11,11 +11,11 @@
 // alone:
 //   zorvan_window_bench --benchmark_filter='/1000000'
 
-#include "app/dialogs/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 #include "app/settings/memorysettingsstore.h"
 #include "app/vektaunit.h"
 #include "chart/chartwidget.h"
-#include "hrm/commands/editorloader.h"
+#include "view/editorloader.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

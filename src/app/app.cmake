@@ -29,7 +29,7 @@ add_library(zorvan_startfiles STATIC
 target_link_libraries(zorvan_startfiles PUBLIC zorvan_window zorvan_commandline)
 
 add_executable(zorvan ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(zorvan PRIVATE zorvan_batchexport zorvan_startfiles zorvan_window zorvan_commandline)
+target_link_libraries(zorvan PRIVATE zorvan_batchexport zorvan_startfiles zorvan_window zorvan_commandline zorvan_heapreuse)
 
 # The desktop files: entry, metainfo, MIME type, icons, and what installs them.
 include(${CMAKE_CURRENT_LIST_DIR}/desktop/desktop.cmake)

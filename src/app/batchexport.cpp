@@ -2,8 +2,8 @@
 
 #include "analysis/hrvcsv.h"
 #include "app/commandline/commandline.h"
-#include "app/dialogs/dialogs.h"
-#include "app/language/language.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/language/language.h"
 #include "app/vektaunit.h"
 #include "format/filenames.h"
 #include "format/regularfile.h"

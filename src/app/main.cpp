@@ -5,7 +5,7 @@
 #include "app/vektaunit.h"
 #include "app/version.h"
 #include "format/filenames.h"
-#include "format/heapreuse.h"
+#include "app/heapreuse.h"
 #include "report/designfonts.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "app/splash.h"
 
-#include "app/dialogs/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 #include "app/version.h"
 
 #include "ui_splash.h"

@@ -1,7 +1,7 @@
 #include "app/startfiles.h"
 
-#include "app/dialogs/dialogs.h"
-#include "app/language/language.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/language/language.h"
 #include "app/vektaunit.h"
 #include "format/filenames.h"
 

@@ -1,19 +1,19 @@
 #include "app/vektaunit.h"
 
-#include "app/dialogs/dialogs.h"
-#include "app/language/language.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/language/language.h"
 #include "app/settings/inisettingsstore.h"
 #include "app/settings/settingsform.h"
 #include "app/splash.h"
 #include "app/version.h"
 #include "chart/chartwidget.h"
-#include "hrm/newfile/newfileUnit.h"
+#include "app/newfile/newfileUnit.h"
 #include "report/outputactions.h"
 #include "view/axissliders.h"
 #include "view/background.h"
 #include "view/chartinteraction.h"
 #include "view/chartsummary.h"
-#include "view/colors.h"
+#include "ui/colors.h"
 #include "view/graphs.h"
 #include "view/hrvbinding.h"
 #include "view/hrvtab.h"
@@ -24,7 +24,7 @@
 
 #include "ui_vektaunit.h"
 
-#include "hrm/commands/ids.h"
+#include "ui/language/ids.h"
 
 #include <QCloseEvent>
 #include <QDir>

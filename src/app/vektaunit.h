@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hrm/commands/filecommands.h"
+#include "app/commands/filecommands.h"
 #include "hrm/recording.h"
 #include "report/outputactions.h"
 #include "view/editorselection.h"
@@ -17,7 +17,7 @@ class QToolButton;
 // The main window: menu, action list, tool bar, the info panel on the left and
 // the four tabs (graphics, editor, settings, split times). Its handlers keep the
 // names of the actions and controls they serve; their work is done by the file
-// commands (hrm/commands) and the graph binding (view/).
+// commands (app/commands) and the graph binding (view/).
 //
 // The window holds the state of the open file for the whole run: the Recording,
 // CurrentFile, DataPerPoint and the open dialog's last choice. With the other

@@ -387,13 +387,4 @@ private:
     bool m_axesVisible = true;
 };
 
-// The main chart's look as the program's window designs it: legend at the top, 3D 5 percent,
-// margins 2/4, transparent walls, gradient, left axis blue, right axis "#0.0" green,
-// bottom axis "h:mm:ss" with steps of at least one second.
-Chart workoutChartTemplate();
-
-// A pie chart: 3D depth 65 percent, elevation 315, rotation 360, no axes, legend or frame,
-// with one pie series (index 0) whose marks are hidden.
-Chart pieChartTemplate();
-
 } // namespace zorvan

@@ -1,10 +1,10 @@
 #include "report/outputactions.h"
 
-#include "app/dialogs/dialogs.h"
-#include "app/language/language.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/language/language.h"
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
-#include "hrm/commands/ids.h"
+#include "ui/language/ids.h"
 #include "format/regularfile.h"
 #include "hrm/recording.h"
 

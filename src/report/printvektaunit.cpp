@@ -1,14 +1,14 @@
 #include "report/printvektaunit.h"
 
-#include "app/dialogs/dialogs.h"
-#include "app/language/language.h"
-#include "app/language/languagetable.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/language/language.h"
+#include "ui/language/languagetable.h"
 #include "chart/chartwidget.h"
-#include "hrm/commands/ids.h"
+#include "ui/language/ids.h"
 #include "hrm/recording.h"
 #include "report/reportoutput.h"
-#include "view/colors.h"
-#include "view/mainchart.h"
+#include "ui/colors.h"
+#include "ui/workoutcharts.h"
 
 #include <QAction>
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "view/background.h"
 
-#include "app/dialogs/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 #include "chart/chartwidget.h"
 #include "format/regularfile.h"
-#include "hrm/commands/ids.h"
+#include "ui/language/ids.h"
 
 #include <QAbstractButton>
 #include <QBuffer>

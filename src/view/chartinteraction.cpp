@@ -3,7 +3,7 @@
 #include "chart/chartwidget.h"
 #include "format/daytime.h"
 #include "format/numbers.h"
-#include "hrm/commands/ids.h"
+#include "ui/language/ids.h"
 
 #include <QLabel>
 

@@ -1,9 +1,9 @@
 #include "view/chartsummary.h"
 
-#include "app/language/language.h"
+#include "ui/language/language.h"
 #include "chart/chartwidget.h"
 #include "format/daytime.h"
-#include "hrm/commands/ids.h"
+#include "ui/language/ids.h"
 #include "view/mainchart.h"
 
 #include <algorithm>

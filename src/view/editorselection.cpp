@@ -1,8 +1,8 @@
 #include "view/editorselection.h"
 
 #include "format/textlines.h"
-#include "hrm/commands/editorloader.h"
-#include "hrm/commands/filecommands.h"
+#include "view/editorloader.h"
+#include "view/editortext.h"
 
 #include <QPlainTextEdit>
 #include <QTextBlock>

@@ -5,8 +5,8 @@
 #include "format/daytime.h"
 #include "format/numbers.h"
 #include "format/textlines.h"
-#include "hrm/commands/filecommands.h"
-#include "hrm/commands/ids.h"
+#include "view/editortext.h"
+#include "ui/language/ids.h"
 #include "view/editorselection.h"
 
 #include <QLabel>

@@ -2,8 +2,8 @@
 
 #include "analysis/zonetext.h"
 #include "chart/chartwidget.h"
-#include "hrm/commands/ids.h"
-#include "view/colors.h"
+#include "ui/language/ids.h"
+#include "ui/colors.h"
 #include "view/mainchart.h"
 
 #include <QAbstractButton>

@@ -1,8 +1,8 @@
 // The files named when the window starts: the first one opens, the others are named in a
 // message in the active language.
 
-#include "app/dialogs/dialogs.h"
-#include "app/language/language.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/language/language.h"
 #include "app/settings/memorysettingsstore.h"
 #include "app/startfiles.h"
 #include "app/vektaunit.h"

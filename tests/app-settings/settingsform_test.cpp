@@ -1,6 +1,6 @@
 // Applying a restored record to a window's controls and reading it back, on a
 // form built by hand with the control names of the main window.
-#include "app/language/language.h"
+#include "ui/language/language.h"
 #include "app/settings/memorysettingsstore.h"
 #include "app/settings/settingsform.h"
 

@@ -1,6 +1,6 @@
 // The settings binding on the real main window: the control names of its form
 // and the click handlers of its check boxes.
-#include "app/language/language.h"
+#include "ui/language/language.h"
 #include "app/settings/memorysettingsstore.h"
 #include "app/settings/settingsform.h"
 #include "app/vektaunit.h"

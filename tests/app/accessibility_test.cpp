@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "app/language/language.h"
+#include "ui/language/language.h"
 
 #include <QAbstractSpinBox>
 #include <QAccessible>

@@ -1,4 +1,4 @@
-#include "app/dialogs/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 #include <QAbstractButton>
 #include <QApplication>

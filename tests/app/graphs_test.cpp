@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "view/colors.h"
+#include "ui/colors.h"
 #include "view/mainchart.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 
 #include "analysis/selection.h"
 #include "format/daytime.h"
-#include "hrm/commands/filecommands.h"
+#include "app/commands/filecommands.h"
 #include "view/chartinteraction.h"
 
 #include <QAction>

@@ -1,11 +1,11 @@
 // The info panel's texts without a file and across a language switch.
 #include "windowfixture.h"
 
-#include "app/dialogs/dialogs.h"
-#include "app/language/language.h"
+#include "ui/dialogs/dialogs.h"
+#include "ui/language/language.h"
 #include "chart/contrast.h"
-#include "hrm/newfile/newfileUnit.h"
-#include "view/colors.h"
+#include "app/newfile/newfileUnit.h"
+#include "ui/colors.h"
 #include "view/mainchart.h"
 
 #include <QAction>

@@ -3,7 +3,7 @@
 // picture that fails, costs nothing else.
 #include "windowfixture.h"
 
-#include "app/language/language.h"
+#include "ui/language/language.h"
 #include "app/settings/inisettingsstore.h"
 #include "app/settings/settings.h"
 #include "view/background.h"

@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "hrm/commands/editorloader.h"
+#include "view/editorloader.h"
 #include "hrm/workoutfile.h"
 
 #include <QAction>

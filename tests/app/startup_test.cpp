@@ -3,7 +3,7 @@
 #include "app/settings/settings.h"
 #include "app/splash.h"
 #include "report/designfonts.h"
-#include "view/colors.h"
+#include "ui/colors.h"
 #include "view/mainchart.h"
 
 #include <QAction>

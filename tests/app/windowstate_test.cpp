@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
-#include "app/language/language.h"
-#include "app/language/qtcatalogue.h"
+#include "ui/language/language.h"
+#include "ui/language/qtcatalogue.h"
 #include "app/settings/inisettingsstore.h"
 #include "app/settings/settings.h"
 

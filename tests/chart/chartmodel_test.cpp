@@ -1,4 +1,5 @@
 #include "chart/chartmodel.h"
+#include "ui/workoutcharts.h"
 #include "chart/zoomhistory.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "chart/chartlayout.h"
+#include "ui/workoutcharts.h"
 #include "chart/chartrenderer.h"
 
 #include <QBuffer>

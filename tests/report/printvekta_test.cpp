@@ -1,14 +1,14 @@
 // The report form and the output actions on a real main window with a small workout open.
 
-#include "app/dialogs/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 #include "support/silentdialogs.h"
-#include "app/language/language.h"
+#include "ui/language/language.h"
 #include "app/vektaunit.h"
 #include "hrm/recording.h"
 #include "chart/chartwidget.h"
 #include "report/outputactions.h"
 #include "report/printvektaunit.h"
-#include "view/colors.h"
+#include "ui/colors.h"
 #include "chart/contrast.h"
 
 #include <QAction>

@@ -1,5 +1,7 @@
 #include "reportfixture.h"
 
+#include "ui/workoutcharts.h"
+
 #include <cmath>
 
 namespace zorvan::test {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/dialogs/dialogs.h"
+#include "ui/dialogs/dialogs.h"
 
 #include <QColor>
 #include <QStringList>

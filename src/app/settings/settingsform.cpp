@@ -1,6 +1,6 @@
 #include "app/settings/settingsform.h"
 
-#include "app/language/language.h"
+#include "ui/language/language.h"
 
 #include <QAbstractButton>
 #include <QComboBox>

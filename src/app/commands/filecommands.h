@@ -1,0 +1,144 @@
+#pragma once
+
+#include "format/textlines.h"
+#include "hrm/recording.h"
+#include "hrm/workoutfile.h"
+#include "view/editortext.h"
+
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+#include <functional>
+#include <optional>
+
+class QAbstractButton;
+class QAction;
+class QCheckBox;
+class QLabel;
+class QPlainTextEdit;
+class QProgressBar;
+class QSpinBox;
+class QWidget;
+
+// The file commands of the main window: choosing and loading an HRM file into
+// the editor and the info panel, saving the edited text, and the question
+// about unsaved edits. The editor (Memo1) is the working copy of the file; the
+// header is read from the file itself when it is loaded.
+//
+// The window hands in its controls as plain pointers (not owned). Messages and
+// questions go through the dialog seam (ui/dialogs/dialogs.h), captioned
+// "Zorvan", in the active interface language.
+namespace zorvan {
+
+struct FileControls
+{
+    QWidget *form = nullptr; // parent of the message boxes
+    QPlainTextEdit *Memo1 = nullptr;
+    QLabel *StaticText1 = nullptr;                                     // file name without folder
+    QLabel *StaticText2 = nullptr;                                     // note
+    QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;    // date, start, length
+    QLabel *Label12 = nullptr, *Label13 = nullptr;                     // interval, points
+    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr; // zone times
+    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
+    QSpinBox *SpinEdit7 = nullptr, *SpinEdit8 = nullptr;   // Lower1, Upper1
+    QSpinBox *SpinEdit9 = nullptr, *SpinEdit10 = nullptr;  // Lower2, Upper2
+    QSpinBox *SpinEdit11 = nullptr, *SpinEdit12 = nullptr; // Lower3, Upper3
+    QAbstractButton *SpeedButton6 = nullptr;               // save
+    QAbstractButton *SpeedButton9 = nullptr;               // clock-time mode
+    QLabel *EditorNotice = nullptr;                        // why the editor is read-only, when it is
+    QProgressBar *EditorProgress = nullptr;                // shown while the editor's text goes in
+    QList<QAction *> saveActions; // enabled like SpeedButton6 while a file loads
+};
+
+// Lines longer than this many characters are more than the editor can lay out
+// quickly; a file holding one is shown read-only with every line cut to this.
+constexpr qsizetype LongLineLimit = 10000;
+
+// What the open dialog OpenDialog1 keeps from one use to the next.
+struct OpenDialogState
+{
+    QString fileName;  // the path chosen last (also set by the new-file dialog)
+    QString directory; // the starting folder
+};
+
+// The info panel's empty state: base texts, empty file name and note, dotted zone
+// times. (The window empties the chart series itself.)
+void ResetInfoPanel(const FileControls &controls);
+
+// The file's name and header in the info panel in the active language, or the
+// base texts while no file is open (CurrentFile empty). Run after a load and
+// after a language switch, which rewrites the panel's captions.
+void showFileHeader(const FileControls &controls, const Recording &recording, const QString &CurrentFile);
+
+// Enables or disables the save button and the clock-time button.
+void SetFileActionsEnabled(const FileControls &controls, bool enabled);
+
+// Shows the open dialog with the filter "IDS_10"; gives the chosen full path and
+// remembers it in `state`, or nothing when the user cancels.
+std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state);
+
+// Loads the file at `path`: its whole text into the editor and its header into
+// `recording`, the labels and the zone fields; sets `CurrentFile`. Only a
+// regular file of at most MaxWorkoutFileBytes is read. A file that cannot be
+// read shows "IDS_175" with the path and the reason and changes nothing; the
+// result is then false.
+// `whileEditorLoads`, when given, runs with the file's lines while the editor's
+// document is being built, after the header, labels and zone fields have been
+// set: the caller can build the graphs from the same text meanwhile.
+// `editorFilled`, when given, runs once the editor holds the whole text, which
+// may be after LoadHrmFile has returned (see editorloader.h); until then the
+// editor is read-only, the save button disabled and EditorProgress shown.
+// A file with a line over LongLineLimit is shown read-only, every line cut to
+// the limit, with a notice; the file's lines stay whole for everything else.
+bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &CurrentFile,
+                 const QString &path,
+                 const std::function<void(const TextLines &lines)> &whileEditorLoads = {},
+                 const std::function<void()> &editorFilled = {});
+
+// Shows or hides EditorNotice for the editor's present text, in the active language.
+void refreshEditorNotice(const FileControls &controls);
+
+// The editor's text as a file: every line followed by CR LF, 8-bit.
+QByteArray editorFileBytes(const QPlainTextEdit &editor);
+
+// Writes the editor's text to `path` through a temporary file beside it that
+// replaces the original only when everything was written; on failure the
+// original is as it was and the result says why. Asks nothing.
+WriteResult writeEditorText(const QPlainTextEdit &editor, const QString &path);
+
+enum class SaveOutcome
+{
+    Saved,
+    Failed,    // the message has been shown; nothing was written
+    Cancelled, // the user chose not to save
+    Reload,    // the user chose the file on disk over the editor's text
+};
+
+// The one save routine of the window: writes the editor's text to `path`.
+// Before writing it asks when a character cannot be stored (naming its line:
+// Save anyway writes "?" for it, Cancel keeps the file), and when another
+// program changed the file since it was loaded or last saved (Overwrite,
+// Reload, Cancel). No path, or a failed write, shows "IDS_175" with the path
+// and the reason. A saved editor counts as unmodified, and the file's new state
+// is remembered for the next save.
+SaveOutcome saveEditorText(const FileControls &controls, const QString &path);
+
+// saveEditorText to CurrentFile.
+SaveOutcome saveEditorToCurrentFile(const FileControls &controls, const QString &CurrentFile);
+
+// Before the editor's text is replaced or the program ends: when the editor
+// holds edits that were not saved, asks whether to save them. Save saves (a
+// failed or cancelled save counts as Cancel; choosing the file on disk goes
+// on), Discard goes on, Cancel abandons. True when the caller may go on.
+bool confirmUnsavedEdits(const FileControls &controls, const QString &CurrentFile);
+
+// "IDS_175", then the path and the reason of `failure`, one to a line, in the
+// active language.
+QString fileFailureText(const QString &path, const FileFailure &failure);
+
+// A filter of description and pattern pairs separated by "|" ("Vekta files|*.hrm|
+// All files|*.*") in the form the file dialogs take ("Vekta files (*.hrm);;...").
+QString fileDialogFilter(QStringView barSeparated);
+
+} // namespace zorvan

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/newfile/newfiletext.h"
+
+#include <QDialog>
+
+#include <functional>
+#include <memory>
+
+class QPlainTextEdit;
+
+// The new-file dialog "Opret ny pulsfil": the user types the header of a workout
+// (date, start time, duration, interval, three heart-rate zones, a note) and its
+// heart-rate, speed and cadence values, one per line. "Gem" asks for a file name,
+// writes the new HRM file, puts its text into the main window's editor and hands
+// the chosen path to the main window; the dialog then ends with Accepted. It is
+// created once and keeps what the user typed from one use to the next.
+//
+// The controls carry the names the language tables look up: Label1 to Label8,
+// GroupBox1, GroupBox2, DateTimePicker1 (QDateEdit), MaskEdit1, MaskEdit2
+// (MaskEdit, property editMask), ComboBox1, Edit1, SpinEdit1 to SpinEdit6
+// (SpinEdit), Memo1 to Memo3 (QPlainTextEdit), BitBtn1, BitBtn2 (QPushButton) and
+// SaveDialog1 (SaveDialog, properties filter and fileName).
+namespace zorvan {
+
+class SaveDialog;
+
+namespace Ui {
+class TNewFileForm;
+}
+
+class TNewFileForm : public QDialog
+{
+    Q_OBJECT
+
+public:
+    using StorePath = std::function<void(const QString &path)>;
+
+    // `mainEditor` (not owned) receives the text of every file written;
+    // `storeChosenPath` receives its full path, for the main window's open dialog.
+    TNewFileForm(QPlainTextEdit *mainEditor, StorePath storeChosenPath, QWidget *parent = nullptr);
+    ~TNewFileForm() override;
+
+    // What the controls hold now.
+    NewFileValues values() const;
+    // The full path of the file chosen last in the save dialog; empty before.
+    QString fileName() const;
+
+    // "Gem": asks for a file name and writes the file. Cancel in the save dialog
+    // changes nothing; a file that cannot be written shows "Cannot create file"
+    // with its name, writes nothing and leaves the main window untouched.
+    void BitBtn1Click();
+    // Sets the limits of the six zone fields from their values, highest to lowest.
+    void SpinEdit6Change();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void FormCreate();
+
+    std::unique_ptr<Ui::TNewFileForm> ui;
+    SaveDialog *m_saveDialog;
+    QPlainTextEdit *m_mainEditor;
+    StorePath m_storeChosenPath;
+};
+
+// What the main window does to open the file the dialog has written.
+struct NewFileOpening
+{
+    std::function<bool(const QString &path)> loadHrmFile; // false: stop
+    std::function<void()> rebuildGraphs;
+    std::function<void()> setBottomAxisAutomatic;
+};
+
+// The steps of the main window's NewExecute: shows `form` modally; if it ends with
+// Accepted, loads the file just written, rebuilds the graphs and sets the bottom
+// axis to automatic range. Returns whether a new file was opened.
+bool executeNewFile(TNewFileForm &form, const NewFileOpening &opening);
+
+} // namespace zorvan

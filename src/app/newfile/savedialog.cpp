@@ -1,0 +1,42 @@
+#include "savedialog.h"
+
+#include "ui/dialogs/dialogs.h"
+
+#include <QStringList>
+
+namespace zorvan {
+
+SaveDialog::SaveDialog(QObject *parent)
+    : QObject(parent)
+{
+}
+
+std::optional<QString> SaveDialog::execute(QWidget *parent)
+{
+    FileDialogRequest request;
+    request.fileName = m_fileName;
+    request.filter = qtFilter(m_filter);
+    request.confirmOverwrite = true;
+    std::optional<QString> chosen = dialogs().saveFileName(parent, request);
+    if (chosen)
+        m_fileName = *chosen;
+    return chosen;
+}
+
+QString SaveDialog::qtFilter(const QString &filter)
+{
+    const QStringList parts = filter.split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns = parts[i + 1].split(u';', Qt::SkipEmptyParts);
+        for (QString &pattern : patterns) {
+            // "*.*" means every file, also those without an extension.
+            if (pattern.trimmed() == QLatin1String("*.*"))
+                pattern = QStringLiteral("*");
+        }
+        entries.append(parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+} // namespace zorvan

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "chart/chartmodel.h"
+
+// The workout charts as this program designs them: the look of the main chart,
+// the pies and the split chart, and the series of each under its name. Plain
+// chart values, shared by the window and the report pages.
+namespace zorvan {
+
+// The main chart's look as the program's window designs it: legend at the top, 3D 5 percent,
+// margins 2/4, transparent walls, gradient, left axis blue, right axis "#0.0" green,
+// bottom axis "h:mm:ss" with steps of at least one second.
+Chart workoutChartTemplate();
+
+// A pie chart: 3D depth 65 percent, elevation 315, rotation 360, no axes, legend or frame,
+// with one pie series (index 0) whose marks are hidden.
+Chart pieChartTemplate();
+
+namespace MainSeries {
+// Chart1: the three curves (in the legend), then the zone limit lines.
+constexpr int Series1 = 0;  // heart rate, left axis
+constexpr int Series9 = 1;  // speed, right axis
+constexpr int Series10 = 2; // cadence, right axis
+constexpr int Series2 = 3;  // upper limit of zone 1
+constexpr int Series3 = 4;  // upper limit of zone 2
+constexpr int Series4 = 5;  // upper limit of zone 3
+constexpr int Series6 = 6;  // lower limit of zone 1
+constexpr int Series7 = 7;  // lower limit of zone 2
+constexpr int Series8 = 8;  // lower limit of zone 3
+constexpr int ArtefactMarks = 9; // beats of an R-R recording left out of the HRV figures
+constexpr int Series5 = 0;  // Chart2: heart-rate zone pie
+constexpr int Series13 = 0; // Chart4: band pie
+constexpr int Series11 = 0; // Chart3: lap speeds
+constexpr int Series12 = 1; // Chart3: average speed
+} // namespace MainSeries
+
+// Chart1 as designed: curves without point marks, HR shown and the others
+// hidden, limit lines hidden and left out of the legend, artefact marks (red
+// circles without a line, on the left axis) hidden until an R-R recording has some.
+Chart mainChartDesign();
+// Chart2 and Chart4: a pie without marks.
+Chart zonePieDesign();
+// Chart2: the heart-zone pie, with its own percent format "##0 %".
+Chart heartZonePieDesign();
+
+// Chart3: 2D, legend at the top, "Distance" and "km/t" axis titles.
+Chart splitChartDesign();
+
+} // namespace zorvan

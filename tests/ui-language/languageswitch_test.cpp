@@ -1,0 +1,291 @@
+// Switching the language on live windows built by hand with the names the
+// tables use.
+#include "ui/language/language.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <memory>
+
+using namespace zorvan;
+
+namespace {
+
+template<typename T>
+T *add(QWidget *parent, const char *name, const QString &text = {})
+{
+    auto *widget = new T(parent);
+    widget->setObjectName(QLatin1String(name));
+    if constexpr (std::is_base_of_v<QGroupBox, T>)
+        widget->setTitle(text);
+    else if constexpr (std::is_base_of_v<QPlainTextEdit, T>)
+        widget->setPlainText(text);
+    else if constexpr (std::is_base_of_v<QLabel, T> || std::is_base_of_v<QAbstractButton, T>
+                       || std::is_base_of_v<QLineEdit, T>)
+        widget->setText(text);
+    parent->layout()->addWidget(widget);
+    return widget;
+}
+
+// A main window in outline: title, menu, the language actions, tabs, labels,
+// check boxes, the picture placement list and the hooks of a chart series and
+// of the open dialog.
+struct MainWindow
+{
+    std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
+    QTabWidget *tabs;
+    QMenu *setup;
+    QAction *dansk1;
+    QAction *english1;
+    QComboBox *comboBox4;
+    LanguageLink *link;
+    QString seriesTitle = QStringLiteral("HR");
+    QString openFilter;
+
+    MainWindow()
+    {
+        form->setObjectName("VektaForm");
+        form->setWindowTitle("Zorvan 1.0");
+        form->setLayout(new QVBoxLayout);
+        auto *menuBar = add<QMenuBar>(form.get(), "MainMenu1");
+        setup = menuBar->addMenu("&Setup");
+        setup->setObjectName("Setup1");
+        dansk1 = new QAction("Dansk", form.get());
+        dansk1->setObjectName("Dansk1");
+        english1 = new QAction("English", form.get());
+        english1->setObjectName("English1");
+        setup->addAction(dansk1);
+        setup->addAction(english1);
+        tabs = add<QTabWidget>(form.get(), "PageControl1");
+        for (const char *name : {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"}) {
+            auto *page = new QWidget;
+            page->setObjectName(name);
+            tabs->addTab(page, name);
+        }
+        add<QLabel>(form.get(), "Label16", "Heartzones");
+        add<QLabel>(form.get(), "Label3", "Date:");
+        add<QLabel>(form.get(), "StaticText1", "");
+        add<QCheckBox>(form.get(), "CheckBox4", "HR");
+        add<QGroupBox>(form.get(), "GroupBox6", "Pulsezones");
+        add<QToolButton>(form.get(), "SpeedButton9")->setToolTip("Klokkeslæt/træningstid");
+        add<QWidget>(form.get(), "Chart1")->setToolTip("Click the graphs to get values for the selected area");
+        comboBox4 = add<QComboBox>(form.get(), "ComboBox4");
+        comboBox4->addItems({"Center", "Stretch", "Copy"});
+        comboBox4->setCurrentIndex(1);
+        link = new LanguageLink(LanguageWindow::VektaForm, form.get());
+        link->setTextSetter("Series1.Title", [this](const QString &t) { seriesTitle = t; });
+        link->setTextSetter("OpenDialog1.Filter", [this](const QString &t) { openFilter = t; });
+    }
+
+    QString text(const char *name) const
+    {
+        QObject *o = form->findChild<QObject *>(QLatin1String(name));
+        if (auto *box = qobject_cast<QGroupBox *>(o))
+            return box->title();
+        return o ? o->property("text").toString() : QString();
+    }
+    QStringList tabTexts() const
+    {
+        QStringList texts;
+        for (int i = 0; i < tabs->count(); ++i)
+            texts << tabs->tabText(i);
+        return texts;
+    }
+    QStringList comboItems() const
+    {
+        QStringList items;
+        for (int i = 0; i < comboBox4->count(); ++i)
+            items << comboBox4->itemText(i);
+        return items;
+    }
+};
+
+// The new-file dialog as designed: Danish texts, designed with language 2.
+struct NewFileDialog
+{
+    std::unique_ptr<QDialog> form = std::make_unique<QDialog>();
+    QPlainTextEdit *memo1;
+    QLineEdit *maskEdit1;
+    LanguageLink *link;
+
+    NewFileDialog()
+    {
+        form->setObjectName("NewFileForm");
+        form->setWindowTitle("Opret ny pulsfil");
+        form->setLayout(new QVBoxLayout);
+        add<QLabel>(form.get(), "Label4", "Pulsværdier");
+        add<QGroupBox>(form.get(), "GroupBox1", "");
+        memo1 = add<QPlainTextEdit>(form.get(), "Memo1", "150\n151");
+        maskEdit1 = add<QLineEdit>(form.get(), "MaskEdit1", "08:00:00");
+        link = new LanguageLink(LanguageWindow::NewFileForm, form.get());
+    }
+};
+
+} // namespace
+
+TEST(LanguageSwitch, DanishAndBackOnALiveWindow)
+{
+    LanguageDispatcher dispatcher;
+    MainWindow w;
+    dispatcher.link(*w.link);
+    setLanguageChecks(*w.form, dispatcher.language());
+    EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Zorvan 1.0")) << "linking in English applies nothing";
+    EXPECT_TRUE(w.english1->isChecked());
+    EXPECT_FALSE(w.dansk1->isChecked());
+    w.form->findChild<QLabel *>("StaticText1")->setText("ride.hrm");
+    QSignalSpy comboChanges(w.comboBox4, &QComboBox::currentIndexChanged);
+
+    LanguageExecute(*w.form, w.dansk1, dispatcher);
+    EXPECT_EQ(dispatcher.language(), Danish);
+    EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Vis pulsfil"));
+    EXPECT_EQ(w.tabTexts(), QStringList({"Grafik", "Rediger fil", "Indstillinger", "Splittider"}));
+    EXPECT_EQ(w.text("Label16"), QStringLiteral("Pulszoner:"));
+    EXPECT_EQ(w.text("GroupBox6"), QStringLiteral("Pulszoner"));
+    EXPECT_EQ(w.text("CheckBox4"), QStringLiteral("Puls"));
+    EXPECT_EQ(w.text("StaticText1"), QStringLiteral("..."));
+    EXPECT_EQ(w.setup->title(), QStringLiteral("&Indstillinger"));
+    EXPECT_TRUE(w.dansk1->isChecked());
+    EXPECT_FALSE(w.english1->isChecked());
+    EXPECT_EQ(w.comboItems(), QStringList({"Centreret", "Strukket", "Kopieret"}));
+    EXPECT_EQ(w.comboBox4->currentIndex(), 1);
+    EXPECT_EQ(w.seriesTitle, QStringLiteral("Puls"));
+    EXPECT_EQ(w.openFilter, QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
+    EXPECT_EQ(w.link->text(u"IDS_10"), QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
+    EXPECT_EQ(w.form->findChild<QWidget *>("SpeedButton9")->toolTip(), QStringLiteral("Klokkeslæt/træningstid"));
+    EXPECT_EQ(w.form->findChild<QWidget *>("Chart1")->toolTip(),
+              QStringLiteral("Klik på grafen for at se udsnittets gennemsnitsværdier"));
+
+    LanguageExecute(*w.form, w.english1, dispatcher);
+    EXPECT_EQ(dispatcher.language(), English);
+    EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Show HR-file"));
+    EXPECT_EQ(w.tabTexts(), QStringList({"Graphics", "Edit file", "Settings", "Splittimes"}));
+    EXPECT_EQ(w.text("Label16"), QStringLiteral("Heartzones"));
+    EXPECT_EQ(w.text("CheckBox4"), QStringLiteral("HR"));
+    EXPECT_EQ(w.text("StaticText1"), QStringLiteral("...")) << "an empty English cell keeps the text";
+    EXPECT_TRUE(w.english1->isChecked());
+    EXPECT_FALSE(w.dansk1->isChecked());
+    EXPECT_EQ(w.comboItems(), QStringList({"Center", "Stretch", "Copy"}));
+    EXPECT_EQ(w.comboBox4->currentIndex(), 1);
+    EXPECT_EQ(w.seriesTitle, QStringLiteral("HR"));
+    EXPECT_EQ(w.openFilter, QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
+    EXPECT_EQ(w.link->text(u"IDS_10"), QStringLiteral("Vekta files|*.hrm|All files|*.*"));
+    EXPECT_EQ(w.form->findChild<QWidget *>("SpeedButton9")->toolTip(), QStringLiteral("Klokkeslæt/træningstid"));
+    EXPECT_EQ(comboChanges.count(), 0) << "a switch must not run the list's change handler";
+}
+
+TEST(LanguageSwitch, ChoosingTheActiveLanguageOnlySetsTheMarks)
+{
+    LanguageDispatcher dispatcher;
+    MainWindow w;
+    dispatcher.link(*w.link);
+    w.form->findChild<QLabel *>("Label3")->setText("Date:22-12-2026");
+    w.dansk1->setCheckable(true);
+    w.dansk1->setChecked(true);
+    LanguageExecute(*w.form, w.english1, dispatcher);
+    EXPECT_EQ(w.text("Label3"), QStringLiteral("Date:22-12-2026"));
+    EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Zorvan 1.0"));
+    EXPECT_TRUE(w.english1->isChecked());
+    EXPECT_FALSE(w.dansk1->isChecked());
+}
+
+TEST(LanguageSwitch, LanguageNumbersOutsideOneAndTwoAreRefused)
+{
+    LanguageDispatcher dispatcher;
+    MainWindow w;
+    dispatcher.link(*w.link);
+    for (int language : {0, 3, -1}) {
+        EXPECT_FALSE(dispatcher.setLanguage(language));
+        EXPECT_EQ(dispatcher.language(), English);
+        EXPECT_EQ(w.link->language(), English);
+        EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Zorvan 1.0"));
+    }
+}
+
+TEST(LanguageSwitch, NewFileDialogKeepsItsDesignedTextsUntilTheFirstSwitch)
+{
+    LanguageDispatcher dispatcher;
+    NewFileDialog d;
+    dispatcher.link(*d.link);
+    EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+    EXPECT_EQ(d.memo1->toPlainText(), QStringLiteral("150\n151")) << "what the user typed stays";
+
+    dispatcher.setLanguage(Danish);
+    EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+    EXPECT_EQ(d.memo1->toPlainText(), QStringLiteral("123\n126\n131\n..."));
+    EXPECT_EQ(d.maskEdit1->text(), QStringLiteral("13:30:00"));
+
+    dispatcher.setLanguage(English);
+    EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Create new HRM-file"));
+    EXPECT_EQ(d.memo1->toPlainText(), QStringLiteral("123\n126\n131\n..."));
+}
+
+TEST(LanguageSwitch, WindowLinkedWhileDanishIsActiveTurnsDanish)
+{
+    LanguageDispatcher dispatcher;
+    dispatcher.setLanguage(Danish);
+    NewFileDialog d;
+    d.form->setWindowTitle("Create new HRM-file");
+    dispatcher.link(*d.link);
+    EXPECT_EQ(d.link->language(), Danish);
+    EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+}
+
+TEST(LanguageSwitch, ChildWindowWithItsOwnTablesIsLeftToThem)
+{
+    LanguageDispatcher dispatcher;
+    MainWindow w;
+    // The new-file dialog is a child of the main window and has a GroupBox1 of
+    // its own, which its table leaves alone; the main window's row for
+    // GroupBox1 must not reach it.
+    auto *dialog = new NewFileDialog;
+    dialog->form->setParent(w.form.get(), Qt::Dialog);
+    dispatcher.link(*w.link);
+    dispatcher.setLanguage(Danish);
+    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("GroupBox1")->title(), QString()) << "not linked yet";
+    dispatcher.setLanguage(English);
+    dispatcher.link(*dialog->link);
+    dispatcher.setLanguage(Danish);
+    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("GroupBox1")->title(), QString());
+    EXPECT_EQ(dialog->form->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+    dispatcher.setLanguage(English);
+    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("GroupBox1")->title(), QString());
+    EXPECT_EQ(dialog->form->windowTitle(), QStringLiteral("Create new HRM-file"));
+    delete dialog;
+}
+
+TEST(LanguageSwitch, ReportFormAppliesTheActiveLanguageWhenCreated)
+{
+    LanguageDispatcher dispatcher;
+    for (int language : {English, Danish}) {
+        dispatcher.setLanguage(language);
+        QWidget report;
+        report.setObjectName("PrintVektaForm");
+        report.setLayout(new QVBoxLayout);
+        auto *title = add<QLabel>(&report, "QRLabel1", "HRM Data");
+        auto *comment = add<QLabel>(&report, "QRLabel34", "");
+        auto *link = new LanguageLink(LanguageWindow::PrintVektaForm, &report);
+        dispatcher.link(*link);
+        link->apply();
+        EXPECT_EQ(report.windowTitle(), language == Danish ? QStringLiteral("Udskriv HRM filel") : QStringLiteral("Print HRM file"));
+        EXPECT_EQ(title->text(), language == Danish ? QStringLiteral("Pulsdata") : QStringLiteral("HRM Data"));
+        EXPECT_EQ(comment->text(), language == Danish ? QStringLiteral("..........") : QString());
+        EXPECT_EQ(link->text(u"IDS_11"), language == Danish ? QStringLiteral("Data per punkt: ") : QStringLiteral("Data per point: "));
+    }
+    // The report forms are gone; switching must not reach them.
+    EXPECT_TRUE(dispatcher.setLanguage(English));
+}

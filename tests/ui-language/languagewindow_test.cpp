@@ -1,0 +1,162 @@
+// Switching the language on the real main window.
+#include "ui/language/language.h"
+#include "app/settings/memorysettingsstore.h"
+#include "app/vektaunit.h"
+#include "app/newfile/newfileUnit.h"
+#include "chart/chartwidget.h"
+#include "view/mainchart.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+
+using namespace zorvan;
+
+namespace {
+
+QStringList tabTexts(const QTabWidget &tabs)
+{
+    QStringList texts;
+    for (int i = 0; i < tabs.count(); ++i)
+        texts << tabs.tabText(i);
+    return texts;
+}
+
+QStringList items(const QComboBox &combo)
+{
+    QStringList texts;
+    for (int i = 0; i < combo.count(); ++i)
+        texts << combo.itemText(i);
+    return texts;
+}
+
+} // namespace
+
+TEST(LanguageOnTheMainWindow, DanishAndBack)
+{
+    // The window restores from an empty store: no stored settings.
+    MemorySettingsStore noSettings;
+    ASSERT_EQ(Language::language(), English);
+    TVektaForm window(&noSettings);
+    auto *dansk1 = window.findChild<QAction *>("Dansk1");
+    auto *english1 = window.findChild<QAction *>("English1");
+    auto *tabs = window.findChild<QTabWidget *>("PageControl1");
+    auto *label16 = window.findChild<QLabel *>("Label16");
+    auto *comboBox4 = window.findChild<QComboBox *>("ComboBox4");
+    auto *chart1 = window.findChild<ChartWidget *>("Chart1");
+    for (const QObject *o : std::initializer_list<const QObject *>{dansk1, english1, tabs, label16, comboBox4, chart1})
+        ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(english1->isChecked());
+    EXPECT_FALSE(dansk1->isChecked());
+
+    dansk1->trigger();
+    EXPECT_EQ(Language::language(), Danish);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vis pulsfil"));
+    EXPECT_EQ(tabTexts(*tabs), QStringList({"Grafik", "Rediger fil", "Indstillinger", "Splittider", "HRV"}));
+    EXPECT_EQ(label16->text(), QStringLiteral("Pulszoner:"));
+    EXPECT_TRUE(dansk1->isChecked());
+    EXPECT_FALSE(english1->isChecked());
+    EXPECT_EQ(items(*comboBox4), QStringList({"Centreret", "Strukket", "Kopieret"}));
+    EXPECT_EQ(chart1->series(MainSeries::Series1).title(), QStringLiteral("Puls"));
+    EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
+
+    english1->trigger();
+    EXPECT_EQ(Language::language(), English);
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Show HR-file"));
+    EXPECT_EQ(tabTexts(*tabs), QStringList({"Graphics", "Edit file", "Settings", "Splittimes", "HRV"}));
+    EXPECT_EQ(label16->text(), QStringLiteral("Heartzones"));
+    EXPECT_TRUE(english1->isChecked());
+    EXPECT_FALSE(dansk1->isChecked());
+    EXPECT_EQ(items(*comboBox4), QStringList({"Center", "Stretch", "Copy"}));
+    EXPECT_EQ(chart1->series(MainSeries::Series1).title(), QStringLiteral("HR"));
+    EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta files|*.hrm|All files|*.*"));
+}
+
+TEST(LanguageOnTheMainWindow, NewFileDialogFollowsTheSwitch)
+{
+    MemorySettingsStore noSettings;
+    ASSERT_EQ(Language::language(), English);
+    TVektaForm window(&noSettings);
+    auto *newFile = window.findChild<TNewFileForm *>();
+    ASSERT_NE(newFile, nullptr);
+    // Designed in Danish, and left so until the first switch.
+    EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+
+    window.findChild<QAction *>("Dansk1")->trigger();
+    EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+    window.findChild<QAction *>("English1")->trigger();
+    EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Create new HRM-file"));
+}
+
+namespace {
+
+// What a Captions row sets on `object`: a tab's text, a "text" or a "title".
+QString captionOf(const QObject &object)
+{
+    if (const auto *page = qobject_cast<const QWidget *>(&object); page && page->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())) {
+            if (const int index = tabs->indexOf(const_cast<QWidget *>(page)); index >= 0)
+                return tabs->tabText(index);
+        }
+    }
+    for (const char *name : {"text", "title"}) {
+        const QVariant value = object.property(name);
+        if (value.isValid())
+            return value.toString();
+    }
+    return {};
+}
+
+// A cell of dots only is a placeholder for a value the window computes.
+bool isPlaceholder(const QString &text)
+{
+    return text.count(u'.') == text.size();
+}
+
+// Every designed caption and hint of the window that has an English cell. The
+// info panel's header labels, the band title and the zone check boxes are left
+// out: the program writes them from the string table and the zone limits.
+void expectEnglishTexts(const TVektaForm &window)
+{
+    const QStringList writtenAtStart = {"Label3",    "Label4",    "Label5",    "Label12", "Label13",
+                                        "Label17",   "CheckBox1", "CheckBox2", "CheckBox3"};
+    const LanguageTable &table = LanguageTable::of(LanguageWindow::VektaForm);
+    const QList<LanguageRow> &captions = table.rows(LanguageKind::Captions);
+    for (qsizetype i = 1; i < captions.size(); ++i) {
+        const LanguageRow &row = captions[i];
+        const QObject *object = window.findChild<QObject *>(row.key);
+        if (!object || row.english.isEmpty() || isPlaceholder(row.english) || writtenAtStart.contains(row.key))
+            continue;
+        EXPECT_EQ(captionOf(*object).toStdString(), row.english.toStdString()) << row.key.toStdString();
+    }
+    for (const LanguageRow &row : table.rows(LanguageKind::Hints)) {
+        const auto *widget = window.findChild<QWidget *>(row.key);
+        if (widget && !row.english.isEmpty()) {
+            EXPECT_EQ(widget->toolTip().toStdString(), row.english.toStdString()) << row.key.toStdString();
+        }
+    }
+}
+
+} // namespace
+
+TEST(LanguageOnTheMainWindow, EveryDesignedTextIsEnglishAtStartAndAfterARoundTrip)
+{
+    MemorySettingsStore noSettings;
+    ASSERT_EQ(Language::language(), English);
+    TVektaForm window(&noSettings);
+    {
+        SCOPED_TRACE("fresh start");
+        expectEnglishTexts(window);
+    }
+    window.findChild<QAction *>("Dansk1")->trigger();
+    window.findChild<QAction *>("English1")->trigger();
+    {
+        SCOPED_TRACE("after Danish and back");
+        expectEnglishTexts(window);
+    }
+}
