@@ -4,7 +4,8 @@
 
 // The workout charts as this program designs them: the look of the main chart,
 // the pies and the split chart, and the series of each under its name. Plain
-// chart values, shared by the window and the report pages.
+// chart values, shared by the window and the report pages. The series numbers
+// are the indices Chart::addSeries gives them.
 namespace zorvan {
 
 // The main chart's look as the program's window designs it: legend at the top, 3D 5 percent,

@@ -2,8 +2,7 @@
 
 #include "ui/workoutcharts.h"
 
-// The series of the window's charts under their names, and the designed look of
-// each chart. The numbers are the indices Chart::addSeries gives them.
+// The window's four charts set up from their designs (ui/workoutcharts.h).
 namespace zorvan {
 
 class ChartWidget;

@@ -1,0 +1,52 @@
+# Reads the #include "…" lines of every file under SOURCE_DIR (one folder per
+# layer) and fails when a folder includes one it may not: each folder may
+# include itself and the folders listed for it below, nothing else.
+#   cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
+cmake_minimum_required(VERSION 3.22)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "CheckLayers: set SOURCE_DIR")
+endif()
+
+set(layers format hrm chart analysis ui view report app)
+set(below_format "")
+set(below_hrm format)
+set(below_chart format)
+set(below_analysis format hrm)
+set(below_ui format hrm chart analysis)
+set(below_view format hrm chart analysis ui)
+set(below_report format hrm chart analysis ui)
+set(below_app format hrm chart analysis ui view report)
+
+file(GLOB_RECURSE sources RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/*.h ${SOURCE_DIR}/*.cpp)
+list(SORT sources)
+set(faults "")
+foreach(source IN LISTS sources)
+  string(REGEX REPLACE "/.*$" "" from ${source})
+  if(NOT from IN_LIST layers)
+    continue()
+  endif()
+  file(STRINGS ${SOURCE_DIR}/${source} lines REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(line IN LISTS lines)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*\"([^\"]*)\".*$" "\\1" included "${line}")
+    # A path that climbs out of its folder counts as the folder it lands in.
+    get_filename_component(dir ${source} DIRECTORY)
+    if(included MATCHES "^\\.\\./")
+      get_filename_component(landed ${SOURCE_DIR}/${dir}/${included} ABSOLUTE)
+      file(RELATIVE_PATH included ${SOURCE_DIR} ${landed})
+    endif()
+    if(NOT included MATCHES "/")
+      continue() # beside the including file
+    endif()
+    string(REGEX REPLACE "/.*$" "" to ${included})
+    if(NOT to IN_LIST layers OR to STREQUAL from OR to IN_LIST below_${from})
+      continue()
+    endif()
+    list(APPEND faults "${source}: ${from}/ may not include \"${included}\"")
+  endforeach()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Includes against the layers:\n  ${text}")
+endif()
+message(STATUS "Includes follow the layers")

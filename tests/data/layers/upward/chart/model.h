@@ -1,0 +1,1 @@
+#include "hrm/header.h"

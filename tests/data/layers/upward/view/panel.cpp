@@ -1,0 +1,3 @@
+#include "format/numbers.h"
+#include "ui/language.h"
+#include "panel.h"
