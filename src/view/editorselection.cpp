@@ -1,6 +1,7 @@
 #include "view/editorselection.h"
 
 #include "format/textlines.h"
+#include "hrm/commands/editorloader.h"
 #include "hrm/commands/filecommands.h"
 
 #include <QPlainTextEdit>
@@ -35,8 +36,9 @@ void EditorSelection::attach(QTextDocument *document)
 SelectionValues EditorSelection::refresh(const QPlainTextEdit &editor, const SelectionInput &input)
 {
     QTextDocument *document = editor.document();
-    if (!isFollowing(document) ||
-        !m_selectionCache.matches(m_revision, input.SampleStartLine, input.ScanEndLine)) {
+    // A document still being filled holds the lines the cache was built from.
+    const bool current = isFollowing(document) || isEditorFilling(editor);
+    if (!current || !m_selectionCache.matches(m_revision, input.SampleStartLine, input.ScanEndLine)) {
         reset(editorLines(editor), input.SampleStartLine, input.ScanEndLine);
         attach(document);
     }

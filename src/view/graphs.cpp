@@ -118,17 +118,6 @@ void applyCurveColors(const ViewControls &c)
     c.Chart1->setAxisLabelColor(AxisId::Right, speed);
 }
 
-void writeZoneGroup(const std::array<QLabel *, 6> &labels, const std::array<std::int32_t, 3> &counts,
-                    std::int32_t DataPerPoint, const Recording &r)
-{
-    if (r.Interval == 0)
-        return;
-    for (int i = 0; i < 3; ++i)
-        labels[i]->setText(ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString()));
-    for (int i = 0; i < 3; ++i)
-        labels[3 + i]->setText(ZoneShareText(counts[i], r.PointCount));
-}
-
 void addLimitLines(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
 {
     using namespace MainSeries;
@@ -286,10 +275,10 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
 
     c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
     c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
-    writeZoneGroup({c.Label19, c.Label20, c.Label21, c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
-                   DataPerPoint, r);
-    writeZoneGroup({c.Label18, c.Label53, c.Label54, c.Label55, c.Label56, c.Label57}, r.CadenceBandCounts,
-                   DataPerPoint, r);
+    writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
+                    DataPerPoint, r);
+    writeZoneLabels({c.Label18, c.Label53, c.Label54}, {c.Label55, c.Label56, c.Label57}, r.CadenceBandCounts,
+                    DataPerPoint, r);
 
     Series &zonePie = c.Chart2->series(Series5);
     zonePie.add(0, r.HrZoneCounts[0], buttonColor(c.BitBtn4));
@@ -305,6 +294,19 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     if (shown.bottomMin != input.bottomMin || shown.bottomMax != input.bottomMax)
         values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
     writeSelectionLabels(c, values);
+}
+
+void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
+{
+    c.CheckBox1->setText(zoneCaption(1, r.Lower1, r.Upper1));
+    c.CheckBox2->setText(zoneCaption(2, r.Lower2, r.Upper2));
+    c.CheckBox3->setText(zoneCaption(3, r.Lower3, r.Upper3));
+    c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
+    c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
+    writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
+                    DataPerPoint, r);
+    // The band group as the toggle shows it now, with its title and slice names.
+    SpeedButton13Click(c, r, DataPerPoint);
 }
 
 } // namespace zorvan

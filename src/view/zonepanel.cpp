@@ -24,6 +24,22 @@ void fillBandPie(const ViewControls &c, const std::array<std::int32_t, 3> &count
         pie.add(i, counts[i], buttonColor(colorButtons[i]), ids(labels[i]));
 }
 
+void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares,
+                     const std::array<std::int32_t, 3> &counts, std::int32_t DataPerPoint, const Recording &r)
+{
+    if (r.Interval == 0)
+        return;
+    for (int i = 0; i < 3; ++i) {
+        if (r.PointCount == 0) {
+            times[i]->setText(QString::fromUtf16(EmptyZoneText));
+            shares[i]->setText(QString::fromUtf16(EmptyZoneText));
+            continue;
+        }
+        times[i]->setText(ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString()));
+        shares[i]->setText(ZoneShareText(counts[i], r.PointCount));
+    }
+}
+
 void SpeedButton13Click(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
 {
     const bool speedView = c.SpeedButton13->isChecked();
@@ -37,10 +53,7 @@ void SpeedButton13Click(const ViewControls &c, const Recording &r, std::int32_t 
         return;
     const std::array<QLabel *, 3> times = {c.Label18, c.Label53, c.Label54};
     const std::array<QLabel *, 3> shares = {c.Label55, c.Label56, c.Label57};
-    for (int i = 0; i < 3; ++i) {
-        times[i]->setText(ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString()));
-        shares[i]->setText(ZoneShareText(counts[i], r.PointCount));
-    }
+    writeZoneLabels(times, shares, counts, DataPerPoint, r);
     for (int i = 0; i < 3; ++i) {
         setFontColor(times[i], buttonColor(buttons[i]));
         setFontColor(shares[i], buttonColor(buttons[i]));

@@ -55,6 +55,10 @@ Settings changedSettings()
     s.VektaHast2Color = QColor(37, 38, 39);
     s.VektaHast3Color = QColor(40, 41, 42);
     s.VektaSnitPunkt = 10;
+    s.setRecentFiles({QStringLiteral("/home/ann/a.hrm"), QStringLiteral("/home/ann/b c.hrm")});
+    s.WindowGeometry = QStringLiteral("AdnQywADAAAAAAAA");
+    s.WindowState = QStringLiteral("AAAA/wAAAAD9");
+    s.ActivePage = 2;
     return s;
 }
 
@@ -122,10 +126,11 @@ TEST(SaveSettings, WritesEveryValueInItsStoredForm)
     MemorySettingsStore store = storeWith(Settings());
     const SettingsValues *key = store.key(kKey);
     ASSERT_NE(key, nullptr);
-    // No folder in the record: 38 values, Language first.
+    // No folder in the record: every other value, Language first.
     ASSERT_EQ(key->entries().size(), SettingsValueCount - 1);
     EXPECT_EQ(key->entries().front().first, QStringLiteral("Language"));
-    EXPECT_EQ(key->entries().back().first, QStringLiteral("VektaSnitPunkt"));
+    EXPECT_EQ(key->entries().back().first, QStringLiteral("ActivePage"));
+    EXPECT_EQ(store.value(kKey, "RecentFile8"), QString());
     EXPECT_EQ(store.value(kKey, "Language"), QStringLiteral("2"));
     EXPECT_EQ(store.value(kKey, "VektaPulsGraf"), QStringLiteral("1"));
     EXPECT_EQ(store.value(kKey, "VektaZone1"), QStringLiteral("0"));

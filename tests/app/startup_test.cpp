@@ -2,6 +2,7 @@
 
 #include "app/settings/settings.h"
 #include "app/splash.h"
+#include "report/designfonts.h"
 #include "view/colors.h"
 #include "view/mainchart.h"
 
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -84,8 +87,8 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
     QStringList fileMenu;
     for (QAction *item : find<QMenu>("File1")->actions())
         fileMenu << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    EXPECT_EQ(fileMenu, QStringList({"New", "Open", "Preview report", "Preview graphics", "Print graph only",
-                                     "-", "Exit"}));
+    EXPECT_EQ(fileMenu, QStringList({"&New", "&Open", "Open &Recent", "&Save", "Save &As...", "-",
+                                     "Preview r&eport", "Preview &graphics", "&Print graph only", "-", "E&xit"}));
 
     QStringList buttons;
     for (QToolButton *button :
@@ -105,20 +108,20 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
         const char *hint; // nullptr: the action has no hint of its own
         int image;        // index in the shared image list, -1 for none
     } actions[] = {
-        {"Open", "File", "Open", "Open HRM file", 12},
-        {"Exit", "File", "Exit", "Exit program", 0},
-        {"Report", "File", "Preview report", "Print report", 15},
-        {"Dansk1", "Language", "Dansk", nullptr, -1},
-        {"English1", "Language", "English", nullptr, -1},
-        {"New", "File", "New", "Create new HRM file from scratch", 13},
+        {"Open", "File", "&Open", "Open HRM file", 12},
+        {"Exit", "File", "E&xit", "Exit program", 0},
+        {"Report", "File", "Preview r&eport", "Print report", 15},
+        {"Dansk1", "Language", "&Dansk", nullptr, -1},
+        {"English1", "Language", "&English", nullptr, -1},
+        {"New", "File", "&New", "Create new HRM file from scratch", 13},
         {"Update", "Graph", "Update", "Update graphics", 2},
         {"Undo", "Graph", "Undo zoom", "Undo zoom", 3},
         {"Zoomin", "Graph", "Zoom in", "Zoom in", 4},
         {"Zoomout", "Graph", "Zoom out", "Zoom out", 5},
         {"Bitmap", "Graph", "Save Bitmap", "Save graphics as bitmap", 6},
         {"View3D", "Graph", "View3D", "Chart view 3D on/off", 14},
-        {"PrintGraph", "Graph", "Print graph only", "Print graphics", 1},
-        {"PrintHR", "File", "Preview graphics", nullptr, 15},
+        {"PrintGraph", "Graph", "&Print graph only", "Print graphics", 1},
+        {"PrintHR", "File", "Preview &graphics", nullptr, 15},
     };
     for (const auto &a : actions) {
         auto *action = find<QAction>(a.name);
@@ -132,7 +135,6 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
             ASSERT_FALSE(expected.pixmap(16, 16).isNull()) << a.image;
             EXPECT_EQ(action->icon().pixmap(16, 16).toImage(), expected.pixmap(16, 16).toImage()) << a.name;
         }
-        EXPECT_TRUE(action->shortcut().isEmpty()) << a.name;
     }
     EXPECT_TRUE(find<QAction>("View3D")->isChecked());
     EXPECT_TRUE(find<QAction>("English1")->isChecked());
@@ -340,6 +342,22 @@ TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithLinkAndEmptyTitle)
     ASSERT_EQ(seen.size(), 2);
     EXPECT_TRUE(seen[0].isNull()); // released when it was closed
     EXPECT_TRUE(seen[1].isNull());
+}
+
+TEST(Splash, EveryLineFitsItsPlaceInTheDesignFonts)
+{
+    substituteDesignFonts();
+    TSplashscreen splash;
+    for (const char *name : {"siLabel1", "siLabel2"}) {
+        const auto *label = splash.findChild<QLabel *>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name;
+        EXPECT_LE(label->fontMetrics().height(), label->height()) << name;
+        EXPECT_LE(label->geometry().right(), splash.width()) << name;
+    }
+    if (!QFontDatabase::hasFamily(QStringLiteral("Comic Neue")))
+        GTEST_SKIP() << "Comic Neue is not installed (scripts/install-deps.sh installs it)";
+    EXPECT_EQ(QFontInfo(splash.findChild<QLabel *>("siLabel1")->font()).family(), "Comic Neue");
 }
 
 TEST(Splash, StartUpSplashHidesItsLinkAndGoesWhenTheWindowIsBuilt)

@@ -2,13 +2,17 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
+#include <memory>
 #include <optional>
 
+class QInputDialog;
 class QWidget;
 
 // The one seam through which the program asks the user something: file names,
-// colours, a line of text, a message, a save-or-discard question. The program
+// colours, a line of text, a message, a save-or-discard question, a question
+// with buttons of its own. The program
 // calls zorvan::dialogs(); widget tests install a scripted implementation with
 // zorvan::setDialogs() so that no real dialog blocks them. The default
 // implementation shows the real Qt dialogs.
@@ -25,6 +29,19 @@ struct FileDialogRequest
 };
 
 enum class UnsavedChoice { Save, Discard, Cancel };
+
+enum class MessageIcon { Warning, Question };
+
+// A question with buttons of its own; the answer is the index of the button
+// pressed (the escape button when the box is closed otherwise).
+struct Question
+{
+    QString text;
+    QStringList buttons;
+    int defaultButton = 0;
+    int escapeButton = 0;
+    MessageIcon icon = MessageIcon::Warning;
+};
 
 class Dialogs
 {
@@ -45,8 +62,11 @@ public:
     virtual std::optional<QString> textInput(QWidget *parent, const QString &title, const QString &prompt,
                                              const QString &text, int maxLength) = 0;
 
-    // A message with an OK button, captioned "Zorvan".
+    // A failure message with an OK button and the warning icon, captioned "Zorvan".
     virtual void message(QWidget *parent, const QString &text) = 0;
+
+    // Asks `question`, captioned "Zorvan"; gives the index of the button chosen.
+    virtual int ask(QWidget *parent, const Question &question) = 0;
 
     // Asks whether unsaved edits should be saved; captioned "Zorvan".
     virtual UnsavedChoice askUnsaved(QWidget *parent, const QString &text, const QString &saveText,
@@ -58,6 +78,15 @@ Dialogs &dialogs();
 
 // Installs `replacement` (not owned; nullptr restores the real dialogs).
 void setDialogs(Dialogs *replacement);
+
+// Gives a dialog of fixed size a title bar with a close button only: no minimise or
+// maximise button, which would do nothing useful on it.
+void setFixedDialogFlags(QWidget &dialog);
+
+// The one-line text box of textInput(), as the real dialogs show it: a fixed
+// dialog wide enough for its whole title, the field holding `text` selected.
+std::unique_ptr<QInputDialog> makeTextInputDialog(QWidget *parent, const QString &title, const QString &prompt,
+                                                  const QString &text, int maxLength);
 
 // The caption of every message box of the program.
 inline QString messageCaption() { return QStringLiteral("Zorvan"); }

@@ -59,6 +59,22 @@ const Row kRows[SettingsValueCount] = {
     {"VektaHast2Color", &Settings::VektaHast2Color},
     {"VektaHast3Color", &Settings::VektaHast3Color},
     {"VektaSnitPunkt", &Settings::VektaSnitPunkt},
+    {"RecentFile1", &Settings::RecentFile1},
+    {"RecentFile2", &Settings::RecentFile2},
+    {"RecentFile3", &Settings::RecentFile3},
+    {"RecentFile4", &Settings::RecentFile4},
+    {"RecentFile5", &Settings::RecentFile5},
+    {"RecentFile6", &Settings::RecentFile6},
+    {"RecentFile7", &Settings::RecentFile7},
+    {"RecentFile8", &Settings::RecentFile8},
+    {"WindowGeometry", &Settings::WindowGeometry},
+    {"WindowState", &Settings::WindowState},
+    {"ActivePage", &Settings::ActivePage},
+};
+
+QString Settings::*const kRecentFields[RecentFileCount] = {
+    &Settings::RecentFile1, &Settings::RecentFile2, &Settings::RecentFile3, &Settings::RecentFile4,
+    &Settings::RecentFile5, &Settings::RecentFile6, &Settings::RecentFile7, &Settings::RecentFile8,
 };
 
 constexpr int kLanguage = 1;
@@ -194,6 +210,22 @@ bool readValue(const SettingsStore &store, int index, const PictureLoader &loadP
 
 } // namespace
 
+QStringList Settings::recentFiles() const
+{
+    QStringList files;
+    for (QString Settings::*field : kRecentFields) {
+        if (!(this->*field).isEmpty())
+            files << this->*field;
+    }
+    return files;
+}
+
+void Settings::setRecentFiles(const QStringList &files)
+{
+    for (int i = 0; i < RecentFileCount; ++i)
+        this->*kRecentFields[i] = i < files.size() ? files[i] : QString();
+}
+
 bool Settings::operator==(const Settings &other) const
 {
     for (const Row &row : kRows) {
@@ -202,6 +234,19 @@ bool Settings::operator==(const Settings &other) const
             return false;
     }
     return true;
+}
+
+QStringList withRecentFile(const QStringList &files, const QString &path)
+{
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList result{file};
+    for (const QString &other : files) {
+        if (result.size() == RecentFileCount)
+            break;
+        if (QDir::cleanPath(QFileInfo(other).absoluteFilePath()) != file)
+            result << other;
+    }
+    return result;
 }
 
 QString settingsValueName(int index)

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <bitset>
 #include <functional>
@@ -21,11 +22,13 @@
 //   colours, 20-21 the cadence band, 22-27 the zone and cadence band colours,
 //   28-29 the gradient colours, 30 VektaGradient, 31 VektaPictureFileName,
 //   32 VektaPictureMode, 33-34 the speed band, 35-37 the speed band colours,
-//   38 VektaSnitPunkt.
+//   38 VektaSnitPunkt, 39-46 RecentFile1-8, 47 WindowGeometry, 48 WindowState,
+//   49 ActivePage.
 // Colours are stored as integers 0x00BBGGRR.
 namespace zorvan {
 
-constexpr int SettingsValueCount = 39;
+constexpr int SettingsValueCount = 50;
+constexpr int RecentFileCount = 8;
 
 struct Settings
 {
@@ -73,12 +76,28 @@ struct Settings
     QColor VektaHast2Color = QColor(0, 128, 128);
     QColor VektaHast3Color = QColor(128, 128, 0);
     int VektaSnitPunkt = 1;
+    // File › Open Recent, most recent first; empty: no file in that place.
+    QString RecentFile1, RecentFile2, RecentFile3, RecentFile4, RecentFile5, RecentFile6, RecentFile7,
+        RecentFile8;
+    // The main window's size, place and maximised state (QWidget::saveGeometry), and its tool
+    // bar state (QMainWindow::saveState), both in base 64; empty: the first start's size.
+    QString WindowGeometry;
+    QString WindowState;
+    // The tab of the page control shown last.
+    int ActivePage = 0;
+
+    QStringList recentFiles() const; // without the empty places
+    void setRecentFiles(const QStringList &files); // the first RecentFileCount of `files`
 
     bool operator==(const Settings &other) const;
     bool operator!=(const Settings &other) const { return !(*this == other); }
 };
 
-// The name value `index` (0 to 38) is read under.
+// `files` with `path` put first: an entry naming the same file is dropped, and
+// the list keeps at most RecentFileCount entries.
+QStringList withRecentFile(const QStringList &files, const QString &path);
+
+// The name value `index` (0 to SettingsValueCount - 1) is read under.
 QString settingsValueName(int index);
 
 // Colours as stored: red in the lowest byte, then green, then blue.
