@@ -37,6 +37,8 @@ ChannelAcceptance::ChannelAcceptance(const FilterLimits &limits, const SampleLay
         if (layout.has(c)) {
             present |= std::uint8_t(1u << ch);
             channels[std::size_t(channelCount++)] = std::int8_t(ch);
+            if (ch >= 3)
+                extraChannels[std::size_t(extraCount++)] = std::int8_t(ch);
         }
         low[i] = fileUnitsAtLeast(limits.low(c), scale[i]);
         high[i] = fileUnitsAtLeast(limits.high(c), scale[i]);

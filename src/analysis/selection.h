@@ -64,9 +64,12 @@ struct ChannelAcceptance
     std::array<double, kChannelCount> scale{};
     std::array<std::int64_t, kChannelCount> wholeUnits{}; // wholeUnitsOf(scale), made once
     std::uint8_t present = 0; // bit per channel
-    // The channels the layout has, in Channel order.
+    // The channels the layout has, in Channel order; and those of them past
+    // the first three.
     std::array<std::int8_t, kChannelCount> channels{};
     int channelCount = 0;
+    std::array<std::int8_t, kChannelCount> extraChannels{};
+    int extraCount = 0;
     bool beatToBeat = false;
     double hrLow = 0.0, hrHigh = 0.0; // R-R: on the heart rate 60000 / interval
 
@@ -87,10 +90,9 @@ struct ChannelSums
         // The first three channels in a loop the compiler unrolls; the rest as the layout has them.
         for (int ch = 0; ch < 3; ++ch)
             take(ch, v.value(ch), v.flags, a);
-        for (int k = 0; k < a.channelCount; ++k) {
-            const int ch = a.channels[std::size_t(k)];
-            if (ch >= 3)
-                take(ch, v.value(ch), v.flags, a);
+        for (int k = 0; k < a.extraCount; ++k) {
+            const int ch = a.extraChannels[std::size_t(k)];
+            take(ch, v.value(ch), v.flags, a);
         }
     }
 
