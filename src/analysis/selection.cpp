@@ -52,27 +52,6 @@ ChannelAcceptance::ChannelAcceptance(const FilterLimits &limits, const SampleLay
     }
 }
 
-SelectionValues ChannelSums::averages(const ChannelAcceptance &a, double duration) const
-{
-    SelectionValues v;
-    v.duration = duration;
-    std::optional<double> *out[kChannelCount] = {&v.heartRate, &v.speed, &v.cadence, &v.altitude, &v.power};
-    for (int k = 0; k < a.channelCount; ++k) {
-        const int ch = a.channels[std::size_t(k)];
-        const std::size_t i = std::size_t(ch);
-        if (count[i] == 0)
-            continue;
-        if (ch == 0 && a.beatToBeat) {
-            *out[i] = beatHeartRateSum / double(count[i]);
-            continue;
-        }
-        const std::int64_t units = a.wholeUnits[i];
-        *out[i] = units ? double(sum[i]) / (double(units) * double(count[i]))
-                        : double(sum[i]) * a.scale[i] / double(count[i]);
-    }
-    return v;
-}
-
 BeatWalk::BeatWalk(const ChannelAcceptance &a, std::int32_t startDelayMs, double low, double high)
     : m_accept(a), m_timeMs(startDelayMs), m_lowMs(boundMs(low)), m_highMs(boundMs(high))
 {

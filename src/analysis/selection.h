@@ -130,6 +130,27 @@ private:
     ChannelSums m_sums;
 };
 
+inline SelectionValues ChannelSums::averages(const ChannelAcceptance &a, double duration) const
+{
+    SelectionValues v;
+    v.duration = duration;
+    std::optional<double> *out[kChannelCount] = {&v.heartRate, &v.speed, &v.cadence, &v.altitude, &v.power};
+    for (int k = 0; k < a.channelCount; ++k) {
+        const int ch = a.channels[std::size_t(k)];
+        const std::size_t i = std::size_t(ch);
+        if (count[i] == 0)
+            continue;
+        if (ch == 0 && a.beatToBeat) {
+            *out[i] = beatHeartRateSum / double(count[i]);
+            continue;
+        }
+        const std::int64_t units = a.wholeUnits[i];
+        *out[i] = units ? double(sum[i]) / (double(units) * double(count[i]))
+                        : double(sum[i]) * a.scale[i] / double(count[i]);
+    }
+    return v;
+}
+
 // The range of sample numbers k (0-based, k = line − SampleStartLine) whose time
 // lies strictly inside the visible range, clipped to [0, count). first == last
 // when none does.
