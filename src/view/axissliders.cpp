@@ -2,7 +2,11 @@
 
 #include "chart/chartwidget.h"
 
+#include "view/mainchart.h"
+
 #include <QAbstractSlider>
+#include <QCheckBox>
+#include <QSpinBox>
 
 namespace zorvan {
 
@@ -17,7 +21,24 @@ void applySliders(ChartWidget &chart, AxisId axis, double top, const QAbstractSl
     chart.setAxisMaximum(axis, top - upper.value());
 }
 
+OwnScale ownScaleFrom(const QCheckBox &automatic, QSpinBox &lowest, QSpinBox &highest)
+{
+    lowest.setEnabled(!automatic.isChecked());
+    highest.setEnabled(!automatic.isChecked());
+    if (automatic.isChecked() || highest.value() <= lowest.value())
+        return OwnScale{};
+    return OwnScale{false, double(lowest.value()), double(highest.value())};
+}
+
 } // namespace
+
+void applyOwnScales(const ViewControls &c)
+{
+    using namespace MainSeries;
+    Chart &chart = c.Chart1->chart();
+    chart.series(Series14).setOwnScale(ownScaleFrom(*c.CheckBox15, *c.SpinEdit19, *c.SpinEdit20));
+    chart.series(Series15).setOwnScale(ownScaleFrom(*c.CheckBox16, *c.SpinEdit21, *c.SpinEdit22));
+}
 
 void TrackBar1Change(const ViewControls &c)
 {

@@ -116,6 +116,12 @@ void applyCurveColors(const ViewControls &c)
     chart.series(Series10).setColor(cadence);
     c.Chart1->setAxisLabelColor(AxisId::Left, hr);
     c.Chart1->setAxisLabelColor(AxisId::Right, speed);
+    // Altitude and power are labelled on their own scales, in their curves' colours.
+    for (const auto &[box, button, index] : {std::tuple{c.CheckBox13, c.BitBtn16, Series14},
+                                             std::tuple{c.CheckBox14, c.BitBtn17, Series15}}) {
+        setFontColor(box, buttonColor(button));
+        chart.series(index).setColor(buttonColor(button));
+    }
 }
 
 void writeZoneGroup(const std::array<QLabel *, 6> &labels, const std::array<std::int32_t, 3> &counts,

@@ -58,13 +58,25 @@ void CheckBox1Click(const ViewControls &c, const QObject *sender)
         {c.CheckBox3, {Series4, Series8}}, {c.CheckBox2, {Series3, Series7}},
         {c.CheckBox1, {Series2, Series6}}, {c.CheckBox4, {Series1}},
         {c.CheckBox5, {Series9}},          {c.CheckBox6, {Series10}},
+        {c.CheckBox13, {Series14}},        {c.CheckBox14, {Series15}},
     };
     for (const auto &row : rows) {
-        if (row.box != sender)
+        if (!row.box || row.box != sender)
             continue;
         Chart &chart = c.Chart1->chart();
         for (int index : row.series)
-            chart.series(index).setActive(row.box->isChecked());
+            chart.series(index).setActive(row.box->isChecked() && row.box->isEnabled());
+    }
+}
+
+void enableCurveBoxes(const ViewControls &c, const std::array<bool, 5> &present)
+{
+    const std::array<QCheckBox *, 5> boxes = {c.CheckBox4, c.CheckBox5, c.CheckBox6, c.CheckBox13, c.CheckBox14};
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!boxes[i])
+            continue;
+        boxes[i]->setEnabled(present[i]);
+        CheckBox1Click(c, boxes[i]);
     }
 }
 

@@ -23,6 +23,15 @@ void fillBandPie(const ViewControls &controls, const std::array<std::int32_t, 3>
                  const std::array<QAbstractButton *, 3> &colorButtons);
 
 // Shows the series of the sender's row when it is checked, hides them when not.
+// A curve whose check box is disabled (its channel is not in the file) stays
+// hidden whatever the box shows.
 void CheckBox1Click(const ViewControls &controls, const QObject *sender);
+
+// The curve check boxes (HR, speed, cadence, altitude, power) as the open file
+// has the channels: `present(i)` for i = 0 .. 4 in that order. The box of a
+// missing channel is disabled and its curve hidden, but its checked state, the
+// user's choice that Exit saves, is left as it is; a file that has the channel
+// enables the box again and shows the curve as the box says.
+void enableCurveBoxes(const ViewControls &controls, const std::array<bool, 5> &present);
 
 } // namespace zorvan

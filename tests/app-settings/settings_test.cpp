@@ -55,6 +55,16 @@ Settings changedSettings()
     s.VektaHast2Color = QColor(37, 38, 39);
     s.VektaHast3Color = QColor(40, 41, 42);
     s.VektaSnitPunkt = 10;
+    s.VektaHoejdeGraf = true;
+    s.VektaKraftGraf = true;
+    s.VektaHoejdeColor = QColor(43, 44, 45);
+    s.VektaKraftColor = QColor(46, 47, 48);
+    s.VektaHoejdeAkseAuto = false;
+    s.VektaHoejdeAkseMin = -20;
+    s.VektaHoejdeAkseMax = 2500;
+    s.VektaKraftAkseAuto = false;
+    s.VektaKraftAkseMin = 50;
+    s.VektaKraftAkseMax = 900;
     return s;
 }
 
@@ -121,10 +131,10 @@ TEST(SaveSettings, WritesEveryValueInItsStoredForm)
     MemorySettingsStore store = storeWith(Settings());
     const SettingsValues *key = store.key(kKey);
     ASSERT_NE(key, nullptr);
-    // No folder in the record: 38 values, Language first.
+    // No folder in the record: every other value, Language first.
     ASSERT_EQ(key->entries().size(), SettingsValueCount - 1);
     EXPECT_EQ(key->entries().front().first, QStringLiteral("Language"));
-    EXPECT_EQ(key->entries().back().first, QStringLiteral("VektaSnitPunkt"));
+    EXPECT_EQ(key->entries().back().first, QStringLiteral("VektaKraftAkseMax"));
     EXPECT_EQ(store.value(kKey, "Language"), QStringLiteral("2"));
     EXPECT_EQ(store.value(kKey, "VektaPulsGraf"), QStringLiteral("1"));
     EXPECT_EQ(store.value(kKey, "VektaZone1"), QStringLiteral("0"));
@@ -195,6 +205,9 @@ TEST(LoadSettings, FirstMissingOrUnusableValueEndsTheRestore)
         {"VektaKadenceUpper", std::nullopt, 20},
         {"VektaHastLower", QStringLiteral("x"), 33},
         {"VektaSnitPunkt", std::nullopt, 38},
+        // A key written before the altitude and power values existed.
+        {"VektaHoejdeGraf", std::nullopt, 39},
+        {"VektaKraftColor", QStringLiteral("orange"), 42},
     };
     const Settings saved = changedSettings();
     for (const Case &c : cases) {

@@ -59,6 +59,16 @@ const Row kRows[SettingsValueCount] = {
     {"VektaHast2Color", &Settings::VektaHast2Color},
     {"VektaHast3Color", &Settings::VektaHast3Color},
     {"VektaSnitPunkt", &Settings::VektaSnitPunkt},
+    {"VektaHoejdeGraf", &Settings::VektaHoejdeGraf},
+    {"VektaKraftGraf", &Settings::VektaKraftGraf},
+    {"VektaHoejdeColor", &Settings::VektaHoejdeColor},
+    {"VektaKraftColor", &Settings::VektaKraftColor},
+    {"VektaHoejdeAkseAuto", &Settings::VektaHoejdeAkseAuto},
+    {"VektaHoejdeAkseMin", &Settings::VektaHoejdeAkseMin},
+    {"VektaHoejdeAkseMax", &Settings::VektaHoejdeAkseMax},
+    {"VektaKraftAkseAuto", &Settings::VektaKraftAkseAuto},
+    {"VektaKraftAkseMin", &Settings::VektaKraftAkseMin},
+    {"VektaKraftAkseMax", &Settings::VektaKraftAkseMax},
 };
 
 constexpr int kLanguage = 1;
@@ -148,7 +158,7 @@ bool readBand(const SettingsStore &store, int index, int &lower, int &upper)
     return true;
 }
 
-// Restores the values 1 to 38 into `settings`; returns how many of the table's
+// Restores the values 1 and on into `settings`; returns how many of the table's
 // values are restored in all, counting VektaPath.
 int readValues(const SettingsStore &store, const PictureLoader &loadPicture, Settings &settings)
 {

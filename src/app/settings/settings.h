@@ -20,11 +20,13 @@
 //   colours, 20-21 the cadence band, 22-27 the zone and cadence band colours,
 //   28-29 the gradient colours, 30 VektaGradient, 31 VektaPictureFileName,
 //   32 VektaPictureMode, 33-34 the speed band, 35-37 the speed band colours,
-//   38 VektaSnitPunkt.
+//   38 VektaSnitPunkt, 39-40 the altitude and power curves shown, 41-42 their
+//   colours, 43-45 the altitude scale (automatic, lowest, highest metres),
+//   46-48 the power scale (automatic, lowest, highest watts).
 // Colours are stored as integers 0x00BBGGRR.
 namespace zorvan {
 
-constexpr int SettingsValueCount = 39;
+constexpr int SettingsValueCount = 49;
 
 struct Settings
 {
@@ -72,6 +74,16 @@ struct Settings
     QColor VektaHast2Color = QColor(0, 128, 128);
     QColor VektaHast3Color = QColor(128, 128, 0);
     int VektaSnitPunkt = 1;
+    bool VektaHoejdeGraf = false;
+    bool VektaKraftGraf = false;
+    QColor VektaHoejdeColor = QColor(128, 0, 128); // purple
+    QColor VektaKraftColor = QColor(255, 128, 0);  // orange
+    bool VektaHoejdeAkseAuto = true; // the altitude scale spans the file's altitudes
+    int VektaHoejdeAkseMin = 0;
+    int VektaHoejdeAkseMax = 1000;
+    bool VektaKraftAkseAuto = true;
+    int VektaKraftAkseMin = 0;
+    int VektaKraftAkseMax = 500;
 
     bool operator==(const Settings &other) const;
     bool operator!=(const Settings &other) const { return !(*this == other); }

@@ -25,6 +25,8 @@ const Binding<bool> kCheckBoxes[] = {
     {6, "CheckBox5", &Settings::VektaHastGraf},      {7, "CheckBox6", &Settings::VektaKadeGraf},
     {14, "CheckBox11", &Settings::VektaAnimatedZoom}, {15, "CheckBox7", &Settings::VektaGitterHor},
     {16, "CheckBox8", &Settings::VektaGitterVer},    {30, "CheckBox12", &Settings::VektaGradient},
+    {39, "CheckBox13", &Settings::VektaHoejdeGraf},   {40, "CheckBox14", &Settings::VektaKraftGraf},
+    {43, "CheckBox15", &Settings::VektaHoejdeAkseAuto}, {46, "CheckBox16", &Settings::VektaKraftAkseAuto},
 };
 
 // The band limits (20, 21, 33, 34) are shown in their spin edits on loading but
@@ -36,6 +38,8 @@ const Binding<int> kSpinEdits[] = {
     {20, "SpinEdit14", &Settings::VektaKadenceLower}, {21, "SpinEdit15", &Settings::VektaKadenceUpper},
     {33, "SpinEdit16", &Settings::VektaHastLower},   {34, "SpinEdit17", &Settings::VektaHastUpper},
     {38, "SpinEdit18", &Settings::VektaSnitPunkt},
+    {44, "SpinEdit19", &Settings::VektaHoejdeAkseMin}, {45, "SpinEdit20", &Settings::VektaHoejdeAkseMax},
+    {47, "SpinEdit21", &Settings::VektaKraftAkseMin}, {48, "SpinEdit22", &Settings::VektaKraftAkseMax},
 };
 
 const Binding<QColor> kColourButtons[] = {
@@ -46,6 +50,7 @@ const Binding<QColor> kColourButtons[] = {
     {27, "BitBtn10", &Settings::VektaKadence3Color},  {28, "BitBtn11", &Settings::VektaGradient1Color},
     {29, "BitBtn12", &Settings::VektaGradient2Color}, {35, "BitBtn13", &Settings::VektaHast1Color},
     {36, "BitBtn14", &Settings::VektaHast2Color},     {37, "BitBtn15", &Settings::VektaHast3Color},
+    {41, "BitBtn16", &Settings::VektaHoejdeColor},    {42, "BitBtn17", &Settings::VektaKraftColor},
 };
 
 constexpr int kFolder = 0;
