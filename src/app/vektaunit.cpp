@@ -208,6 +208,7 @@ void TVektaForm::collectControls()
     v.Label52 = ui->Label52;
     v.Label60 = ui->Label60;
     v.Label90 = ui->Label90;
+    v.Label93 = ui->Label93;
     v.Label91 = ui->Label91;
     v.Label92 = ui->Label92;
     v.CheckBox1 = ui->CheckBox1;

@@ -41,7 +41,8 @@ struct ViewControls
     QLabel *Label30 = nullptr, *Label31 = nullptr, *Label58 = nullptr, *Label89 = nullptr; // selection
     QLabel *Label46 = nullptr, *Label52 = nullptr, *Label60 = nullptr;                     // cursor readout
     QLabel *Label91 = nullptr, *Label92 = nullptr; // selection: altitude, power
-    QLabel *Label90 = nullptr; // info panel: altitude rise and descent, or that the file has no samples
+    QLabel *Label90 = nullptr; // info panel: altitude rise and descent
+    QLabel *Label93 = nullptr; // info panel, in Label90's place: that the file holds no samples
 
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr; // zone lines
     QCheckBox *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr; // curves
