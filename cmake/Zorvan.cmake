@@ -26,6 +26,11 @@ function(zorvan_add_part_folders)
   endforeach()
 endfunction()
 
+# Recordings written by heart-rate monitors, read in place by some tests; those
+# tests skip when the folder is absent (a clone of the project alone).
+set(ZORVAN_DEVICE_DATA_DIR "${PROJECT_SOURCE_DIR}/../shared/testdata/hrm-devices" CACHE PATH
+    "Folder of device recordings read by the tests")
+
 # zorvan_add_test(<name> SOURCES ... LIBS ... [GUI]): one GoogleTest executable
 # registered with CTest. GUI tests get a QApplication on the offscreen platform.
 function(zorvan_add_test name)
@@ -38,7 +43,7 @@ function(zorvan_add_test name)
   endif()
   target_compile_definitions(${name} PRIVATE
     ZORVAN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
-    ZORVAN_DEVICE_DATA="${PROJECT_SOURCE_DIR}/../shared/testdata/hrm-devices"
+    ZORVAN_DEVICE_DATA="${ZORVAN_DEVICE_DATA_DIR}"
     ZORVAN_EXAMPLES="${PROJECT_SOURCE_DIR}/examples")
   gtest_discover_tests(${name}
     DISCOVERY_TIMEOUT 120

@@ -1,6 +1,7 @@
 #include "curves.h"
 
 #include <algorithm>
+#include <cmath>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -55,6 +56,30 @@ struct Range
     std::int32_t holds(std::int64_t sum) const { return std::uint64_t(sum) - lower < width; }
 };
 
+// A limit in units of a point's sum of n file values: the least sum whose
+// average (times the channel's scale) reaches the limit, and the greatest sum
+// whose average does not pass it. Exact integer products while a file unit is
+// a whole fraction of the unit shown (tenths of km/h), as for own files.
+struct SumUnits
+{
+    std::int64_t perPoint;
+    double scale;
+    std::int64_t wholeUnits; // 1 / scale when that is a whole number, else 0
+
+    SumUnits(std::int64_t n, double channelScale)
+        : perPoint(n), scale(channelScale), wholeUnits(wholeUnitsOf(channelScale))
+    {
+    }
+    std::int64_t atLeast(std::int64_t limit) const
+    {
+        return wholeUnits ? scaled(limit, perPoint * wholeUnits) : fileUnitsAtLeast(double(limit), scale, perPoint);
+    }
+    std::int64_t atMost(std::int64_t limit) const
+    {
+        return wholeUnits ? scaled(limit, perPoint * wholeUnits) : fileUnitsAtMost(double(limit), scale, perPoint);
+    }
+};
+
 // Limits of one channel in units of a point's sum, so that the average is
 // never needed for the tests: lower <= sum / n holds exactly when
 // lower × n <= sum.
@@ -64,9 +89,9 @@ struct ChannelLimits
     Range kept;                        // strictly between the dismiss limits
 
     ChannelLimits(std::int64_t lower, std::int64_t upper, std::int64_t dismissLow, std::int64_t dismissHigh,
-                  std::int64_t perPoint)
-        : bandLower(scaled(lower, perPoint)), bandUpper(scaled(upper, perPoint)),
-          kept(keptBetween(scaled(dismissLow, perPoint), scaled(dismissHigh, perPoint)))
+                  const SumUnits &units)
+        : bandLower(units.atLeast(lower)), bandUpper(units.atMost(upper)),
+          kept(keptBetween(units.atMost(dismissLow), units.atLeast(dismissHigh)))
     {
     }
     // low < sum < high.
@@ -93,9 +118,7 @@ struct ChannelLimits
 // The running state of one point: its sums and the latest converted heart rate.
 struct PointSums
 {
-    std::int64_t heartRate = 0;
-    std::int64_t speed = 0;
-    std::int64_t cadence = 0;
+    std::int64_t sum[kChannelCount] = {}; // in Channel order, file units
     std::int32_t lastHeartRate = 0;
     std::int32_t samples = 0;
 
@@ -103,21 +126,25 @@ struct PointSums
     {
         if (v.hasHeartRate())
             lastHeartRate = v.heartRate;
-        heartRate += lastHeartRate;
-        speed += v.speed; // 0 unless the field converted
-        cadence += v.cadence;
+        sum[0] += lastHeartRate;
+        for (int ch = 1; ch < kChannelCount; ++ch)
+            sum[ch] += v.value(ch); // 0 unless the field converted
         ++samples;
     }
 };
+
+// The curves the fast readers of plain lines fill: heart rate, speed and
+// cadence of the standard layout.
+constexpr int kPlainChannels = 3;
 
 // Where the next point goes: the number of values written to each curve and
 // the counters so far. Kept in locals while a run of plain lines is read.
 struct Output
 {
-    std::uint16_t *sums[3]; // heart rate, speed, cadence, while the curve is narrow
-    float *values[3];       // once it is wide
-    bool wide[3] = {false, false, false};
-    qsizetype counts[3] = {0, 0, 0};
+    std::uint16_t *sums[kChannelCount]; // in Channel order, while the curve is narrow
+    float *values[kChannelCount];       // once it is wide
+    bool wide[kChannelCount] = {};
+    qsizetype counts[kChannelCount] = {};
     std::int32_t *hrPoints; // cell 1 of HrPoints: point r goes to hrPoints[r - 1]
     std::int32_t hrZones[3] = {0, 0, 0};
     std::int32_t cadenceBands[3] = {0, 0, 0}; // below, inside (filled in at the end), above
@@ -252,13 +279,29 @@ class CurveBuilder
 {
 public:
     CurveBuilder(CurveResult &result, const CurveSettings &s, std::int32_t perPoint, qsizetype maxPoints)
-        : m_result(result), m_perPoint(perPoint), m_perSample(1.0 / perPoint),
-          m_perTenthSample(1.0 / (10.0 * perPoint)),
-          m_cadence(s.CadenceLower, s.CadenceUpper, s.limits.cadenceLow, s.limits.cadenceHigh, perPoint),
-          m_speed(s.SpeedLower, s.SpeedUpper, s.limits.speedLow, s.limits.speedHigh, std::int64_t(perPoint) * 10),
+        : m_result(result), m_perPoint(perPoint),
+          m_cadence(s.CadenceLower, s.CadenceUpper, s.limits.cadenceLow, s.limits.cadenceHigh,
+                    SumUnits(perPoint, s.layout.scale(Channel::Cadence))),
+          m_speed(s.SpeedLower, s.SpeedUpper, s.limits.speedLow, s.limits.speedHigh,
+                  SumUnits(perPoint, s.layout.scale(Channel::Speed))),
           m_hrKept(ChannelLimits::keptBetween(scaled(s.limits.heartRateLow, perPoint),
                                               scaled(s.limits.heartRateHigh, perPoint)))
     {
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const Channel c = Channel(ch);
+            m_present[ch] = s.layout.has(c);
+            const SumUnits units(perPoint, s.layout.scale(c));
+            m_kept[ch] = ch == 0 ? m_hrKept
+                                 : ChannelLimits::keptBetween(units.atMost(s.limits.low(c)),
+                                                              units.atLeast(s.limits.high(c)));
+            // A value is its sum over the samples times this: exactly 1 / (n × k)
+            // for k file units to the unit shown, as the values were always made.
+            m_scale[ch] = units.wholeUnits ? 1.0 / (double(perPoint) * double(units.wholeUnits))
+                                           : s.layout.scale(c) / double(perPoint);
+        }
+        m_hasAltitude = m_present[channelIndex(Channel::Altitude)];
+        if (m_hasAltitude)
+            m_altitudes.reserve(std::size_t(maxPoints) * std::size_t(perPoint));
         const std::int32_t lowers[3] = {s.Lower1, s.Lower2, s.Lower3};
         const std::int32_t uppers[3] = {s.Upper1, s.Upper2, s.Upper3};
         for (int z = 0; z < 3; ++z)
@@ -276,17 +319,17 @@ public:
                          {-1, 1}});
 #endif
         const double step = double(perPoint) * double(s.Interval);
-        Curve *curves[3] = {&result.heartRate, &result.speed, &result.cadence};
-        for (int i = 0; i < 3; ++i) {
-            Curve &c = *curves[i];
+        for (int i = 0; i < kChannelCount; ++i) {
+            Curve &c = result.curve(Channel(i));
             c.m_stepSeconds = step;
             c.m_clockOffset = s.ClockOffset;
-            c.m_scale = i == 1 ? m_perTenthSample : m_perSample;
+            c.m_scale = m_scale[i];
             c.m_wide = false;
             c.m_points.clear();
             c.m_values.clear();
+            c.m_times.clear();
             // Room for every point; the cells are written before they are read.
-            c.m_sums.resize(std::size_t(maxPoints));
+            c.m_sums.resize(m_present[i] ? std::size_t(maxPoints) : 0);
             m_out.sums[i] = c.m_sums.data();
             m_out.values[i] = nullptr;
         }
@@ -300,6 +343,13 @@ public:
 
     void completePoint(std::int32_t r, const PointSums &sums) { completePoint(m_out, r, sums); }
 
+    // A sample's altitude, for the rise and descent.
+    void noteAltitude(const SampleValues &v)
+    {
+        if (m_hasAltitude && v.has(Channel::Altitude))
+            m_altitudes.push_back(v.altitude);
+    }
+
     // Takes the plain sample lines from line c on, as long as they last, and
     // returns the first line it did not take. The point in progress and the
     // output state are kept in locals meanwhile, so that they stay in registers.
@@ -311,11 +361,10 @@ public:
     }
 
     // Cuts the curves and HrPoints to the points made and hands over the counters.
-    void finish(std::int32_t points)
+    void finish(std::int32_t points, const SampleLayout &layout)
     {
-        Curve *curves[3] = {&m_result.heartRate, &m_result.speed, &m_result.cadence};
-        for (int i = 0; i < 3; ++i) {
-            Curve &c = *curves[i];
+        for (int i = 0; i < kChannelCount; ++i) {
+            Curve &c = m_result.curve(Channel(i));
             const std::size_t count = std::size_t(m_out.counts[i]);
             c.m_wide = m_out.wide[i];
             if (c.m_wide) {
@@ -330,9 +379,10 @@ public:
         m_out.speedBands[1] = m_speed.insideOf(points, m_out.speedBands);
         for (std::size_t i = 0; i < 3; ++i) {
             m_result.HrZoneCounts[i] = m_out.hrZones[i];
-            m_result.CadenceBandCounts[i] = m_out.cadenceBands[i];
-            m_result.SpeedBandCounts[i] = m_out.speedBands[i];
+            m_result.CadenceBandCounts[i] = m_present[channelIndex(Channel::Cadence)] ? m_out.cadenceBands[i] : 0;
+            m_result.SpeedBandCounts[i] = m_present[channelIndex(Channel::Speed)] ? m_out.speedBands[i] : 0;
         }
+        m_result.altitudeSummary = altitudeSummaryOf(m_altitudes, layout.scale(Channel::Altitude));
     }
 
 private:
@@ -376,9 +426,9 @@ private:
                     counted.addTo(out);
                 }
                 PointSums one;
-                one.heartRate = one.lastHeartRate = v->heartRate;
-                one.speed = v->speed;
-                one.cadence = v->cadence;
+                one.sum[0] = one.lastHeartRate = v->heartRate;
+                one.sum[1] = v->speed;
+                one.sum[2] = v->cadence;
                 completePoint(out, r, one);
                 ++r;
                 dense = denseSoFar(out, r);
@@ -404,7 +454,7 @@ private:
     // No curve has left out a point before point r nor turned to floats.
     static bool denseSoFar(const Output &out, std::int32_t r)
     {
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < kPlainChannels; ++i) {
             if (out.wide[i] || out.counts[i] != r - 1)
                 return false;
         }
@@ -508,7 +558,7 @@ private:
             const char16_t *begin = text + (table[c] >> 2);
             const std::uint32_t next = table[c + 1];
             const std::ptrdiff_t length = text + (next >> 2) - (next & 3) - begin;
-            if (length >= kShapeBits || textEnd - begin < 32)
+            if (length == 0 || length >= kShapeBits || textEnd - begin < 32)
                 break;
             const detail::PlainChars chars = detail::plainChars(begin);
             const unsigned inLine = (1u << length) - 1;
@@ -540,21 +590,17 @@ private:
 
     [[gnu::always_inline]] void completePoint(Output &out, std::int32_t r, const PointSums &sums)
     {
-        const std::int64_t hrSum = sums.heartRate;
-        const std::int64_t speedSum = sums.speed;
-        const std::int64_t cadenceSum = sums.cadence;
+        const std::int64_t hrSum = sums.sum[0];
         out.hrPoints[r - 1] = sums.lastHeartRate;
         for (int z = 0; z < 3; ++z)
             out.hrZones[z] += m_zones[z].holds(hrSum);
-        m_cadence.count(out.cadenceBands, cadenceSum);
-        m_speed.count(out.speedBands, speedSum);
+        m_cadence.count(out.cadenceBands, sums.sum[channelIndex(Channel::Cadence)]);
+        m_speed.count(out.speedBands, sums.sum[channelIndex(Channel::Speed)]);
 
-        if (m_hrKept.holds(hrSum))
-            append(out, 0, r, hrSum);
-        if (m_speed.kept.holds(speedSum))
-            append(out, 1, r, speedSum);
-        if (m_cadence.kept.holds(cadenceSum))
-            append(out, 2, r, cadenceSum);
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            if (m_present[ch] && m_kept[ch].holds(sums.sum[ch]))
+                append(out, ch, r, sums.sum[ch]);
+        }
     }
 
     [[gnu::always_inline]] void append(Output &out, int curve, std::int32_t r, std::int64_t sum)
@@ -579,8 +625,7 @@ private:
     // The first sum that does not fit in 16 bits turns the curve to floats.
     void appendWide(Output &out, int curve, qsizetype count, std::int64_t sum)
     {
-        Curve *curves[3] = {&m_result.heartRate, &m_result.speed, &m_result.cadence};
-        Curve &c = *curves[curve];
+        Curve &c = m_result.curve(Channel(curve));
         if (!out.wide[curve]) {
             c.m_values.resize(std::size_t(m_maxPoints));
             for (qsizetype i = 0; i < count; ++i)
@@ -593,8 +638,7 @@ private:
 
     void notePointNumber(int curve, qsizetype count, std::int32_t r)
     {
-        Curve *curves[3] = {&m_result.heartRate, &m_result.speed, &m_result.cadence};
-        std::vector<std::int32_t> &points = curves[curve]->m_points;
+        std::vector<std::int32_t> &points = m_result.curve(Channel(curve)).m_points;
         if (points.empty()) {
             // The first gap: from here on the numbers are kept.
             points.reserve(std::size_t(m_maxPoints));
@@ -606,8 +650,11 @@ private:
 
     CurveResult &m_result;
     std::int32_t m_perPoint;
-    double m_perSample;      // 1 / DataPerPoint
-    double m_perTenthSample; // 1 / (10 × DataPerPoint): speeds are in tenths
+    bool m_present[kChannelCount] = {};
+    Range m_kept[kChannelCount];  // drawn: strictly between the dismiss limits
+    double m_scale[kChannelCount] = {}; // value shown per unit of a point's sum
+    bool m_hasAltitude = false;
+    std::vector<std::int32_t> m_altitudes; // file units, one per sample that has one
 
     ChannelLimits m_cadence;
     ChannelLimits m_speed;
@@ -620,41 +667,22 @@ private:
     Output m_out;
 };
 
-CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
-{
-    return BuildCurves(lines, settings, CurveResult());
-}
+namespace {
 
-CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, CurveResult &&recycled)
+// The scan of the text shared by every kind of recording: the [Note] line, the
+// line containing "HRData", and each sample line after it handed to `take`
+// (blank lines are no samples). `fastRun(c)` may take a run of lines from c on
+// and return the first line it did not take. Returns the scan's end.
+template <typename Take, typename FastRun>
+qsizetype scanText(const TextLines &lines, CurveResult &result, const SampleReader &reader, Take &&take,
+                   FastRun &&fastRun)
 {
-    CurveResult result = std::move(recycled);
     const qsizetype n = lines.size();
-    const std::int32_t perPoint = std::max(1, settings.DataPerPoint);
-    CurveBuilder builder(result, settings, perPoint, n / perPoint + 1);
-    constexpr FirstFieldCut kCut = FirstFieldCut::FirstThreeWithoutTab;
-
     bool inSamples = false;
-    std::int32_t r = 1;
-    PointSums sums;
-    const auto takeSample = [&](const SampleValues &v) {
-        sums.add(v);
-        if (sums.samples == perPoint) {
-            builder.completePoint(r, sums);
-            ++r;
-            sums = PointSums();
-        }
-    };
-
-    // The usual sample line is read by a classifier that needs the end of the
-    // whole text, so that it may look past the end of the line.
-    const bool standardLayout = settings.layout.heartRateField == 0 && settings.layout.speedField == 1
-                                && settings.layout.cadenceField == 2;
-    const char16_t *textEnd = reinterpret_cast<const char16_t *>(lines.text().constData()) + lines.text().size();
-
     qsizetype c = 0;
     while (c < n) {
-        if (inSamples && standardLayout) {
-            c = builder.takePlainLines(lines, c, textEnd, sums, r);
+        if (inSamples) {
+            c = fastRun(c);
             if (c == n)
                 break;
         }
@@ -662,9 +690,10 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
         if (inSamples) {
             // The common sample line holds nothing but numbers: it can be neither
             // "[Note]" nor contain "HRData", so it needs no further test.
-            const SampleRead v = readSample(line, settings.layout, kCut);
+            const SampleRead v = reader.read(line);
             if (v.onlyNumbers) {
-                takeSample(v);
+                if (!isBlankLine(line))
+                    take(v);
                 ++c;
                 continue;
             }
@@ -674,16 +703,191 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
             result.Note = lines.line(c).toString();
         }
         if (inSamples)
-            takeSample(readSample(line, settings.layout, kCut));
+            take(reader.read(line));
         ++c;
         if (containsHrData(line)) {
             inSamples = true;
             result.SampleStartLine = std::int32_t(c);
         }
     }
-    builder.finish(r - 1);
+    return c;
+}
+
+} // namespace
+
+// The curves of an R-R recording: each beat's heart rate is 60000 / interval;
+// a point is DataPerPoint beats, lies at the time of its last beat and lasts
+// the sum of their intervals. A friend of Curve.
+class BeatCurveBuilder
+{
+public:
+    static void build(const TextLines &lines, const CurveSettings &s, CurveResult &result);
+};
+
+void BeatCurveBuilder::build(const TextLines &lines, const CurveSettings &s, CurveResult &result)
+{
+    const std::int32_t perPoint = std::max(1, s.DataPerPoint);
+    const SampleReader reader(s.layout, FirstFieldCut::WholeLine);
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        result.curve(Channel(ch)) = Curve();
+    }
+    Curve &hr = result.heartRate;
+    hr.m_wide = true;
+    hr.m_scale = 1.0;
+    hr.m_clockOffset = s.ClockOffset;
+    result.HrPoints.resize(1);
+    result.HrPoints[0] = 0;
+    result.beats = BeatSeries();
+    result.Note.reset();
+    result.SampleStartLine.reset();
+
+    const std::int32_t lowers[3] = {s.Lower1, s.Lower2, s.Lower3};
+    const std::int32_t uppers[3] = {s.Upper1, s.Upper2, s.Upper3};
+    std::int64_t timeMs = s.layout.startDelayMs;
+    double hrSum = 0.0;
+    std::int64_t pointMs = 0;
+    std::int32_t inPoint = 0;
+    std::int32_t lastHeartRate = 0;
+    std::int32_t points = 0;
+    const auto take = [&](const SampleValues &v) {
+        if (!v.hasHeartRate() || v.heartRate <= 0)
+            return;
+        const double rate = 60000.0 / double(v.heartRate);
+        timeMs += v.heartRate;
+        pointMs += v.heartRate;
+        result.beats.rrIntervalsMs.push_back(double(v.heartRate));
+        result.beats.beatTimes.push_back(double(timeMs) / 1000.0);
+        hrSum += rate;
+        lastHeartRate = std::int32_t(std::lround(rate));
+        if (++inPoint < perPoint)
+            return;
+        ++points;
+        const double average = hrSum / double(perPoint);
+        const double seconds = double(pointMs) / 1000.0;
+        result.HrPoints.push_back(lastHeartRate);
+        for (int z = 0; z < 3; ++z) {
+            if (lowers[z] <= average && average < uppers[z]) {
+                ++result.HrZoneCounts[std::size_t(z)];
+                result.HrZoneSeconds[std::size_t(z)] += seconds;
+            }
+        }
+        result.totalSeconds += seconds;
+        hr.m_times.push_back(double(timeMs) / 1000.0);
+        if (s.limits.heartRateLow < average && average < s.limits.heartRateHigh) {
+            const std::int32_t drawn = std::int32_t(hr.m_values.size());
+            // Point numbers are kept from the first point left out on.
+            if (!hr.m_points.empty() || drawn + 1 != points) {
+                for (std::int32_t i = std::int32_t(hr.m_points.size()) + 1; i <= drawn; ++i)
+                    hr.m_points.push_back(i);
+                hr.m_points.push_back(points);
+            }
+            hr.m_values.push_back(float(average));
+        }
+        hrSum = 0.0;
+        pointMs = 0;
+        inPoint = 0;
+    };
+    result.ScanEndLine = std::int32_t(scanText(lines, result, reader, take, [](qsizetype c) { return c; }));
+    result.PointCount = points;
+    result.SampleCount = std::int64_t(result.beats.size());
+    result.timedPoints = true;
+}
+
+// The rise and descent of the altitude samples (file units) after a centred
+// moving average of five samples, in metres; nothing without samples.
+std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t> &samples, double scale)
+{
+    if (samples.empty())
+        return std::nullopt;
+    AltitudeSummary a;
+    const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());
+    a.lowest = *lowest * scale;
+    a.highest = *highest * scale;
+    constexpr std::ptrdiff_t kHalf = 2;
+    const std::ptrdiff_t n = std::ptrdiff_t(samples.size());
+    double previous = 0.0;
+    for (std::ptrdiff_t i = 0; i < n; ++i) {
+        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, i - kHalf);
+        const std::ptrdiff_t to = std::min(n - 1, i + kHalf);
+        double sum = 0.0;
+        for (std::ptrdiff_t j = from; j <= to; ++j)
+            sum += samples[std::size_t(j)];
+        const double smoothed = sum / double(to - from + 1) * scale;
+        if (i > 0) {
+            const double step = smoothed - previous;
+            (step > 0 ? a.rise : a.descent) += std::fabs(step);
+        }
+        previous = smoothed;
+    }
+    return a;
+}
+
+CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
+{
+    return BuildCurves(lines, settings, CurveResult());
+}
+
+CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, CurveResult &&recycled)
+{
+    CurveResult result = std::move(recycled);
+    result.HrZoneCounts = result.CadenceBandCounts = result.SpeedBandCounts = {};
+    result.HrZoneSeconds = result.CadenceBandSeconds = result.SpeedBandSeconds = {};
+    result.totalSeconds = 0.0;
+    result.timedPoints = false;
+    result.altitudeSummary.reset();
+    result.channels = 0;
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        if (settings.layout.has(Channel(ch)))
+            result.channels |= std::uint8_t(1u << ch);
+    }
+    if (settings.layout.beatToBeat) {
+        BeatCurveBuilder::build(lines, settings, result);
+        return result;
+    }
+    result.beats = BeatSeries();
+
+    const qsizetype n = lines.size();
+    const std::int32_t perPoint = std::max(1, settings.DataPerPoint);
+    CurveBuilder builder(result, settings, perPoint, n / perPoint + 1);
+    const SampleReader reader(settings.layout, FirstFieldCut::FirstThreeWithoutTab);
+
+    std::int32_t r = 1;
+    std::int64_t samples = 0;
+    PointSums sums;
+    const auto take = [&](const SampleValues &v) {
+        ++samples;
+        builder.noteAltitude(v);
+        sums.add(v);
+        if (sums.samples == perPoint) {
+            builder.completePoint(r, sums);
+            ++r;
+            sums = PointSums();
+        }
+    };
+    // The usual sample line of the standard layout is read by a classifier
+    // that needs the end of the whole text, so that it may look past the end
+    // of the line.
+    const bool standardLayout = settings.layout.isStandard();
+    const char16_t *textEnd = reinterpret_cast<const char16_t *>(lines.text().constData()) + lines.text().size();
+    const auto fastRun = [&](qsizetype c) {
+        if (!standardLayout)
+            return c;
+        const qsizetype end = builder.takePlainLines(lines, c, textEnd, sums, r);
+        samples += end - c;
+        return end;
+    };
+    const qsizetype end = scanText(lines, result, reader, take, fastRun);
+    builder.finish(r - 1, settings.layout);
     result.PointCount = r - 1;
-    result.ScanEndLine = std::int32_t(c);
+    result.ScanEndLine = std::int32_t(end);
+    result.SampleCount = samples;
+    const double step = double(perPoint) * double(settings.Interval);
+    for (std::size_t i = 0; i < 3; ++i) {
+        result.HrZoneSeconds[i] = result.HrZoneCounts[i] * step;
+        result.CadenceBandSeconds[i] = result.CadenceBandCounts[i] * step;
+        result.SpeedBandSeconds[i] = result.SpeedBandCounts[i] * step;
+    }
+    result.totalSeconds = result.PointCount * step;
     return result;
 }
 

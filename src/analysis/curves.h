@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/beats.h"
 #include "analysis/filterlimits.h"
 #include "format/defaultinit.h"
 #include "format/textlines.h"
@@ -21,6 +22,18 @@
 //
 // Times are day fractions: point r (counted from 1) lies at
 // DataPerPoint × r × Interval / 86400 + ClockOffset, at the end of its samples.
+// Values are in the units shown (the layout's scales applied): beats per
+// minute, km/h, per minute, metres, watts.
+//
+// Blank lines (empty or only blanks) in [HRData] are no samples.
+//
+// R-R recordings (layout.beatToBeat): each sample is the time since the
+// previous beat in milliseconds; its heart rate is 60000 / value, values of 0
+// or below are no beats. A point is DataPerPoint consecutive beats: its heart
+// rate is the mean of their heart rates, it lies at the time of its last beat,
+// and it lasts as long as the sum of its beats' intervals, so zone and band
+// times are sums of intervals (HrZoneSeconds and the like), not counts times
+// a step.
 namespace zorvan {
 
 struct CurveSettings
@@ -34,13 +47,14 @@ struct CurveSettings
     std::int32_t CadenceLower = 80, CadenceUpper = 100; // band: Lower <= average <= Upper
     std::int32_t SpeedLower = 30, SpeedUpper = 35;      // km/h
     FilterLimits limits;  // which points are drawn; counting ignores them
-    SampleLayout layout;  // which field is which channel
+    SampleLayout layout;  // which field is which channel, units, R-R
 };
 
 // One curve: the value of each drawn point and, once a point has been left
 // out, the point numbers too (4 more bytes a point); while no point is left
 // out, the i-th value belongs to point i + 1. x() computes the time of a point
-// from its number, so the storage stays compact. While every point's sum of
+// from its number, so the storage stays compact; only the points of an R-R
+// recording, which do not lie at even steps, keep their times. While every point's sum of
 // samples lies in 0 .. 65535 the sums are kept (2 bytes a point) and y()
 // scales them, exactly as the builder would; else the values are kept as
 // floats (4 bytes a point).
@@ -49,7 +63,12 @@ class Curve
 public:
     qsizetype size() const { return qsizetype(m_wide ? m_values.size() : m_sums.size()); }
     bool isEmpty() const { return size() == 0; }
-    double x(qsizetype i) const { return m_stepSeconds * double(pointNumber(i)) / 86400.0 + m_clockOffset; }
+    double x(qsizetype i) const
+    {
+        if (!m_times.empty())
+            return m_times[std::size_t(pointNumber(i) - 1)] / 86400.0 + m_clockOffset;
+        return m_stepSeconds * double(pointNumber(i)) / 86400.0 + m_clockOffset;
+    }
     double y(qsizetype i) const
     {
         return m_wide ? m_values[std::size_t(i)] : float(double(m_sums[std::size_t(i)]) * m_scale);
@@ -61,18 +80,34 @@ public:
     std::size_t memoryBytes() const
     {
         return m_points.capacity() * sizeof(std::int32_t) + m_sums.capacity() * sizeof(std::uint16_t)
-               + m_values.capacity() * sizeof(float);
+               + m_values.capacity() * sizeof(float) + m_times.capacity() * sizeof(double);
     }
 
 private:
     friend class CurveBuilder;
+    friend class BeatCurveBuilder;
     std::vector<std::int32_t> m_points; // empty while the points run 1, 2, 3 …
     std::vector<std::uint16_t, DefaultInitAllocator<std::uint16_t>> m_sums; // while !m_wide
     std::vector<float, DefaultInitAllocator<float>> m_values;               // once m_wide
+    std::vector<double> m_times; // R-R only: seconds from the start of each point, by point number
     bool m_wide = false;
     double m_scale = 0.0;       // value of a sum of 1: 1 / DataPerPoint (tenths for speeds)
     double m_stepSeconds = 0.0; // DataPerPoint × Interval
     double m_clockOffset = 0.0;
+};
+
+// Altitude climbed and descended over the whole recording: the altitude
+// samples (metres) are smoothed by a centred moving average of five samples
+// (fewer at the two ends), then rise is the sum of the positive steps from
+// sample to sample and descent the sum of the negative ones, as a positive
+// number. The smoothing keeps the one-metre jitter of barometric altimeters
+// from adding up. Lowest and highest are of the raw samples.
+struct AltitudeSummary
+{
+    double rise = 0.0;
+    double descent = 0.0;
+    double lowest = 0.0;
+    double highest = 0.0;
 };
 
 struct CurveResult
@@ -80,6 +115,12 @@ struct CurveResult
     Curve heartRate; // beats per minute
     Curve speed;     // km/h
     Curve cadence;   // per minute
+    Curve altitude;  // metres
+    Curve power;     // watts
+    // Bit channelIndex(c) is set when the file has channel c (from its layout).
+    std::uint8_t channels = 0;
+    // Sample lines taken (blank lines are none; beats of an R-R recording).
+    std::int64_t SampleCount = 0;
     // Per completed point r (cell 0 unused): the heart rate of the point's latest
     // sample whose heart rate converted, 0 when none did.
     PointHeartRates HrPoints;
@@ -93,12 +134,42 @@ struct CurveResult
     std::optional<QString> Note;                 // set when the text has a "[Note]" line
     std::optional<std::int32_t> SampleStartLine; // the line after the one containing "HRData"
 
+    // The time the points of each zone and band stand for, in seconds: points
+    // × DataPerPoint × Interval, or for R-R the sum of the points' intervals.
+    std::array<double, 3> HrZoneSeconds{};
+    std::array<double, 3> CadenceBandSeconds{};
+    std::array<double, 3> SpeedBandSeconds{};
+    double totalSeconds = 0.0; // of all points
+    bool timedPoints = false;  // R-R: use the seconds above, not counts × step
+    // Set when the file has an altitude column and at least one altitude sample.
+    std::optional<AltitudeSummary> altitudeSummary;
+    BeatSeries beats; // R-R recordings only
+
+    bool hasChannel(Channel c) const { return (channels >> channelIndex(c)) & 1; }
+    // Whether [HRData] held any sample; without one the info panel says so.
+    bool hasSamples() const { return SampleCount > 0; }
+    const Curve &curve(Channel c) const { return *curvePointers()[std::size_t(channelIndex(c))]; }
+    Curve &curve(Channel c) { return const_cast<Curve &>(std::as_const(*this).curve(c)); }
+
     std::size_t memoryBytes() const
     {
-        return heartRate.memoryBytes() + speed.memoryBytes() + cadence.memoryBytes()
-               + HrPoints.capacity() * sizeof(std::int32_t);
+        std::size_t bytes = HrPoints.capacity() * sizeof(std::int32_t)
+                            + (beats.rrIntervalsMs.capacity() + beats.beatTimes.capacity()) * sizeof(double);
+        for (const Curve *c : curvePointers())
+            bytes += c->memoryBytes();
+        return bytes;
+    }
+
+private:
+    std::array<const Curve *, kChannelCount> curvePointers() const
+    {
+        return {&heartRate, &speed, &cadence, &altitude, &power};
     }
 };
+
+// The rise, descent, lowest and highest of altitude samples in file units,
+// times `scale` (metres per file unit); nothing without samples.
+std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t> &samples, double scale);
 
 // Every line is read, the last one included. A sample whose heart rate does not
 // convert counts with the previous sample's heart rate within its point (0 for

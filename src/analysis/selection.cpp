@@ -16,23 +16,81 @@ std::int64_t boundMs(double days)
     return std::llround(std::clamp(days * 86'400'000.0, -kLimit, kLimit));
 }
 
-struct Sums
-{
-    std::int64_t sum[3] = {0, 0, 0};
-    std::int64_t count[3] = {0, 0, 0};
-};
+} // namespace
 
-SelectionValues averagesOf(const Sums &s, double duration)
+const std::optional<double> &SelectionValues::value(Channel c) const
+{
+    static constexpr std::optional<double> SelectionValues::*kMembers[kChannelCount] = {
+        &SelectionValues::heartRate, &SelectionValues::speed, &SelectionValues::cadence,
+        &SelectionValues::altitude, &SelectionValues::power};
+    return this->*kMembers[std::size_t(channelIndex(c))];
+}
+
+ChannelAcceptance::ChannelAcceptance(const FilterLimits &limits, const SampleLayout &layout)
+    : beatToBeat(layout.beatToBeat)
+{
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const std::size_t i = std::size_t(ch);
+        const Channel c = Channel(ch);
+        scale[i] = layout.scales[i];
+        if (layout.has(c))
+            present |= std::uint8_t(1u << ch);
+        low[i] = fileUnitsAtLeast(limits.low(c), scale[i]);
+        high[i] = fileUnitsAtLeast(limits.high(c), scale[i]);
+    }
+    hrLow = limits.heartRateLow;
+    hrHigh = limits.heartRateHigh;
+    if (beatToBeat) {
+        // The beat walk judges the heart rate itself; the interval only has to be a beat.
+        low[0] = 1;
+        high[0] = INT64_MAX;
+    }
+}
+
+SelectionValues ChannelSums::averages(const ChannelAcceptance &a, double duration) const
 {
     SelectionValues v;
     v.duration = duration;
-    v.heartRate = s.count[0] ? double(s.sum[0]) / double(s.count[0]) : 0.0;
-    v.speed = s.count[1] ? double(s.sum[1]) / (10.0 * double(s.count[1])) : 0.0;
-    v.cadence = s.count[2] ? double(s.sum[2]) / double(s.count[2]) : 0.0;
+    std::optional<double> *out[kChannelCount] = {&v.heartRate, &v.speed, &v.cadence, &v.altitude, &v.power};
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const std::size_t i = std::size_t(ch);
+        if (!((a.present >> ch) & 1) || count[i] == 0)
+            continue;
+        if (ch == 0 && a.beatToBeat) {
+            *out[i] = beatHeartRateSum / double(count[i]);
+            continue;
+        }
+        const std::int64_t units = wholeUnitsOf(a.scale[i]);
+        *out[i] = units ? double(sum[i]) / (double(units) * double(count[i]))
+                        : double(sum[i]) * a.scale[i] / double(count[i]);
+    }
     return v;
 }
 
-} // namespace
+BeatWalk::BeatWalk(const ChannelAcceptance &a, std::int32_t startDelayMs, double low, double high)
+    : m_accept(a), m_timeMs(startDelayMs), m_lowMs(boundMs(low)), m_highMs(boundMs(high))
+{
+}
+
+bool BeatWalk::add(const SampleValues &v)
+{
+    if (!v.hasHeartRate() || v.heartRate <= 0)
+        return true;
+    m_timeMs += v.heartRate;
+    if (m_timeMs >= m_highMs)
+        return false;
+    if (m_timeMs <= m_lowMs)
+        return true;
+    const double hr = 60000.0 / double(v.heartRate);
+    if (m_accept.hrLow <= hr && hr < m_accept.hrHigh) {
+        m_sums.beatHeartRateSum += hr;
+        ++m_sums.count[0];
+    }
+    SampleValues others = v;
+    others.flags &= std::uint8_t(~SampleValues::HasHeartRate);
+    m_sums.add(others, m_accept);
+    return true;
+}
 
 SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low, double high)
 {
@@ -53,27 +111,24 @@ SelectionValues averageSelection(const TextLines &lines, const SelectionInput &i
 {
     const double low = in.bottomMin - in.ClockOffset;
     const double high = in.bottomMax - in.ClockOffset;
-    Sums sums;
+    const ChannelAcceptance accept(in.limits, in.layout);
+    const SampleReader reader(in.layout, FirstFieldCut::WholeLine);
+    if (in.layout.beatToBeat) {
+        BeatWalk walk(accept, in.layout.startDelayMs, low, high);
+        for (std::int64_t i = in.SampleStartLine; i <= in.ScanEndLine; ++i) {
+            if (!walk.add(reader.read(lines.line(i))))
+                break;
+        }
+        return walk.sums().averages(accept, high - low);
+    }
+    ChannelSums sums;
     if (in.Interval >= 1 && in.SampleStartLine <= in.ScanEndLine) {
         const std::int64_t count = std::int64_t(in.ScanEndLine) - in.SampleStartLine + 1;
         const SampleRange range = visibleSamples(count, in.Interval, low, high);
-        const FilterLimits &f = in.limits;
-        const std::int64_t lows[3] = {f.heartRateLow, 10 * std::int64_t(f.speedLow), f.cadenceLow};
-        const std::int64_t highs[3] = {f.heartRateHigh, 10 * std::int64_t(f.speedHigh), f.cadenceHigh};
-        for (std::int64_t k = range.first; k < range.last; ++k) {
-            const SampleValues v =
-                readSample(lines.line(in.SampleStartLine + k), in.layout, FirstFieldCut::WholeLine);
-            const std::int32_t values[3] = {v.heartRate, v.speed, v.cadence};
-            for (int ch = 0; ch < 3; ++ch) {
-                // Without branches: the samples of a workout pass or fail the
-                // limits in no order the processor could predict.
-                const bool take = ((v.flags >> ch) & 1) && lows[ch] <= values[ch] && values[ch] < highs[ch];
-                sums.sum[ch] += take ? values[ch] : 0;
-                sums.count[ch] += take;
-            }
-        }
+        for (std::int64_t k = range.first; k < range.last; ++k)
+            sums.add(reader.read(lines.line(in.SampleStartLine + k)), accept);
     }
-    return averagesOf(sums, high - low);
+    return sums.averages(accept, high - low);
 }
 
 void PrefixSums::reset(std::size_t n, std::int64_t low, std::int64_t high)
@@ -149,23 +204,39 @@ std::size_t PrefixSums::memoryBytes() const
 
 SampleTable::SampleTable(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
                          const FilterLimits &limits, const SampleLayout &layout)
-    : m_start(SampleStartLine), m_limits(limits), m_layout(layout)
+    : m_start(SampleStartLine), m_limits(limits), m_layout(layout), m_accept(limits, layout)
 {
     const std::int64_t count =
         SampleStartLine <= ScanEndLine ? std::int64_t(ScanEndLine) - SampleStartLine + 1 : 0;
-    m_hr.resize(std::size_t(count));
-    m_speed.resize(std::size_t(count));
-    m_cadence.resize(std::size_t(count));
-    m_flags.resize(std::size_t(count));
-    for (std::int64_t k = 0; k < count; ++k) {
-        const SampleValues v =
-            readSample(lines.line(SampleStartLine + k), m_layout, FirstFieldCut::WholeLine);
-        m_hr[std::size_t(k)] = v.heartRate;
-        m_speed[std::size_t(k)] = v.speed;
-        m_cadence[std::size_t(k)] = v.cadence;
-        m_flags[std::size_t(k)] = v.flags;
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        if (m_layout.has(Channel(ch)))
+            m_values[ch].resize(std::size_t(count));
     }
+    m_flags.resize(std::size_t(count));
+    const SampleReader reader(m_layout, FirstFieldCut::WholeLine);
+    for (std::int64_t k = 0; k < count; ++k)
+        store(std::size_t(k), reader.read(lines.line(SampleStartLine + k)));
     rebuildSums(0);
+}
+
+void SampleTable::store(std::size_t k, const SampleValues &v)
+{
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        if (!m_values[ch].empty())
+            m_values[ch][k] = v.value(ch);
+    }
+    m_flags[k] = v.flags;
+}
+
+SampleValues SampleTable::sampleAt(std::size_t k) const
+{
+    SampleValues v;
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        if (!m_values[ch].empty())
+            v.*kSampleMembers[ch] = m_values[ch][k];
+    }
+    v.flags = m_flags[k];
+    return v;
 }
 
 void SampleTable::setLimits(const FilterLimits &limits)
@@ -173,32 +244,29 @@ void SampleTable::setLimits(const FilterLimits &limits)
     if (limits == m_limits)
         return;
     m_limits = limits;
+    m_accept = ChannelAcceptance(limits, m_layout);
     rebuildSums(0);
 }
 
 void SampleTable::updateLine(std::int64_t lineIndex, QStringView text)
 {
     const std::int64_t k = lineIndex - m_start;
-    if (k < 0 || k >= std::int64_t(m_hr.size()))
+    if (k < 0 || k >= std::int64_t(m_flags.size()))
         return;
-    const SampleValues v = readSample(text, m_layout, FirstFieldCut::WholeLine);
-    m_hr[std::size_t(k)] = v.heartRate;
-    m_speed[std::size_t(k)] = v.speed;
-    m_cadence[std::size_t(k)] = v.cadence;
-    m_flags[std::size_t(k)] = v.flags;
+    store(std::size_t(k), SampleReader(m_layout, FirstFieldCut::WholeLine).read(text));
     rebuildSums(std::size_t(k));
 }
 
 void SampleTable::rebuildSums(std::size_t from)
 {
-    const FilterLimits &f = m_limits;
-    const std::int64_t lows[3] = {f.heartRateLow, 10 * std::int64_t(f.speedLow), f.cadenceLow};
-    const std::int64_t highs[3] = {f.heartRateHigh, 10 * std::int64_t(f.speedHigh), f.cadenceHigh};
-    const std::vector<std::int32_t> *values[3] = {&m_hr, &m_speed, &m_cadence};
-    for (int c = 0; c < 3; ++c) {
+    if (m_layout.beatToBeat)
+        return;
+    for (int c = 0; c < kChannelCount; ++c) {
+        if (m_values[c].empty() && !m_flags.empty())
+            continue;
         if (from == 0)
-            m_channels[c].reset(m_hr.size(), lows[c], highs[c]);
-        m_channels[c].rebuild(from, *values[c], m_flags, std::uint8_t(1u << c));
+            m_channels[c].reset(m_flags.size(), m_accept.low[std::size_t(c)], m_accept.high[std::size_t(c)]);
+        m_channels[c].rebuild(from, m_values[c], m_flags, std::uint8_t(1u << c));
     }
 }
 
@@ -207,22 +275,29 @@ SelectionValues SampleTable::average(std::int32_t Interval, double ClockOffset, 
 {
     const double low = bottomMin - ClockOffset;
     const double high = bottomMax - ClockOffset;
-    const SampleRange range = visibleSamples(std::int64_t(m_hr.size()), Interval, low, high);
-    Sums sums;
-    for (int c = 0; c < 3; ++c) {
-        const PrefixSums &ch = m_channels[c];
-        sums.sum[c] = ch.sum(std::size_t(range.last)) - ch.sum(std::size_t(range.first));
-        sums.count[c] = ch.count(std::size_t(range.last)) - ch.count(std::size_t(range.first));
+    if (m_layout.beatToBeat) {
+        BeatWalk walk(m_accept, m_layout.startDelayMs, low, high);
+        for (std::size_t k = 0; k < m_flags.size() && walk.add(sampleAt(k)); ++k) {
+        }
+        return walk.sums().averages(m_accept, high - low);
     }
-    return averagesOf(sums, high - low);
+    const SampleRange range = visibleSamples(std::int64_t(m_flags.size()), Interval, low, high);
+    ChannelSums sums;
+    for (int c = 0; c < kChannelCount; ++c) {
+        if (m_values[c].empty())
+            continue;
+        const PrefixSums &ch = m_channels[c];
+        sums.sum[std::size_t(c)] = ch.sum(std::size_t(range.last)) - ch.sum(std::size_t(range.first));
+        sums.count[std::size_t(c)] = ch.count(std::size_t(range.last)) - ch.count(std::size_t(range.first));
+    }
+    return sums.averages(m_accept, high - low);
 }
 
 std::size_t SampleTable::memoryBytes() const
 {
-    std::size_t bytes = (m_hr.capacity() + m_speed.capacity() + m_cadence.capacity()) * sizeof(std::int32_t)
-                        + m_flags.capacity();
-    for (const PrefixSums &ch : m_channels)
-        bytes += ch.memoryBytes();
+    std::size_t bytes = m_flags.capacity();
+    for (int c = 0; c < kChannelCount; ++c)
+        bytes += m_values[c].capacity() * sizeof(std::int32_t) + m_channels[c].memoryBytes();
     return bytes;
 }
 

@@ -4,7 +4,9 @@
 #include "format/textlines.h"
 #include "hrm/samples.h"
 
+#include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 // The averages of the "Selection" box: duration of the visible stretch of the
@@ -14,6 +16,10 @@
 // bounds exclusive, compared in whole milliseconds so that a sample lying on a
 // bound is left out however the bound's day fraction was rounded) and each
 // channel's value v passes low <= v < high.
+//
+// Values are in the units shown (the layout's scales applied). In an R-R
+// recording the samples are beats: beat k lies at its time from the start
+// (see BeatSeries), its heart rate is 60000 / interval.
 //
 // Two ways to get them, with identical results: averageSelection() reads the
 // lines of the range each time; SampleTable parses the lines once and answers
@@ -32,15 +38,77 @@ struct SelectionInput
     SampleLayout layout;
 };
 
+// An average is nothing when the channel is absent from the file or no
+// sample of the stretch was accepted, so that "no value" and 0 differ.
 struct SelectionValues
 {
-    double duration = 0.0;  // day fraction, bottomMax − bottomMin
-    double heartRate = 0.0; // beats per minute; 0 without any accepted sample
-    double cadence = 0.0;
-    double speed = 0.0;     // km/h
+    double duration = 0.0;                // day fraction, bottomMax − bottomMin
+    std::optional<double> heartRate;      // beats per minute
+    std::optional<double> cadence;        // per minute
+    std::optional<double> speed;          // km/h
+    std::optional<double> altitude;       // metres
+    std::optional<double> power;          // watts
+
+    const std::optional<double> &value(Channel c) const;
 };
 
 SelectionValues averageSelection(const TextLines &lines, const SelectionInput &input);
+
+// What the averaging accepts of each channel, in the file's units: value v
+// counts when low <= v < high and the layout has the channel. Made once from
+// the limits (in the units shown) and the layout.
+struct ChannelAcceptance
+{
+    std::array<std::int64_t, kChannelCount> low{};
+    std::array<std::int64_t, kChannelCount> high{};
+    std::array<double, kChannelCount> scale{};
+    std::uint8_t present = 0; // bit per channel
+    bool beatToBeat = false;
+    double hrLow = 0.0, hrHigh = 0.0; // R-R: on the heart rate 60000 / interval
+
+    ChannelAcceptance() = default;
+    ChannelAcceptance(const FilterLimits &limits, const SampleLayout &layout);
+};
+
+// Per-channel sums and counts of accepted samples, and the averages they give.
+struct ChannelSums
+{
+    std::array<std::int64_t, kChannelCount> sum{};
+    std::array<std::int64_t, kChannelCount> count{};
+    double beatHeartRateSum = 0.0; // R-R: heart rates are not whole numbers
+
+    // Adds one sample of an even-step recording.
+    void add(const SampleValues &v, const ChannelAcceptance &a)
+    {
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const std::int64_t x = v.value(ch);
+            // Without branches: the samples of a workout pass or fail the
+            // limits in no order the processor could predict.
+            const bool take = ((v.flags >> ch) & 1) && a.low[std::size_t(ch)] <= x && x < a.high[std::size_t(ch)];
+            sum[std::size_t(ch)] += take ? x : 0;
+            count[std::size_t(ch)] += take;
+        }
+    }
+    SelectionValues averages(const ChannelAcceptance &a, double duration) const;
+};
+
+// The R-R averaging over beats: walks the raw intervals (file order, one per
+// sample line; `flags` as in SampleValues) and takes the beats whose time lies
+// strictly inside [low, high] (training time, day fractions).
+class BeatWalk
+{
+public:
+    BeatWalk(const ChannelAcceptance &a, std::int32_t startDelayMs, double low, double high);
+    // One sample; returns false once the beats are past the range.
+    bool add(const SampleValues &v);
+    const ChannelSums &sums() const { return m_sums; }
+
+private:
+    const ChannelAcceptance &m_accept;
+    std::int64_t m_timeMs;
+    std::int64_t m_lowMs, m_highMs;
+    ChannelSums m_sums;
+};
 
 // The range of sample numbers k (0-based, k = line − SampleStartLine) whose time
 // lies strictly inside the visible range, clipped to [0, count). first == last
@@ -95,8 +163,9 @@ private:
 };
 
 // Parsed sample lines with prefix sums for one set of filter limits. Per line it
-// keeps the three converted values and their flags (13 bytes) and, per channel,
-// the prefix sums above (5 bytes each, 28 bytes a line in all). Limits can be
+// keeps the converted value of each channel the layout has and the flags
+// (13 bytes for three channels) and, per channel, the prefix sums above (5
+// bytes each, 28 bytes a line for three channels). Limits can be
 // changed without parsing again, and a changed line is parsed alone.
 class SampleTable
 {
@@ -106,9 +175,11 @@ public:
     // as an empty line).
     SampleTable(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
                 const FilterLimits &limits = {}, const SampleLayout &layout = {});
+    // R-R recordings keep only the parsed values; their averages walk the
+    // beats, whose times depend on every interval before them.
 
     std::int32_t sampleStartLine() const { return m_start; }
-    std::int32_t scanEndLine() const { return m_start + std::int32_t(m_hr.size()) - 1; }
+    std::int32_t scanEndLine() const { return m_start + std::int32_t(m_flags.size()) - 1; }
     const FilterLimits &limits() const { return m_limits; }
 
     void setLimits(const FilterLimits &limits);
@@ -123,13 +194,16 @@ public:
 
 private:
     void rebuildSums(std::size_t from);
+    void store(std::size_t k, const SampleValues &v);
+    SampleValues sampleAt(std::size_t k) const;
 
     std::int32_t m_start = 0;
     FilterLimits m_limits;
     SampleLayout m_layout;
-    std::vector<std::int32_t> m_hr, m_speed, m_cadence;
+    ChannelAcceptance m_accept;
+    std::vector<std::int32_t> m_values[kChannelCount];
     std::vector<std::uint8_t> m_flags;
-    PrefixSums m_channels[3]; // heart rate, speed, cadence
+    PrefixSums m_channels[kChannelCount];
 };
 
 } // namespace zorvan

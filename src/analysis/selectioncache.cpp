@@ -20,6 +20,7 @@ void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine,
     m_startLine = SampleStartLine;
     m_endLine = ScanEndLine;
     m_layout = layout;
+    m_reader = SampleReader(layout, FirstFieldCut::WholeLine);
     m_lineCount = lines.size();
     const std::int64_t start = SampleStartLine;
     const std::int64_t end = ScanEndLine;
@@ -39,7 +40,7 @@ void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine,
         std::vector<Sample> &samples = m_chunks[std::size_t(c)].samples;
         samples.reserve(std::size_t(kMaxChunk));
         for (std::int64_t k = 0; k < size; ++k, ++line)
-            samples.push_back(sampleOf(readSample(lines.line(line), layout, FirstFieldCut::WholeLine)));
+            samples.push_back(sampleOf(m_reader.read(lines.line(line))));
     }
     updateStarts(0);
     setLimits(m_limits);
@@ -222,25 +223,23 @@ void SelectionCache::updateStarts(std::size_t from)
 void SelectionCache::setLimits(const FilterLimits &limits)
 {
     m_limits = limits;
-    const std::int64_t low[3] = {limits.heartRateLow, 10 * std::int64_t(limits.speedLow), limits.cadenceLow};
-    const std::int64_t high[3] = {limits.heartRateHigh, 10 * std::int64_t(limits.speedHigh),
-                                  limits.cadenceHigh};
-    std::copy(low, low + 3, m_low);
-    std::copy(high, high + 3, m_high);
+    m_accept = ChannelAcceptance(limits, m_layout);
 }
 
 SelectionCache::Sums SelectionCache::partial(const Chunk &chunk, std::int64_t from, std::int64_t to) const
 {
     Sums s;
     const Sample *p = chunk.samples.data();
+    const ChannelAcceptance &a = m_accept;
     for (std::int64_t k = from; k < to; ++k) {
         const Sample &x = p[k];
-        for (int c = 0; c < 3; ++c) {
+        for (int c = 0; c < kChannelCount; ++c) {
             // Without branches: samples pass or fail the limits in no order a
             // processor could predict.
-            const bool take = ((x.flags >> c) & 1) && m_low[c] <= x.value[c] && x.value[c] < m_high[c];
-            s.sum[c] += take ? x.value[c] : 0;
-            s.count[c] += take;
+            const bool take = ((x.flags >> c) & 1) && a.low[std::size_t(c)] <= x.value[c]
+                              && x.value[c] < a.high[std::size_t(c)];
+            s.sum[std::size_t(c)] += take ? x.value[c] : 0;
+            s.count[std::size_t(c)] += take;
         }
     }
     return s;
@@ -259,7 +258,7 @@ void SelectionCache::refreshSums()
             chunk.totals = partial(chunk, 0, std::int64_t(chunk.samples.size()));
             chunk.stale = false;
         }
-        for (int ch = 0; ch < 3; ++ch) {
+        for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
             m_prefix[c + 1].sum[ch] = m_prefix[c].sum[ch] + chunk.totals.sum[ch];
             m_prefix[c + 1].count[ch] = m_prefix[c].count[ch] + chunk.totals.count[ch];
         }
@@ -280,13 +279,13 @@ SelectionCache::Sums SelectionCache::prefix(std::int64_t k) const
     Sums s;
     if (offset * 2 <= size) {
         const Sums part = partial(chunk, 0, offset);
-        for (int ch = 0; ch < 3; ++ch) {
+        for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
             s.sum[ch] = m_prefix[c].sum[ch] + part.sum[ch];
             s.count[ch] = m_prefix[c].count[ch] + part.count[ch];
         }
     } else {
         const Sums part = partial(chunk, offset, size);
-        for (int ch = 0; ch < 3; ++ch) {
+        for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
             s.sum[ch] = m_prefix[c + 1].sum[ch] - part.sum[ch];
             s.count[ch] = m_prefix[c + 1].count[ch] - part.count[ch];
         }
@@ -305,6 +304,17 @@ SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffse
     }
     const double low = bottomMin - ClockOffset;
     const double high = bottomMax - ClockOffset;
+    if (m_layout.beatToBeat) {
+        // Lines before line 0 and past the stored part are empty: no beats.
+        BeatWalk walk(m_accept, m_layout.startDelayMs, low, high);
+        for (const Chunk &chunk : m_chunks) {
+            for (const Sample &sample : chunk.samples) {
+                if (!walk.add(valuesOf(sample)))
+                    return walk.sums().averages(m_accept, high - low);
+            }
+        }
+        return walk.sums().averages(m_accept, high - low);
+    }
     Sums sums;
     const SampleRange range = visibleSamples(m_count, Interval, low, high);
     // Samples before line 0 and past the stored part are empty lines.
@@ -314,17 +324,12 @@ SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffse
         refreshSums();
         const Sums from = prefix(a);
         const Sums to = prefix(b);
-        for (int ch = 0; ch < 3; ++ch) {
+        for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
             sums.sum[ch] = to.sum[ch] - from.sum[ch];
             sums.count[ch] = to.count[ch] - from.count[ch];
         }
     }
-    SelectionValues v;
-    v.duration = high - low;
-    v.heartRate = sums.count[0] ? double(sums.sum[0]) / double(sums.count[0]) : 0.0;
-    v.speed = sums.count[1] ? double(sums.sum[1]) / (10.0 * double(sums.count[1])) : 0.0;
-    v.cadence = sums.count[2] ? double(sums.sum[2]) / double(sums.count[2]) : 0.0;
-    return v;
+    return sums.averages(m_accept, high - low);
 }
 
 std::size_t SelectionCache::memoryBytes() const

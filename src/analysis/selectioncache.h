@@ -20,7 +20,7 @@
 // an index past the end of the text reads as an empty line. average() gives
 // exactly what averageSelection() gives over the current text.
 //
-// Storage: the parsed values of the range's lines (16 bytes a line) in chunks of
+// Storage: the parsed values of the range's lines (24 bytes a line) in chunks of
 // at most 1024 lines, so that inserting or removing lines moves one chunk, not
 // the table; per chunk the 64-bit sums and counts of the accepted values, and
 // prefix sums over the chunks. Only lines that exist are stored: a range that
@@ -32,6 +32,10 @@
 // and every change; matches() tells whether the cache describes a given
 // revision and range, so that a missed change shows up as a reset instead of a
 // wrong average.
+//
+// R-R recordings: a beat's time depends on every interval before it, so their
+// averages walk the stored intervals (a few thousand a recording) instead of
+// using the sums.
 //
 // Line terms of an edit, from QTextDocument::contentsChange(position, removed,
 // added): firstLine = the block holding `position`, newLineCount = the block
@@ -68,8 +72,7 @@ class SelectionCache
                     continue;
                 }
                 const auto text = lineText(i);
-                m_parsed.push_back(
-                    sampleOf(readSample(QStringView(text), m_layout, FirstFieldCut::WholeLine)));
+                m_parsed.push_back(sampleOf(m_reader.read(QStringView(text))));
             }
         }
         applyEdit(plan);
@@ -93,14 +96,10 @@ class SelectionCache
   private:
     struct Sample
     {
-        std::int32_t value[3] = {0, 0, 0}; // heart rate, speed (tenths of km/h), cadence
-        std::uint8_t flags = 0;            // bit c: value[c] was there and converted
+        std::int32_t value[kChannelCount] = {}; // in Channel order, file units
+        std::uint8_t flags = 0;                 // bit c: value[c] was there and converted
     };
-    struct Sums
-    {
-        std::int64_t sum[3] = {0, 0, 0};
-        std::int64_t count[3] = {0, 0, 0};
-    };
+    using Sums = ChannelSums;
     struct Chunk
     {
         std::vector<Sample> samples;
@@ -124,11 +123,18 @@ class SelectionCache
     static Sample sampleOf(const SampleValues &v)
     {
         Sample s;
-        s.value[0] = v.heartRate;
-        s.value[1] = v.speed;
-        s.value[2] = v.cadence;
+        for (int c = 0; c < kChannelCount; ++c)
+            s.value[c] = v.value(c);
         s.flags = v.flags;
         return s;
+    }
+    static SampleValues valuesOf(const Sample &s)
+    {
+        SampleValues v;
+        for (int c = 0; c < kChannelCount; ++c)
+            v.*kSampleMembers[c] = s.value[c];
+        v.flags = s.flags;
+        return v;
     }
 
     EditPlan planEdit(std::int64_t firstLine, std::int64_t oldLineCount, std::int64_t newLineCount,
@@ -147,6 +153,7 @@ class SelectionCache
     std::int32_t m_startLine = 0;
     std::int32_t m_endLine = -1;
     SampleLayout m_layout;
+    SampleReader m_reader;
     std::int64_t m_lineCount = 0;   // lines of the text
     std::int64_t m_count = 0;       // samples of the range, ScanEndLine − SampleStartLine + 1
     std::int64_t m_head = 0;        // samples of the range before line 0: always empty
@@ -154,8 +161,7 @@ class SelectionCache
     std::int64_t m_stored = 0;      // stored samples; the rest of the range is empty
 
     FilterLimits m_limits;
-    std::int64_t m_low[3] = {0, 0, 0};
-    std::int64_t m_high[3] = {0, 0, 0};
+    ChannelAcceptance m_accept;
 
     std::vector<Chunk> m_chunks;
     std::vector<std::int64_t> m_starts; // stored position of each chunk, then m_stored

@@ -3,12 +3,97 @@
 #include "format/daytime.h"
 #include "format/numbers.h"
 #include "hrm/laps.h"
+#include "hrm/samples.h"
+
+#include <algorithm>
+#include <cmath>
 
 namespace zorvan {
+namespace {
+
+// The distance covered from the start to any time, from the speed samples of
+// [HRData]: kilometres before each sample, and each sample's speed (km/h).
+class DistanceLine
+{
+public:
+    DistanceLine(const TextLines &lines, const SampleLayout &layout)
+        : m_interval(layout.intervalSeconds)
+    {
+        if (!layout.has(Channel::Speed) || layout.beatToBeat || m_interval <= 0)
+            return;
+        m_valid = true;
+        const SampleReader reader(layout, FirstFieldCut::WholeLine);
+        const double scale = layout.scale(Channel::Speed);
+        const qsizetype n = lines.size();
+        qsizetype i = 0;
+        while (i < n && !lines.line(i).contains(u"HRData"))
+            ++i;
+        m_before.push_back(0.0);
+        for (++i; i < n; ++i) {
+            const QStringView line = lines.line(i);
+            if (isBlankLine(line))
+                continue;
+            const SampleValues v = reader.read(line);
+            const double kmh = v.hasSpeed() ? v.speed * scale : 0.0;
+            m_speeds.push_back(kmh);
+            m_before.push_back(m_before.back() + kmh * m_interval / 3600.0);
+        }
+    }
+
+    bool isValid() const { return m_valid; }
+
+    // Kilometres from the start to `seconds`.
+    double at(double seconds) const
+    {
+        if (seconds <= 0.0 || m_speeds.empty())
+            return 0.0;
+        const double steps = seconds / m_interval;
+        if (steps >= double(m_speeds.size()))
+            return m_before.back();
+        const std::size_t k = std::size_t(steps);
+        return m_before[k] + m_speeds[k] * (seconds - double(k) * m_interval) / 3600.0;
+    }
+
+private:
+    std::int32_t m_interval;
+    bool m_valid = false;
+    std::vector<double> m_speeds;
+    std::vector<double> m_before;
+};
+
+// Adds the distance part of a row from its lap kilometres.
+void completeDistance(SplitRow &row, SplitResult &result, double lapKmValue, double time,
+                      const NumberSymbols &symbols)
+{
+    const QString lapKmText = formatNumber(lapKmValue, pattern::TwoDigits1Dec, symbols);
+    // The total is made of the distances as shown, so the columns add up.
+    const double lapKm = textToReal(lapKmText, symbols).value_or(0.0);
+    result.totalKm += lapKm;
+    if (row.split != 0.0 && time != 0.0) {
+        row.distanceComplete = true;
+        row.lapKmText = lapKmText;
+        row.totalKm = result.totalKm;
+        row.splitSpeed = lapKm / (row.split * 24.0);
+        row.averageSpeed = result.totalKm / (time * 24.0);
+        result.averageSpeed = row.averageSpeed;
+    }
+}
+
+} // namespace
 
 SplitResult ReadSplits(const TextLines &lines, const QLocale &locale)
 {
+    return ReadSplits(lines, SampleLayout(), locale);
+}
+
+SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const QLocale &locale)
+{
     SplitResult result;
+    const bool device = layout.isDevice();
+    std::optional<DistanceLine> distances;
+    if (device)
+        distances.emplace(lines, layout);
+    double previousLapSeconds = 0.0;
     const NumberSymbols symbols(locale);
     bool inLaps = false;
     int previousSeconds = 0;
@@ -17,6 +102,13 @@ SplitResult ReadSplits(const TextLines &lines, const QLocale &locale)
         const QStringView line = lines.line(i);
         if (inLaps) {
             if (const auto lap = readLapTimeRow(line)) {
+                // The other rows of a device's lap record are no laps of their
+                // own; a section line among them ends the record early.
+                qsizetype next = i;
+                if (device) {
+                    for (int k = 1; k < layout.lapRows && next + 1 < n && !lines.line(next + 1).startsWith(u'['); ++k)
+                        ++next;
+                }
                 SplitRow row;
                 const double time = lap->seconds / kSecondsPerDay;
                 row.split = (lap->seconds - previousSeconds) / kSecondsPerDay;
@@ -24,22 +116,23 @@ SplitResult ReadSplits(const TextLines &lines, const QLocale &locale)
                 row.timeText = formatDayFraction(time, pattern::HMmSs);
                 row.heartRateText = lap->heartRates.toString();
 
-                const auto distance = i + 2 < n ? readLapDistance(lines.line(i + 2), symbols) : std::nullopt;
-                if (distance) {
-                    const QString lapKmText = formatNumber(*distance / 10.0, pattern::TwoDigits1Dec, symbols);
-                    // The total is made of the distances as shown, so the columns add up.
-                    const double lapKm = textToReal(lapKmText, symbols).value_or(0.0);
-                    result.totalKm += lapKm;
-                    if (row.split != 0.0 && time != 0.0) {
-                        row.distanceComplete = true;
-                        row.lapKmText = lapKmText;
-                        row.totalKm = result.totalKm;
-                        row.splitSpeed = lapKm / (row.split * 24.0);
-                        row.averageSpeed = result.totalKm / (time * 24.0);
-                        result.averageSpeed = row.averageSpeed;
-                    }
+                if (device) {
+                    const double lapSeconds = lap->seconds;
+                    if (distances->isValid())
+                        completeDistance(row, result,
+                                         distances->at(lapSeconds) - distances->at(previousLapSeconds), time,
+                                         symbols);
+                    previousLapSeconds = lapSeconds;
+                } else {
+                    const auto distance =
+                        i + 2 < n ? readLapDistance(lines.line(i + 2), symbols) : std::nullopt;
+                    if (distance)
+                        completeDistance(row, result, *distance / 10.0, time, symbols);
                 }
                 result.rows.push_back(std::move(row));
+                // Rows 2 on of a lap record cannot be section lines either.
+                i = next;
+                continue;
             }
         }
         // Both section names have ten characters and start with "["; these two

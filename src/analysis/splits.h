@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/textlines.h"
+#include "hrm/samplelayout.h"
 
 #include <QLocale>
 #include <QString>
@@ -35,5 +36,14 @@ struct SplitResult
 // Every line after "[IntTimes]" up to "[IntNotes]" (to the end without it) is
 // tried as the first row of a lap; the distance row is two lines below it.
 SplitResult ReadSplits(const TextLines &lines, const QLocale &locale = QLocale());
+
+// The same for a file of the given layout. Own files read as above. In a
+// device recording each lap is layout.lapRows rows, of which only the first
+// is read (time and heart rates), and the lap's distance is the integral of
+// the speed samples of [HRData] from the previous lap's time to this one's
+// (each sample's speed holding for one interval from its time, sample k at
+// k × Interval; lap times in the whole seconds the split uses). Without a speed
+// column, or for R-R samples, the distance part stays incomplete.
+SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const QLocale &locale = QLocale());
 
 } // namespace zorvan

@@ -117,7 +117,8 @@ bool RecordingHeader::operator==(const RecordingHeader &o) const
 {
     return Interval == o.Interval && Date == o.Date && StartTime == o.StartTime && Length == o.Length
            && Upper1 == o.Upper1 && Lower1 == o.Lower1 && Upper2 == o.Upper2 && Lower2 == o.Lower2
-           && Upper3 == o.Upper3 && Lower3 == o.Lower3;
+           && Upper3 == o.Upper3 && Lower3 == o.Lower3 && Version == o.Version && SMode == o.SMode
+           && Mode == o.Mode && StartDelay == o.StartDelay && layout == o.layout;
 }
 
 std::optional<QStringView> profileValue(const TextLines &lines, QStringView section, QStringView key)
@@ -148,9 +149,16 @@ RecordingHeader readHeader(const TextLines &fileLines)
     const QStringView section = first.size() >= 2 ? first.mid(1, first.size() - 2) : QStringView();
     // The section is found once; a file without it is scanned only once.
     const LineRange range = findSection(fileLines, section);
-    h.Interval = intOr(fileLines, range, u"Interval", 1);
-    if (h.Interval == 1)
-        h.Interval = 60;
+    const std::int32_t storedInterval = intOr(fileLines, range, u"Interval", 1);
+    if (const auto version = valueIn(fileLines, range, u"Version"))
+        h.Version = profileInt(*version);
+    const auto sMode = valueIn(fileLines, range, u"SMode");
+    const auto mode = valueIn(fileLines, range, u"Mode");
+    h.SMode = sMode ? sMode->toString() : QString();
+    h.Mode = mode ? mode->toString() : QString();
+    h.StartDelay = intOr(fileLines, range, u"StartDelay", 0);
+    h.layout = makeSampleLayout({h.Version, sMode, mode, storedInterval, h.StartDelay});
+    h.Interval = h.layout.intervalSeconds;
     h.Date = textOr(fileLines, range, u"Date");
     h.StartTime = textOr(fileLines, range, u"Starttime");
     h.Length = textOr(fileLines, range, u"Length");

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/textlines.h"
+#include "hrm/samplelayout.h"
 
 #include <QByteArray>
 #include <QString>
@@ -21,9 +22,11 @@
 namespace zorvan {
 
 // The header fields of a recording, with the defaults a file without them gets.
+// A device recording (a whole-number Version) keeps its Interval as written:
+// 1 is one second, 238 marks beat-to-beat samples (see layout.beatToBeat).
 struct RecordingHeader
 {
-    std::int32_t Interval = 60; // seconds between samples; a stored 1 reads as 60
+    std::int32_t Interval = 60; // seconds between samples; in own files a stored 1 reads as 60
     QString Date;               // shown as written, never interpreted
     QString StartTime;          // clock time of the start, see splitStartTime()
     QString Length;             // shown as written, never interpreted
@@ -33,7 +36,13 @@ struct RecordingHeader
     std::int32_t Lower2 = 0;
     std::int32_t Upper3 = 0;
     std::int32_t Lower3 = 0;
+    std::optional<std::int32_t> Version; // set for device recordings
+    QString SMode;                       // as written, empty when missing
+    QString Mode;
+    std::int32_t StartDelay = 0;         // milliseconds before the first R-R beat
+    SampleLayout layout;                 // how the [HRData] lines read, made from the keys above
 
+    bool isDeviceRecording() const { return Version.has_value(); }
     bool operator==(const RecordingHeader &o) const;
 };
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "format/numbers.h"
+#include "hrm/samplelayout.h"
 
 #include <QStringView>
 
@@ -14,39 +15,51 @@
 #endif
 
 // Cutting one [HRData] sample line into its fields. Fields are separated by
-// single tabs; which field holds the heart rate, the speed (tenths of a km/h) and
-// the cadence is given by a SampleLayout, so that a layout read from a header can
-// replace the fixed one without touching the readers. Field k is the text after
-// the k-th tab up to the next tab or the end of the line; a line with fewer than
-// k tabs has no field k. Each field converts as a whole number (textToInt).
+// single tabs; which field holds which channel is given by a SampleLayout.
+// Field k is the text after the k-th tab up to the next tab or the end of the
+// line; a line with fewer than k tabs has no field k. Each field converts as a
+// whole number (textToInt), in the file's unit; the layout's scales turn it
+// into the unit shown.
 namespace zorvan {
 
-struct SampleLayout
-{
-    static constexpr int kAbsent = -1;
-    int heartRateField = 0; // index of the field, or kAbsent
-    int speedField = 1;
-    int cadenceField = 2;
-};
-
-// How field 0 is cut from a line without any tab: the graph builder reads only
-// its first three characters, the selection averaging the whole line.
+// How field 0 is cut from a line without any tab in an own file: the graph
+// builder reads only its first three characters, the selection averaging the
+// whole line. Device recordings always read the whole line.
 enum class FirstFieldCut { WholeLine, FirstThreeWithoutTab };
 
-// The converted values of one line; a flag bit per channel says whether the
-// field was there and converted.
+// The converted values of one line, in the file's units; flag bit
+// channelIndex(c) says whether channel c's field was there and converted.
 struct SampleValues
 {
-    enum : std::uint8_t { HasHeartRate = 1, HasSpeed = 2, HasCadence = 4 };
-    std::int32_t heartRate = 0;
-    std::int32_t speed = 0; // tenths of a km/h, as in the file
+    enum : std::uint8_t { HasHeartRate = 1, HasSpeed = 2, HasCadence = 4, HasAltitude = 8, HasPower = 16 };
+    std::int32_t heartRate = 0; // beats per minute, or milliseconds since the last beat (R-R)
+    std::int32_t speed = 0;     // tenths of a km/h (or of a mph)
     std::int32_t cadence = 0;
+    std::int32_t altitude = 0;  // metres (or feet)
+    std::int32_t power = 0;     // watts
     std::uint8_t flags = 0;
 
     bool hasHeartRate() const { return flags & HasHeartRate; }
     bool hasSpeed() const { return flags & HasSpeed; }
     bool hasCadence() const { return flags & HasCadence; }
+    bool has(Channel c) const { return (flags >> channelIndex(c)) & 1; }
+    inline std::int32_t value(Channel c) const;
+    inline std::int32_t value(int channel) const;
+    inline void set(int channel, std::int32_t x);
 };
+
+// The member of each channel, in Channel order.
+inline constexpr std::int32_t SampleValues::*kSampleMembers[kChannelCount] = {
+    &SampleValues::heartRate, &SampleValues::speed, &SampleValues::cadence, &SampleValues::altitude,
+    &SampleValues::power};
+
+std::int32_t SampleValues::value(int channel) const { return this->*kSampleMembers[channel]; }
+std::int32_t SampleValues::value(Channel c) const { return value(channelIndex(c)); }
+void SampleValues::set(int channel, std::int32_t x)
+{
+    this->*kSampleMembers[channel] = x;
+    flags |= std::uint8_t(1u << channel);
+}
 
 // The text of field `index` of a line, or nothing when the line has no such
 // field. With FirstThreeWithoutTab, field 0 of a line without a tab is its first
@@ -74,8 +87,7 @@ inline std::optional<QStringView> sampleField(QStringView line, int index, First
     return QStringView(fieldStart, end);
 }
 
-// The result of readSample() with a note for the caller's other tests on the
-// same line.
+// The result of a read with a note for the caller's other tests on the same line.
 struct SampleRead : SampleValues
 {
     // Every field was read and held only blanks, signs, digits and tabs; such a
@@ -83,16 +95,61 @@ struct SampleRead : SampleValues
     bool onlyNumbers = false;
 };
 
-namespace detail {
+// A line that holds no sample: empty or only blanks. (A line with a tab has
+// fields, empty ones, and stays a sample.)
+inline bool isBlankLine(QStringView line)
+{
+    for (const QChar c : line) {
+        if (c != u' ')
+            return false;
+    }
+    return true;
+}
 
-// One pass over the line: cuts and converts the three channels of the layout.
-// Each field goes through a small state machine (leading blanks, a sign,
-// digits) in the same loop that looks for the tabs, so every character is
-// looked at once.
-inline SampleRead readSampleFully(QStringView line, const SampleLayout &layout, FirstFieldCut cut)
+// The one reader of sample lines: made once for a layout (and the way the
+// first field is cut), it reads any number of lines. The curve builder, the
+// selection averaging and the lap distances all read through it.
+class SampleReader
+{
+public:
+    explicit SampleReader(const SampleLayout &layout = {}, FirstFieldCut cut = FirstFieldCut::WholeLine)
+        : m_cut(layout.isDevice() ? FirstFieldCut::WholeLine : cut)
+    {
+        m_channelOf.fill(-1);
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const int f = layout.fields[std::size_t(ch)];
+            if (f >= 0 && f < SampleLayout::kMaxColumns && m_channelOf[std::size_t(f)] < 0)
+                m_channelOf[std::size_t(f)] = std::int8_t(ch);
+            if (f >= 0 && f < SampleLayout::kMaxColumns)
+                m_last = std::max(m_last, f);
+        }
+    }
+
+    inline SampleRead read(QStringView line) const;
+    // The full reader behind read(), for lines with blanks, signs or long numbers.
+    inline SampleRead readFully(QStringView line) const;
+
+    FirstFieldCut cut() const { return m_cut; }
+
+private:
+    void store(SampleValues &v, int field, std::int32_t x) const
+    {
+        if (field < SampleLayout::kMaxColumns && m_channelOf[std::size_t(field)] >= 0)
+            v.set(m_channelOf[std::size_t(field)], x);
+    }
+
+    std::array<std::int8_t, SampleLayout::kMaxColumns> m_channelOf{};
+    int m_last = -1;
+    FirstFieldCut m_cut;
+};
+
+// One pass over the line: cuts and converts the channels of the layout. Each
+// field goes through a small state machine (leading blanks, a sign, digits) in
+// the same loop that looks for the tabs, so every character is looked at once.
+SampleRead SampleReader::readFully(QStringView line) const
 {
     SampleRead v;
-    const int last = std::max(std::max(layout.heartRateField, layout.speedField), layout.cadenceField);
+    const int last = m_last;
     if (last < 0)
         return v;
     const char16_t *p = line.utf16();
@@ -108,18 +165,7 @@ inline SampleRead readSampleFully(QStringView line, const SampleLayout &layout, 
         std::int64_t x = negative ? -value : value;
         if (state != Digits || value > kLimit || x > INT32_MAX)
             return;
-        if (field == layout.heartRateField) {
-            v.heartRate = std::int32_t(x);
-            v.flags |= SampleValues::HasHeartRate;
-        }
-        if (field == layout.speedField) {
-            v.speed = std::int32_t(x);
-            v.flags |= SampleValues::HasSpeed;
-        }
-        if (field == layout.cadenceField) {
-            v.cadence = std::int32_t(x);
-            v.flags |= SampleValues::HasCadence;
-        }
+        store(v, field, std::int32_t(x));
     };
     for (; p != end; ++p) {
         const char16_t c = *p;
@@ -152,7 +198,7 @@ inline SampleRead readSampleFully(QStringView line, const SampleLayout &layout, 
         state = Bad;
         allClean = false;
     }
-    if (field == 0 && cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3) {
+    if (field == 0 && m_cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3) {
         // Only the first three characters of a line without a tab are its heart rate.
         const auto first = parseWholeNumber(line.utf16(), line.utf16() + 3);
         state = first ? Digits : Bad;
@@ -164,37 +210,17 @@ inline SampleRead readSampleFully(QStringView line, const SampleLayout &layout, 
     return v;
 }
 
-} // namespace detail
-
-// Cuts and converts the three channels of the layout from one line. The common
-// line of digits and tabs alone is read by a loop that knows nothing of blanks,
-// signs or overflow; any other line goes through the full reader above.
-inline SampleRead readSample(QStringView line, const SampleLayout &layout, FirstFieldCut cut)
+// The common line of digits and tabs alone is read by a loop that knows
+// nothing of blanks, signs or overflow; any other line goes through readFully().
+SampleRead SampleReader::read(QStringView line) const
 {
-    const int last = std::max(std::max(layout.heartRateField, layout.speedField), layout.cadenceField);
+    const int last = m_last;
     const char16_t *p = line.utf16();
     const char16_t *end = p + line.size();
     SampleRead v;
     std::uint32_t value = 0;
     int digits = 0;
     int field = 0;
-    const auto store = [&] {
-        if (digits == 0)
-            return;
-        const std::int32_t x = std::int32_t(value);
-        if (field == layout.heartRateField) {
-            v.heartRate = x;
-            v.flags |= SampleValues::HasHeartRate;
-        }
-        if (field == layout.speedField) {
-            v.speed = x;
-            v.flags |= SampleValues::HasSpeed;
-        }
-        if (field == layout.cadenceField) {
-            v.cadence = x;
-            v.flags |= SampleValues::HasCadence;
-        }
-    };
     for (; p != end; ++p) {
         const unsigned d = unsigned(*p) - u'0';
         if (d <= 9) {
@@ -204,20 +230,35 @@ inline SampleRead readSample(QStringView line, const SampleLayout &layout, First
         }
         // Nine digits always fit; longer numbers and other characters take the full way.
         if (*p != u'\t' || digits > 9 || last < 0)
-            return detail::readSampleFully(line, layout, cut);
-        store();
+            return readFully(line);
+        if (digits != 0)
+            store(v, field, std::int32_t(value));
         if (field == last)
             return v; // the rest of the line is not read
         ++field;
         value = 0;
         digits = 0;
     }
-    if (digits > 9 || last < 0 || (field == 0 && cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3))
-        return detail::readSampleFully(line, layout, cut);
-    store();
+    if (digits > 9 || last < 0 || (field == 0 && m_cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3))
+        return readFully(line);
+    if (digits != 0)
+        store(v, field, std::int32_t(value));
     v.onlyNumbers = true;
     return v;
 }
+
+// Cuts and converts the channels of the layout from one line.
+inline SampleRead readSample(QStringView line, const SampleLayout &layout, FirstFieldCut cut)
+{
+    return SampleReader(layout, cut).read(line);
+}
+
+namespace detail {
+inline SampleRead readSampleFully(QStringView line, const SampleLayout &layout, FirstFieldCut cut)
+{
+    return SampleReader(layout, cut).readFully(line);
+}
+} // namespace detail
 
 namespace detail {
 
@@ -296,7 +337,7 @@ struct PlainChars
 
 } // namespace detail
 
-// The common sample line of the standard layout: at most 16 characters, nothing
+// The common sample line of the standard layout: 1 to 16 characters, nothing
 // but digits and at most two tabs, no field longer than nine digits, and a tab
 // in any line of more than three characters. For such a line the result is the
 // same as readSample(line, SampleLayout(), FirstFieldCut::FirstThreeWithoutTab)
@@ -309,7 +350,7 @@ struct PlainChars
 {
 #if defined(__SSE2__)
     const std::ptrdiff_t n = end - begin;
-    if (n > 16 || readable - begin < 32)
+    if (n == 0 || n > 16 || readable - begin < 32)
         return std::nullopt;
     const detail::PlainChars chars = detail::plainChars(begin);
     const __m128i offset = chars.offset;

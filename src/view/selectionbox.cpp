@@ -58,9 +58,9 @@ void showSelectionValues(const ViewControls &c, const Recording &r, const TextLi
 void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)
 {
     c.Label30->setText(ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs));
-    c.Label31->setText(ids(u"IDS_253") + formatNumber(values.heartRate, pattern::Int));
-    c.Label58->setText(ids(u"IDS_255") + formatNumber(values.cadence, pattern::Int));
-    c.Label89->setText(ids(u"IDS_257") + formatNumber(values.speed, pattern::Int2Dec));
+    c.Label31->setText(ids(u"IDS_253") + formatNumber(values.heartRate.value_or(0.0), pattern::Int));
+    c.Label58->setText(ids(u"IDS_255") + formatNumber(values.cadence.value_or(0.0), pattern::Int));
+    c.Label89->setText(ids(u"IDS_257") + formatNumber(values.speed.value_or(0.0), pattern::Int2Dec));
 }
 
 } // namespace zorvan

@@ -225,18 +225,18 @@ TEST(SelectionCache, TimeBoundsStayExclusiveAsLinesShift)
     cache.reset(TextLines(doc.text()), 3, 402);
     const auto shown = [&] { return cache.average(5, 0.25, 0.25 + 10 * kMinute, 0.25 + 20 * kMinute, {}); };
     // Samples 121 .. 239 (10:05 to 19:55), not those at exactly 10 and 20 minutes.
-    EXPECT_DOUBLE_EQ(shown().heartRate, meanHeartRate(121, 239, 0));
+    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), meanHeartRate(121, 239, 0));
     EXPECT_NEAR(shown().duration, 10 * kMinute, 1e-12);
 
     // A line inserted above the samples moves every sample one line down.
     doc.lines.insert(1, u"Date=20250101"_qs);
     notify(cache, doc, {1, 0, 1}, 1);
-    EXPECT_DOUBLE_EQ(shown().heartRate, meanHeartRate(121, 239, 1));
+    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), meanHeartRate(121, 239, 1));
 
     // Removing three lines above pulls sample lines up, past the range's start.
     doc.lines.remove(0, 3);
     notify(cache, doc, {0, 3, 0}, 2);
-    EXPECT_DOUBLE_EQ(shown().heartRate, meanHeartRate(121, 239, -2));
+    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), meanHeartRate(121, 239, -2));
 
     // A sample typed over counts with its new value.
     const qsizetype line = 3 + 150;
@@ -245,7 +245,7 @@ TEST(SelectionCache, TimeBoundsStayExclusiveAsLinesShift)
     double sum = 0;
     for (int k = 121; k <= 239; ++k)
         sum += k == 150 ? 0 : 100 + (k + 2) % 50;
-    EXPECT_DOUBLE_EQ(shown().heartRate, sum / 118);
+    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), sum / 118);
 }
 
 TEST(SelectionCache, LinesPastTheTextReadEmptyUntilTyped)
@@ -254,18 +254,18 @@ TEST(SelectionCache, LinesPastTheTextReadEmptyUntilTyped)
     SelectionCache cache;
     cache.reset(TextLines(doc.text()), 3, 3 + 2000);
     const auto all = [&] { return cache.average(1, 0, -1, 1, {}); };
-    EXPECT_DOUBLE_EQ(all().heartRate, 101.0);
+    EXPECT_DOUBLE_EQ(all().heartRate.value_or(-1), 101.0);
     // Lines typed after the last one come into the range.
     doc.lines << u"150"_qs << u"154"_qs;
     notify(cache, doc, {6, 0, 2}, 1);
-    EXPECT_DOUBLE_EQ(all().heartRate, (100 + 101 + 102 + 150 + 154) / 5.0);
+    EXPECT_DOUBLE_EQ(all().heartRate.value_or(-1), (100 + 101 + 102 + 150 + 154) / 5.0);
     // An emptied text leaves nothing; typing the lines again brings them back.
     Document empty;
     notify(cache, empty, {0, doc.lines.size(), 1}, 2);
-    EXPECT_EQ(all().heartRate, 0.0);
+    EXPECT_FALSE(all().heartRate);
     EXPECT_EQ(cache.lineCount(), 1);
     notify(cache, doc, {0, 1, doc.lines.size()}, 3);
-    EXPECT_DOUBLE_EQ(all().heartRate, (100 + 101 + 102 + 150 + 154) / 5.0);
+    EXPECT_DOUBLE_EQ(all().heartRate.value_or(-1), (100 + 101 + 102 + 150 + 154) / 5.0);
 }
 
 TEST(SelectionCache, LimitsChangesMatchAFullRead)
@@ -346,11 +346,11 @@ TEST(SelectionCache, RangesThatHoldNoSample)
         expectSame(cache.average(c.interval, 0, c.from, c.to, {}), averageSelection(lines, in), c.name);
     }
     SelectionCache untouched;
-    EXPECT_EQ(untouched.average(5, 0, -1, 1, {}).heartRate, 0.0);
+    EXPECT_FALSE(untouched.average(5, 0, -1, 1, {}).heartRate);
     // Nonsense line terms neither crash nor bring lines in.
     untouched.linesChanged(
         -3, -1, -2, [](std::int64_t) { return QString(); }, 1);
-    EXPECT_EQ(untouched.average(5, 0, -1, 1, {}).heartRate, 0.0);
+    EXPECT_FALSE(untouched.average(5, 0, -1, 1, {}).heartRate);
 }
 
 TEST(SelectionCache, KeyedByRevisionAndRange)

@@ -62,15 +62,16 @@ TEST(BuildCurves, UnreadableHeartRateRepeatsThePreviousSampleOfItsPoint)
     const CurveResult r = BuildCurves(
         hrmText({u"100"_qs, u"x"_qs, u"x"_qs, u"120"_qs, u""_qs, u""_qs, u"90"_qs, u"90"_qs}), s);
     // Point 1: 100, 100. Point 2 starts at 0, not at the 100 of point 1: 0, 120.
-    // Point 3: two empty lines count as 0.
-    EXPECT_EQ(r.PointCount, 4);
-    EXPECT_EQ(r.HrPoints, (PointHeartRates{0, 100, 120, 0, 90}));
-    EXPECT_EQ(ys(r.heartRate), (std::vector<double>{100, 90})); // 60 and 0 are dismissed below 80
-    EXPECT_EQ(r.HrZoneCounts[0], 4);
+    // The two empty lines are no samples: point 3 is 90, 90.
+    EXPECT_EQ(r.PointCount, 3);
+    EXPECT_EQ(r.SampleCount, 6);
+    EXPECT_EQ(r.HrPoints, (PointHeartRates{0, 100, 120, 90}));
+    EXPECT_EQ(ys(r.heartRate), (std::vector<double>{100, 90})); // 60 is dismissed below 80
+    EXPECT_EQ(r.HrZoneCounts[0], 3);
     // Points left out keep their places in time.
     EXPECT_EQ(r.heartRate.pointNumber(0), 1);
-    EXPECT_EQ(r.heartRate.pointNumber(1), 4);
-    EXPECT_DOUBLE_EQ(r.heartRate.x(1), 2 * 4 * 5 / 86400.0);
+    EXPECT_EQ(r.heartRate.pointNumber(1), 3);
+    EXPECT_DOUBLE_EQ(r.heartRate.x(1), 2 * 3 * 5 / 86400.0);
 }
 
 TEST(BuildCurves, ResultsDoNotDependOnAnEarlierRun)
@@ -265,6 +266,8 @@ ReferencePoints referencePoints(const QStringList &samples, const CurveSettings 
         counts[2] += v > upper;
     };
     for (const QString &line : samples) {
+        if (QString(line).remove(u' ').isEmpty())
+            continue; // a blank line is no sample
         const SampleValues v = readSample(line, SampleLayout(), FirstFieldCut::FirstThreeWithoutTab);
         if (v.hasHeartRate())
             last = v.heartRate;

@@ -3,8 +3,12 @@
 #include "analysis/curves.h"
 #include "analysis/selection.h"
 #include "analysis/splits.h"
+#include "format/daytime.h"
+#include "format/numbers.h"
 #include "format/textcodec.h"
 #include "hrm/header.h"
+
+#include "support/devicedata.h"
 
 #include <gtest/gtest.h>
 
@@ -19,6 +23,7 @@ struct RecordingCase
     const char *path;
     std::size_t laps;
     bool heartRates; // false for files whose samples are beat-to-beat times
+    bool device = true; // read from the device recordings beside the project
 };
 
 class RecordingTest : public testing::TestWithParam<RecordingCase>
@@ -28,6 +33,8 @@ class RecordingTest : public testing::TestWithParam<RecordingCase>
 TEST_P(RecordingTest, GoesThroughEveryCore)
 {
     const RecordingCase &c = GetParam();
+    if (c.device)
+        ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
     QFile file(QString::fromUtf8(c.path));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.path;
     const QByteArray bytes = file.readAll();
@@ -40,15 +47,20 @@ TEST_P(RecordingTest, GoesThroughEveryCore)
     EXPECT_TRUE(splitStartTime(header.StartTime).has_value());
 
     CurveSettings s;
+    s.layout = header.layout;
     s.Interval = header.Interval;
     s.ClockOffset = clockOffsetOf(header.StartTime);
     s.Lower1 = header.Lower1, s.Upper1 = header.Upper1, s.Lower2 = header.Lower2;
     s.Upper2 = header.Upper2, s.Lower3 = header.Lower3, s.Upper3 = header.Upper3;
     const CurveResult r = BuildCurves(lines, s);
     ASSERT_TRUE(r.SampleStartLine.has_value());
-    EXPECT_EQ(r.PointCount, lines.size() - *r.SampleStartLine);
+    qsizetype sampleLines = 0;
+    for (qsizetype i = *r.SampleStartLine; i < lines.size(); ++i)
+        sampleLines += !lines.line(i).trimmed().isEmpty();
+    EXPECT_EQ(r.SampleCount, sampleLines);
     EXPECT_GT(r.PointCount, 100);
-    EXPECT_EQ(r.CadenceBandCounts[0] + r.CadenceBandCounts[1] + r.CadenceBandCounts[2], r.PointCount);
+    if (r.hasChannel(Channel::Cadence))
+        EXPECT_EQ(r.CadenceBandCounts[0] + r.CadenceBandCounts[1] + r.CadenceBandCounts[2], r.PointCount);
     for (const Curve *curve : {&r.heartRate, &r.speed, &r.cadence}) {
         for (qsizetype i = 1; i < curve->size(); ++i)
             ASSERT_GT(curve->x(i), curve->x(i - 1));
@@ -99,9 +111,106 @@ INSTANTIATE_TEST_SUITE_P(
                     RecordingCase{"IntervalOneEightLaps", ZORVAN_DEVICE_DATA "/interval1-8laps.hrm", 8, true},
                     RecordingCase{"FiveLapsFourColumns", ZORVAN_DEVICE_DATA "/laps5-4columns.hrm", 5, true},
                     RecordingCase{"BeatToBeat", ZORVAN_DEVICE_DATA "/rr-intervals.hrm", 3, false},
-                    RecordingCase{"ExampleHillIntervals", ZORVAN_EXAMPLES "/hill-intervals.hrm", 12, true},
-                    RecordingCase{"ExampleLongRide", ZORVAN_EXAMPLES "/long-ride.hrm", 0, true}),
+                    RecordingCase{"ExampleHillIntervals", ZORVAN_EXAMPLES "/hill-intervals.hrm", 12, true, false},
+                    RecordingCase{"ExampleLongRide", ZORVAN_EXAMPLES "/long-ride.hrm", 0, true, false}),
     [](const testing::TestParamInfo<RecordingCase> &info) { return std::string(info.param.name); });
+
+// The figures a user reads for the device recordings beside the project, with
+// the default dismiss limits (80-220 for the heart rate, 5-80 km/h).
+struct DeviceFigures
+{
+    const char *file;
+    std::int32_t points;
+    const char16_t *duration; // of all points, "h:mm:ss" (R-R: the sum of the intervals after the start delay)
+    const char16_t *heartRate, *speed, *cadence; // selection averages; null: no value
+    double altitudeLow, altitudeHigh;            // 0, 0: no altitude
+    std::vector<const char16_t *> laps;          // lap distances; null: incomplete
+};
+
+TEST(DeviceRecordings, ReadAsTheMonitorRecordedThem)
+{
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
+    const QLocale c = QLocale::c();
+    const DeviceFigures files[] = {
+        {"6columns-crlf.hrm", 181, u"0:03:01", u"111", u"29.12", u"90", 133, 134, {u"00.3", u"00.3", u"00.3", u"00.3"}},
+        {"cycling-4columns-lf.hrm", 811, u"1:07:35", u"149", u"17.79", u"75", 244, 305, {u"19.6"}},
+        {"interval1-8laps.hrm", 3576, u"0:59:36", u"137", u"9.12", u"84", 0, 0,
+         {u"01.0", u"01.0", u"01.0", u"01.0", u"01.0", u"01.0", u"01.0", u"01.0"}},
+        {"laps5-4columns.hrm", 858, u"1:11:30", u"139", u"22.60", u"68", 558, 586,
+         {u"05.0", u"05.0", u"05.0", u"05.1", u"00.1"}},
+        {"rr-intervals.hrm", 199, u"0:02:11", u"97", nullptr, nullptr, 0, 0, {nullptr, nullptr, nullptr}},
+    };
+    const auto text = [&](const std::optional<double> &v, QStringView pattern) {
+        return v ? formatNumber(*v, pattern, c) : QString();
+    };
+    for (const DeviceFigures &f : files) {
+        SCOPED_TRACE(f.file);
+        QFile file(QStringLiteral(ZORVAN_DEVICE_DATA "/") + QLatin1String(f.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const TextLines lines(decode8Bit(bytes));
+        const RecordingHeader h = readHeader(bytes);
+        ASSERT_TRUE(h.isDeviceRecording());
+        CurveSettings s;
+        s.layout = h.layout;
+        s.Interval = h.Interval;
+        const CurveResult r = BuildCurves(lines, s);
+        EXPECT_EQ(r.PointCount, f.points);
+        EXPECT_EQ(formatDayFraction(r.totalSeconds / kSecondsPerDay, pattern::HMmSs), QStringView(f.duration));
+
+        SelectionInput in;
+        in.SampleStartLine = r.SampleStartLine.value_or(0);
+        in.ScanEndLine = r.ScanEndLine;
+        in.Interval = h.Interval;
+        in.layout = h.layout;
+        in.bottomMin = -1;
+        in.bottomMax = 1;
+        const SelectionValues v = averageSelection(lines, in);
+        EXPECT_EQ(text(v.heartRate, pattern::Int), QString::fromUtf16(f.heartRate));
+        EXPECT_EQ(text(v.speed, pattern::Int2Dec), f.speed ? QString::fromUtf16(f.speed) : QString());
+        EXPECT_EQ(text(v.cadence, pattern::Int), f.cadence ? QString::fromUtf16(f.cadence) : QString());
+        const SampleTable table(lines, in.SampleStartLine, in.ScanEndLine, in.limits, h.layout);
+        const SelectionValues fromTable = table.average(in.Interval, 0, in.bottomMin, in.bottomMax);
+        EXPECT_EQ(fromTable.heartRate, v.heartRate);
+        EXPECT_EQ(fromTable.speed, v.speed);
+        EXPECT_EQ(fromTable.altitude, v.altitude);
+
+        EXPECT_EQ(r.altitudeSummary.has_value(), f.altitudeHigh > 0);
+        if (r.altitudeSummary) {
+            EXPECT_EQ(r.altitudeSummary->lowest, f.altitudeLow);
+            EXPECT_EQ(r.altitudeSummary->highest, f.altitudeHigh);
+        }
+
+        const SplitResult splits = ReadSplits(lines, h.layout, c);
+        ASSERT_EQ(splits.rows.size(), f.laps.size());
+        for (std::size_t i = 0; i < f.laps.size(); ++i) {
+            EXPECT_EQ(splits.rows[i].distanceComplete, f.laps[i] != nullptr) << i;
+            if (f.laps[i])
+                EXPECT_EQ(splits.rows[i].lapKmText, QStringView(f.laps[i])) << i;
+        }
+    }
+}
+
+TEST(DeviceRecordings, BeatToBeatRecordingGivesItsBeats)
+{
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
+    QFile file(QStringLiteral(ZORVAN_DEVICE_DATA "/rr-intervals.hrm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    const RecordingHeader h = readHeader(bytes);
+    ASSERT_TRUE(h.layout.beatToBeat);
+    CurveSettings s;
+    s.layout = h.layout;
+    s.Interval = h.Interval;
+    s.Lower3 = h.Lower3, s.Upper3 = h.Upper3;
+    const CurveResult r = BuildCurves(TextLines(decode8Bit(bytes)), s);
+    ASSERT_EQ(r.beats.size(), 199u);
+    // The first beat lies StartDelay (1 s) plus its own interval after the start.
+    EXPECT_DOUBLE_EQ(r.beats.beatTimes[0], 1.0 + r.beats.rrIntervalsMs[0] / 1000.0);
+    EXPECT_NEAR(r.beats.beatTimes.back(), 133.0, 0.5); // the header's Length is 0:02:13.3
+    EXPECT_TRUE(r.timedPoints);
+    EXPECT_GT(r.heartRate.size(), 150);
+}
 
 } // namespace
 } // namespace zorvan

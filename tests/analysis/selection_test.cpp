@@ -39,9 +39,12 @@ SelectionValues reference(const TextLines &lines, const SelectionInput &in)
     }
     SelectionValues v;
     v.duration = high - low;
-    v.heartRate = count[0] ? double(sum[0]) / count[0] : 0.0;
-    v.speed = count[1] ? double(sum[1]) / (10.0 * count[1]) : 0.0;
-    v.cadence = count[2] ? double(sum[2]) / count[2] : 0.0;
+    if (count[0])
+        v.heartRate = double(sum[0]) / count[0];
+    if (count[1])
+        v.speed = double(sum[1]) / (10.0 * count[1]);
+    if (count[2])
+        v.cadence = double(sum[2]) / count[2];
     return v;
 }
 
@@ -80,14 +83,14 @@ TEST(AverageSelection, BothTimeBoundsAreExclusive)
     double sum = 0;
     for (int k = 121; k <= 239; ++k)
         sum += 100 + k % 50;
-    EXPECT_DOUBLE_EQ(v.heartRate, sum / 119);
+    EXPECT_DOUBLE_EQ(v.heartRate.value_or(-1), sum / 119);
     expectSame(v, reference(text, in), "range");
 
     SelectionInput shifted = in;
     shifted.ClockOffset = 0.5;
     shifted.bottomMin += 0.5;
     shifted.bottomMax += 0.5;
-    EXPECT_DOUBLE_EQ(averageSelection(text, shifted).heartRate, v.heartRate);
+    EXPECT_EQ(averageSelection(text, shifted).heartRate, v.heartRate);
 }
 
 TEST(AverageSelection, FieldsAndFilterLimits)
@@ -96,17 +99,19 @@ TEST(AverageSelection, FieldsAndFilterLimits)
     {
         const char *name;
         QStringList samples;
-        double heartRate, speed, cadence;
+        std::optional<double> heartRate, speed, cadence; // nothing: no sample accepted
     };
+    constexpr std::optional<double> none;
     const Case cases[] = {
         {"ThreeFields", {u"95\t283\t89"_qs}, 95, 28.3, 89},
-        {"HeartRateOnly", {u"120"_qs, u"130"_qs}, 125, 0, 0},
+        {"HeartRateOnly", {u"120"_qs, u"130"_qs}, 125, none, none},
         {"LowerLimitsInUpperOut", {u"80\t50\t20"_qs, u"220\t800\t150"_qs}, 80, 5.0, 20},
-        {"SpeedJustUnder", {u"100\t799"_qs}, 100, 79.9, 0},
+        {"SpeedJustUnder", {u"100\t799"_qs}, 100, 79.9, none},
         {"EachFieldByItself", {u"x\t300\t90"_qs, u"100\tx\t"_qs, u"110\t\t70"_qs}, 105, 30, 80},
         {"FourthFieldIgnored", {u"100\t300\t90\t16"_qs}, 100, 30, 90},
-        {"FourDigitsReadWhole", {u"1234"_qs, u"100"_qs}, 100, 0, 0},
-        {"TrailingBlankUnreadable", {u"100 "_qs, u"120"_qs}, 120, 0, 0},
+        {"FourDigitsReadWhole", {u"1234"_qs, u"100"_qs}, 100, none, none},
+        {"TrailingBlankUnreadable", {u"100 "_qs, u"120"_qs}, 120, none, none},
+        {"NothingPassesTheLimits", {u"50\t900\t10"_qs}, none, none, none},
     };
     for (const Case &c : cases) {
         QStringList samples{u"0"_qs}; // sample 0 lies on the lower bound and never counts
@@ -114,31 +119,34 @@ TEST(AverageSelection, FieldsAndFilterLimits)
         const TextLines text = hrmText(samples, 1);
         const SelectionInput in = inputFor(text, 5, 1, 0, 1);
         const SelectionValues v = averageSelection(text, in);
-        EXPECT_DOUBLE_EQ(v.heartRate, c.heartRate) << c.name;
-        EXPECT_NEAR(v.speed, c.speed, 1e-12) << c.name;
-        EXPECT_DOUBLE_EQ(v.cadence, c.cadence) << c.name;
+        EXPECT_EQ(v.heartRate.has_value(), c.heartRate.has_value()) << c.name;
+        EXPECT_DOUBLE_EQ(v.heartRate.value_or(0), c.heartRate.value_or(0)) << c.name;
+        EXPECT_EQ(v.speed.has_value(), c.speed.has_value()) << c.name;
+        EXPECT_NEAR(v.speed.value_or(0), c.speed.value_or(0), 1e-12) << c.name;
+        EXPECT_EQ(v.cadence.has_value(), c.cadence.has_value()) << c.name;
+        EXPECT_DOUBLE_EQ(v.cadence.value_or(0), c.cadence.value_or(0)) << c.name;
     }
 }
 
-TEST(AverageSelection, NothingVisitedGivesZeroAverages)
+TEST(AverageSelection, NothingVisitedGivesNoAverages)
 {
     const TextLines text = hrmText(heartRates({100, 110, 120}), 5);
     SelectionInput in = inputFor(text, 5, 0, 0, 1);
-    EXPECT_EQ(averageSelection(text, in).heartRate, 0.0);
+    EXPECT_FALSE(averageSelection(text, in).heartRate);
     EXPECT_EQ(averageSelection(text, in).duration, 1.0);
     in.Interval = -5;
-    EXPECT_EQ(averageSelection(text, in).heartRate, 0.0);
+    EXPECT_FALSE(averageSelection(text, in).heartRate);
     in = inputFor(text, 5, 5, 0, 1);
     in.SampleStartLine = in.ScanEndLine + 1;
-    EXPECT_EQ(averageSelection(text, in).heartRate, 0.0);
+    EXPECT_FALSE(averageSelection(text, in).heartRate);
     // Lines past the end of the text read as empty lines.
     in = inputFor(text, 5, 5, 0, 1);
     in.ScanEndLine += 1000;
-    EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate, 115.0);
+    EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate.value_or(-1), 115.0);
     // A visible range longer than a day still covers every sample.
     in.bottomMin = -3;
     in.bottomMax = 3;
-    EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate, 110.0);
+    EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate.value_or(-1), 110.0);
 }
 
 TEST(SampleTable, MatchesThePlainRoutineOnRandomData)
@@ -237,13 +245,13 @@ TEST(SampleTable, DegenerateRangesAndBounds)
 {
     const TextLines text = hrmText(heartRates({100, 110}), 5);
     const SampleTable empty(text, 10, 5);
-    EXPECT_EQ(empty.average(5, 0, 0, 1).heartRate, 0.0);
+    EXPECT_FALSE(empty.average(5, 0, 0, 1).heartRate);
     const SampleTable table(text, 5, 6);
-    EXPECT_EQ(table.average(5, 0, std::nan(""), 1).heartRate, 0.0);
+    EXPECT_FALSE(table.average(5, 0, std::nan(""), 1).heartRate);
     EXPECT_EQ(table.average(5, 0, -INFINITY, INFINITY).heartRate, 105.0);
     EXPECT_EQ(table.average(5, 0, -1e300, 1e300).heartRate, 105.0);
-    EXPECT_EQ(table.average(0, 0, 0, 1).heartRate, 0.0);
-    EXPECT_EQ(table.average(5, 0, 1, 0).heartRate, 0.0);
+    EXPECT_FALSE(table.average(0, 0, 0, 1).heartRate);
+    EXPECT_FALSE(table.average(5, 0, 1, 0).heartRate);
 }
 
 } // namespace

@@ -89,8 +89,8 @@ class InteractionTest : public WindowTest
         input.bottomMax = main->axisMaximum(AxisId::Bottom);
         const SelectionValues v = averageSelection(editorLines(*editor), input);
         return {"Time: " + formatDayFraction(v.duration, u"hh:mm:ss"),
-                "HR:    " + QString::number(v.heartRate, 'f', 0),
-                "Kad.:  " + QString::number(v.cadence, 'f', 0), "Speed: " + QString::number(v.speed, 'f', 2)};
+                "HR:    " + QString::number(v.heartRate.value_or(0.0), 'f', 0),
+                "Kad.:  " + QString::number(v.cadence.value_or(0.0), 'f', 0), "Speed: " + QString::number(v.speed.value_or(0.0), 'f', 2)};
     }
     int pixelOf(double time) const
     {

@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "support/devicedata.h"
 #include "view/mainchart.h"
 
 #include <QDir>
@@ -14,10 +15,11 @@ using namespace zorvan;
 TEST_F(WindowTest, RealRecordingsAndExamplesOpenShowAndSave)
 {
     QStringList files;
+    const bool devices = testing_support::hasDeviceData();
     for (const char *dir : {ZORVAN_DEVICE_DATA, ZORVAN_EXAMPLES})
         for (const QFileInfo &info : QDir(QString::fromUtf8(dir)).entryInfoList({"*.hrm"}, QDir::Files))
             files << info.absoluteFilePath();
-    ASSERT_GE(files.size(), 5);
+    ASSERT_GE(files.size(), devices ? 5 : 2);
     for (const QString &source : files) {
         SCOPED_TRACE(source.toStdString());
         const QByteArray original = readFile(source);
@@ -37,6 +39,8 @@ TEST_F(WindowTest, RealRecordingsAndExamplesOpenShowAndSave)
             expected += "\r\n"; // a file without a final break gets one
         EXPECT_EQ(readFile(copy), expected);
     }
+    // The examples were checked; say that the device recordings were not.
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
 }
 
 // Any bytes open without harm, and an unedited save gives them back with CR LF

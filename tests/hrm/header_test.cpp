@@ -1,5 +1,7 @@
 #include "hrm/header.h"
 
+#include "support/devicedata.h"
+
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -135,6 +137,7 @@ TEST(StartTime, ClockOffsetIsTheDayFraction)
 
 TEST(Header, RealRecordingsGiveTheirHeaders)
 {
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
     struct Expected
     {
         const char *file;
@@ -144,9 +147,9 @@ TEST(Header, RealRecordingsGiveTheirHeaders)
         std::int32_t upper3;
     };
     const Expected files[] = {
-        {"6columns-crlf.hrm", 60, u"20171105", u"14:32:17.0", 0},
+        {"6columns-crlf.hrm", 1, u"20171105", u"14:32:17.0", 0},
         {"cycling-4columns-lf.hrm", 5, u"20100919", u"13:51:36.0", 0},
-        {"interval1-8laps.hrm", 60, u"20120104", u"05:35:03.0", 0},
+        {"interval1-8laps.hrm", 1, u"20120104", u"05:35:03.0", 0},
         {"laps5-4columns.hrm", 5, u"20041109", u"17:56:42.0", 160},
         {"rr-intervals.hrm", 238, u"20120808", u"18:09:55.0", 180},
     };

@@ -68,11 +68,22 @@ INSTANTIATE_TEST_SUITE_P(
                     SampleCase{"SpeedAndCadenceSwappedPositionally", u"120\t87", kCurves, 120, 87, none}),
     [](const testing::TestParamInfo<SampleCase> &info) { return std::string(info.param.name); });
 
+// A layout with the given columns of heart rate, speed, cadence, altitude, power.
+SampleLayout columns(std::array<int, kChannelCount> fields)
+{
+    SampleLayout layout;
+    layout.fields = fields;
+    return layout;
+}
+
+constexpr int kNo = SampleLayout::kAbsent;
+
 TEST(ReadSample, FastPathMatchesTheFullReader)
 {
     std::mt19937 rng(99);
     const char16_t pieces[] = {u'0', u'1', u'5', u'9', u'\t', u'\t', u' ', u'-', u'+', u'x', u'H', u'\u0130'};
-    const SampleLayout layouts[] = {SampleLayout(), SampleLayout{2, 0, 3}, SampleLayout{0, SampleLayout::kAbsent, 1}};
+    const SampleLayout layouts[] = {SampleLayout(), columns({2, 0, 3, kNo, kNo}), columns({0, kNo, 1, kNo, kNo}),
+                                    columns({0, 1, 2, 3, 4}), columns({0, kNo, kNo, 1, 3})};
     for (int round = 0; round < 20000; ++round) {
         QString text;
         const int length = int(rng() % 20);
@@ -87,6 +98,8 @@ TEST(ReadSample, FastPathMatchesTheFullReader)
                 ASSERT_EQ(a.heartRate, b.heartRate) << text.toStdString();
                 ASSERT_EQ(a.speed, b.speed) << text.toStdString();
                 ASSERT_EQ(a.cadence, b.cadence) << text.toStdString();
+                ASSERT_EQ(a.altitude, b.altitude) << text.toStdString();
+                ASSERT_EQ(a.power, b.power) << text.toStdString();
                 ASSERT_EQ(a.onlyNumbers, b.onlyNumbers) << text.toStdString();
             }
         }
@@ -95,14 +108,14 @@ TEST(ReadSample, FastPathMatchesTheFullReader)
 
 TEST(ReadSample, FollowsAnExplicitLayout)
 {
-    SampleLayout layout;
-    layout.speedField = SampleLayout::kAbsent;
-    layout.cadenceField = 3;
-    const SampleValues v = readSample(u"130\t0\t0\t285\t50", layout, kWhole);
+    const SampleValues v = readSample(u"130\t0\t0\t285\t50", columns({0, kNo, 3, kNo, 4}), kWhole);
     EXPECT_EQ(v.heartRate, 130);
     EXPECT_FALSE(v.hasSpeed());
     ASSERT_TRUE(v.hasCadence());
     EXPECT_EQ(v.cadence, 285);
+    ASSERT_TRUE(v.has(Channel::Power));
+    EXPECT_EQ(v.power, 50);
+    EXPECT_FALSE(v.has(Channel::Altitude));
 }
 
 TEST(ReadSample, LongAndBinaryLinesAreHarmless)
@@ -174,7 +187,7 @@ TEST_P(ReadPlainSampleTest, TakesOnlyPlainLines)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, ReadPlainSampleTest,
-    testing::Values(PlainCase{"ThreeFields", u"120\t250\t87", true}, PlainCase{"Empty", u"", true},
+    testing::Values(PlainCase{"ThreeFields", u"120\t250\t87", true}, PlainCase{"Empty", u"", false},
                     PlainCase{"ShortWithoutTab", u"95", true}, PlainCase{"EmptyFields", u"\t\t", true},
                     PlainCase{"NineDigits", u"123456789\t1\t2", true},
                     PlainCase{"FiveAndSevenDigits", u"12345\t1234567\t8", true},
