@@ -400,7 +400,8 @@ bool TVektaForm::openFile(const QString &path)
     // is being built from the same text, so the chart shows first.
     const bool loaded =
         zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path, [this](const TextLines &lines) {
-            zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, lines, &m_editorSelection);
+            zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, lines, &m_editorSelection,
+                                  &m_zonePanel);
         });
     if (!loaded)
         return false;
@@ -469,7 +470,7 @@ void TVektaForm::NewExecute()
 
 void TVektaForm::SpeedButton13Click()
 {
-    zorvan::SpeedButton13Click(m_viewControls, m_recording, m_dataPerPoint);
+    zorvan::SpeedButton13Click(m_viewControls, m_recording, m_dataPerPoint, m_zonePanel);
 }
 
 void TVektaForm::CheckBox1Click(QObject *Sender)
@@ -625,7 +626,7 @@ void TVektaForm::SetFileActionsEnabled(bool enabled)
 
 void TVektaForm::RebuildGraphs()
 {
-    zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, &m_editorSelection);
+    zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, &m_editorSelection, &m_zonePanel);
 }
 
 void TVektaForm::FillSplitTimes()

@@ -14,9 +14,11 @@ EditorSelection::~EditorSelection()
     QObject::disconnect(m_watch);
 }
 
-void EditorSelection::reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine)
+void EditorSelection::reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
+                            const SampleLayout &layout)
 {
-    m_selectionCache.reset(lines, SampleStartLine, ScanEndLine, ++m_revision);
+    m_layout = layout;
+    m_selectionCache.reset(lines, SampleStartLine, ScanEndLine, ++m_revision, layout);
 }
 
 void EditorSelection::attach(QTextDocument *document)
@@ -35,9 +37,9 @@ void EditorSelection::attach(QTextDocument *document)
 SelectionValues EditorSelection::refresh(const QPlainTextEdit &editor, const SelectionInput &input)
 {
     QTextDocument *document = editor.document();
-    if (!isFollowing(document) ||
+    if (!isFollowing(document) || m_layout != input.layout ||
         !m_selectionCache.matches(m_revision, input.SampleStartLine, input.ScanEndLine)) {
-        reset(editorLines(editor), input.SampleStartLine, input.ScanEndLine);
+        reset(editorLines(editor), input.SampleStartLine, input.ScanEndLine, input.layout);
         attach(document);
     }
     return cachedAverage(input);

@@ -6,6 +6,8 @@
 #include "hrm/commands/filecommands.h"
 #include "hrm/commands/ids.h"
 #include "hrm/header.h"
+#include "format/numbers.h"
+#include "view/axissliders.h"
 #include "view/colors.h"
 #include "view/editorselection.h"
 #include "view/mainchart.h"
@@ -58,24 +60,32 @@ void fillCurve(Series &series, const Curve &curve, const QColor &color)
         series.add(curve.x(i), curve.y(i), color);
 }
 
-// Heart rate, speed and cadence into Series1, Series9 and Series10. Long curves
-// are filled side by side: the series are plain values, one per thread.
-void fillCurves(Chart &chart, const CurveResult &result, const std::array<QColor, 3> &colors)
+// The chart series of each channel, in Channel order.
+constexpr std::array<int, kChannelCount> kChannelSeries = {MainSeries::Series1, MainSeries::Series9,
+                                                           MainSeries::Series10, MainSeries::Series14,
+                                                           MainSeries::Series15};
+
+// Each channel's curve into its series (Series1, Series9, Series10, Series14,
+// Series15). Long curves are filled side by side: the series are plain values,
+// one per thread.
+void fillCurves(Chart &chart, const CurveResult &result, const std::array<QColor, kChannelCount> &colors)
 {
-    using namespace MainSeries;
-    if (result.heartRate.size() + result.speed.size() + result.cadence.size() < ParallelFrom) {
-        fillCurve(chart.series(Series1), result.heartRate, colors[0]);
-        fillCurve(chart.series(Series9), result.speed, colors[1]);
-        fillCurve(chart.series(Series10), result.cadence, colors[2]);
-        return;
+    qsizetype points = 0;
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        points += result.curve(Channel(ch)).size();
+    const std::launch policy = points < ParallelFrom ? std::launch::deferred : std::launch::async;
+    std::vector<std::future<void>> others;
+    for (int ch = 1; ch < kChannelCount; ++ch) {
+        if (result.curve(Channel(ch)).isEmpty())
+            continue;
+        others.push_back(std::async(policy, [&chart, &result, &colors, ch] {
+            fillCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)),
+                      colors[std::size_t(ch)]);
+        }));
     }
-    auto speed =
-        std::async(std::launch::async, [&] { fillCurve(chart.series(Series9), result.speed, colors[1]); });
-    auto cadence =
-        std::async(std::launch::async, [&] { fillCurve(chart.series(Series10), result.cadence, colors[2]); });
-    fillCurve(chart.series(Series1), result.heartRate, colors[0]);
-    speed.get();
-    cadence.get();
+    fillCurve(chart.series(kChannelSeries[0]), result.heartRate, colors[0]);
+    for (std::future<void> &other : others)
+        other.get();
 }
 
 void applyAppearance(const ViewControls &c)
@@ -124,15 +134,43 @@ void applyCurveColors(const ViewControls &c)
     }
 }
 
-void writeZoneGroup(const std::array<QLabel *, 6> &labels, const std::array<std::int32_t, 3> &counts,
-                    std::int32_t DataPerPoint, const Recording &r)
+ZonePanelFigures zonePanelFigures(const CurveResult &result)
 {
-    if (r.Interval == 0)
+    ZonePanelFigures figures;
+    figures.hasSpeed = result.hasChannel(Channel::Speed);
+    figures.hasCadence = result.hasChannel(Channel::Cadence);
+    figures.timedPoints = result.timedPoints;
+    figures.HrZoneSeconds = result.HrZoneSeconds;
+    figures.CadenceBandSeconds = result.CadenceBandSeconds;
+    figures.SpeedBandSeconds = result.SpeedBandSeconds;
+    figures.totalSeconds = result.totalSeconds;
+    return figures;
+}
+
+// Whether the text has anything but blank lines: an empty editor (no file) says nothing.
+bool hasAnyText(const TextLines &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.line(i).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// The altitude rise and descent of the file, or that it holds no samples.
+void writeRecordingSummary(const ViewControls &c, const CurveResult &result, const TextLines &lines)
+{
+    if (c.Label93)
+        c.Label93->setVisible(!result.hasSamples() && hasAnyText(lines));
+    if (!c.Label90)
         return;
-    for (int i = 0; i < 3; ++i)
-        labels[i]->setText(ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString()));
-    for (int i = 0; i < 3; ++i)
-        labels[3 + i]->setText(ZoneShareText(counts[i], r.PointCount));
+    if (!result.altitudeSummary || !result.hasSamples()) {
+        c.Label90->clear();
+        return;
+    }
+    const AltitudeSummary &altitude = *result.altitudeSummary;
+    c.Label90->setText(ids(u"IDS_262") + formatNumber(altitude.rise, pattern::Int) + QStringLiteral(" m  ") +
+                       ids(u"IDS_263") + formatNumber(altitude.descent, pattern::Int) + QStringLiteral(" m"));
 }
 
 void addLimitLines(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
@@ -186,11 +224,10 @@ QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
 // the chart with only the first and last point of each curve spans the same.
 AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result)
 {
-    using namespace MainSeries;
     Chart probe = chart;
-    const std::pair<int, const Curve *> curves[] = {
-        {Series1, &result.heartRate}, {Series9, &result.speed}, {Series10, &result.cadence}};
-    for (const auto &[index, curve] : curves) {
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const int index = kChannelSeries[std::size_t(ch)];
+        const Curve *curve = &result.curve(Channel(ch));
         if (curve->isEmpty())
             continue;
         probe.series(index).add(curve->x(0), curve->y(0));
@@ -218,16 +255,18 @@ CurveSettings curveSettingsFrom(const ViewControls &c, const Recording &r, std::
     s.SpeedLower = c.SpinEdit16->value();
     s.SpeedUpper = c.SpinEdit17->value();
     s.limits = filterLimitsFrom(c);
+    s.layout = r.layout;
     return s;
 }
 
-void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, EditorSelection *selection)
+void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, EditorSelection *selection,
+                   ZonePanelFigures *figures)
 {
-    RebuildGraphs(c, r, DataPerPoint, editorLines(*c.Memo1), selection);
+    RebuildGraphs(c, r, DataPerPoint, editorLines(*c.Memo1), selection, figures);
 }
 
 void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, const TextLines &lines,
-                   EditorSelection *selection)
+                   EditorSelection *selection, ZonePanelFigures *figures)
 {
     using namespace MainSeries;
     const BusyCursor busy(c.form);
@@ -284,25 +323,43 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     std::future<SelectionValues> averaging = std::async(policy, [&lines, input, selection] {
         if (!selection)
             return averageSelection(lines, input);
-        selection->reset(lines, input.SampleStartLine, input.ScanEndLine);
+        selection->reset(lines, input.SampleStartLine, input.ScanEndLine, input.layout);
         return selection->cachedAverage(input);
     });
 
-    fillCurves(chart, result, {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3)});
+    fillCurves(chart, result,
+               {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3), buttonColor(c.BitBtn16),
+                buttonColor(c.BitBtn17)});
+    enableCurveBoxes(c, {result.hasChannel(Channel::HeartRate), result.hasChannel(Channel::Speed),
+                         result.hasChannel(Channel::Cadence), result.hasChannel(Channel::Altitude),
+                         result.hasChannel(Channel::Power)});
+    applyOwnScales(c);
+    writeRecordingSummary(c, result, lines);
 
+    const ZonePanelFigures panel = zonePanelFigures(result);
+    if (figures)
+        *figures = panel;
     c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
     c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
     writeZoneGroup({c.Label19, c.Label20, c.Label21, c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
-                   DataPerPoint, r);
-    writeZoneGroup({c.Label18, c.Label53, c.Label54, c.Label55, c.Label56, c.Label57}, r.CadenceBandCounts,
-                   DataPerPoint, r);
+                   panel.HrZoneSeconds, DataPerPoint, r, panel);
+    const std::array<QLabel *, 6> bandLabels = {c.Label18, c.Label53, c.Label54, c.Label55, c.Label56, c.Label57};
+    if (panel.hasCadence) {
+        writeZoneGroup(bandLabels, r.CadenceBandCounts, panel.CadenceBandSeconds, DataPerPoint, r, panel);
+    } else {
+        for (QLabel *label : bandLabels)
+            label->clear();
+    }
 
     Series &zonePie = c.Chart2->series(Series5);
     zonePie.add(0, r.HrZoneCounts[0], buttonColor(c.BitBtn4));
     zonePie.add(1, r.HrZoneCounts[1], buttonColor(c.BitBtn6));
     zonePie.add(2, r.HrZoneCounts[2], buttonColor(c.BitBtn7));
     applyPanelColors(c);
-    fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
+    if (panel.hasCadence)
+        fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
+    else
+        c.Chart4->series(Series13).clear();
 
     SelectionValues values = averaging.get();
     if (selection)
@@ -310,7 +367,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     const SelectionInput shown = selectionInput(c, r);
     if (shown.bottomMin != input.bottomMin || shown.bottomMax != input.bottomMax)
         values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
-    writeSelectionLabels(c, values);
+    writeSelectionLabels(c, values, r.layout);
 }
 
 } // namespace zorvan

@@ -13,9 +13,32 @@ class QObject;
 // and the zone limit lines of the main chart.
 namespace zorvan {
 
+// What the last rebuild found for the zone panel beyond the Recording's
+// counters: whether the file has speed and cadence (the bands of a channel it
+// lacks stay empty: no times, no shares, no slices) and, for an R-R recording,
+// the times of the zones and bands as sums of beat intervals in seconds.
+struct ZonePanelFigures
+{
+    bool hasSpeed = true;
+    bool hasCadence = true;
+    bool timedPoints = false;
+    std::array<double, 3> HrZoneSeconds{};
+    std::array<double, 3> CadenceBandSeconds{};
+    std::array<double, 3> SpeedBandSeconds{};
+    double totalSeconds = 0.0;
+};
+
 // Runs after the toggle changed its state: refills the band pie, its title and
 // its labels from the counters of the last rebuild.
-void SpeedButton13Click(const ViewControls &controls, const Recording &recording, std::int32_t DataPerPoint);
+void SpeedButton13Click(const ViewControls &controls, const Recording &recording, std::int32_t DataPerPoint,
+                        const ZonePanelFigures &figures = {});
+
+// The three time and three share labels of a zone or band group, as `figures`
+// says the points count: by number (DataPerPoint × count × Interval) or by
+// their summed seconds. Left as they are when Interval is 0.
+void writeZoneGroup(const std::array<QLabel *, 6> &labels, const std::array<std::int32_t, 3> &counts,
+                    const std::array<double, 3> &seconds, std::int32_t DataPerPoint, const Recording &recording,
+                    const ZonePanelFigures &figures);
 
 // The band pie Series13: below, inside, above with the labels "IDS_56" to
 // "IDS_58" in the colours of the three buttons.
