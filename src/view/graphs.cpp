@@ -134,11 +134,12 @@ void applyCurveColors(const ViewControls &c)
     }
 }
 
-ZonePanelFigures zonePanelFigures(const CurveResult &result)
+ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice)
 {
     ZonePanelFigures figures;
-    figures.hasSpeed = result.hasChannel(Channel::Speed);
-    figures.hasCadence = result.hasChannel(Channel::Cadence);
+    const bool anySamples = result.hasSamples() || !isDevice;
+    figures.hasSpeed = result.hasChannel(Channel::Speed) && anySamples;
+    figures.hasCadence = result.hasChannel(Channel::Cadence) && anySamples;
     figures.timedPoints = result.timedPoints;
     figures.HrZoneSeconds = result.HrZoneSeconds;
     figures.CadenceBandSeconds = result.CadenceBandSeconds;
@@ -330,13 +331,18 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     fillCurves(chart, result,
                {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3), buttonColor(c.BitBtn16),
                 buttonColor(c.BitBtn17)});
-    enableCurveBoxes(c, {result.hasChannel(Channel::HeartRate), result.hasChannel(Channel::Speed),
-                         result.hasChannel(Channel::Cadence), result.hasChannel(Channel::Altitude),
-                         result.hasChannel(Channel::Power)});
+    // A device recording without samples has no channel to show; an own file
+    // keeps its three, as it always did.
+    const bool anySamples = result.hasSamples() || !r.layout.isDevice();
+    enableCurveBoxes(c, {result.hasChannel(Channel::HeartRate) && anySamples,
+                         result.hasChannel(Channel::Speed) && anySamples,
+                         result.hasChannel(Channel::Cadence) && anySamples,
+                         result.hasChannel(Channel::Altitude) && anySamples,
+                         result.hasChannel(Channel::Power) && anySamples});
     applyOwnScales(c);
     writeRecordingSummary(c, result, lines);
 
-    const ZonePanelFigures panel = zonePanelFigures(result);
+    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice());
     if (figures)
         *figures = panel;
     c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
@@ -367,7 +373,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     const SelectionInput shown = selectionInput(c, r);
     if (shown.bottomMin != input.bottomMin || shown.bottomMax != input.bottomMax)
         values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
-    writeSelectionLabels(c, values, r.layout);
+    writeSelectionLabels(c, values);
 }
 
 } // namespace zorvan

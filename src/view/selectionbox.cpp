@@ -8,6 +8,7 @@
 #include "hrm/commands/filecommands.h"
 #include "hrm/commands/ids.h"
 #include "view/editorselection.h"
+#include "view/zonepanel.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -34,7 +35,7 @@ void ShowSelectionValues(const ViewControls &c, const Recording &r)
 
 void ShowSelectionValues(const ViewControls &c, const Recording &r, EditorSelection &selection)
 {
-    writeSelectionLabels(c, selection.refresh(*c.Memo1, selectionInput(c, r)), r.layout);
+    writeSelectionLabels(c, selection.refresh(*c.Memo1, selectionInput(c, r)));
 }
 
 SelectionInput selectionInput(const ViewControls &c, const Recording &r)
@@ -53,10 +54,10 @@ SelectionInput selectionInput(const ViewControls &c, const Recording &r)
 
 void showSelectionValues(const ViewControls &c, const Recording &r, const TextLines &lines)
 {
-    writeSelectionLabels(c, averageSelection(lines, selectionInput(c, r)), r.layout);
+    writeSelectionLabels(c, averageSelection(lines, selectionInput(c, r)));
 }
 
-void writeSelectionLabels(const ViewControls &c, const SelectionValues &values, const SampleLayout &layout)
+void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)
 {
     c.Label30->setText(ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs));
     const struct
@@ -76,7 +77,7 @@ void writeSelectionLabels(const ViewControls &c, const SelectionValues &values, 
     for (const auto &field : fields) {
         if (!field.label)
             continue;
-        if (!layout.has(field.channel)) {
+        if (!hasChannel(c, channelIndex(field.channel))) {
             field.label->clear();
             continue;
         }

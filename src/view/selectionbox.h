@@ -8,8 +8,9 @@
 // The "Selection" box: the duration of the stretch the main chart shows and the
 // average heart rate, cadence, speed, altitude and power of the raw samples of
 // the editor text inside it, written into Label30, Label31, Label58, Label89,
-// Label91 and Label92. A channel the file does not have leaves its field
-// empty; one it has shows 0 when no sample of the stretch was accepted.
+// Label91 and Label92. A channel the file does not have (its curve box is
+// disabled) leaves its field empty; one it has shows 0 when no sample of the
+// stretch was accepted.
 namespace zorvan {
 
 class EditorSelection;
@@ -21,8 +22,7 @@ FilterLimits filterLimitsFrom(const ViewControls &controls);
 // What the averaging needs: the recording's sample lines and the bottom axis's
 // range as the main chart shows it now, and the dismiss limits.
 SelectionInput selectionInput(const ViewControls &controls, const Recording &recording);
-// `layout` says which channels the file has.
-void writeSelectionLabels(const ViewControls &controls, const SelectionValues &values, const SampleLayout &layout);
+void writeSelectionLabels(const ViewControls &controls, const SelectionValues &values);
 
 // Over the editor's text as it stands now.
 void ShowSelectionValues(const ViewControls &controls, const Recording &recording);

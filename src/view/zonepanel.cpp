@@ -91,9 +91,24 @@ void CheckBox1Click(const ViewControls &c, const QObject *sender)
     }
 }
 
+namespace {
+
+std::array<QCheckBox *, 5> curveBoxes(const ViewControls &c)
+{
+    return {c.CheckBox4, c.CheckBox5, c.CheckBox6, c.CheckBox13, c.CheckBox14};
+}
+
+} // namespace
+
+bool hasChannel(const ViewControls &c, int index)
+{
+    const QCheckBox *box = curveBoxes(c)[std::size_t(index)];
+    return box && box->isEnabled();
+}
+
 void enableCurveBoxes(const ViewControls &c, const std::array<bool, 5> &present)
 {
-    const std::array<QCheckBox *, 5> boxes = {c.CheckBox4, c.CheckBox5, c.CheckBox6, c.CheckBox13, c.CheckBox14};
+    const std::array<QCheckBox *, 5> boxes = curveBoxes(c);
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!boxes[i])
             continue;

@@ -56,5 +56,8 @@ void CheckBox1Click(const ViewControls &controls, const QObject *sender);
 // user's choice that Exit saves, is left as it is; a file that has the channel
 // enables the box again and shows the curve as the box says.
 void enableCurveBoxes(const ViewControls &controls, const std::array<bool, 5> &present);
+// Whether the open file has channel `index` (0 .. 4 as above): whether the last
+// rebuild enabled its curve box.
+bool hasChannel(const ViewControls &controls, int index);
 
 } // namespace zorvan

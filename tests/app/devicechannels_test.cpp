@@ -145,6 +145,11 @@ TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
     EXPECT_FALSE(message->isHidden());
     EXPECT_EQ(message->text(), QStringLiteral("This file holds no samples."));
     EXPECT_EQ(text("Label90"), QString());
+    // Nothing to average and no curve to choose.
+    for (const char *field : {"Label31", "Label89", "Label58", "Label91", "Label92"})
+        EXPECT_EQ(text(field), QString()) << field;
+    for (const char *box : kCurveBoxes)
+        EXPECT_FALSE(find<QCheckBox>(box)->isEnabled()) << box;
     const QString editor = find<QPlainTextEdit>("Memo1")->toPlainText();
     EXPECT_TRUE(editor.startsWith(QStringLiteral("[Params]\nVersion=106\n"))) << "the text opens in the editor";
     EXPECT_TRUE(editor.contains(QStringLiteral("[HRData]")));
