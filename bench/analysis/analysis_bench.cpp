@@ -1,10 +1,12 @@
 // Speed and memory of the window-free cores on large workouts. Every figure is
-// also given as a multiple of a plain newline count over the same text, timed
-// in the same run ("x_newlines"), the yardstick of reading the text at all.
+// also given as a multiple of a vectorised newline count (a memchr loop) over
+// the same text, timed in the same run ("x_newlines"), the yardstick of
+// reading the text at all.
 #include "analysis/curves.h"
 #include "analysis/selection.h"
 #include "analysis/splits.h"
 #include "format/textlines.h"
+#include "hrm/header.h"
 
 #include "../benchmain.h"
 
@@ -16,6 +18,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <new>
 
 #include <sys/resource.h>
@@ -77,6 +80,35 @@ QString workout(int samples, int laps = 0)
     return text;
 }
 
+// A device recording of `samples` one-second lines of six columns: heart rate,
+// speed, cadence, altitude, power and power balance (SMode 111111000).
+QString deviceWorkout(int samples)
+{
+    QString text;
+    text.reserve(qsizetype(samples) * 24 + 400);
+    text += u"[Params]\r\nVersion=106\r\nMonitor=1\r\nSMode=111111000\r\nDate=20250101\r\n"
+            u"StartTime=06:00:00.0\r\nLength=24:00:00.0\r\nInterval=1\r\nUpper1=145\r\nLower1=100\r\n"
+            u"[Note]\r\nBenchmark\r\n[HRData]\r\n";
+    unsigned seed = 12345;
+    for (int i = 0; i < samples; ++i) {
+        seed = seed * 1103515245u + 12345u;
+        const int hr = 110 + int(seed >> 16) % 70;
+        const int speed = 200 + int(seed >> 8) % 150;
+        const int cadence = 75 + int(seed >> 20) % 25;
+        const int altitude = 300 + int(seed >> 12) % 200;
+        const int power = 150 + int(seed >> 4) % 200;
+        text += QString::number(hr) + u'\t' + QString::number(speed) + u'\t' + QString::number(cadence) + u'\t'
+                + QString::number(altitude) + u'\t' + QString::number(power) + u"\t50\r\n"_qs;
+    }
+    return text;
+}
+
+const QString &device86k()
+{
+    static const QString t = deviceWorkout(86'400);
+    return t;
+}
+
 const QString &text86k()
 {
     static const QString t = workout(86'400);
@@ -93,10 +125,18 @@ const QString &text500Laps()
     return t;
 }
 
+// Line feeds found by the C library's vectorised memchr over the text's
+// bytes; in the ASCII text of a workout each is the low byte of a '\n'.
 qsizetype countNewlines(const QString &text)
 {
-    const char16_t *p = reinterpret_cast<const char16_t *>(text.constData());
-    return std::count(p, p + text.size(), u'\n');
+    const char *p = reinterpret_cast<const char *>(text.constData());
+    const char *end = p + text.size() * qsizetype(sizeof(char16_t));
+    qsizetype count = 0;
+    while ((p = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p)))) != nullptr) {
+        ++count;
+        ++p;
+    }
+    return count;
 }
 
 // Best time of a plain newline count over text, in seconds.
@@ -141,12 +181,21 @@ void NewlineCount(benchmark::State &state, const QString *text)
         benchmark::DoNotOptimize(countNewlines(*text));
 }
 
-void BuildCurvesWithLineCutting(benchmark::State &state, const QString *text)
+// The layout of the text as its header gives it.
+CurveSettings settingsFor(const TextLines &cut)
 {
     CurveSettings settings;
+    const RecordingHeader header = readHeader(cut);
+    settings.layout = header.layout;
     settings.Interval = 1;
     settings.Lower1 = 100, settings.Upper1 = 145, settings.Lower2 = 146;
     settings.Upper2 = 165, settings.Lower3 = 166, settings.Upper3 = 200;
+    return settings;
+}
+
+void BuildCurvesWithLineCutting(benchmark::State &state, const QString *text)
+{
+    const CurveSettings settings = settingsFor(TextLines(text->left(400)));
     long long allocations = 0;
     std::size_t bytes = 0;
     qsizetype lines = 0;
@@ -175,10 +224,7 @@ void BuildCurvesWithLineCutting(benchmark::State &state, const QString *text)
 // the previous run, so no fresh memory is touched.
 void BuildCurvesRecycled(benchmark::State &state, const QString *text)
 {
-    CurveSettings settings;
-    settings.Interval = 1;
-    settings.Lower1 = 100, settings.Upper1 = 145, settings.Lower2 = 146;
-    settings.Upper2 = 165, settings.Lower3 = 166, settings.Upper3 = 200;
+    const CurveSettings settings = settingsFor(TextLines(text->left(400)));
     TextLines cut;
     CurveResult r;
     long long allocations = 0;
@@ -203,8 +249,7 @@ void LineCutting(benchmark::State &state, const QString *text)
 void BuildCurvesOnly(benchmark::State &state, const QString *text)
 {
     const TextLines cut(*text);
-    CurveSettings settings;
-    settings.Interval = 1;
+    const CurveSettings settings = settingsFor(cut);
     timed(state, *text, [&] {
         const CurveResult r = BuildCurves(cut, settings);
         benchmark::DoNotOptimize(r.PointCount);
@@ -275,6 +320,10 @@ BENCHMARK_CAPTURE(BuildCurvesRecycled, 86k, &text86k())->UseManualTime()->Unit(b
 BENCHMARK_CAPTURE(BuildCurvesRecycled, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(LineCutting, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildCurvesOnly, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(NewlineCount, device86k, &device86k())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildCurvesWithLineCutting, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildCurvesRecycled, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildCurvesOnly, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadSplits500Laps)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionAveragingWholeRange)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(SampleTableBuild)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -1,17 +1,9 @@
 #include "curves.h"
 
+#include "analysis/fastlines.h"
+
 #include <algorithm>
 #include <cmath>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-// Runs of plain lines are read with SSSE3 where the processor has it; the
-// choice is made at run time, so the program still runs on any x86-64.
-#if defined(__SSE2__) && defined(__GNUC__)
-#define ZORVAN_SSSE3_RUNS 1
-#include <tmmintrin.h>
-#endif
 
 namespace zorvan {
 namespace {
@@ -151,25 +143,16 @@ struct Output
     std::int32_t speedBands[3] = {0, 0, 0};
 };
 
-#if defined(__SSE2__)
-// The tests of one point whose three values lie in 0 .. 65535, four at a time
-// as low < value < high in 32-bit lanes. For such values a limit clamped to
-// -1 .. 65536 gives the same answer as the limit itself.
-struct DenseTests
+// A test lower <= value < upper (or a band's below and above) as the
+// fast readers' low < value < high, for values in 0 .. 65535: a limit clamped
+// to -1 .. 65536 gives the same answer as the limit itself.
+struct DenseLimits
 {
-    // Lanes heart rate ×3, cadence: the three zones, cadence below its band.
-    __m128i countLowA, countHighA;
-    // Lanes cadence, speed ×2, none: cadence above, speed below, speed above.
-    __m128i countLowB, countHighB;
-    // Lanes heart rate, speed, cadence, none: drawn.
-    __m128i drawnLow, drawnHigh;
-
     static std::int32_t clamp(std::int64_t x, std::int64_t low, std::int64_t high)
     {
         return std::int32_t(std::min(std::max(x, low), high));
     }
-    // lower <= value < upper as (low, high).
-    static std::pair<std::int32_t, std::int32_t> of(const Range &r)
+    static fastlines::Between of(const Range &r)
     {
         if (r.width == 0)
             return {65535, 0};
@@ -177,98 +160,9 @@ struct DenseTests
         const std::int64_t upper = std::int64_t(r.lower + r.width);
         return {clamp(lower, 0, 65536) - 1, clamp(upper, 0, 65536)};
     }
-    static std::pair<std::int32_t, std::int32_t> below(std::int64_t limit) { return {-1, clamp(limit, 0, 65536)}; }
-    static std::pair<std::int32_t, std::int32_t> above(std::int64_t limit) { return {clamp(limit, -1, 65535), 65536}; }
-
-    static void set(__m128i &low, __m128i &high, const std::pair<std::int32_t, std::int32_t> (&lanes)[4])
-    {
-        low = _mm_set_epi32(lanes[3].first, lanes[2].first, lanes[1].first, lanes[0].first);
-        high = _mm_set_epi32(lanes[3].second, lanes[2].second, lanes[1].second, lanes[0].second);
-    }
-    // All ones in the lanes where low < value < high.
-    static __m128i inside(__m128i value, __m128i low, __m128i high)
-    {
-        return _mm_and_si128(_mm_cmpgt_epi32(value, low), _mm_cmpgt_epi32(high, value));
-    }
+    static fastlines::Between below(std::int64_t limit) { return {-1, clamp(limit, 0, 65536)}; }
+    static fastlines::Between above(std::int64_t limit) { return {clamp(limit, -1, 65535), 65536}; }
 };
-#endif
-
-#if defined(ZORVAN_SSSE3_RUNS)
-// Byte shuffles that gather the digits of a plain line's three fields (sizes 0
-// to 4; fields start at 0, size0 + 1 and size0 + size1 + 2) into the four
-// bytes of lanes 0, 1 and 2, the last digit in the lane's last byte and zeros
-// (shuffle index 0x80) in front; lane 3 is all zeros. Indexed by
-// (size0 × 5 + size1) × 5 + size2.
-struct alignas(16) FieldShuffle
-{
-    std::uint8_t index[16];
-};
-
-constexpr std::array<FieldShuffle, 125> makeFieldShuffles()
-{
-    std::array<FieldShuffle, 125> table{};
-    for (int s0 = 0; s0 < 5; ++s0) {
-        for (int s1 = 0; s1 < 5; ++s1) {
-            for (int s2 = 0; s2 < 5; ++s2) {
-                FieldShuffle m{};
-                for (int j = 0; j < 16; ++j)
-                    m.index[j] = 0x80;
-                const int sizes[3] = {s0, s1, s2};
-                const int starts[3] = {0, s0 + 1, s0 + s1 + 2};
-                for (int k = 0; k < 3; ++k) {
-                    for (int j = 4 - sizes[k]; j < 4; ++j)
-                        m.index[4 * k + j] = std::uint8_t(starts[k] + j - (4 - sizes[k]));
-                }
-                table[std::size_t((s0 * 5 + s1) * 5 + s2)] = m;
-            }
-        }
-    }
-    return table;
-}
-
-constexpr std::array<FieldShuffle, 125> kFieldShuffles = makeFieldShuffles();
-
-// The shape of a plain line of at most 14 characters, written as the bit set
-// tabs | 1 << length, to the index of its field shuffle; kNoShape for a line
-// left to the general way: more than two tabs, a field of more than four
-// digits, or no tab in a line of more than three characters.
-constexpr int kShapeBits = 15;
-constexpr std::uint8_t kNoShape = 0xFF;
-
-constexpr std::array<std::uint8_t, 1 << kShapeBits> makeShapeIndex()
-{
-    std::array<std::uint8_t, 1 << kShapeBits> table{};
-    for (std::size_t i = 0; i < table.size(); ++i)
-        table[i] = kNoShape;
-    const auto shuffleOf = [](int s0, int s1, int s2) { return std::uint8_t((s0 * 5 + s1) * 5 + s2); };
-    for (int length = 0; length < kShapeBits; ++length) {
-        const unsigned end = 1u << length;
-        if (length <= 3)
-            table[end] = shuffleOf(length, 0, 0);
-        for (int a = 0; a < length; ++a) {
-            const int s0 = a;
-            const int s1 = length - a - 1;
-            if (s0 <= 4 && s1 <= 4)
-                table[end | 1u << a] = shuffleOf(s0, s1, 0);
-            for (int b = a + 1; b < length; ++b) {
-                const int between = b - a - 1;
-                const int last = length - b - 1;
-                if (s0 <= 4 && between <= 4 && last <= 4)
-                    table[end | 1u << a | 1u << b] = shuffleOf(s0, between, last);
-            }
-        }
-    }
-    return table;
-}
-
-constexpr std::array<std::uint8_t, 1 << kShapeBits> kShapeIndex = makeShapeIndex();
-
-bool hasSsse3()
-{
-    static const bool has = __builtin_cpu_supports("ssse3");
-    return has;
-}
-#endif
 
 } // namespace
 
@@ -300,24 +194,26 @@ public:
                                            : s.layout.scale(c) / double(perPoint);
         }
         m_hasAltitude = m_present[channelIndex(Channel::Altitude)];
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const int f = s.layout.fields[std::size_t(ch)];
+            m_fieldOf[ch] = f < SampleLayout::kMaxColumns ? f : SampleLayout::kAbsent;
+            m_lastField = std::max(m_lastField, m_fieldOf[ch]);
+        }
         if (m_hasAltitude)
             m_altitudes.reserve(std::size_t(maxPoints) * std::size_t(perPoint));
         const std::int32_t lowers[3] = {s.Lower1, s.Lower2, s.Lower3};
         const std::int32_t uppers[3] = {s.Upper1, s.Upper2, s.Upper3};
         for (int z = 0; z < 3; ++z)
             m_zones[z] = Range::halfOpen(scaled(lowers[z], perPoint), scaled(uppers[z], perPoint));
-#if defined(__SSE2__)
-        const std::pair<std::int32_t, std::int32_t> never{0, 0};
-        DenseTests::set(m_dense.countLowA, m_dense.countHighA,
-                        {DenseTests::of(m_zones[0]), DenseTests::of(m_zones[1]), DenseTests::of(m_zones[2]),
-                         DenseTests::below(m_cadence.bandLower)});
-        DenseTests::set(m_dense.countLowB, m_dense.countHighB,
-                        {DenseTests::above(m_cadence.bandUpper), DenseTests::below(m_speed.bandLower),
-                         DenseTests::above(m_speed.bandUpper), never});
-        DenseTests::set(m_dense.drawnLow, m_dense.drawnHigh,
-                        {DenseTests::of(m_hrKept), DenseTests::of(m_speed.kept), DenseTests::of(m_cadence.kept),
-                         {-1, 1}});
-#endif
+        for (int z = 0; z < 3; ++z)
+            m_dense.zones[z] = DenseLimits::of(m_zones[z]);
+        m_dense.cadenceBelow = DenseLimits::below(m_cadence.bandLower);
+        m_dense.cadenceAbove = DenseLimits::above(m_cadence.bandUpper);
+        m_dense.speedBelow = DenseLimits::below(m_speed.bandLower);
+        m_dense.speedAbove = DenseLimits::above(m_speed.bandUpper);
+        m_dense.drawn[0] = DenseLimits::of(m_hrKept);
+        m_dense.drawn[1] = DenseLimits::of(m_speed.kept);
+        m_dense.drawn[2] = DenseLimits::of(m_cadence.kept);
         const double step = double(perPoint) * double(s.Interval);
         for (int i = 0; i < kChannelCount; ++i) {
             Curve &c = result.curve(Channel(i));
@@ -360,6 +256,55 @@ public:
                                : takePlainLines<false>(lines, c, textEnd, inProgress, point);
     }
 
+    // Takes the sample lines of a device recording from line c on while each
+    // holds only digits and tabs (no field over nine digits), one sample a
+    // point; returns the first line it did not take. Each line is read in one
+    // pass over its characters, then its point is written directly.
+    qsizetype takeDeviceLines(const TextLines &lines, qsizetype c, std::int32_t &point,
+                              std::optional<std::int32_t> &lastAltitude)
+    {
+        const qsizetype n = lines.size();
+        const int last = m_lastField;
+        if (last < 0)
+            return c;
+        constexpr int kAltitude = channelIndex(Channel::Altitude);
+        Output out = m_out;
+        std::int32_t r = point;
+        const char16_t *textEnd = reinterpret_cast<const char16_t *>(lines.text().constData()) + lines.text().size();
+        for (; c < n; ++c) {
+            const QStringView line = lines.line(c);
+            fastlines::DeviceLine fields;
+            if (!fastlines::readDeviceLine(line.utf16(), line.utf16() + line.size(), textEnd, last, fields))
+                break; // blank lines and any other text go the general way
+            const std::int32_t *values = fields.values;
+            const unsigned has = fields.has;
+            PointSums one;
+            one.samples = 1;
+            for (int ch = 0; ch < kChannelCount; ++ch) {
+                const int f = m_fieldOf[ch];
+                const bool present = f >= 0 && ((has >> f) & 1);
+                one.sum[ch] = present ? values[f] : 0;
+                if (ch == kAltitude && m_hasAltitude) {
+                    if (present) {
+                        lastAltitude = values[f];
+                        m_altitudes.push_back(values[f]);
+                    } else if (lastAltitude) {
+                        one.sum[ch] = *lastAltitude;
+                    }
+                }
+            }
+            one.lastHeartRate = std::int32_t(one.sum[0]);
+            completePoint(out, r, one);
+            ++r;
+        }
+        m_samplesTaken += r - point;
+        point = r;
+        m_out = out;
+        return c;
+    }
+
+    std::int64_t samplesTaken() const { return m_samplesTaken; }
+
     // Cuts the curves and HrPoints to the points made and hands over the counters.
     void finish(std::int32_t points, const SampleLayout &layout)
     {
@@ -400,31 +345,25 @@ private:
         // goes to cell r - 1 of each and the counts need not be kept per point;
         // they are brought up to date before any other point is taken.
         bool dense = kOnePerPoint && denseSoFar(out, r);
-        DenseCounts counted;
-#if defined(ZORVAN_SSSE3_RUNS)
-        const bool runs = kOnePerPoint && hasSsse3();
-#endif
+        const bool runs = kOnePerPoint && lines.narrowTable();
         for (; c < n; ++c) {
-#if defined(ZORVAN_SSSE3_RUNS)
             if (runs && dense) {
-                c = takeDenseRun(lines, c, textEnd, out, counted, r);
+                c = takeDenseRun(lines, c, textEnd, out, r);
                 if (c == n)
                     break;
             }
-#endif
             const QStringView line = lines.line(c);
-            const std::optional<SampleValues> v = readPlainSample(line.utf16(), line.utf16() + line.size(), textEnd);
+            const std::optional<SampleValues> v =
+                fastlines::readPlainSample(line.utf16(), line.utf16() + line.size(), textEnd);
             if (!v)
                 break;
             if (kOnePerPoint) {
-                if (dense && takeDense(out, counted, r, *v)) {
+                if (dense && takeDense(out, r, *v)) {
                     ++r;
                     continue;
                 }
-                if (dense) {
+                if (dense)
                     out.counts[0] = out.counts[1] = out.counts[2] = r - 1;
-                    counted.addTo(out);
-                }
                 PointSums one;
                 one.sum[0] = one.lastHeartRate = v->heartRate;
                 one.sum[1] = v->speed;
@@ -441,10 +380,8 @@ private:
                 sums = PointSums();
             }
         }
-        if (kOnePerPoint && dense) {
+        if (kOnePerPoint && dense)
             out.counts[0] = out.counts[1] = out.counts[2] = r - 1;
-            counted.addTo(out);
-        }
         inProgress = sums;
         point = r;
         m_out = out;
@@ -461,68 +398,22 @@ private:
         return true;
     }
 
-    // The zone and band counts of the points taken by takeDense(), kept apart
-    // until they are added to the output.
-    struct DenseCounts
-    {
-#if defined(__SSE2__)
-        __m128i a = _mm_setzero_si128(); // lanes as DenseTests::countLowA, negated
-        __m128i b = _mm_setzero_si128(); // lanes as DenseTests::countLowB, negated
-
-        // Counts the point of values (lanes heart rate, speed, cadence, 0).
-        [[gnu::always_inline]] void count(__m128i values, const DenseTests &tests)
-        {
-            // Heart rate three times and cadence; cadence, speed twice and 0.
-            const __m128i laneA = _mm_shuffle_epi32(values, _MM_SHUFFLE(2, 0, 0, 0));
-            const __m128i laneB = _mm_shuffle_epi32(values, _MM_SHUFFLE(3, 1, 1, 2));
-            a = _mm_add_epi32(a, DenseTests::inside(laneA, tests.countLowA, tests.countHighA));
-            b = _mm_add_epi32(b, DenseTests::inside(laneB, tests.countLowB, tests.countHighB));
-        }
-
-        void addTo(Output &out)
-        {
-            alignas(16) std::int32_t la[4], lb[4];
-            _mm_store_si128(reinterpret_cast<__m128i *>(la), a);
-            _mm_store_si128(reinterpret_cast<__m128i *>(lb), b);
-            out.hrZones[0] -= la[0];
-            out.hrZones[1] -= la[1];
-            out.hrZones[2] -= la[2];
-            out.cadenceBands[0] -= la[3];
-            out.cadenceBands[2] -= lb[0];
-            out.speedBands[0] -= lb[1];
-            out.speedBands[2] -= lb[2];
-            a = b = _mm_setzero_si128();
-        }
-#else
-        void addTo(Output &) {}
-#endif
-    };
-
     // Point r of one sample, when all three of its values are drawn and fit in
-    // 16 bits: the same as completePoint() in that case, with the cells known
-    // and the counts gathered in `counted`. Otherwise nothing is written and
-    // the point is left to completePoint().
-    [[gnu::always_inline]] bool takeDense(Output &out, DenseCounts &counted, std::int32_t r, const SampleValues &v)
+    // 16 bits: the same as completePoint() in that case, with the cells known.
+    // Otherwise nothing is written and the point is left to completePoint().
+    [[gnu::always_inline]] bool takeDense(Output &out, std::int32_t r, const SampleValues &v)
     {
         const std::int64_t hr = v.heartRate;
         const std::int64_t speed = v.speed;
         const std::int64_t cadence = v.cadence;
         if ((std::uint64_t(hr) | std::uint64_t(speed) | std::uint64_t(cadence)) > 0xFFFF)
             return false;
-#if defined(__SSE2__)
-        const __m128i values = _mm_set_epi32(0, v.cadence, v.speed, v.heartRate);
-        if (_mm_movemask_epi8(DenseTests::inside(values, m_dense.drawnLow, m_dense.drawnHigh)) != 0xFFFF)
-            return false;
-        counted.count(values, m_dense);
-#else
-        (void)counted;
         if (!(m_hrKept.holds(hr) & m_speed.kept.holds(speed) & m_cadence.kept.holds(cadence)))
             return false;
         for (int z = 0; z < 3; ++z)
             out.hrZones[z] += m_zones[z].holds(hr);
         m_cadence.count(out.cadenceBands, cadence);
         m_speed.count(out.speedBands, speed);
-#endif
         out.hrPoints[r - 1] = v.heartRate;
         out.sums[0][r - 1] = std::uint16_t(hr);
         out.sums[1][r - 1] = std::uint16_t(speed);
@@ -530,63 +421,28 @@ private:
         return true;
     }
 
-#if defined(ZORVAN_SSSE3_RUNS)
-    // takeDense() for a run of lines, from line c on, as long as each line is
-    // a plain sample line whose fields have at most four digits (the usual
-    // line) and whose point takeDense() would take; returns the first line not
-    // taken. The three fields are gathered into 32-bit lanes by one byte
-    // shuffle and combined by two multiply-adds; the line table is walked
-    // directly.
-    [[gnu::target("ssse3")]] qsizetype takeDenseRun(const TextLines &lines, qsizetype c, const char16_t *textEnd,
-                                                   Output &out, DenseCounts &counted, std::int32_t &point)
+    // takeDense() for a run of usual lines from line c on, by the fast
+    // readers; returns the first line not taken.
+    qsizetype takeDenseRun(const TextLines &lines, qsizetype c, const char16_t *textEnd, Output &out,
+                           std::int32_t &point)
     {
-        const std::uint32_t *table = lines.narrowTable();
-        if (!table)
-            return c;
-        const char16_t *text = reinterpret_cast<const char16_t *>(lines.text().constData());
-        const qsizetype n = lines.size();
-        const __m128i tens = _mm_set1_epi16(0x010A);      // bytes 10, 1
-        const __m128i hundreds = _mm_set1_epi32(0x10064); // words 100, 1
-        const DenseTests tests = m_dense;
-        DenseCounts local = counted; // in registers during the run
-        std::int32_t *hrPoints = out.hrPoints;
-        std::uint16_t *hrSums = out.sums[0];
-        std::uint16_t *speedSums = out.sums[1];
-        std::uint16_t *cadenceSums = out.sums[2];
-        std::int32_t r = point;
-        for (; c < n; ++c) {
-            const char16_t *begin = text + (table[c] >> 2);
-            const std::uint32_t next = table[c + 1];
-            const std::ptrdiff_t length = text + (next >> 2) - (next & 3) - begin;
-            if (length == 0 || length >= kShapeBits || textEnd - begin < 32)
-                break;
-            const detail::PlainChars chars = detail::plainChars(begin);
-            const unsigned inLine = (1u << length) - 1;
-            const unsigned tabs = chars.tabs & inLine;
-            if (((chars.digits | tabs) & inLine) != inLine)
-                break;
-            const std::uint8_t shape = kShapeIndex[tabs | 1u << length];
-            if (shape == kNoShape)
-                break;
-            // An absent field reads as an empty one: 0.
-            const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i *>(kFieldShuffles[shape].index));
-            // Lanes heart rate, speed, cadence, 0.
-            const __m128i values =
-                _mm_madd_epi16(_mm_maddubs_epi16(_mm_shuffle_epi8(chars.offset, shuffle), tens), hundreds);
-            if (_mm_movemask_epi8(DenseTests::inside(values, tests.drawnLow, tests.drawnHigh)) != 0xFFFF)
-                break;
-            local.count(values, tests);
-            hrPoints[r - 1] = _mm_cvtsi128_si32(values);
-            hrSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 0));
-            speedSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 2));
-            cadenceSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 4));
-            ++r;
-        }
-        counted = local;
-        point = r;
+        fastlines::DenseRun run = m_dense;
+        run.table = lines.narrowTable();
+        run.text = reinterpret_cast<const char16_t *>(lines.text().constData());
+        run.readable = textEnd;
+        run.lineCount = lines.size();
+        run.hrPoints = out.hrPoints;
+        for (int i = 0; i < kPlainChannels; ++i)
+            run.sums[i] = out.sums[i];
+        c = fastlines::takeDenseRun(run, c, point);
+        for (int z = 0; z < 3; ++z)
+            out.hrZones[z] += run.counts[z];
+        out.cadenceBands[0] += run.counts[3];
+        out.cadenceBands[2] += run.counts[4];
+        out.speedBands[0] += run.counts[5];
+        out.speedBands[2] += run.counts[6];
         return c;
     }
-#endif
 
     [[gnu::always_inline]] void completePoint(Output &out, std::int32_t r, const PointSums &sums)
     {
@@ -655,14 +511,15 @@ private:
     double m_scale[kChannelCount] = {}; // value shown per unit of a point's sum
     bool m_hasAltitude = false;
     std::vector<std::int32_t> m_altitudes; // file units, one per sample that has one
+    int m_fieldOf[kChannelCount] = {};     // column of each channel, or kAbsent
+    int m_lastField = SampleLayout::kAbsent;
+    std::int64_t m_samplesTaken = 0;       // by takeDeviceLines()
 
     ChannelLimits m_cadence;
     ChannelLimits m_speed;
     Range m_hrKept;
     Range m_zones[3];
-#if defined(__SSE2__)
-    DenseTests m_dense;
-#endif
+    fastlines::DenseRun m_dense; // the limits of the fast runs
     qsizetype m_maxPoints = 0;
     Output m_out;
 };
@@ -854,10 +711,22 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
     std::int32_t r = 1;
     std::int64_t samples = 0;
     PointSums sums;
+    // A line without an altitude keeps the last altitude read: it is a level,
+    // and 0 m would be a real reading.
+    const bool hasAltitude = settings.layout.has(Channel::Altitude);
+    std::optional<std::int32_t> lastAltitude;
     const auto take = [&](const SampleValues &v) {
         ++samples;
         builder.noteAltitude(v);
-        sums.add(v);
+        if (hasAltitude && (v.has(Channel::Altitude) || lastAltitude)) {
+            if (v.has(Channel::Altitude))
+                lastAltitude = v.altitude;
+            SampleValues level = v;
+            level.altitude = *lastAltitude;
+            sums.add(level);
+        } else {
+            sums.add(v);
+        }
         if (sums.samples == perPoint) {
             builder.completePoint(r, sums);
             ++r;
@@ -869,7 +738,10 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
     // of the line.
     const bool standardLayout = settings.layout.isStandard();
     const char16_t *textEnd = reinterpret_cast<const char16_t *>(lines.text().constData()) + lines.text().size();
+    const bool deviceLines = settings.layout.isDevice() && perPoint == 1;
     const auto fastRun = [&](qsizetype c) {
+        if (deviceLines)
+            return builder.takeDeviceLines(lines, c, r, lastAltitude);
         if (!standardLayout)
             return c;
         const qsizetype end = builder.takePlainLines(lines, c, textEnd, sums, r);
@@ -880,7 +752,7 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
     builder.finish(r - 1, settings.layout);
     result.PointCount = r - 1;
     result.ScanEndLine = std::int32_t(end);
-    result.SampleCount = samples;
+    result.SampleCount = samples + builder.samplesTaken();
     const double step = double(perPoint) * double(settings.Interval);
     for (std::size_t i = 0; i < 3; ++i) {
         result.HrZoneSeconds[i] = result.HrZoneCounts[i] * step;

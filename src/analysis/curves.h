@@ -173,7 +173,8 @@ std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t>
 
 // Every line is read, the last one included. A sample whose heart rate does not
 // convert counts with the previous sample's heart rate within its point (0 for
-// the first); missing speed or cadence fields add nothing to their sums. A
+// the first); a missing altitude counts as the last altitude read before it;
+// other missing fields add nothing to their sums. A
 // trailing group of fewer than DataPerPoint samples makes no point.
 CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings);
 // The same, filling the storage of an earlier result (which it replaces), so

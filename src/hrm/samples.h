@@ -6,13 +6,9 @@
 #include <QStringView>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <cstring>
 #include <optional>
-
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
 
 // Cutting one [HRData] sample line into its fields. Fields are separated by
 // single tabs; which field holds which channel is given by a SampleLayout.
@@ -259,142 +255,5 @@ inline SampleRead readSampleFully(QStringView line, const SampleLayout &layout, 
     return SampleReader(layout, cut).readFully(line);
 }
 } // namespace detail
-
-namespace detail {
-
-#if defined(__SSE2__)
-// The number written by the `length` (1 to 8) characters at p, each known to be
-// a digit. The characters, narrowed to bytes, are combined pairwise within one
-// 64-bit word: two digits, then four, then eight, with no branch on the length.
-inline std::uint32_t plainDigits(const char16_t *p, int length)
-{
-    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    std::uint64_t x = std::uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(chars, _mm_setzero_si128())));
-    // The digits become 0..9 with the first in the lowest byte; the shift drops
-    // the bytes past the field and puts zeros (leading digits 0) below it.
-    x = (x - 0x3030303030303030u) << (8 * (8 - length));
-    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
-    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
-    return std::uint32_t((x & 0xFFFFFFFFu) * 10000 + (x >> 32));
-}
-
-// The number written by 1 to 4 digit characters at p, combined in the 16-bit
-// lanes of one word as they stand in the text.
-inline std::uint32_t plainShortDigits(const char16_t *p, int length)
-{
-    std::uint64_t x;
-    std::memcpy(&x, p, sizeof x);
-    x = (x - 0x0030003000300030u) << (16 * (4 - length));
-    x = x * 10 + (x >> 16); // lanes 0 and 2: the two-digit halves
-    return std::uint32_t((x & 0xFFFFu) * 100 + ((x >> 32) & 0xFFFFu));
-}
-
-// The field of `size` (at most 4) digit values, one a byte, at p; 0 for an
-// empty or absent field (size 0 or less), whose four bytes are still read.
-// The bytes are combined pairwise within one 32-bit word as they stand.
-[[gnu::always_inline]] inline std::int32_t plainShortField(const unsigned char *p, int size)
-{
-    std::uint32_t x;
-    std::memcpy(&x, p, sizeof x);
-    x <<= 8 * (4 - (size > 0 ? size : 1)); // leading zeros; the bytes past the field drop out
-    x = x * 10 + (x >> 8);                  // bytes 0 and 2: the two-digit halves
-    const std::int32_t value = std::int32_t((x & 0xFFu) * 100 + ((x >> 16) & 0xFFu));
-    return size > 0 ? value : 0;
-}
-
-// The field of `size` (at most 9) digits at p; 0 for an empty or absent field.
-[[gnu::always_inline]] inline std::int32_t plainField(const char16_t *p, int size)
-{
-    if (size <= 0)
-        return 0;
-    if (size <= 4)
-        return std::int32_t(plainShortDigits(p, size));
-    if (size == 9)
-        return std::int32_t(unsigned(p[0] - u'0') * 100000000u + plainDigits(p + 1, 8));
-    return std::int32_t(plainDigits(p, size));
-}
-
-// The first sixteen characters at p narrowed to bytes, as digit values
-// (byte - '0'), with one bit a character for the digits and for the tabs.
-// Characters above 255 saturate to 0 or 255, neither a digit nor a tab.
-struct PlainChars
-{
-    __m128i offset;
-    unsigned digits;
-    unsigned tabs;
-};
-
-[[gnu::always_inline]] inline PlainChars plainChars(const char16_t *p)
-{
-    const __m128i bytes = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
-                                           _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8)));
-    const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
-    return {offset,
-            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(9)), offset))),
-            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))))};
-}
-#endif
-
-} // namespace detail
-
-// The common sample line of the standard layout: 1 to 16 characters, nothing
-// but digits and at most two tabs, no field longer than nine digits, and a tab
-// in any line of more than three characters. For such a line the result is the
-// same as readSample(line, SampleLayout(), FirstFieldCut::FirstThreeWithoutTab)
-// and the line is one of only numbers; any other line gives nothing and is left
-// to readSample. The line is classified as a whole, sixteen characters at a
-// time, so the text must be readable for 32 characters from `begin` up to
-// `readable` (the end of the text); a line closer to it also gives nothing.
-[[gnu::always_inline]] inline std::optional<SampleValues> readPlainSample(const char16_t *begin, const char16_t *end,
-                                                                          const char16_t *readable)
-{
-#if defined(__SSE2__)
-    const std::ptrdiff_t n = end - begin;
-    if (n == 0 || n > 16 || readable - begin < 32)
-        return std::nullopt;
-    const detail::PlainChars chars = detail::plainChars(begin);
-    const __m128i offset = chars.offset;
-    const unsigned digits = chars.digits;
-    unsigned tabs = chars.tabs;
-    const unsigned inLine = (1u << n) - 1;
-    if (((digits | tabs) & inLine) != inLine)
-        return std::nullopt;
-    tabs &= inLine;
-    const int length = int(n);
-    const int tab1 = tabs ? __builtin_ctz(tabs) : length;
-    const unsigned rest = tabs & (tabs - 1);
-    const int tab2 = rest ? __builtin_ctz(rest) : length;
-    if ((rest & (rest - 1)) != 0 || (tabs == 0 && length > 3))
-        return std::nullopt;
-    // A field that the line does not reach has a negative size.
-    const int size0 = tab1;
-    const int size1 = tab2 - tab1 - 1;
-    const int size2 = length - tab2 - 1;
-    const int longest = std::max(std::max(size0, size1), size2);
-    if (longest > 9)
-        return std::nullopt;
-    SampleValues v;
-    if (longest <= 4) {
-        // The usual line: each field is read from the digit values as bytes,
-        // four at a time; the bytes past the line are zeros.
-        alignas(16) unsigned char values[32];
-        _mm_store_si128(reinterpret_cast<__m128i *>(values), offset);
-        _mm_store_si128(reinterpret_cast<__m128i *>(values + 16), _mm_setzero_si128());
-        v.heartRate = detail::plainShortField(values, size0);
-        v.speed = detail::plainShortField(values + tab1 + 1, size1);
-        v.cadence = detail::plainShortField(values + tab2 + 1, size2);
-    } else {
-        v.heartRate = detail::plainField(begin, size0);
-        v.speed = detail::plainField(begin + tab1 + 1, size1);
-        v.cadence = detail::plainField(begin + tab2 + 1, size2);
-    }
-    v.flags = std::uint8_t((size0 > 0 ? SampleValues::HasHeartRate : 0) | (size1 > 0 ? SampleValues::HasSpeed : 0)
-                           | (size2 > 0 ? SampleValues::HasCadence : 0));
-    return v;
-#else
-    (void)begin, (void)end, (void)readable;
-    return std::nullopt;
-#endif
-}
 
 } // namespace zorvan

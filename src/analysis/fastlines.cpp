@@ -1,0 +1,535 @@
+#include "fastlines.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+// All vector code of the line readers lives in this file.
+#if ZORVAN_SIMD && defined(__SSE2__) && defined(__GNUC__)
+#define ZORVAN_VECTOR_FORMS 1
+#include <emmintrin.h>
+#include <tmmintrin.h>
+#endif
+
+namespace zorvan::fastlines {
+namespace {
+
+// Lines of up to 14 characters are classified by their shape: the bit set of
+// their tabs with a bit at their length.
+constexpr int kShapeBits = 15;
+
+// The sizes of the three fields of a usual own-file line from its tabs (each
+// at most four digits, at most two tabs, a tab when it is longer than three
+// characters), or nothing.
+struct Shape
+{
+    int size[3];
+    int start[3];
+};
+
+std::optional<Shape> shapeOf(unsigned tabs, int length)
+{
+    if (length <= 0 || length >= kShapeBits)
+        return std::nullopt;
+    const int tab1 = tabs ? __builtin_ctz(tabs) : length;
+    const unsigned rest = tabs & (tabs - 1);
+    const int tab2 = rest ? __builtin_ctz(rest) : length;
+    if ((rest & (rest - 1)) != 0 || (tabs == 0 && length > 3))
+        return std::nullopt;
+    Shape s{{tab1, tab2 - tab1 - 1, length - tab2 - 1}, {0, tab1 + 1, tab2 + 1}};
+    for (int k = 0; k < 3; ++k) {
+        if (s.size[k] > 4)
+            return std::nullopt;
+    }
+    return s;
+}
+
+// Digits and tabs of a line: a bit per character for each; false when the line
+// holds anything else or is longer than 32 characters.
+bool classifyPlain(const char16_t *begin, qsizetype n, unsigned &tabs)
+{
+    if (n > 32)
+        return false;
+    tabs = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = begin[i];
+        if (c == u'\t')
+            tabs |= 1u << i;
+        else if (unsigned(c) - u'0' > 9)
+            return false;
+    }
+    return true;
+}
+
+std::int32_t digitsValue(const char16_t *p, int size)
+{
+    std::int32_t v = 0;
+    for (int i = 0; i < size; ++i)
+        v = v * 10 + std::int32_t(p[i] - u'0');
+    return v;
+}
+
+// The counts and cells of one dense point; false when it is not drawn in all
+// three curves (nothing is written then).
+[[gnu::always_inline]] inline bool takeDensePoint(DenseRun &run, std::int32_t r, std::int32_t hr,
+                                                  std::int32_t speed, std::int32_t cadence)
+{
+    if (!(run.drawn[0].holds(hr) && run.drawn[1].holds(speed) && run.drawn[2].holds(cadence)))
+        return false;
+    for (int z = 0; z < 3; ++z)
+        run.counts[z] += run.zones[z].holds(hr);
+    run.counts[3] += run.cadenceBelow.holds(cadence);
+    run.counts[4] += run.cadenceAbove.holds(cadence);
+    run.counts[5] += run.speedBelow.holds(speed);
+    run.counts[6] += run.speedAbove.holds(speed);
+    run.hrPoints[r - 1] = hr;
+    run.sums[0][r - 1] = std::uint16_t(hr);
+    run.sums[1][r - 1] = std::uint16_t(speed);
+    run.sums[2][r - 1] = std::uint16_t(cadence);
+    return true;
+}
+
+#if defined(ZORVAN_VECTOR_FORMS)
+// The number written by the `length` (1 to 8) characters at p, each known to be
+// a digit. The characters, narrowed to bytes, are combined pairwise within one
+// 64-bit word: two digits, then four, then eight, with no branch on the length.
+inline std::uint32_t plainDigits(const char16_t *p, int length)
+{
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+    std::uint64_t x = std::uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(chars, _mm_setzero_si128())));
+    // The digits become 0..9 with the first in the lowest byte; the shift drops
+    // the bytes past the field and puts zeros (leading digits 0) below it.
+    x = (x - 0x3030303030303030u) << (8 * (8 - length));
+    x = (x * 10 + (x >> 8)) & 0x00FF00FF00FF00FFu;
+    x = (x * 100 + (x >> 16)) & 0x0000FFFF0000FFFFu;
+    return std::uint32_t((x & 0xFFFFFFFFu) * 10000 + (x >> 32));
+}
+
+// The number written by 1 to 4 digit characters at p, combined in the 16-bit
+// lanes of one word as they stand in the text.
+inline std::uint32_t plainShortDigits(const char16_t *p, int length)
+{
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    x = (x - 0x0030003000300030u) << (16 * (4 - length));
+    x = x * 10 + (x >> 16); // lanes 0 and 2: the two-digit halves
+    return std::uint32_t((x & 0xFFFFu) * 100 + ((x >> 32) & 0xFFFFu));
+}
+
+// The field of `size` (at most 4) digit values, one a byte, at p; 0 for an
+// empty or absent field (size 0 or less), whose four bytes are still read.
+// The bytes are combined pairwise within one 32-bit word as they stand.
+[[gnu::always_inline]] inline std::int32_t plainShortField(const unsigned char *p, int size)
+{
+    std::uint32_t x;
+    std::memcpy(&x, p, sizeof x);
+    x <<= 8 * (4 - (size > 0 ? size : 1)); // leading zeros; the bytes past the field drop out
+    x = x * 10 + (x >> 8);                  // bytes 0 and 2: the two-digit halves
+    const std::int32_t value = std::int32_t((x & 0xFFu) * 100 + ((x >> 16) & 0xFFu));
+    return size > 0 ? value : 0;
+}
+
+// The field of `size` (at most 9) digits at p; 0 for an empty or absent field.
+[[gnu::always_inline]] inline std::int32_t plainField(const char16_t *p, int size)
+{
+    if (size <= 0)
+        return 0;
+    if (size <= 4)
+        return std::int32_t(plainShortDigits(p, size));
+    if (size == 9)
+        return std::int32_t(unsigned(p[0] - u'0') * 100000000u + plainDigits(p + 1, 8));
+    return std::int32_t(plainDigits(p, size));
+}
+
+// The first sixteen characters at p narrowed to bytes, as digit values
+// (byte - '0'), with one bit a character for the digits and for the tabs.
+// Characters above 255 saturate to 0 or 255, neither a digit nor a tab.
+struct PlainChars
+{
+    __m128i offset;
+    unsigned digits;
+    unsigned tabs;
+};
+
+[[gnu::always_inline]] inline PlainChars plainChars(const char16_t *p)
+{
+    const __m128i bytes = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
+                                           _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8)));
+    const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
+    return {offset,
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(9)), offset))),
+            unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('\t'))))};
+}
+
+// Byte shuffles that gather the digits of a usual line's three fields (sizes 0
+// to 4; fields start at 0, size0 + 1 and size0 + size1 + 2) into the four
+// bytes of lanes 0, 1 and 2, the last digit in the lane's last byte and zeros
+// (shuffle index 0x80) in front; lane 3 is all zeros. Indexed by
+// (size0 × 5 + size1) × 5 + size2.
+struct alignas(16) FieldShuffle
+{
+    std::uint8_t index[16];
+};
+
+constexpr std::array<FieldShuffle, 125> makeFieldShuffles()
+{
+    std::array<FieldShuffle, 125> table{};
+    for (int s0 = 0; s0 < 5; ++s0) {
+        for (int s1 = 0; s1 < 5; ++s1) {
+            for (int s2 = 0; s2 < 5; ++s2) {
+                FieldShuffle m{};
+                for (int j = 0; j < 16; ++j)
+                    m.index[j] = 0x80;
+                const int sizes[3] = {s0, s1, s2};
+                const int starts[3] = {0, s0 + 1, s0 + s1 + 2};
+                for (int k = 0; k < 3; ++k) {
+                    for (int j = 4 - sizes[k]; j < 4; ++j)
+                        m.index[4 * k + j] = std::uint8_t(starts[k] + j - (4 - sizes[k]));
+                }
+                table[std::size_t((s0 * 5 + s1) * 5 + s2)] = m;
+            }
+        }
+    }
+    return table;
+}
+
+constexpr std::array<FieldShuffle, 125> kFieldShuffles = makeFieldShuffles();
+
+// The shape of a usual line, written as the bit set tabs | 1 << length, to
+// the index of its field shuffle; kNoShape for any other line.
+constexpr std::uint8_t kNoShape = 0xFF;
+
+constexpr std::array<std::uint8_t, 1 << kShapeBits> makeShapeIndex()
+{
+    std::array<std::uint8_t, 1 << kShapeBits> table{};
+    for (std::size_t i = 0; i < table.size(); ++i)
+        table[i] = kNoShape;
+    const auto shuffleOf = [](int s0, int s1, int s2) { return std::uint8_t((s0 * 5 + s1) * 5 + s2); };
+    for (int length = 1; length < kShapeBits; ++length) {
+        const unsigned end = 1u << length;
+        if (length <= 3)
+            table[end] = shuffleOf(length, 0, 0);
+        for (int a = 0; a < length; ++a) {
+            const int s0 = a;
+            const int s1 = length - a - 1;
+            if (s0 <= 4 && s1 <= 4)
+                table[end | 1u << a] = shuffleOf(s0, s1, 0);
+            for (int b = a + 1; b < length; ++b) {
+                const int between = b - a - 1;
+                const int last = length - b - 1;
+                if (s0 <= 4 && between <= 4 && last <= 4)
+                    table[end | 1u << a | 1u << b] = shuffleOf(s0, between, last);
+            }
+        }
+    }
+    return table;
+}
+
+constexpr std::array<std::uint8_t, 1 << kShapeBits> kShapeIndex = makeShapeIndex();
+
+bool hasSsse3()
+{
+    static const bool has = __builtin_cpu_supports("ssse3");
+    return has;
+}
+
+// The tests of one point whose three values lie in 0 .. 65535, four at a
+// time as low < value < high in 32-bit lanes.
+struct DenseTests
+{
+    // Lanes heart rate ×3, cadence: the three zones, cadence below its band.
+    __m128i countLowA, countHighA;
+    // Lanes cadence, speed ×2, none: cadence above, speed below, speed above.
+    __m128i countLowB, countHighB;
+    // Lanes heart rate, speed, cadence, none: drawn.
+    __m128i drawnLow, drawnHigh;
+
+    explicit DenseTests(const DenseRun &run)
+    {
+        const Between never{0, 0};
+        set(countLowA, countHighA, {run.zones[0], run.zones[1], run.zones[2], run.cadenceBelow});
+        set(countLowB, countHighB, {run.cadenceAbove, run.speedBelow, run.speedAbove, never});
+        set(drawnLow, drawnHigh, {run.drawn[0], run.drawn[1], run.drawn[2], Between{-1, 1}});
+    }
+    static void set(__m128i &low, __m128i &high, const Between (&lanes)[4])
+    {
+        low = _mm_set_epi32(lanes[3].low, lanes[2].low, lanes[1].low, lanes[0].low);
+        high = _mm_set_epi32(lanes[3].high, lanes[2].high, lanes[1].high, lanes[0].high);
+    }
+    // All ones in the lanes where low < value < high.
+    static __m128i inside(__m128i value, __m128i low, __m128i high)
+    {
+        return _mm_and_si128(_mm_cmpgt_epi32(value, low), _mm_cmpgt_epi32(high, value));
+    }
+};
+
+// The run with the three fields gathered into 32-bit lanes by one byte
+// shuffle and combined by two multiply-adds; the line table is walked directly.
+[[gnu::target("ssse3")]] qsizetype takeDenseRunSsse3(DenseRun &run, qsizetype c, std::int32_t &point)
+{
+    const std::uint32_t *table = run.table;
+    const char16_t *text = run.text;
+    const qsizetype n = run.lineCount;
+    const __m128i tens = _mm_set1_epi16(0x010A);      // bytes 10, 1
+    const __m128i hundreds = _mm_set1_epi32(0x10064); // words 100, 1
+    const DenseTests tests(run);
+    // Counts as negated lanes, in registers during the run.
+    __m128i a = _mm_setzero_si128();
+    __m128i b = _mm_setzero_si128();
+    std::int32_t *hrPoints = run.hrPoints;
+    std::uint16_t *hrSums = run.sums[0];
+    std::uint16_t *speedSums = run.sums[1];
+    std::uint16_t *cadenceSums = run.sums[2];
+    std::int32_t r = point;
+    for (; c < n; ++c) {
+        const char16_t *begin = text + (table[c] >> 2);
+        const std::uint32_t next = table[c + 1];
+        const std::ptrdiff_t length = text + (next >> 2) - (next & 3) - begin;
+        if (length == 0 || length >= kShapeBits || run.readable - begin < 32)
+            break;
+        const PlainChars chars = plainChars(begin);
+        const unsigned inLine = (1u << length) - 1;
+        const unsigned tabs = chars.tabs & inLine;
+        if (((chars.digits | tabs) & inLine) != inLine)
+            break;
+        const std::uint8_t shape = kShapeIndex[tabs | 1u << length];
+        if (shape == kNoShape)
+            break;
+        // An absent field reads as an empty one: 0.
+        const __m128i shuffle = _mm_load_si128(reinterpret_cast<const __m128i *>(kFieldShuffles[shape].index));
+        // Lanes heart rate, speed, cadence, 0.
+        const __m128i values =
+            _mm_madd_epi16(_mm_maddubs_epi16(_mm_shuffle_epi8(chars.offset, shuffle), tens), hundreds);
+        if (_mm_movemask_epi8(DenseTests::inside(values, tests.drawnLow, tests.drawnHigh)) != 0xFFFF)
+            break;
+        // Heart rate three times and cadence; cadence, speed twice and 0.
+        const __m128i laneA = _mm_shuffle_epi32(values, _MM_SHUFFLE(2, 0, 0, 0));
+        const __m128i laneB = _mm_shuffle_epi32(values, _MM_SHUFFLE(3, 1, 1, 2));
+        a = _mm_add_epi32(a, DenseTests::inside(laneA, tests.countLowA, tests.countHighA));
+        b = _mm_add_epi32(b, DenseTests::inside(laneB, tests.countLowB, tests.countHighB));
+        hrPoints[r - 1] = _mm_cvtsi128_si32(values);
+        hrSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 0));
+        speedSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 2));
+        cadenceSums[r - 1] = std::uint16_t(_mm_extract_epi16(values, 4));
+        ++r;
+    }
+    alignas(16) std::int32_t la[4], lb[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(la), a);
+    _mm_store_si128(reinterpret_cast<__m128i *>(lb), b);
+    run.counts[0] -= la[0];
+    run.counts[1] -= la[1];
+    run.counts[2] -= la[2];
+    run.counts[3] -= la[3];
+    run.counts[4] -= lb[0];
+    run.counts[5] -= lb[1];
+    run.counts[6] -= lb[2];
+    point = r;
+    return c;
+}
+#endif
+
+} // namespace
+
+bool vectorFormsBuilt()
+{
+#if defined(ZORVAN_VECTOR_FORMS)
+    return true;
+#else
+    return false;
+#endif
+}
+
+std::optional<SampleValues> readPlainSamplePlain(const char16_t *begin, const char16_t *end)
+{
+    const qsizetype n = end - begin;
+    unsigned tabs = 0;
+    if (n == 0 || n > 16 || !classifyPlain(begin, n, tabs))
+        return std::nullopt;
+    const int length = int(n);
+    const int tab1 = tabs ? __builtin_ctz(tabs) : length;
+    const unsigned rest = tabs & (tabs - 1);
+    const int tab2 = rest ? __builtin_ctz(rest) : length;
+    if ((rest & (rest - 1)) != 0 || (tabs == 0 && length > 3))
+        return std::nullopt;
+    // A field that the line does not reach has a negative size.
+    const int sizes[3] = {tab1, tab2 - tab1 - 1, length - tab2 - 1};
+    const int starts[3] = {0, tab1 + 1, tab2 + 1};
+    SampleValues v;
+    for (int k = 0; k < 3; ++k) {
+        if (sizes[k] > 9)
+            return std::nullopt;
+        if (sizes[k] > 0)
+            v.set(k, digitsValue(begin + starts[k], sizes[k]));
+    }
+    return v;
+}
+
+std::optional<SampleValues> readPlainSample(const char16_t *begin, const char16_t *end, const char16_t *readable)
+{
+#if defined(ZORVAN_VECTOR_FORMS)
+    const std::ptrdiff_t n = end - begin;
+    if (n == 0 || n > 16 || readable - begin < 32)
+        return std::nullopt;
+    const PlainChars chars = plainChars(begin);
+    const __m128i offset = chars.offset;
+    const unsigned digits = chars.digits;
+    unsigned tabs = chars.tabs;
+    const unsigned inLine = (1u << n) - 1;
+    if (((digits | tabs) & inLine) != inLine)
+        return std::nullopt;
+    tabs &= inLine;
+    const int length = int(n);
+    const int tab1 = tabs ? __builtin_ctz(tabs) : length;
+    const unsigned rest = tabs & (tabs - 1);
+    const int tab2 = rest ? __builtin_ctz(rest) : length;
+    if ((rest & (rest - 1)) != 0 || (tabs == 0 && length > 3))
+        return std::nullopt;
+    // A field that the line does not reach has a negative size.
+    const int size0 = tab1;
+    const int size1 = tab2 - tab1 - 1;
+    const int size2 = length - tab2 - 1;
+    const int longest = std::max(std::max(size0, size1), size2);
+    if (longest > 9)
+        return std::nullopt;
+    SampleValues v;
+    if (longest <= 4) {
+        // The usual line: each field is read from the digit values as bytes,
+        // four at a time; the bytes past the line are zeros.
+        alignas(16) unsigned char values[32];
+        _mm_store_si128(reinterpret_cast<__m128i *>(values), offset);
+        _mm_store_si128(reinterpret_cast<__m128i *>(values + 16), _mm_setzero_si128());
+        v.heartRate = plainShortField(values, size0);
+        v.speed = plainShortField(values + tab1 + 1, size1);
+        v.cadence = plainShortField(values + tab2 + 1, size2);
+    } else {
+        v.heartRate = plainField(begin, size0);
+        v.speed = plainField(begin + tab1 + 1, size1);
+        v.cadence = plainField(begin + tab2 + 1, size2);
+    }
+    v.flags = std::uint8_t((size0 > 0 ? SampleValues::HasHeartRate : 0) | (size1 > 0 ? SampleValues::HasSpeed : 0)
+                           | (size2 > 0 ? SampleValues::HasCadence : 0));
+    return v;
+#else
+    (void)readable;
+    return readPlainSamplePlain(begin, end);
+#endif
+}
+
+qsizetype takeDenseRunPlain(DenseRun &run, qsizetype c, std::int32_t &point)
+{
+    std::int32_t r = point;
+    for (; c < run.lineCount; ++c) {
+        const char16_t *begin = run.text + (run.table[c] >> 2);
+        const std::uint32_t next = run.table[c + 1];
+        const qsizetype length = run.text + (next >> 2) - (next & 3) - begin;
+        unsigned tabs = 0;
+        if (length >= kShapeBits || !classifyPlain(begin, length, tabs))
+            break;
+        const std::optional<Shape> shape = shapeOf(tabs, int(length));
+        if (!shape)
+            break;
+        std::int32_t v[3];
+        for (int k = 0; k < 3; ++k)
+            v[k] = shape->size[k] > 0 ? digitsValue(begin + shape->start[k], shape->size[k]) : 0;
+        if (!takeDensePoint(run, r, v[0], v[1], v[2]))
+            break;
+        ++r;
+    }
+    point = r;
+    return c;
+}
+
+qsizetype takeDenseRun(DenseRun &run, qsizetype c, std::int32_t &point)
+{
+#if defined(ZORVAN_VECTOR_FORMS)
+    if (hasSsse3())
+        return takeDenseRunSsse3(run, c, point);
+#endif
+    return takeDenseRunPlain(run, c, point);
+}
+
+bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastField, DeviceLine &out)
+{
+    if (begin == end)
+        return false;
+    out.has = 0;
+    int field = 0;
+    std::uint32_t value = 0;
+    int digits = 0;
+    for (const char16_t *p = begin; p != end; ++p) {
+        const unsigned d = unsigned(*p) - u'0';
+        if (d <= 9) {
+            value = value * 10 + d;
+            ++digits;
+            continue;
+        }
+        if (*p != u'\t' || digits > 9)
+            return false;
+        if (field <= lastField) {
+            out.values[field] = std::int32_t(value);
+            out.has |= unsigned(digits != 0) << field;
+        }
+        ++field;
+        value = 0;
+        digits = 0;
+    }
+    if (digits > 9)
+        return false;
+    if (field <= lastField) {
+        out.values[field] = std::int32_t(value);
+        out.has |= unsigned(digits != 0) << field;
+    }
+    return true;
+}
+
+bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *readable, int lastField,
+                    DeviceLine &out)
+{
+#if defined(ZORVAN_VECTOR_FORMS)
+    const std::ptrdiff_t n = end - begin;
+    if (n == 0 || n > 32 || readable - begin < 32)
+        return readDeviceLinePlain(begin, end, lastField, out);
+    const PlainChars low = plainChars(begin);
+    const PlainChars high = plainChars(begin + 16);
+    const unsigned inLine = n == 32 ? ~0u : (1u << n) - 1;
+    const unsigned digits = low.digits | high.digits << 16;
+    const unsigned tabs = (low.tabs | high.tabs << 16) & inLine;
+    if (((digits | tabs) & inLine) != inLine)
+        return false;
+    // The digit values as bytes, zeros past the line, for four-byte reads.
+    alignas(16) unsigned char values[48];
+    _mm_store_si128(reinterpret_cast<__m128i *>(values), low.offset);
+    _mm_store_si128(reinterpret_cast<__m128i *>(values + 16), high.offset);
+    _mm_store_si128(reinterpret_cast<__m128i *>(values + 32), _mm_setzero_si128());
+    out.has = 0;
+    unsigned rest = tabs;
+    int start = 0;
+    for (int field = 0;; ++field) {
+        const int stop = rest ? __builtin_ctz(rest) : int(n);
+        const int size = stop - start;
+        if (size > 9)
+            return false;
+        if (field <= lastField) {
+            std::int32_t v;
+            if (size <= 4) {
+                v = plainShortField(values + start, size);
+            } else {
+                v = 0;
+                for (int i = 0; i < size; ++i)
+                    v = v * 10 + values[start + i];
+            }
+            out.values[field] = v;
+            out.has |= unsigned(size > 0) << field;
+        }
+        if (!rest)
+            return true;
+        rest &= rest - 1;
+        start = stop + 1;
+    }
+#else
+    (void)readable;
+    return readDeviceLinePlain(begin, end, lastField, out);
+#endif
+}
+
+} // namespace zorvan::fastlines

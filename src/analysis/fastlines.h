@@ -1,0 +1,80 @@
+#pragma once
+
+#include "hrm/samples.h"
+
+#include <QtGlobal>
+
+#include <cstdint>
+#include <optional>
+
+// The fast readers of runs of sample lines behind BuildCurves. Each has a
+// vector form (SSE2/SSSE3, chosen at run time where the processor has it, and
+// only in a build with ZORVAN_SIMD) and a plain twin that gives the same
+// result; both are tested against each other, and a build without ZORVAN_SIMD
+// runs the plain ones. Every reader takes only lines of digits and tabs and
+// leaves any other line to SampleReader.
+//
+// Text is UTF-16; `readable` is the end of the whole text: the vector forms
+// look up to 32 characters past a line's start and leave a line closer to the
+// end to the caller.
+namespace zorvan::fastlines {
+
+// Whether this build has the vector forms (they still run only where the
+// processor has the instructions).
+bool vectorFormsBuilt();
+
+// The common own-file line of the standard layout: 1 to 16 characters, nothing
+// but digits and at most two tabs, no field longer than nine digits, and a tab
+// in any line of more than three characters. For such a line the result is the
+// same as SampleReader(SampleLayout(), FirstFieldCut::FirstThreeWithoutTab);
+// any other line gives nothing.
+std::optional<SampleValues> readPlainSample(const char16_t *begin, const char16_t *end, const char16_t *readable);
+std::optional<SampleValues> readPlainSamplePlain(const char16_t *begin, const char16_t *end);
+
+// low < value < high.
+struct Between
+{
+    std::int32_t low = 0;
+    std::int32_t high = 0;
+    bool holds(std::int32_t v) const { return low < v && v < high; }
+};
+
+// A run of usual own-file lines (at most 14 characters, at most two tabs, no
+// field over four digits), one sample a point, each point drawn in all three
+// curves: its values go straight to the curves' cells. Limits are clamped to
+// -1 .. 65536, which gives the same answers for values of up to four digits.
+struct DenseRun
+{
+    const std::uint32_t *table = nullptr; // TextLines::narrowTable()
+    const char16_t *text = nullptr;
+    const char16_t *readable = nullptr;   // end of the text
+    qsizetype lineCount = 0;
+    Between zones[3];
+    Between cadenceBelow, cadenceAbove, speedBelow, speedAbove;
+    Between drawn[3]; // heart rate, speed, cadence
+    std::int32_t *hrPoints = nullptr;     // point r goes to hrPoints[r - 1]
+    std::uint16_t *sums[3] = {};          // heart rate, speed, cadence; point r to cell r - 1
+    // Points counted so far: zones 1, 2, 3, cadence below, above, speed below, above.
+    std::int32_t counts[7] = {};
+};
+
+// Takes the lines of such a run from line c on and returns the first line it
+// did not take; point is the number of the next point.
+qsizetype takeDenseRun(DenseRun &run, qsizetype c, std::int32_t &point);
+qsizetype takeDenseRunPlain(DenseRun &run, qsizetype c, std::int32_t &point);
+
+// The fields of a device line of digits and tabs, up to field `lastField`
+// (below SampleLayout::kMaxColumns): each field's value and a bit for each
+// field that holds digits; fields past the line's end have no bit. False for
+// an empty line, a field of more than nine digits, or any other character,
+// in the fields read or after them.
+struct DeviceLine
+{
+    std::int32_t values[SampleLayout::kMaxColumns];
+    unsigned has = 0;
+};
+bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *readable, int lastField,
+                    DeviceLine &out);
+bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastField, DeviceLine &out);
+
+} // namespace zorvan::fastlines

@@ -1,0 +1,272 @@
+// Small recordings shaped like the files heart-rate monitors write, with the
+// figures worked out by hand.
+#include "analysis/curves.h"
+#include "analysis/selection.h"
+#include "analysis/splits.h"
+#include "analysis/zonetext.h"
+#include "hrm/header.h"
+
+#include <gtest/gtest.h>
+
+#include <QStringList>
+
+#include <cmath>
+
+namespace zorvan {
+namespace {
+
+constexpr double kNone = NAN; // no curve point, no average
+
+// A device recording: [Params] with the keys, optional lap rows, then the samples.
+TextLines deviceText(const QStringList &keys, const QStringList &samples, const QStringList &laps = {})
+{
+    QStringList lines{u"[Params]"_qs};
+    lines += keys;
+    lines << u"[Note]"_qs << u"ride"_qs;
+    if (!laps.isEmpty())
+        lines << u"[IntTimes]"_qs << laps << u"[IntNotes]"_qs;
+    lines << u"[HRData]"_qs;
+    lines += samples;
+    return TextLines(lines.join(u"\r\n"));
+}
+
+struct Built
+{
+    RecordingHeader header;
+    CurveResult curves;
+    SelectionValues all;
+};
+
+Built build(const TextLines &text, std::int32_t perPoint = 1, std::int32_t lower1 = 0, std::int32_t upper1 = 0)
+{
+    Built b;
+    b.header = readHeader(text);
+    CurveSettings s;
+    s.layout = b.header.layout;
+    s.Interval = b.header.Interval;
+    s.DataPerPoint = perPoint;
+    s.Lower1 = lower1;
+    s.Upper1 = upper1;
+    b.curves = BuildCurves(text, s);
+    SelectionInput in;
+    in.SampleStartLine = b.curves.SampleStartLine.value_or(0);
+    in.ScanEndLine = b.curves.ScanEndLine;
+    in.Interval = b.header.Interval;
+    in.layout = b.header.layout;
+    in.bottomMin = -1;
+    in.bottomMax = 1;
+    b.all = averageSelection(text, in);
+    // The table of prefix sums gives the same.
+    const SampleTable table(text, in.SampleStartLine, in.ScanEndLine, in.limits, in.layout);
+    const SelectionValues t = table.average(in.Interval, 0, in.bottomMin, in.bottomMax);
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        EXPECT_EQ(t.value(Channel(ch)), b.all.value(Channel(ch))) << "channel " << ch;
+    return b;
+}
+
+struct FixtureCase
+{
+    const char *name;
+    QStringList keys;
+    QStringList samples;
+    std::int32_t points;
+    double seconds;                    // of all points
+    double firstX;                     // seconds of the first point
+    std::array<double, kChannelCount> first; // first point of each curve (kNone: no curve)
+    std::array<double, kChannelCount> average; // selection average (kNone: no value)
+};
+
+class DeviceFixtureTest : public testing::TestWithParam<FixtureCase>
+{
+};
+
+void expectValue(double got, bool present, double want, const char *what, int ch)
+{
+    EXPECT_EQ(present, !std::isnan(want)) << what << " " << ch;
+    if (present && !std::isnan(want))
+        EXPECT_NEAR(got, want, 1e-4) << what << " " << ch;
+}
+
+TEST_P(DeviceFixtureTest, ReadsEachChannelInItsUnit)
+{
+    const FixtureCase &c = GetParam();
+    const Built b = build(deviceText(c.keys, c.samples));
+    const CurveResult &r = b.curves;
+    EXPECT_EQ(r.PointCount, c.points);
+    EXPECT_EQ(r.hasSamples(), c.points > 0);
+    EXPECT_DOUBLE_EQ(r.totalSeconds, c.seconds);
+    if (!r.heartRate.isEmpty())
+        EXPECT_NEAR(r.heartRate.x(0) * 86400.0, c.firstX, 1e-6);
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const Curve &curve = r.curve(Channel(ch));
+        expectValue(curve.isEmpty() ? 0.0 : curve.y(0), !curve.isEmpty(), c.first[std::size_t(ch)], "curve", ch);
+        const auto &avg = b.all.value(Channel(ch));
+        expectValue(avg.value_or(0.0), avg.has_value(), c.average[std::size_t(ch)], "average", ch);
+        // A channel the file lacks has no curve and no average.
+        if (!r.hasChannel(Channel(ch))) {
+            EXPECT_TRUE(curve.isEmpty()) << ch;
+            EXPECT_FALSE(avg.has_value()) << ch;
+        }
+    }
+}
+
+const QString v106 = u"Version=106"_qs;
+
+INSTANTIATE_TEST_SUITE_P(
+    Recordings, DeviceFixtureTest,
+    testing::Values(
+        // Heart rate, speed, cadence, altitude, power and balance; one second apart.
+        FixtureCase{"EveryChannel",
+                    {v106, u"SMode=111111000"_qs, u"Interval=1"_qs},
+                    {u"100\t250\t80\t120\t200\t50"_qs, u"110\t270\t90\t124\t220\t51"_qs,
+                     u"120\t290\t100\t122\t240\t49"_qs},
+                    3, 3, 1, {100, 25, 80, 120, 200}, {110, 27, 90, 122, 220}},
+        // Tenths of a mph and feet: 10 mph = 16.09344 km/h, 1000 ft = 304.8 m.
+        FixtureCase{"UsUnits",
+                    {v106, u"SMode=101000010"_qs, u"Interval=5"_qs},
+                    {u"100\t100\t1000"_qs, u"100\t200\t1010"_qs},
+                    2, 10, 5, {100, 16.09344, kNone, 304.8, kNone}, {100, 24.14016, kNone, 306.324, kNone}},
+        // Mode of Version 105: speed, then altitude (first character 1).
+        FixtureCase{"Version105Mode",
+                    {u"Version=105"_qs, u"Mode=110"_qs, u"Interval=15"_qs},
+                    {u"120\t300\t450"_qs},
+                    1, 15, 15, {120, 30, kNone, 450, kNone}, {120, 30, kNone, 450, kNone}},
+        // Interval 1 is one second, not sixty.
+        FixtureCase{"IntervalOne", {v106, u"SMode=000000000"_qs, u"Interval=1"_qs}, {u"100"_qs, u"110"_qs}, 2, 2, 1,
+                    {100, kNone, kNone, kNone, kNone}, {105, kNone, kNone, kNone, kNone}},
+        // Blank lines between and after the samples are no samples.
+        FixtureCase{"BlankLines",
+                    {v106, u"SMode=100000000"_qs, u"Interval=1"_qs},
+                    {u"100\t200"_qs, u""_qs, u"   "_qs, u"120\t220"_qs, u""_qs, u""_qs},
+                    2, 2, 1, {100, 20, kNone, kNone, kNone}, {110, 21, kNone, kNone, kNone}},
+        // Values the monitor could not measure are left out of the averages;
+        // the curve keeps the last altitude (the cadence 0 is not drawn).
+        FixtureCase{"UnreadableFields",
+                    {v106, u"SMode=011000000"_qs, u"Interval=2"_qs},
+                    {u"100\tx\t500"_qs, u"100\t90\t"_qs},
+                    2, 4, 2, {100, kNone, 90, 500, kNone}, {100, kNone, 90, 500, kNone}},
+        FixtureCase{"NoSamples", {v106, u"SMode=111000000"_qs}, {}, 0, 0, 0, {kNone, kNone, kNone, kNone, kNone},
+                    {kNone, kNone, kNone, kNone, kNone}}),
+    [](const testing::TestParamInfo<FixtureCase> &info) { return std::string(info.param.name); });
+
+TEST(DeviceFixtures, OwnFilesReadAsBefore)
+{
+    // No Version: Interval 1 is sixty seconds, the three fixed columns.
+    const Built b = build(TextLines(u"[Params]\r\nInterval=1\r\n[HRData]\r\n100\t250\t80\t120\r\n110\t270\t90"_qs));
+    EXPECT_EQ(b.curves.channels, SampleValues::HasHeartRate | SampleValues::HasSpeed | SampleValues::HasCadence);
+    EXPECT_DOUBLE_EQ(b.curves.totalSeconds, 120);
+    EXPECT_FALSE(b.curves.altitudeSummary.has_value());
+    EXPECT_FALSE(b.all.altitude.has_value());
+    EXPECT_DOUBLE_EQ(b.all.cadence.value_or(0), 85);
+}
+
+TEST(DeviceFixtures, AltitudeRiseAndDescentAfterSmoothing)
+{
+    // Twenty samples climbing a metre each, then a one-metre jitter, then down ten metres.
+    QStringList samples;
+    for (int i = 0; i < 20; ++i)
+        samples << u"120\t"_qs + QString::number(100 + i);
+    for (int i = 0; i < 10; ++i)
+        samples << u"120\t"_qs + QString::number(i % 2 ? 120 : 119);
+    for (int i = 0; i < 10; ++i)
+        samples << u"120\t"_qs + QString::number(118 - i);
+    const Built b = build(deviceText({v106, u"SMode=001000000"_qs}, samples));
+    ASSERT_TRUE(b.curves.altitudeSummary.has_value());
+    const AltitudeSummary &a = *b.curves.altitudeSummary;
+    EXPECT_EQ(a.lowest, 100);
+    EXPECT_EQ(a.highest, 120);
+    // The raw steps would add 5 m of jitter each way; the five-sample average
+    // keeps the climb of about 19 m and the descent of about 10 m.
+    EXPECT_NEAR(a.rise, 19.2, 0.5);
+    EXPECT_NEAR(a.descent, 10.2, 0.5);
+    EXPECT_LT(a.rise, 19 + 5);
+
+    // In feet, the same figures times 0.3048.
+    const Built feet = build(deviceText({v106, u"SMode=001000010"_qs}, samples));
+    EXPECT_NEAR(feet.curves.altitudeSummary->rise, a.rise * 0.3048, 1e-9);
+    EXPECT_NEAR(feet.curves.altitudeSummary->highest, 120 * 0.3048, 1e-9);
+}
+
+TEST(DeviceFixtures, BeatToBeatSamples)
+{
+    // Intervals 600, 750 and 500 ms after a start delay of 500 ms; 0 and -5 are no beats.
+    const TextLines text = deviceText({v106, u"SMode=000000000"_qs, u"Interval=238"_qs, u"StartDelay=500"_qs},
+                                      {u"600"_qs, u"0"_qs, u"750"_qs, u"-5"_qs, u""_qs, u"500"_qs});
+    const Built b = build(text, 1, 90, 130);
+    const CurveResult &r = b.curves;
+    EXPECT_EQ(r.beats.rrIntervalsMs, (std::vector<double>{600, 750, 500}));
+    EXPECT_EQ(r.beats.beatTimes, (std::vector<double>{1.1, 1.85, 2.35}));
+    EXPECT_EQ(r.PointCount, 3);
+    EXPECT_EQ(r.SampleCount, 3);
+    // Heart rates 100, 80 and 120; 80 is not above the dismiss limit 80.
+    ASSERT_EQ(r.heartRate.size(), 2);
+    EXPECT_FLOAT_EQ(float(r.heartRate.y(0)), 100.0f);
+    EXPECT_FLOAT_EQ(float(r.heartRate.y(1)), 120.0f);
+    EXPECT_NEAR(r.heartRate.x(0) * 86400.0, 1.1, 1e-9);
+    EXPECT_NEAR(r.heartRate.x(1) * 86400.0, 2.35, 1e-9);
+    EXPECT_EQ(r.heartRate.pointNumber(1), 3);
+    // Zone 1 (90-130) holds the beats of 600 and 500 ms: 1.1 s of 1.85 s.
+    EXPECT_EQ(r.HrZoneCounts[0], 2);
+    EXPECT_DOUBLE_EQ(r.HrZoneSeconds[0], 1.1);
+    EXPECT_DOUBLE_EQ(r.totalSeconds, 1.85);
+    EXPECT_TRUE(r.timedPoints);
+    EXPECT_EQ(ZoneShareText(Seconds{r.HrZoneSeconds[0]}, Seconds{r.totalSeconds}), u"(59%)");
+    // The selection takes every beat from 80 up: (100 + 80 + 120) / 3.
+    EXPECT_DOUBLE_EQ(b.all.heartRate.value_or(0), 100);
+
+    // Only the beats strictly inside the visible stretch: 1.1 s < t < 2.35 s.
+    SelectionInput in;
+    in.SampleStartLine = *r.SampleStartLine;
+    in.ScanEndLine = r.ScanEndLine;
+    in.layout = b.header.layout;
+    in.bottomMin = 1.1 / 86400.0;
+    in.bottomMax = 2.35 / 86400.0;
+    EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate.value_or(0), 80);
+
+    // Two beats a point: the mean of their heart rates at the time of the second.
+    const Built pairs = build(text, 2, 0, 200);
+    ASSERT_EQ(pairs.curves.PointCount, 1);
+    EXPECT_FLOAT_EQ(float(pairs.curves.heartRate.y(0)), 90.0f);
+    EXPECT_NEAR(pairs.curves.heartRate.x(0) * 86400.0, 1.85, 1e-9);
+    EXPECT_DOUBLE_EQ(pairs.curves.HrZoneSeconds[0], 1.35);
+}
+
+TEST(DeviceFixtures, LapDistancesComeFromTheSpeed)
+{
+    // 36 km/h for ten seconds a sample: 0.1 km a sample, 0.3 km a lap of 30 s.
+    const QStringList samples{u"100\t360"_qs, u"100\t360"_qs, u"100\t360"_qs,
+                              u"100\t720"_qs, u"100\t720"_qs, u"100\t720"_qs};
+    const QStringList fiveRows{u"0:00:30.0\t100\t90\t100\t110"_qs, u"0\t0\t0\t0\t0\t0"_qs,
+                               u"0:00:45\t0\t0\t0\t5"_qs, // not a lap of its own
+                               u"0\t0\t0\t0\t0\t0"_qs, u"0\t0\t0\t0\t0\t0"_qs,
+                               u"0:01:00.0\t100\t90\t100\t110"_qs, u"0\t0\t0\t0\t0\t0"_qs,
+                               u"0\t0\t0\t0\t99"_qs, u"0\t0\t0\t0\t0\t0"_qs, u"0\t0\t0\t0\t0\t0"_qs};
+    const QStringList keys{v106, u"SMode=100000000"_qs, u"Interval=10"_qs};
+    const QLocale c = QLocale::c();
+    const SplitResult s = ReadSplits(deviceText(keys, samples, fiveRows), readHeader(deviceText(keys, {})).layout, c);
+    ASSERT_EQ(s.rows.size(), 2u);
+    EXPECT_EQ(s.rows[0].lapKmText, u"00.3");
+    EXPECT_EQ(s.rows[1].lapKmText, u"00.6");
+    EXPECT_DOUBLE_EQ(s.totalKm, 0.9);
+    EXPECT_DOUBLE_EQ(s.rows[1].splitSpeed, 72.0);
+
+    // Version 105: three rows a lap.
+    const QStringList threeRows{u"0:00:30.0\t100\t90\t100\t110"_qs, u"0\t0\t0"_qs, u"0:00:40\t0"_qs,
+                                u"0:01:00.0\t100\t90\t100\t110"_qs, u"0\t0\t0"_qs, u"0\t0"_qs};
+    const QStringList oldKeys{u"Version=105"_qs, u"Mode=310"_qs, u"Interval=10"_qs};
+    const SplitResult old = ReadSplits(deviceText(oldKeys, samples, threeRows),
+                                       readHeader(deviceText(oldKeys, {})).layout, c);
+    ASSERT_EQ(old.rows.size(), 2u);
+    EXPECT_EQ(old.rows[0].lapKmText, u"00.3");
+
+    // Without a speed column the distance stays empty.
+    const QStringList noSpeed{v106, u"SMode=000000000"_qs, u"Interval=10"_qs};
+    const SplitResult empty = ReadSplits(deviceText(noSpeed, {u"100"_qs}, fiveRows),
+                                         readHeader(deviceText(noSpeed, {})).layout, c);
+    ASSERT_EQ(empty.rows.size(), 2u);
+    EXPECT_FALSE(empty.rows[0].distanceComplete);
+    EXPECT_FALSE(empty.averageSpeed.has_value());
+}
+
+} // namespace
+} // namespace zorvan

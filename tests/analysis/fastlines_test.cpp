@@ -1,0 +1,225 @@
+// The fast readers of sample lines: the vector forms and their plain twins
+// give the same results, and both agree with SampleReader.
+#include "analysis/fastlines.h"
+#include "format/textlines.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace zorvan {
+namespace {
+
+constexpr auto kCurves = FirstFieldCut::FirstThreeWithoutTab;
+
+void expectSameValues(const std::optional<SampleValues> &a, const std::optional<SampleValues> &b,
+                      const std::string &shown)
+{
+    ASSERT_EQ(a.has_value(), b.has_value()) << shown;
+    if (!a)
+        return;
+    ASSERT_EQ(a->flags, b->flags) << shown;
+    ASSERT_EQ(a->heartRate, b->heartRate) << shown;
+    ASSERT_EQ(a->speed, b->speed) << shown;
+    ASSERT_EQ(a->cadence, b->cadence) << shown;
+}
+
+TEST(ReadPlainSample, AgreesWithReadSampleOnEveryLineItTakes)
+{
+    std::mt19937 rng(5);
+    const char16_t pieces[] = {u'0', u'3', u'7', u'9', u'\t', u'\t', u' ', u'x', u'\u0139', u'\u3039'};
+    int taken = 0;
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = int(rng() % 19);
+        for (int i = 0; i < length; ++i)
+            text += QChar(rng() % 5 ? pieces[rng() % 6] : pieces[rng() % std::size(pieces)]);
+        const qsizetype size = text.size();
+        text += QString(32, u'5'); // the text goes on past the line
+        const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+        const auto plain = fastlines::readPlainSample(begin, begin + size, begin + text.size());
+        if (!plain)
+            continue;
+        ++taken;
+        const SampleRead v = readSample(QStringView(begin, size), SampleLayout(), kCurves);
+        const std::string shown = text.left(size).toStdString();
+        ASSERT_TRUE(v.onlyNumbers) << shown;
+        ASSERT_EQ(plain->flags, v.flags) << shown;
+        ASSERT_EQ(plain->heartRate, v.heartRate) << shown;
+        ASSERT_EQ(plain->speed, v.speed) << shown;
+        ASSERT_EQ(plain->cadence, v.cadence) << shown;
+    }
+    EXPECT_GT(taken, 1000);
+}
+
+struct PlainCase
+{
+    const char *name;
+    const char16_t *line;
+    bool taken;
+};
+
+class ReadPlainSampleTest : public testing::TestWithParam<PlainCase>
+{
+};
+
+TEST_P(ReadPlainSampleTest, TakesOnlyPlainLines)
+{
+    const PlainCase &c = GetParam();
+    const QString line = QString::fromUtf16(c.line);
+    const QString text = line + QString(32, u'1');
+    const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+    const auto plain = fastlines::readPlainSample(begin, begin + line.size(), begin + text.size());
+    ASSERT_EQ(plain.has_value(), c.taken);
+    if (plain) {
+        const SampleValues v = readSample(line, SampleLayout(), kCurves);
+        EXPECT_EQ(plain->flags, v.flags);
+        EXPECT_EQ(plain->heartRate, v.heartRate);
+        EXPECT_EQ(plain->speed, v.speed);
+        EXPECT_EQ(plain->cadence, v.cadence);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, ReadPlainSampleTest,
+    testing::Values(PlainCase{"ThreeFields", u"120\t250\t87", true}, PlainCase{"Empty", u"", false},
+                    PlainCase{"ShortWithoutTab", u"95", true}, PlainCase{"EmptyFields", u"\t\t", true},
+                    PlainCase{"NineDigits", u"123456789\t1\t2", true},
+                    PlainCase{"FiveAndSevenDigits", u"12345\t1234567\t8", true},
+                    PlainCase{"EightDigits", u"12345678\t1", true},
+                    PlainCase{"TenDigits", u"1234567890\t1", false},
+                    PlainCase{"FourthField", u"120\t250\t87\t0", false},
+                    PlainCase{"FourDigitsWithoutTab", u"1234", false},
+                    PlainCase{"Blank", u" 120\t250", false}, PlainCase{"Sign", u"-5\t1", false},
+                    PlainCase{"LongerThanSixteen", u"1\t1234567\t12345678", false},
+                    PlainCase{"WideCharacter", u"12\u0131", false}),
+    [](const testing::TestParamInfo<PlainCase> &info) { return std::string(info.param.name); });
+
+TEST(ReadPlainSample, LeavesLinesNearTheEndOfTheTextAlone)
+{
+    const QString text = u"120\t250\t87"_qs;
+    const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+    EXPECT_FALSE(fastlines::readPlainSample(begin, begin + text.size(), begin + text.size()));
+}
+
+TEST(ReadPlainSample, PlainTwinTakesTheSameLines)
+{
+    std::mt19937 rng(17);
+    const char16_t pieces[] = {u'0', u'4', u'9', u'\t', u'\t', u' ', u'\u0139'};
+    for (int round = 0; round < 20000; ++round) {
+        QString text;
+        const int length = int(rng() % 19);
+        for (int i = 0; i < length; ++i)
+            text += QChar(rng() % 6 ? pieces[rng() % 5] : pieces[rng() % std::size(pieces)]);
+        const qsizetype size = text.size();
+        text += QString(32, u'5');
+        const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+        ASSERT_NO_FATAL_FAILURE(expectSameValues(fastlines::readPlainSample(begin, begin + size, begin + text.size()),
+                                                 fastlines::readPlainSamplePlain(begin, begin + size),
+                                                 text.left(size).toStdString()));
+    }
+}
+
+// A text of sample lines, mostly usual ones, cut into lines.
+TextLines randomLines(std::mt19937 &rng, int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i) {
+        if (rng() % 40 == 0) {
+            lines << (rng() % 2 ? u"12345\t1"_qs : u""_qs);
+            continue;
+        }
+        QString line = QString::number(rng() % (rng() % 50 ? 260 : 10000));
+        if (rng() % 10)
+            line += u'\t' + QString::number(rng() % 900);
+        if (rng() % 10)
+            line += u'\t' + QString::number(rng() % 200);
+        lines << line;
+    }
+    // A last line that no run takes, long enough that the vector form may
+    // look past every sample line.
+    lines << QString(40, u'x');
+    return TextLines(lines.join(u"\r\n"));
+}
+
+TEST(DenseRun, PlainTwinGivesTheSameCellsAndCounts)
+{
+    std::mt19937 rng(3);
+    for (int round = 0; round < 200; ++round) {
+        const TextLines lines = randomLines(rng, int(rng() % 300));
+        const auto limits = [&] {
+            fastlines::Between b{int(rng() % 300) - 20, int(rng() % 900)};
+            return b;
+        };
+        fastlines::DenseRun setup;
+        setup.table = lines.narrowTable();
+        setup.text = reinterpret_cast<const char16_t *>(lines.text().constData());
+        setup.readable = setup.text + lines.text().size();
+        setup.lineCount = lines.size();
+        for (auto &z : setup.zones)
+            z = limits();
+        setup.cadenceBelow = limits(), setup.cadenceAbove = limits();
+        setup.speedBelow = limits(), setup.speedAbove = limits();
+        setup.drawn[0] = {-1, 65536}, setup.drawn[1] = limits(), setup.drawn[2] = {-1, 65536};
+        const std::size_t n = std::size_t(lines.size()) + 1;
+        std::vector<std::int32_t> hrA(n, -7), hrB(n, -7);
+        std::vector<std::uint16_t> sumsA(3 * n, 7), sumsB(3 * n, 7);
+        fastlines::DenseRun a = setup, b = setup;
+        a.hrPoints = hrA.data(), b.hrPoints = hrB.data();
+        for (int k = 0; k < 3; ++k) {
+            a.sums[k] = sumsA.data() + std::size_t(k) * n;
+            b.sums[k] = sumsB.data() + std::size_t(k) * n;
+        }
+        // Runs from every line a run may start at, as the builder would.
+        std::int32_t pointA = 1, pointB = 1;
+        for (qsizetype c = 0; c < lines.size(); ++c) {
+            const qsizetype endA = fastlines::takeDenseRun(a, c, pointA);
+            const qsizetype endB = fastlines::takeDenseRunPlain(b, c, pointB);
+            ASSERT_EQ(endA, endB) << c;
+            c = endA;
+        }
+        ASSERT_EQ(pointA, pointB);
+        ASSERT_EQ(hrA, hrB);
+        ASSERT_EQ(sumsA, sumsB);
+        for (int k = 0; k < 7; ++k)
+            ASSERT_EQ(a.counts[k], b.counts[k]) << k;
+    }
+}
+
+TEST(DeviceLine, PlainTwinAndSampleReaderAgree)
+{
+    std::mt19937 rng(8);
+    SampleLayout layout;
+    layout.kind = RecordingKind::Device;
+    layout.fields = {0, 1, 2, 3, 4};
+    const SampleReader reader(layout);
+    const char16_t pieces[] = {u'0', u'2', u'8', u'9', u'\t', u'\t', u' ', u'-', u'\u0139'};
+    for (int round = 0; round < 30000; ++round) {
+        QString text;
+        const int length = int(rng() % 40);
+        for (int i = 0; i < length; ++i)
+            text += QChar(rng() % 8 ? pieces[rng() % 6] : pieces[rng() % std::size(pieces)]);
+        const qsizetype size = text.size();
+        text += QString(48, u'5');
+        const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+        const std::string shown = text.left(size).toStdString();
+        fastlines::DeviceLine fast, plain;
+        const bool a = fastlines::readDeviceLine(begin, begin + size, begin + text.size(), 4, fast);
+        const bool b = fastlines::readDeviceLinePlain(begin, begin + size, 4, plain);
+        ASSERT_EQ(a, b) << shown;
+        if (!a)
+            continue;
+        ASSERT_EQ(fast.has, plain.has) << shown;
+        const SampleRead v = reader.read(QStringView(begin, size));
+        for (int f = 0; f <= 4; ++f) {
+            ASSERT_EQ(bool((plain.has >> f) & 1), v.has(Channel(f))) << shown;
+            if ((plain.has >> f) & 1) {
+                ASSERT_EQ(fast.values[f], plain.values[f]) << shown;
+                ASSERT_EQ(plain.values[f], v.value(f)) << shown;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zorvan
