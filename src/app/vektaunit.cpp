@@ -359,6 +359,11 @@ void TVektaForm::linkLanguage()
         m_language->setTextSetter(QLatin1String(key), [this, index = index](const QString &text) {
             ui->Chart1->series(index).setTitle(text);
         });
+    // The chart repeats the info panel's line that the file holds no samples.
+    m_language->setTextSetter(QStringLiteral("Chart1.Notice"), [this](const QString &text) {
+        if (!ui->Chart1->notice().isEmpty())
+            ui->Chart1->setNotice(text);
+    });
     m_language->setTextSetter(QStringLiteral("Series11.Title"), [this](const QString &text) {
         ui->Chart3->series(MainSeries::Series11).setTitle(text);
     });

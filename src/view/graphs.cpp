@@ -161,8 +161,11 @@ bool hasAnyText(const TextLines &lines)
 // The altitude rise and descent of the file, or that it holds no samples.
 void writeRecordingSummary(const ViewControls &c, const CurveResult &result, const TextLines &lines)
 {
-    if (c.Label93)
-        c.Label93->setVisible(!result.hasSamples() && hasAnyText(lines));
+    const bool noSamples = !result.hasSamples() && hasAnyText(lines);
+    if (c.Label93) {
+        c.Label93->setVisible(noSamples);
+        c.Chart1->setNotice(noSamples ? c.Label93->text() : QString());
+    }
     if (!c.Label90)
         return;
     if (!result.altitudeSummary || !result.hasSamples()) {

@@ -144,6 +144,7 @@ TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
     const QLabel *message = find<QLabel>("Label93");
     EXPECT_FALSE(message->isHidden());
     EXPECT_EQ(message->text(), QStringLiteral("This file holds no samples."));
+    EXPECT_EQ(chart("Chart1")->notice(), message->text()) << "over the empty chart too";
     EXPECT_EQ(text("Label90"), QString());
     // Nothing to average and no curve to choose.
     for (const char *field : {"Label31", "Label89", "Label58", "Label91", "Label92"})
@@ -155,9 +156,11 @@ TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
     EXPECT_TRUE(editor.contains(QStringLiteral("[HRData]")));
     window->LanguageExecute(find<QAction>("Dansk1"));
     EXPECT_EQ(message->text(), QStringLiteral("Filen indeholder ingen målinger."));
+    EXPECT_EQ(chart("Chart1")->notice(), message->text());
 
     openThroughDialog(writeFile("ride.hrm", deviceRide()));
     EXPECT_TRUE(message->isHidden());
+    EXPECT_EQ(chart("Chart1")->notice(), QString());
     EXPECT_EQ(text("Label90"), QStringLiteral("Stigning: 20 m  Fald: 10 m"));
 }
 
@@ -177,13 +180,17 @@ TEST_F(WindowTest, AltitudeAndPowerTakeTheirColoursAndScales)
     ASSERT_TRUE(main.ownScaleRange(Series14));
     EXPECT_EQ(main.ownScaleRange(Series14)->minimum, 50);
     EXPECT_EQ(main.ownScaleRange(Series14)->maximum, 150);
-    EXPECT_EQ(main.ownScaleRange(Series15)->maximum, 340) << "automatic: the highest power";
+    // Automatic: the powers of 200 to 340 W with some room.
+    EXPECT_LT(main.ownScaleRange(Series15)->minimum, 200);
+    EXPECT_GT(main.ownScaleRange(Series15)->maximum, 340);
+    EXPECT_LT(main.ownScaleRange(Series15)->maximum, 360);
     EXPECT_TRUE(find<QSpinBox>("SpinEdit19")->isEnabled());
     EXPECT_FALSE(find<QSpinBox>("SpinEdit21")->isEnabled()) << "the power scale is automatic";
 
-    // A scale whose top is not above its bottom is automatic.
+    // A scale whose top is not above its bottom is automatic: 100 to 120 m, and some room.
     find<QSpinBox>("SpinEdit20")->setValue(40);
-    EXPECT_EQ(main.ownScaleRange(Series14)->maximum, 120);
+    EXPECT_LT(main.ownScaleRange(Series14)->minimum, 100);
+    EXPECT_GT(main.ownScaleRange(Series14)->maximum, 120);
 }
 
 TEST(AltitudeAndPowerPreferences, ComeBackThroughTheIniFile)
