@@ -7,6 +7,7 @@
 #include "view/mainchart.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -112,6 +113,13 @@ void enableCurveBoxes(const ViewControls &c, const std::array<bool, 5> &present)
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!boxes[i])
             continue;
+        // The curve colour is the box's text colour in every state; a disabled box
+        // shows the usual grey instead, so that it reads as unavailable.
+        QPalette palette = boxes[i]->palette();
+        const QPalette standard = QApplication::palette(boxes[i]);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+            palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+        boxes[i]->setPalette(palette);
         boxes[i]->setEnabled(present[i]);
         CheckBox1Click(c, boxes[i]);
     }

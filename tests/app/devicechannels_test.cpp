@@ -86,8 +86,13 @@ TEST_F(WindowTest, AbsentCurvesAreHiddenWhileTheirChoiceIsKeptAndSaved)
     openThroughDialog(writeFile("hr.hrm", deviceHeartRateOnly()));
     const Chart &main = chart("Chart1")->chart();
     for (const char *name : {"CheckBox5", "CheckBox13"}) {
-        EXPECT_FALSE(find<QCheckBox>(name)->isEnabled()) << name;
-        EXPECT_TRUE(find<QCheckBox>(name)->isChecked()) << name;
+        const QCheckBox *box = find<QCheckBox>(name);
+        EXPECT_FALSE(box->isEnabled()) << name;
+        EXPECT_TRUE(box->isChecked()) << name;
+        // Greyed, not in the curve's colour, so that it reads as unavailable.
+        EXPECT_NE(box->palette().color(QPalette::Disabled, QPalette::WindowText),
+                  box->palette().color(QPalette::Active, QPalette::WindowText))
+            << name;
     }
     EXPECT_FALSE(main.series(Series9).isActive());
     EXPECT_FALSE(main.series(Series14).isActive());
