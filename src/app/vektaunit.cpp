@@ -636,7 +636,7 @@ void TVektaForm::RebuildGraphs()
 
 void TVektaForm::FillSplitTimes()
 {
-    zorvan::FillSplitTimes(m_viewControls, editorLines(*ui->Memo1));
+    zorvan::FillSplitTimes(m_viewControls, editorLines(*ui->Memo1), m_recording.layout);
 }
 
 void TVektaForm::ShowSelectionValues()

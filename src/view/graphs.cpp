@@ -298,7 +298,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     for (int index = 0; index < chart.seriesCount(); ++index)
         chart.series(index).clear();
     c.Chart2->series(Series5).clear();
-    FillSplitTimes(c, lines);
+    FillSplitTimes(c, lines, r.layout);
 
     r.ClockOffset = c.SpeedButton9->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
     CurveResult result = BuildCurves(lines, curveSettingsFrom(c, r, DataPerPoint));

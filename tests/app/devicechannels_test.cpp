@@ -127,6 +127,18 @@ TEST_F(WindowTest, AbsentChannelsLeaveTheirBandsEmpty)
     EXPECT_FALSE(text("Label19").isEmpty()) << "the heart-rate zones are there";
 }
 
+TEST_F(WindowTest, DeviceLapsTakeTheirDistanceFromTheSpeeds)
+{
+    openThroughDialog(writeFile("lap.hrm", deviceLap()));
+    const QStringList laps = find<QPlainTextEdit>("Memo3")->toPlainText().split(u'\n');
+    ASSERT_EQ(laps.size(), 1) << laps.join(u'|').toStdString();
+    const QStringList columns = laps.front().split(u'\t');
+    ASSERT_GE(columns.size(), 6);
+    EXPECT_EQ(columns[2], QStringLiteral("05.0"));
+    EXPECT_EQ(columns[3], QStringLiteral("5.0"));
+    EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText().count(u'\n'), 0) << "one lap, not five rows of laps";
+}
+
 TEST_F(WindowTest, BeatsCountAsPointsAndZoneTimesAreTheirIntervals)
 {
     openThroughDialog(writeFile("beats.hrm", deviceBeats()));

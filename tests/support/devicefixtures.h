@@ -13,14 +13,16 @@ namespace zorvan::testing_support {
 // `count` lines made by `line(k)` (k from 0), heart-rate zones 50-100,
 // 100-150, 150-220.
 inline QByteArray deviceRecording(const char *sMode, int interval, int count,
-                                  const std::function<QByteArray(int)> &line)
+                                  const std::function<QByteArray(int)> &line, const QByteArray &laps = {})
 {
     QByteArray text = "[Params]\r\nVersion=106\r\nMonitor=12\r\nSMode=";
     text += sMode;
     text += "\r\nDate=20261224\r\nStartTime=10:00:00.0\r\nLength=00:00:15.0\r\nInterval=";
     text += QByteArray::number(interval);
     text += "\r\nUpper1=100\r\nLower1=50\r\nUpper2=150\r\nLower2=100\r\nUpper3=220\r\nLower3=150\r\n"
-            "\r\n[Note]\r\nDevice ride\r\n\r\n[IntTimes]\r\n\r\n[HRData]\r\n";
+            "\r\n[Note]\r\nDevice ride\r\n\r\n[IntTimes]\r\n";
+    text += laps;
+    text += "\r\n[HRData]\r\n";
     for (int k = 0; k < count; ++k)
         text += line(k) + "\r\n";
     return text;
@@ -54,6 +56,15 @@ inline QByteArray deviceUsUnits()
 inline QByteArray deviceWithoutSamples()
 {
     return deviceRecording("111100000", 1, 0, {});
+}
+
+// Ten minutes at 30 km/h in five-second samples, one lap of five rows at the
+// end: 5.0 km, whatever the rows themselves say of distances.
+inline QByteArray deviceLap()
+{
+    return deviceRecording("100000000", 5, 120, [](int) { return QByteArray("140\t300"); },
+                           "00:10:00.0\t140\t120\t145\t160\r\n0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t99\r\n"
+                           "0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t0\t0\r\n");
 }
 
 // Beat-to-beat times: 120 beats of 1000 ms (60 per minute, zone 1) and 240 of
