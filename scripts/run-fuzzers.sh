@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets of fuzz/ with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each for a bounded time on the example
-# workouts and the real recordings as seeds. Fails on the first crash or
+# workouts and the real recordings as seeds (a target with a folder
+# fuzz/seeds-<target> and a fuzz/<target>.dict takes those instead). Fails on the first crash or
 # sanitizer report. ZORVAN_FUZZ_SECONDS sets the time per target (default 15).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,12 +12,14 @@ out=build-fuzz
 cxx=${CXX_FUZZ:-clang++}
 mkdir -p "$out/obj"
 
-qt_cflags=$(pkg-config --cflags Qt6Core)
-qt_libs=$(pkg-config --libs Qt6Core)
+qt_cflags=$(pkg-config --cflags Qt6Core Qt6Gui)
+qt_libs=$(pkg-config --libs Qt6Core Qt6Gui)
 common=(-std=c++17 -O1 -g -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Isrc)
 
 # The cores, instrumented once and linked into every target.
-sources=(src/format/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/analysis/*.cpp)
+sources=(src/format/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/analysis/*.cpp
+  src/app/settings/settingsstore.cpp src/app/settings/settingsvalues.cpp src/app/settings/inidocument.cpp
+  src/app/settings/settings.cpp)
 objects=()
 for src in "${sources[@]}"; do
   objects+=("$out/obj/$(echo "$src" | tr / _).o")
@@ -44,9 +47,13 @@ for target in fuzz/fuzz_*.cpp; do
     -o "$out/$name"
   corpus="$out/corpus-$name"
   mkdir -p "$corpus"
+  target_seeds=$seeds
+  [ -d "fuzz/seeds-$name" ] && target_seeds="fuzz/seeds-$name"
+  dict=fuzz/hrm.dict
+  [ -f "fuzz/$name.dict" ] && dict="fuzz/$name.dict"
   log="$out/$name.log"
   if ! "$out/$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
-      -dict=fuzz/hrm.dict -artifact_prefix="$out/$name-" "$corpus" "$seeds" >"$log" 2>&1; then
+      -dict="$dict" -artifact_prefix="$out/$name-" "$corpus" "$target_seeds" >"$log" 2>&1; then
     echo "$name: FAILED" >&2
     tail -n 40 "$log" >&2
     exit 1

@@ -52,6 +52,7 @@ class BatchDialogs final : public Dialogs
         return std::nullopt;
     }
     void message(QWidget *, const QString &text) override { m_messages << text << Qt::endl; }
+    int ask(QWidget *, const Question &question) override { return question.escapeButton; }
     // A window that has only opened a file has nothing to save.
     UnsavedChoice askUnsaved(QWidget *, const QString &, const QString &, const QString &,
                              const QString &) override

@@ -6,7 +6,6 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QScreen>
 #include <QStringList>
 #include <QTextStream>
 
@@ -38,12 +37,8 @@ int main(int argc, char **argv)
     zorvan::showStartupSplash();
     QApplication::setApplicationName(QStringLiteral("Zorvan"));
 
+    // The window takes its size and place from the preferences, or centres itself at the first start.
     zorvan::TVektaForm VektaForm;
-    if (const QScreen *screen = VektaForm.screen()) {
-        QRect frame = VektaForm.frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        VektaForm.move(frame.topLeft());
-    }
     VektaForm.show();
 
     // A file named on the command line opens as Open would open it.

@@ -11,6 +11,7 @@
 #include "view/axissliders.h"
 #include "view/background.h"
 #include "view/chartinteraction.h"
+#include "view/chartsummary.h"
 #include "view/colors.h"
 #include "view/graphs.h"
 #include "view/mainchart.h"
@@ -20,14 +21,22 @@
 
 #include "ui_vektaunit.h"
 
+#include "hrm/commands/ids.h"
+
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeySequence>
 #include <QMimeData>
+#include <QScreen>
 #include <QTabBar>
 #include <QToolButton>
+#include <utility>
+
+#include <algorithm>
 
 namespace zorvan {
 
@@ -46,6 +55,19 @@ QString droppedHrmFile(const QMimeData *mime)
     return {};
 }
 
+// The keys of a standard command on this platform, or `fallback` where the
+// platform has none (Quit has none on some).
+QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequence &fallback)
+{
+    QList<QKeySequence> keys = QKeySequence::keyBindings(key);
+    if (keys.isEmpty())
+        keys << fallback;
+    return keys;
+}
+
+// The share of the screen's free area the window takes at its first start.
+constexpr double FirstStartShare = 0.8;
+
 } // namespace
 
 TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
@@ -63,6 +85,9 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
     ui->Memo1->setAcceptDrops(false);
+    // The split-time chart keeps its designed corner and grows with its tab.
+    m_splitChartDesign = ui->Chart3->geometry();
+    ui->TabSheet4->installEventFilter(this);
     buildToolBar();
     bindMenuItems();
     collectControls();
@@ -70,7 +95,9 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     setDesignColors();
     connectHandlers();
     linkLanguage();
+    setUpShortcuts();
     FormCreate();
+    restoreWindowLayout();
     m_newFileForm = new TNewFileForm(
         ui->Memo1, [this](const QString &path) { m_openDialog.fileName = path; }, this);
     m_newFileForm->hide();
@@ -123,6 +150,8 @@ void TVektaForm::bindMenuItems()
         {ui->Printgraphics1, ui->PrintHR},
         {ui->PrintGraph1, ui->PrintGraph},
         {ui->Exit1, ui->Exit},
+        {ui->Save1, ui->Save},
+        {ui->SaveAs1, ui->SaveAs},
         {ui->Dansk2, ui->Dansk1},
         {ui->English2, ui->English1},
     };
@@ -135,6 +164,10 @@ void TVektaForm::bindMenuItems()
             item->setCheckable(action->isCheckable());
             item->setChecked(action->isChecked());
             item->setEnabled(action->isEnabled());
+            // Shown beside the item; the action's own binding does the work, so the
+            // item's copy acts only inside the open menu and never clashes with it.
+            item->setShortcuts(action->shortcuts());
+            item->setShortcutContext(Qt::WidgetShortcut);
         };
         copy();
         connect(action, &QAction::changed, item, copy);
@@ -171,6 +204,8 @@ void TVektaForm::collectControls()
     f.SpinEdit12 = ui->SpinEdit12;
     f.SpeedButton6 = ui->SpeedButton6;
     f.SpeedButton9 = m_speedButton9;
+    f.EditorNotice = ui->EditorNotice;
+    f.EditorProgress = ui->EditorProgress;
 
     ViewControls &v = m_viewControls;
     v.form = this;
@@ -308,6 +343,13 @@ void TVektaForm::connectHandlers()
     connect(ui->PrintHR, &QAction::triggered, this, &TVektaForm::PrintHRExecute);
     for (QAction *language : {ui->Dansk1, ui->English1})
         connect(language, &QAction::triggered, this, [this, language] { LanguageExecute(language); });
+    connect(ui->Save, &QAction::triggered, this, &TVektaForm::SpeedButton6Click);
+    connect(ui->SaveAs, &QAction::triggered, this, &TVektaForm::SaveAsExecute);
+    connect(ui->OpenRecent1, &QMenu::aboutToShow, this, &TVektaForm::fillRecentMenu);
+    connect(ui->ClearRecent1, &QAction::triggered, this, [this] {
+        m_recentFiles.clear();
+        fillRecentMenu();
+    });
     connect(ui->Homepage1, &QAction::triggered, this, &TVektaForm::Homepage1Click);
     connect(ui->About1, &QAction::triggered, this, &TVektaForm::About1Click);
 
@@ -376,6 +418,79 @@ void TVektaForm::linkLanguage()
           "SavePictureDialog1.DefaultExt"})
         m_language->setTextSetter(QLatin1String(ignored), [](const QString &) {});
     Language::dispatcher().link(*m_language);
+    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, &TVektaForm::updateChartSummaries);
+}
+
+// The standard keys of the file commands, F5 for Update. The actions are the
+// window's own, so their keys work wherever the focus is in the window.
+void TVektaForm::setUpShortcuts()
+{
+    const struct
+    {
+        QAction *action;
+        QKeySequence::StandardKey key;
+        QKeySequence fallback;
+    } bindings[] = {
+        {ui->Open, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ui->New, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui->Save, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ui->SaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {ui->Report, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {ui->Exit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui->Update, QKeySequence::UnknownKey, QKeySequence(Qt::Key_F5)}, // F5 alone, on every platform
+    };
+    for (const auto &b : bindings) {
+        b.action->setShortcuts(standardKeys(b.key, b.fallback));
+        b.action->setShortcutContext(Qt::WindowShortcut);
+        addAction(b.action);
+    }
+}
+
+void TVektaForm::rememberFile(const QString &path)
+{
+    m_recentFiles = withRecentFile(m_recentFiles, path);
+    fillRecentMenu();
+}
+
+// One item a file, "&1" to "&8" for the keyboard; a file that is not there now
+// is greyed. The list's own "Clear list" stays at the end.
+void TVektaForm::fillRecentMenu()
+{
+    QMenu *menu = ui->OpenRecent1;
+    for (QAction *item : menu->actions()) {
+        if (item->property("recentFile").isValid()) {
+            menu->removeAction(item);
+            item->deleteLater();
+        }
+    }
+    QAction *before = menu->actions().value(0);
+    for (int i = 0; i < m_recentFiles.size(); ++i) {
+        const QString path = m_recentFiles[i];
+        QString shown = QDir::toNativeSeparators(path);
+        shown.replace(u'&', QStringLiteral("&&"));
+        auto *item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), menu);
+        item->setProperty("recentFile", path);
+        item->setEnabled(QFileInfo::exists(path));
+        connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
+        menu->insertAction(before, item);
+    }
+    ui->ClearRecent1->setEnabled(!m_recentFiles.isEmpty());
+}
+
+void TVektaForm::openRecentFile(const QString &path)
+{
+    if (!QFileInfo::exists(path)) {
+        m_recentFiles.removeAll(path);
+        fillRecentMenu();
+        dialogs().message(this, ids(u"IDS_RecentMissing").arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    openFile(path);
+}
+
+void TVektaForm::updateChartSummaries()
+{
+    ShowChartSummaries(m_viewControls);
 }
 
 void TVektaForm::FormCreate()
@@ -393,6 +508,9 @@ void TVektaForm::FormCreate()
     SetFileActionsEnabled(true);
     setWindowTitle(QStringLiteral("Zorvan 1.0"));
     releaseSplash();
+    // What went wrong in restoring the preferences is said once the splash is gone.
+    for (const QString &message : std::exchange(m_startupMessages, {}))
+        dialogs().message(this, message);
     RebuildGraphs();
 }
 
@@ -403,16 +521,28 @@ bool TVektaForm::openFile(const QString &path)
     m_openDialog.fileName = path;
     // The graphs are built from the text just read while the editor's document
     // is being built from the same text, so the chart shows first.
-    const bool loaded =
-        zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path, [this](const TextLines &lines) {
+    return loadAndShow(path);
+}
+
+bool TVektaForm::loadAndShow(const QString &path)
+{
+    // The graphs are built from the text just read while the editor's document
+    // is being built from the same text, so the chart shows first.
+    const bool loaded = zorvan::LoadHrmFile(
+        m_fileControls, m_recording, m_currentFile, path,
+        [this](const TextLines &lines) {
             zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, lines, &m_editorSelection,
                                   &m_zonePanel);
+        },
+        [this] {
+            // The selection cache holds the lines the editor has only now been filled with.
+            m_editorSelection.attach(ui->Memo1->document());
         });
     if (!loaded)
         return false;
-    // The selection cache holds the lines the editor has only now been filled with.
-    m_editorSelection.attach(ui->Memo1->document());
     ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
+    updateChartSummaries();
+    rememberFile(path);
     return true;
 }
 
@@ -420,8 +550,9 @@ void TVektaForm::ExitExecute()
 {
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return;
-    if (!SaveSettings())
-        return;
+    // Preferences that cannot be written have been reported; Exit still quits,
+    // and the old preferences file is left as it was.
+    SaveSettings();
     m_exitConfirmed = true;
     close();
 }
@@ -457,8 +588,38 @@ void TVektaForm::UpdateExecute()
 
 void TVektaForm::SpeedButton6Click()
 {
-    if (!saveEditorToCurrentFile(m_fileControls, m_currentFile))
+    switch (saveEditorToCurrentFile(m_fileControls, m_currentFile)) {
+    case SaveOutcome::Saved:
+        RebuildGraphs();
+        break;
+    case SaveOutcome::Reload:
+        loadAndShow(m_currentFile);
+        break;
+    case SaveOutcome::Failed:
+    case SaveOutcome::Cancelled:
+        break;
+    }
+}
+
+void TVektaForm::SaveAsExecute()
+{
+    FileDialogRequest request;
+    request.title = ids(u"IDS_SaveAsTitle");
+    request.directory = m_currentFile.isEmpty() ? m_openDialog.directory : QFileInfo(m_currentFile).absolutePath();
+    request.fileName = m_currentFile.isEmpty() ? QString() : QFileInfo(m_currentFile).fileName();
+    request.filter = fileDialogFilter(ids(u"IDS_10"));
+    request.defaultSuffix = QStringLiteral("hrm");
+    const std::optional<QString> chosen = dialogs().saveFileName(this, request);
+    if (!chosen)
         return;
+    const QString path = QFileInfo(*chosen).absoluteFilePath();
+    // The one save routine, with its questions; the chosen file may not exist yet.
+    if (saveEditorText(m_fileControls, path) != SaveOutcome::Saved)
+        return;
+    m_currentFile = path;
+    ui->StaticText1->setText(QFileInfo(path).fileName());
+    m_openDialog.fileName = path;
+    rememberFile(path);
     RebuildGraphs();
 }
 
@@ -467,7 +628,12 @@ void TVektaForm::NewExecute()
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return;
     NewFileOpening opening;
-    opening.loadHrmFile = [this](const QString &path) { return LoadHrmFile(path); };
+    opening.loadHrmFile = [this](const QString &path) {
+        const bool loaded = LoadHrmFile(path);
+        if (loaded)
+            rememberFile(path);
+        return loaded;
+    };
     opening.rebuildGraphs = [this] { RebuildGraphs(); };
     opening.setBottomAxisAutomatic = [this] { ui->Chart1->setAxisAutomatic(AxisId::Bottom, true); };
     executeNewFile(*m_newFileForm, opening);
@@ -476,6 +642,7 @@ void TVektaForm::NewExecute()
 void TVektaForm::SpeedButton13Click()
 {
     zorvan::SpeedButton13Click(m_viewControls, m_recording, m_dataPerPoint, m_zonePanel);
+    updateChartSummaries();
 }
 
 void TVektaForm::CheckBox1Click(QObject *Sender)
@@ -505,16 +672,19 @@ void TVektaForm::Chart1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, const QPo
 void TVektaForm::Chart1Zoom()
 {
     ShowSelectionValues();
+    updateChartSummaries();
 }
 
 void TVektaForm::Chart1Scroll()
 {
     ShowSelectionValues();
+    updateChartSummaries();
 }
 
 void TVektaForm::Chart1UndoZoom()
 {
     ShowSelectionValues();
+    updateChartSummaries();
 }
 
 void TVektaForm::UndoExecute()
@@ -549,6 +719,7 @@ void TVektaForm::TrackBar4Change()
 void TVektaForm::TrackBar5Change()
 {
     zorvan::TrackBar5Change(m_viewControls, m_savedBottomMin, m_savedBottomMax);
+    updateChartSummaries();
 }
 
 void TVektaForm::TrackBar7Change()
@@ -632,11 +803,13 @@ void TVektaForm::SetFileActionsEnabled(bool enabled)
 void TVektaForm::RebuildGraphs()
 {
     zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, &m_editorSelection, &m_zonePanel);
+    updateChartSummaries();
 }
 
 void TVektaForm::FillSplitTimes()
 {
     zorvan::FillSplitTimes(m_viewControls, editorLines(*ui->Memo1), m_recording.layout);
+    updateChartSummaries();
 }
 
 void TVektaForm::ShowSelectionValues()
@@ -665,15 +838,57 @@ SettingsFormHooks TVektaForm::settingsHooks()
 
 void TVektaForm::LoadSettings()
 {
-    const auto loadPicture = [this](const QString &fileName) {
-        const QImage picture(fileName);
-        if (picture.isNull())
+    QString failedPicture;
+    PictureLoad pictureFailure;
+    const auto loadPicture = [&](const QString &fileName) {
+        PictureLoad load = loadBackgroundPicture(fileName);
+        if (load.picture.isNull()) {
+            failedPicture = fileName;
+            pictureFailure = std::move(load);
             return false;
-        ui->Chart1->setBackgroundImage(picture);
+        }
+        ui->Chart1->setBackgroundImage(load.picture);
         return true;
     };
     const RestoredSettings restored = zorvan::LoadSettings(*m_store, loadPicture);
     applySettings(*this, restored, settingsHooks(), Language::dispatcher());
+    m_recentFiles = restored.settings.recentFiles();
+    fillRecentMenu();
+    m_storedGeometry = QByteArray::fromBase64(restored.settings.WindowGeometry.toLatin1());
+    m_storedState = QByteArray::fromBase64(restored.settings.WindowState.toLatin1());
+    m_storedPage = restored.settings.ActivePage;
+    // Put into words now that the restored language is in force. A file that
+    // is not one is refused; the other reasons for nothing being stored (first
+    // run, no access) are no news at start-up, and Exit reports what keeps it
+    // from saving.
+    if (restored.problem.kind == StoreProblem::Kind::NotARegularFile)
+        m_startupMessages << storeProblemText(restored.problem);
+    if (!failedPicture.isEmpty())
+        m_startupMessages << pictureLoadMessage(failedPicture, pictureFailure);
+}
+
+// The size, place, maximised state and tab of the last Exit; at the first start
+// (or when the stored geometry does not fit any screen) a large share of the screen.
+void TVektaForm::restoreWindowLayout()
+{
+    if (m_storedGeometry.isEmpty() || !restoreGeometry(m_storedGeometry))
+        sizeForFirstStart();
+    if (!m_storedState.isEmpty())
+        restoreState(m_storedState);
+    if (m_storedPage > 0 && m_storedPage < ui->PageControl1->count())
+        ui->PageControl1->setCurrentIndex(m_storedPage);
+}
+
+void TVektaForm::sizeForFirstStart()
+{
+    const QScreen *screen = this->screen();
+    if (!screen)
+        return;
+    const QRect free = screen->availableGeometry();
+    const QSize size = (QSizeF(free.size()) * FirstStartShare).toSize().expandedTo(minimumSize()).boundedTo(free.size());
+    QRect frame(QPoint(), size);
+    frame.moveCenter(free.center());
+    setGeometry(frame);
 }
 
 bool TVektaForm::SaveSettings()
@@ -686,12 +901,33 @@ bool TVektaForm::SaveSettings()
     state.CadenceUpper = m_recording.CadenceUpper;
     state.SpeedLower = m_recording.SpeedLower;
     state.SpeedUpper = m_recording.SpeedUpper;
-    const SaveResult result = zorvan::SaveSettings(*m_store, settingsFromForm(*this, state, settingsHooks()));
-    if (result.status == SaveResult::Status::WriteFailed) {
-        dialogs().message(this, result.errorString);
+    Settings settings = settingsFromForm(*this, state, settingsHooks());
+    settings.setRecentFiles(m_recentFiles);
+    settings.WindowGeometry = QString::fromLatin1(saveGeometry().toBase64());
+    settings.WindowState = QString::fromLatin1(saveState().toBase64());
+    settings.ActivePage = ui->PageControl1->currentIndex();
+    const SaveResult result = zorvan::SaveSettings(*m_store, settings);
+    if (!result.backupPath.isEmpty())
+        dialogs().message(this, backupNoticeText(result.backupPath));
+    if (result.status != SaveResult::Status::Saved) {
+        dialogs().message(this, storeProblemText(result.problem));
         return false;
     }
     return true;
+}
+
+bool TVektaForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->TabSheet4 && event->type() == QEvent::Resize) {
+        const QRect design = m_splitChartDesign;
+        const QSize tab = ui->TabSheet4->size();
+        const int margin = design.left() - ui->Bevel4->geometry().right() - 1;
+        QRect grown = design;
+        grown.setRight(std::max(design.right(), tab.width() - 1 - margin));
+        grown.setBottom(std::max(design.bottom(), tab.height() - 1 - margin));
+        ui->Chart3->setGeometry(grown);
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TVektaForm::closeEvent(QCloseEvent *event)

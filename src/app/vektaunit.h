@@ -8,6 +8,8 @@
 #include "view/zonepanel.h"
 
 #include <QMainWindow>
+#include <QRect>
+#include <QStringList>
 
 #include <memory>
 
@@ -19,7 +21,13 @@ class QToolButton;
 // commands (hrm/commands) and the graph binding (view/).
 //
 // The window holds the state of the open file for the whole run: the Recording,
-// CurrentFile, DataPerPoint and the open dialog's last choice.
+// CurrentFile, DataPerPoint and the open dialog's last choice. With the other
+// preferences it keeps the recent files (File › Open Recent) and its own size,
+// place, maximised state and tab from one Exit to the next start.
+//
+// Keys: the platform's standard keys for New, Open, Save, Save As, Print
+// (the report preview) and Quit (Exit), F5 for Update; the chart's own keys
+// are ChartWidget's.
 namespace zorvan {
 
 class LanguageLink;
@@ -50,6 +58,8 @@ class TVektaForm : public QMainWindow
     const QString &pictureFileName() const { return m_pictureFileName; }
     const OpenDialogState &OpenDialog1() const { return m_openDialog; }
     const QString &ReportComment() const { return m_reportComment; }
+    // File › Open Recent, most recent first (at most eight full paths).
+    const QStringList &recentFiles() const { return m_recentFiles; }
 
     // Opens `path` as the Open command does after its dialog: asks about unsaved
     // edits, loads, rebuilds and shows the whole recording. False when nothing
@@ -64,6 +74,11 @@ class TVektaForm : public QMainWindow
     void OpenExecute();
     void UpdateExecute();
     void SpeedButton6Click();
+    // Save As: the edited text to a new file, which becomes CurrentFile.
+    void SaveAsExecute();
+    // A file chosen in File › Open Recent; one that no longer exists is removed
+    // from the list with a message.
+    void openRecentFile(const QString &path);
     void NewExecute();
     void SpeedButton13Click();
     void CheckBox1Click(QObject *Sender);
@@ -104,17 +119,26 @@ class TVektaForm : public QMainWindow
     bool SaveSettings();
 
   protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
   private:
+    // Loads `path` and shows it, without asking about unsaved edits.
+    bool loadAndShow(const QString &path);
     void FormCreate();
     void buildToolBar();
     void bindMenuItems();
     void setDesignColors();
     void connectHandlers();
     void linkLanguage();
+    void setUpShortcuts();
+    void rememberFile(const QString &path);
+    void fillRecentMenu();
+    void restoreWindowLayout();
+    void sizeForFirstStart();
+    void updateChartSummaries();
     void collectControls();
     SettingsFormHooks settingsHooks();
 
@@ -127,6 +151,13 @@ class TVektaForm : public QMainWindow
     std::unique_ptr<SettingsStore> m_ownStore;
     SettingsStore *m_store = nullptr;
     QString m_pictureFileName; // OpenPictureDialog1's file name
+    QStringList m_recentFiles;
+    // The window layout LoadSettings found, applied once the window is built.
+    QByteArray m_storedGeometry;
+    QByteArray m_storedState;
+    int m_storedPage = 0;
+    QRect m_splitChartDesign; // Chart3 as designed: the least it covers
+    QStringList m_startupMessages; // said once start-up is done
 
     Recording m_recording;
     QString m_currentFile;

@@ -3,10 +3,13 @@
 #include "chart/chartlayout.h"
 #include "chart/chartrenderer.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QWheelEvent>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 namespace zorvan {
@@ -15,6 +18,11 @@ namespace {
 
 // A rubber band must be wider and higher than this to act.
 constexpr int MinimumBandSize = 16;
+// One wheel notch narrows every span to this share; the other way widens it by its inverse.
+constexpr double WheelStepFactor = 0.8;
+constexpr double WheelNotch = 120.0; // angle delta of one notch, in eighths of a degree
+// An arrow key moves the view by this share of the plot rectangle.
+constexpr int ArrowStepDivisor = 10;
 
 } // namespace
 
@@ -23,6 +31,25 @@ ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
     setMouseTracking(true);
     // paintEvent covers every pixel itself, which spares the toolkit clearing it first.
     setAttribute(Qt::WA_OpaquePaintEvent, true);
+    updateFocusPolicy();
+}
+
+void ChartWidget::setZoomEnabled(bool enabled)
+{
+    m_zoomEnabled = enabled;
+    updateFocusPolicy();
+}
+
+void ChartWidget::setPanEnabled(bool enabled)
+{
+    m_panEnabled = enabled;
+    updateFocusPolicy();
+}
+
+// Only a chart that reacts to keys is a stop of the Tab chain.
+void ChartWidget::updateFocusPolicy()
+{
+    setFocusPolicy(m_zoomEnabled || m_panEnabled ? Qt::StrongFocus : Qt::NoFocus);
 }
 
 Chart &ChartWidget::chart()
@@ -125,10 +152,36 @@ void ChartWidget::undoZoom()
     update();
 }
 
+void ChartWidget::undoZoomStep()
+{
+    m_history.undoStep(m_chart);
+    emit undoZoomed();
+    update();
+}
+
+void ChartWidget::zoomAround(const QPointF &position, double factor)
+{
+    if (!(factor > 0) || !std::isfinite(factor))
+        return;
+    const ChartLayout layout = computeLayout(m_chart, QRectF(rect()), this);
+    m_history.recordStep(m_chart);
+    for (AxisId id : AllAxes) {
+        const AxisRange r = m_chart.range(id);
+        if (!(r.maximum > r.minimum))
+            continue; // an unused axis has no value under the pointer
+        const double anchor = layout.mapping(id).toValue(isHorizontal(id) ? position.x() : position.y());
+        const double a = anchor - (anchor - r.minimum) * factor;
+        const double b = anchor + (r.maximum - anchor) * factor;
+        m_chart.setAxisRange(id, std::min(a, b), std::max(a, b));
+    }
+    emit zoomed();
+    update();
+}
+
 void ChartWidget::zoomPercent(double percent)
 {
     const std::array<AxisRange, 4> ranges = m_chart.percentZoomRanges(percent);
-    m_history.recordIfFirst(m_chart);
+    m_history.recordStep(m_chart);
     for (AxisId id : AllAxes) {
         const AxisRange &r = ranges[static_cast<size_t>(id)];
         m_chart.setAxisRange(id, std::min(r.minimum, r.maximum), std::max(r.minimum, r.maximum));
@@ -167,6 +220,12 @@ void ChartWidget::paintEvent(QPaintEvent *)
         painter.setPen(QPen(QColor(30, 30, 30), 1, Qt::DashLine));
         painter.setBrush(QColor(255, 255, 255, 60));
         painter.drawRect(band);
+    }
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(palette().color(QPalette::Highlight), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(0, 0, -1, -1));
     }
 }
 
@@ -226,7 +285,7 @@ void ChartWidget::mouseReleaseEvent(QMouseEvent *event)
 void ChartWidget::zoomToRectangle(const QRect &rectangle)
 {
     const ChartLayout layout = computeLayout(m_chart, QRectF(rect()), this);
-    m_history.recordIfFirst(m_chart);
+    m_history.recordStep(m_chart);
     for (AxisId id : AllAxes) {
         const AxisMapping &m = layout.mapping(id);
         const double a = isHorizontal(id) ? m.toValue(rectangle.left()) : m.toValue(rectangle.bottom());
@@ -249,6 +308,85 @@ void ChartWidget::panBy(const QPoint &delta)
         m_chart.setAxisRange(id, r.minimum + shift, r.maximum + shift);
     }
     emit scrolled();
+    update();
+}
+
+void ChartWidget::wheelEvent(QWheelEvent *event)
+{
+    const QPointF pos = event->position();
+    const int delta = event->angleDelta().y();
+    if (!m_zoomEnabled || delta == 0 || !plotRect().contains(pos.toPoint())) {
+        event->ignore();
+        return;
+    }
+    event->accept();
+    // Turning the wheel away from the user zooms in.
+    zoomAround(pos, std::pow(WheelStepFactor, delta / WheelNotch));
+}
+
+void ChartWidget::keyPressEvent(QKeyEvent *event)
+{
+    const QRect plot = plotRect();
+    const int dx = std::max(1, plot.width() / ArrowStepDivisor);
+    const int dy = std::max(1, plot.height() / ArrowStepDivisor);
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    bool handled = modifiers == Qt::NoModifier;
+    if (handled) {
+        switch (event->key()) {
+        case Qt::Key_Plus:
+        case Qt::Key_Equal:
+            handled = m_zoomEnabled;
+            if (handled)
+                zoomPercent(110);
+            break;
+        case Qt::Key_Minus:
+            handled = m_zoomEnabled;
+            if (handled)
+                zoomPercent(90);
+            break;
+        // The curves move against the arrow, as if the view were carried along it.
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Up:
+        case Qt::Key_Down: {
+            handled = m_panEnabled;
+            if (!handled)
+                break;
+            const int key = event->key();
+            panBy(QPoint(key == Qt::Key_Left ? dx : key == Qt::Key_Right ? -dx : 0,
+                         key == Qt::Key_Up ? dy : key == Qt::Key_Down ? -dy : 0));
+            break;
+        }
+        case Qt::Key_Backspace:
+            handled = m_zoomEnabled || m_panEnabled;
+            if (handled)
+                undoZoomStep();
+            break;
+        case Qt::Key_Home:
+            handled = m_zoomEnabled || m_panEnabled;
+            if (handled)
+                undoZoom();
+            break;
+        default:
+            handled = false;
+            break;
+        }
+    }
+    if (handled)
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void ChartWidget::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void ChartWidget::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
     update();
 }
 

@@ -8,8 +8,13 @@
 //    the zoom; 16 pixels or less in either direction does nothing;
 //  - right button inside the plot rectangle: panning, the axes follow the pointer (scrolled());
 //    leaving the plot rectangle ends it;
+//  - wheel over the plot rectangle: zooms every axis around the value under the pointer,
+//    one step per notch (zoomed());
 //  - undoZoom() restores the axis state recorded by the first zoom or pan since the last
 //    undo and always emits undoZoomed().
+// With keyboard focus (click or Tab): + and - zoom like zoomPercent(110) and (90), the arrow
+// keys pan by a tenth of the plot (scrolled()), Backspace takes back the latest zoom
+// (undoZoomStep()), Home undoes like undoZoom(). A chart with neither zoom nor pan takes no focus.
 // Positions are widget pixels (device independent). Axis values are data units.
 
 #include "chart/chartmodel.h"
@@ -66,12 +71,18 @@ public:
 
     // Zoom and undo.
     void undoZoom();
+    // Takes back the latest zoom only (after it, the pans made since); with no zoom to take
+    // back, the same as undoZoom(). Emits undoZoomed().
+    void undoZoomStep();
+    // Zooms every axis by `factor` (0.5 halves the spans) keeping the values under `position`
+    // (widget pixels) where they are.
+    void zoomAround(const QPointF &position, double factor);
     // Zoom every axis by P percent (110 narrows to 80 percent of the span, 90 widens to 120).
     void zoomPercent(double percent);
     bool isZoomEnabled() const { return m_zoomEnabled; }
-    void setZoomEnabled(bool enabled) { m_zoomEnabled = enabled; }
+    void setZoomEnabled(bool enabled);
     bool isPanEnabled() const { return m_panEnabled; }
-    void setPanEnabled(bool enabled) { m_panEnabled = enabled; }
+    void setPanEnabled(bool enabled);
 
     // A line of text over the middle of the plot, for a chart that has nothing to show
     // (empty: none). Painted on the screen only, not in toImage().
@@ -96,8 +107,13 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    void updateFocusPolicy();
     void zoomToRectangle(const QRect &rectangle);
     void panBy(const QPoint &delta);
 

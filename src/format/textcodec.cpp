@@ -12,15 +12,22 @@ constexpr std::array<char16_t, 32> kHighTable = {
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-char encodeChar(char16_t c)
+// The byte of `c`, or nothing when the code page has none.
+int byteOf(char16_t c)
 {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return static_cast<char>(c);
+        return c;
     for (std::size_t i = 0; i < kHighTable.size(); ++i) {
         if (kHighTable[i] == c)
-            return static_cast<char>(0x80 + i);
+            return int(0x80 + i);
     }
-    return '?';
+    return -1;
+}
+
+char encodeChar(char16_t c)
+{
+    const int byte = byteOf(c);
+    return byte < 0 ? '?' : static_cast<char>(byte);
 }
 
 } // namespace
@@ -45,6 +52,18 @@ QByteArray encode8Bit(QStringView text)
     for (qsizetype i = 0; i < text.size(); ++i)
         out[i] = encodeChar(in[i]);
     return bytes;
+}
+
+qsizetype firstUnencodable(QStringView text)
+{
+    const char16_t *in = text.utf16();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if ((in[i] >= 0x80 && in[i] < 0xA0) || in[i] > 0xFF) {
+            if (byteOf(in[i]) < 0)
+                return i;
+        }
+    }
+    return -1;
 }
 
 } // namespace zorvan

@@ -13,4 +13,8 @@ namespace zorvan {
 QString decode8Bit(const QByteArray &bytes);
 QByteArray encode8Bit(QStringView text);
 
+// The index of the first character of `text` that has no byte in this code
+// page, or -1 when every one has.
+qsizetype firstUnencodable(QStringView text);
+
 } // namespace zorvan

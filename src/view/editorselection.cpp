@@ -1,6 +1,7 @@
 #include "view/editorselection.h"
 
 #include "format/textlines.h"
+#include "hrm/commands/editorloader.h"
 #include "hrm/commands/filecommands.h"
 
 #include <QPlainTextEdit>
@@ -37,7 +38,9 @@ void EditorSelection::attach(QTextDocument *document)
 SelectionValues EditorSelection::refresh(const QPlainTextEdit &editor, const SelectionInput &input)
 {
     QTextDocument *document = editor.document();
-    if (!isFollowing(document) || m_layout != input.layout ||
+    // A document still being filled holds the lines the cache was built from.
+    const bool current = isFollowing(document) || isEditorFilling(editor);
+    if (!current || m_layout != input.layout ||
         !m_selectionCache.matches(m_revision, input.SampleStartLine, input.ScanEndLine)) {
         reset(editorLines(editor), input.SampleStartLine, input.ScanEndLine, input.layout);
         attach(document);

@@ -30,7 +30,7 @@ TEST(LanguageTables, SampleRowsReadExactly)
     };
     const Case cases[] = {
         {LanguageWindow::VektaForm, LanguageKind::Captions, "VektaForm", "Vis pulsfil", "Show HR-file"},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "Open1", "Å&bn", "Open"},
+        {LanguageWindow::VektaForm, LanguageKind::Captions, "Open1", "Å&bn", "&Open"},
         {LanguageWindow::VektaForm, LanguageKind::Captions, "Label16", "Pulszoner:", "Heartzones"},
         {LanguageWindow::VektaForm, LanguageKind::Captions, "StaticText1", "...", ""},
         {LanguageWindow::VektaForm, LanguageKind::Captions, "Label53", ".......", "......."},
@@ -85,7 +85,7 @@ TEST(LanguageTables, EveryWindowStartsWithItsTitle)
         ASSERT_FALSE(captions.isEmpty()) << name;
         EXPECT_EQ(captions.front().key, QLatin1String(name));
     }
-    EXPECT_EQ(LanguageTable::of(LanguageWindow::VektaForm).rows(LanguageKind::Strings).size(), 27);
+    EXPECT_EQ(LanguageTable::of(LanguageWindow::VektaForm).rows(LanguageKind::Strings).size(), 31);
     EXPECT_EQ(LanguageTable::of(LanguageWindow::PrintVektaForm).rows(LanguageKind::Strings).size(), 8);
     EXPECT_TRUE(LanguageTable::of(LanguageWindow::NewFileForm).rows(LanguageKind::Strings).isEmpty());
 }

@@ -55,6 +55,10 @@ Settings changedSettings()
     s.VektaHast2Color = QColor(37, 38, 39);
     s.VektaHast3Color = QColor(40, 41, 42);
     s.VektaSnitPunkt = 10;
+    s.setRecentFiles({QStringLiteral("/home/ann/a.hrm"), QStringLiteral("/home/ann/b c.hrm")});
+    s.WindowGeometry = QStringLiteral("AdnQywADAAAAAAAA");
+    s.WindowState = QStringLiteral("AAAA/wAAAAD9");
+    s.ActivePage = 2;
     s.VektaHoejdeGraf = true;
     s.VektaKraftGraf = true;
     s.VektaHoejdeColor = QColor(43, 44, 45);
@@ -85,7 +89,8 @@ TEST(LoadSettings, NoKeyGivesEveryDefaultAndEnglish)
     MemorySettingsStore store;
     const RestoredSettings restored = LoadSettings(store, kAnyPicture);
     EXPECT_FALSE(restored.keyOpened);
-    EXPECT_EQ(restored.restoredCount, 0);
+    EXPECT_TRUE(restored.restored.none());
+    EXPECT_FALSE(restored.problem);
     EXPECT_EQ(restored.settings, Settings());
     EXPECT_EQ(restored.settings.Language, 2);
     EXPECT_EQ(restored.DataPerPoint, 1);
@@ -101,7 +106,7 @@ TEST(LoadSettings, ValuesWrittenByExitComeBack)
         pictures << name;
         return true;
     });
-    EXPECT_EQ(restored.restoredCount, SettingsValueCount);
+    EXPECT_TRUE(restored.restored.all());
     EXPECT_EQ(restored.settings, saved);
     EXPECT_EQ(restored.settings.VektaHastLower, 25);
     EXPECT_EQ(restored.settings.VektaHastUpper, 42);
@@ -122,7 +127,7 @@ TEST(LoadSettings, RunWithoutPictureRestoresEverything)
         return false;
     });
     EXPECT_FALSE(loaderCalled);
-    EXPECT_EQ(restored.restoredCount, SettingsValueCount);
+    EXPECT_TRUE(restored.restored.all());
     EXPECT_EQ(restored.settings, saved);
 }
 
@@ -135,6 +140,7 @@ TEST(SaveSettings, WritesEveryValueInItsStoredForm)
     ASSERT_EQ(key->entries().size(), SettingsValueCount - 1);
     EXPECT_EQ(key->entries().front().first, QStringLiteral("Language"));
     EXPECT_EQ(key->entries().back().first, QStringLiteral("VektaKraftAkseMax"));
+    EXPECT_EQ(store.value(kKey, "RecentFile8"), QString());
     EXPECT_EQ(store.value(kKey, "Language"), QStringLiteral("2"));
     EXPECT_EQ(store.value(kKey, "VektaPulsGraf"), QStringLiteral("1"));
     EXPECT_EQ(store.value(kKey, "VektaZone1"), QStringLiteral("0"));
@@ -167,66 +173,51 @@ TEST(SaveSettings, FolderIsWrittenOnlyWhenAFileWasOpened)
     EXPECT_EQ(LoadSettings(store, kAnyPicture).settings.VektaPath, QStringLiteral("/new/folder/"));
 }
 
-TEST(LoadSettings, LanguageMissingOrUnusableRestoresOnlyTheFolder)
-{
-    const std::optional<QString> cases[] = {std::nullopt, QStringLiteral("3"), QStringLiteral("0"),
-                                            QStringLiteral("Dansk")};
-    for (const std::optional<QString> &language : cases) {
-        SCOPED_TRACE(language.value_or("missing").toStdString());
-        MemorySettingsStore store = storeWith(changedSettings());
-        if (language)
-            store.setValue(kKey, "Language", *language);
-        else
-            store.removeValue(kKey, "Language");
-        const RestoredSettings restored = LoadSettings(store, kAnyPicture);
-        Settings expected;
-        expected.VektaPath = changedSettings().VektaPath;
-        EXPECT_EQ(restored.restoredCount, 1);
-        EXPECT_EQ(restored.settings, expected);
-        EXPECT_EQ(restored.DataPerPoint, 1);
-    }
-}
-
-TEST(LoadSettings, FirstMissingOrUnusableValueEndsTheRestore)
+TEST(LoadSettings, EachMissingOrUnusableValueTakesItsDefaultAndTheOthersAreKept)
 {
     struct Case
     {
         const char *name;
         std::optional<QString> stored; // nothing: the value is missing
-        int restoredCount;
     };
     const Case cases[] = {
-        {"VektaZone1", std::nullopt, 2},
-        {"VektaGitterHor", QStringLiteral("yes"), 15},
-        {"VektaPulsLow", QStringLiteral("1.5"), 8},
-        {"VektaPulsHigh", QStringLiteral("2147483648"), 9},
-        {"VektaPulsColor", QString(), 17},
-        // The upper limit is read before the pair is applied: the lower stays default too.
-        {"VektaKadenceUpper", std::nullopt, 20},
-        {"VektaHastLower", QStringLiteral("x"), 33},
-        {"VektaSnitPunkt", std::nullopt, 38},
-        // A key written before the altitude and power values existed.
-        {"VektaHoejdeGraf", std::nullopt, 39},
-        {"VektaKraftColor", QStringLiteral("orange"), 42},
+        {"Language", std::nullopt},
+        {"Language", QStringLiteral("7")},
+        {"Language", QStringLiteral("0")},
+        {"Language", QStringLiteral("Dansk")},
+        {"VektaZone1", std::nullopt},
+        {"VektaGitterHor", QStringLiteral("yes")},
+        {"VektaPulsLow", QStringLiteral("1.5")},
+        {"VektaPulsHigh", QStringLiteral("2147483648")},
+        {"VektaPulsColor", QString()},
+        // The limits of a band are judged one by one, too.
+        {"VektaKadenceUpper", std::nullopt},
+        {"VektaHastLower", QStringLiteral("x")},
+        {"VektaPictureMode", QStringLiteral("centre")},
+        {"VektaSnitPunkt", std::nullopt},
+        // A key written before the altitude and power values existed, and one that is unusable.
+        {"VektaHoejdeGraf", std::nullopt},
+        {"VektaKraftColor", QStringLiteral("orange")},
     };
     const Settings saved = changedSettings();
+    const MemorySettingsStore defaults = storeWith(Settings());
     for (const Case &c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(std::string(c.name) + "=" + c.stored.value_or("missing").toStdString());
         MemorySettingsStore store = storeWith(saved);
         if (c.stored)
             store.setValue(kKey, c.name, *c.stored);
         else
             store.removeValue(kKey, c.name);
         const RestoredSettings restored = LoadSettings(store, kAnyPicture);
-        EXPECT_EQ(restored.restoredCount, c.restoredCount);
-        // Values before the failing one hold the stored value, the others the
-        // default; compared in their stored form, value by value.
-        const MemorySettingsStore defaults = storeWith(Settings());
+        // The bad value holds its default, every other one the stored value;
+        // compared in their stored form, value by value.
         const MemorySettingsStore result = storeWith(restored.settings);
-        for (int i = 1; i < SettingsValueCount; ++i) {
+        const MemorySettingsStore expected = storeWith(saved);
+        for (int i = 0; i < SettingsValueCount; ++i) {
             const QString name = settingsValueName(i);
-            const MemorySettingsStore &expected = i < c.restoredCount ? store : defaults;
-            EXPECT_EQ(result.value(kKey, name), expected.value(kKey, name)) << name.toStdString();
+            const bool isBad = name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0;
+            EXPECT_EQ(restored.isRestored(i), !isBad) << name.toStdString();
+            EXPECT_EQ(result.value(kKey, name), (isBad ? defaults : expected).value(kKey, name)) << name.toStdString();
         }
         EXPECT_EQ(restored.DataPerPoint, restored.settings.VektaSnitPunkt);
     }
@@ -238,7 +229,7 @@ TEST(LoadSettings, BandLimitsStoredAsZeroAreReplaced)
     for (const char *name : {"VektaKadenceLower", "VektaKadenceUpper", "VektaHastLower", "VektaHastUpper"})
         store.setValue(kKey, name, "0");
     const RestoredSettings restored = LoadSettings(store, kAnyPicture);
-    EXPECT_EQ(restored.restoredCount, SettingsValueCount);
+    EXPECT_TRUE(restored.restored.all());
     EXPECT_EQ(restored.settings.VektaKadenceLower, 80);
     EXPECT_EQ(restored.settings.VektaKadenceUpper, 100);
     // The speed band takes the same replacements, not its defaults 30 and 35.
@@ -268,7 +259,7 @@ TEST(LoadSettings, RangedValuesAreKeptInTheirFieldsRange)
         MemorySettingsStore store = storeWith(changedSettings());
         store.setValue(kKey, c.name, c.stored);
         const RestoredSettings restored = LoadSettings(store, kAnyPicture);
-        EXPECT_EQ(restored.restoredCount, SettingsValueCount);
+        EXPECT_TRUE(restored.restored.all());
         EXPECT_EQ(restored.settings.*c.field, c.expected);
         EXPECT_EQ(restored.DataPerPoint, restored.settings.VektaSnitPunkt);
     }
@@ -283,7 +274,7 @@ TEST(LoadSettings, PictureModeOutsideTheListSelectsNothing)
         store.setValue(kKey, "VektaPictureMode", stored);
         const RestoredSettings restored = LoadSettings(store, kAnyPicture);
         EXPECT_EQ(restored.settings.VektaPictureMode, expected);
-        EXPECT_EQ(restored.restoredCount, SettingsValueCount);
+        EXPECT_TRUE(restored.restored.all());
     }
 }
 
@@ -296,19 +287,21 @@ TEST(SaveSettings, StretchIsWrittenBackUnchanged)
     EXPECT_EQ(store.value(kKey, "VektaPictureMode"), QStringLiteral("1"));
 }
 
-TEST(LoadSettings, PictureThatCannotBeLoadedEndsTheRestore)
+TEST(LoadSettings, PictureThatCannotBeLoadedCostsOnlyThePicture)
 {
     const Settings saved = changedSettings();
     MemorySettingsStore store = storeWith(saved);
     const RestoredSettings restored = LoadSettings(store, [](const QString &) { return false; });
-    EXPECT_EQ(restored.restoredCount, 31);
-    EXPECT_EQ(restored.settings.VektaGradient, saved.VektaGradient);
-    EXPECT_TRUE(restored.settings.VektaPictureFileName.isEmpty());
-    EXPECT_EQ(restored.settings.VektaPictureMode, -1);
-    EXPECT_EQ(restored.settings.VektaHastLower, 30);
-    EXPECT_EQ(restored.settings.VektaHastUpper, 35);
-    EXPECT_EQ(restored.settings.VektaHast1Color, Settings().VektaHast1Color);
-    EXPECT_EQ(restored.DataPerPoint, 1);
+    EXPECT_TRUE(restored.pictureFailed);
+    EXPECT_FALSE(restored.isRestored(31));
+    // No picture is in force, so none is written back; all the rest is kept.
+    Settings expected = saved;
+    expected.VektaPictureFileName.clear();
+    EXPECT_EQ(restored.settings, expected);
+    EXPECT_EQ(restored.DataPerPoint, saved.VektaSnitPunkt);
+    ASSERT_EQ(SaveSettings(store, restored.settings).status, SaveResult::Status::Saved);
+    EXPECT_EQ(store.value(kKey, "VektaPictureFileName"), QString());
+    EXPECT_EQ(store.value(kKey, "VektaPictureMode"), QStringLiteral("2"));
 }
 
 TEST(SaveSettings, FailuresLeaveTheStoreAsItWas)
@@ -331,7 +324,7 @@ TEST(SaveSettings, FailuresLeaveTheStoreAsItWas)
         c.arrange(store);
         const SaveResult result = SaveSettings(store, changedSettings());
         EXPECT_EQ(result.status, c.status);
-        EXPECT_EQ(result.errorString.isEmpty(), c.status == SaveResult::Status::NotOpened);
+        EXPECT_TRUE(result.problem) << "every failure says why";
         EXPECT_FALSE(store.isOpen());
         EXPECT_EQ(store.value(kKey, "Language"), QStringLiteral("2"));
         EXPECT_EQ(store.value(kKey, "VektaZone1"), QStringLiteral("0"));

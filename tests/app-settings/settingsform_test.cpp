@@ -174,19 +174,19 @@ TEST(SettingsForm, ControlsOfAChildWindowAreNotTheForms)
     EXPECT_EQ(form.spin("SpinEdit1"), 80);
 }
 
-TEST(SettingsForm, RestoreEndedByThePictureLeavesTheRestAsDesigned)
+TEST(SettingsForm, PictureThatCannotBeLoadedCostsNoOtherControl)
 {
     Form form;
     LanguageDispatcher dispatcher;
     applySettings(*form.widget, restore(savedSettings(), false), form.hooks, dispatcher);
-    EXPECT_FALSE(form.checked("CheckBox12")) << "values before the picture are applied";
-    EXPECT_EQ(form.pictureName, QStringLiteral("untouched"));
-    EXPECT_EQ(form.spin("SpinEdit17"), 35);
-    EXPECT_EQ(form.spin("SpinEdit18"), 1);
-    EXPECT_EQ(form.colour("BitBtn13"), Settings().VektaHast1Color);
-    EXPECT_EQ(form.dataPerPoint, 1);
-    EXPECT_EQ(form.placement, 0);
-    EXPECT_EQ(form.comboBox4->currentIndex(), -1);
+    EXPECT_FALSE(form.checked("CheckBox12"));
+    EXPECT_EQ(form.pictureName, QStringLiteral("untouched")) << "the dialog keeps its empty name";
+    EXPECT_EQ(form.spin("SpinEdit17"), 44);
+    EXPECT_EQ(form.spin("SpinEdit18"), 10);
+    EXPECT_EQ(form.colour("BitBtn13"), QColor(1, 2, 3));
+    EXPECT_EQ(form.dataPerPoint, 10);
+    EXPECT_EQ(form.placement, 1);
+    EXPECT_EQ(form.comboBox4->currentIndex(), 1);
 }
 
 TEST(SettingsForm, NoKeyLeavesTheDesignAndEnglish)
@@ -228,4 +228,30 @@ TEST(SettingsForm, ReadBackGivesWhatWasRestoredWithTheBandsOfTheLastRebuild)
     const Settings noFile = settingsFromForm(*form.widget, state, form.hooks);
     EXPECT_TRUE(noFile.VektaPath.isEmpty()) << "no file opened: the stored folder stays";
     EXPECT_EQ(noFile.VektaPictureMode, -1);
+}
+
+TEST(SettingsForm, EveryStoreProblemIsSaidInBothLanguagesWithPathAndReason)
+{
+    using Kind = StoreProblem::Kind;
+    const Kind kinds[] = {Kind::NoLocation,  Kind::CannotCreateFolder, Kind::NotARegularFile,
+                          Kind::IsAFolder,   Kind::CannotRead,         Kind::CannotBackUp,
+                          Kind::CannotWrite, Kind::ValueRefused};
+    for (const Kind kind : kinds) {
+        SCOPED_TRACE(int(kind));
+        const StoreProblem problem{kind, QStringLiteral("/home/ann/.config/kestrom/HRM.ini"),
+                                   QStringLiteral("No space left on device")};
+        Language::dispatcher().setLanguage(Danish);
+        const QString danish = storeProblemText(problem);
+        Language::dispatcher().setLanguage(English);
+        const QString english = storeProblemText(problem);
+        EXPECT_NE(danish, english);
+        for (const QString &text : {danish, english}) {
+            EXPECT_FALSE(text.isEmpty());
+            if (kind != Kind::NoLocation) {
+                EXPECT_TRUE(text.contains(problem.path)) << text.toStdString();
+                EXPECT_TRUE(text.contains(problem.reason)) << text.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(storeProblemText(StoreProblem()).isEmpty());
 }

@@ -94,14 +94,14 @@ TEST(IniStore, RoundTripThroughTheFile)
     {
         IniSettingsStore store(path);
         const SaveResult result = SaveSettings(store, saved);
-        ASSERT_EQ(result.status, SaveResult::Status::Saved) << result.errorString.toStdString();
+        ASSERT_EQ(result.status, SaveResult::Status::Saved) << result.problem.reason.toStdString();
     }
     EXPECT_TRUE(fileBytes(path).contains("[software/kestrom/HRM/1.0/generel]"));
     EXPECT_TRUE(fileBytes(path).contains("Vektapath="));
 
     IniSettingsStore store(path);
     const RestoredSettings restored = LoadSettings(store, [](const QString &) { return true; });
-    EXPECT_EQ(restored.restoredCount, SettingsValueCount);
+    EXPECT_TRUE(restored.restored.all());
     EXPECT_EQ(restored.settings, saved);
 }
 
@@ -143,7 +143,9 @@ TEST(IniStore, WithoutAFileNameNothingOpens)
 {
     IniSettingsStore store{QString()};
     EXPECT_FALSE(LoadSettings(store, {}).keyOpened);
-    EXPECT_EQ(SaveSettings(store, Settings()).status, SaveResult::Status::NotOpened);
+    const SaveResult result = SaveSettings(store, Settings());
+    EXPECT_EQ(result.status, SaveResult::Status::NotOpened);
+    EXPECT_EQ(result.problem.kind, StoreProblem::Kind::NoLocation) << "said, not silent";
 }
 
 TEST(IniStore, FolderWhereTheFileShouldBeIsReported)
@@ -153,8 +155,9 @@ TEST(IniStore, FolderWhereTheFileShouldBeIsReported)
     ASSERT_TRUE(QDir().mkpath(path));
     IniSettingsStore store(path);
     const SaveResult result = SaveSettings(store, Settings());
-    EXPECT_EQ(result.status, SaveResult::Status::WriteFailed);
-    EXPECT_FALSE(result.errorString.isEmpty());
+    EXPECT_NE(result.status, SaveResult::Status::Saved);
+    EXPECT_EQ(result.problem.kind, StoreProblem::Kind::IsAFolder);
+    EXPECT_EQ(result.problem.path, path);
     EXPECT_TRUE(QFileInfo(path).isDir());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no temporary file is left";
 }
@@ -164,7 +167,11 @@ TEST(IniStore, FolderThatCannotBeCreatedMeansNotOpened)
     QTemporaryDir dir;
     writeFile(dir.filePath("plain"), "a file, not a folder");
     IniSettingsStore store(dir.filePath("plain/HRM.ini"));
-    EXPECT_EQ(SaveSettings(store, Settings()).status, SaveResult::Status::NotOpened);
+    const SaveResult result = SaveSettings(store, Settings());
+    EXPECT_EQ(result.status, SaveResult::Status::NotOpened);
+    EXPECT_EQ(result.problem.kind, StoreProblem::Kind::CannotCreateFolder);
+    EXPECT_EQ(result.problem.path, dir.filePath("plain"));
+    EXPECT_FALSE(result.problem.reason.isEmpty());
     EXPECT_EQ(fileBytes(dir.filePath("plain")), QByteArray("a file, not a folder"));
 }
 
@@ -192,5 +199,8 @@ TEST(IniStore, FailedWriteLeavesTheOldFileWhole)
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     EXPECT_EQ(result.status, SaveResult::Status::WriteFailed);
+    EXPECT_EQ(result.problem.kind, StoreProblem::Kind::CannotWrite);
+    EXPECT_EQ(result.problem.path, path);
+    EXPECT_FALSE(result.problem.reason.isEmpty());
     EXPECT_EQ(fileBytes(path), before);
 }

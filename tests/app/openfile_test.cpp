@@ -133,7 +133,10 @@ TEST_F(WindowTest, AFailedOpenChangesNothing)
     openThroughDialog(folder.filePath("missing.hrm"));
     openThroughDialog(folder.filePath("folder.hrm"));
     EXPECT_EQ(script.messages,
-              QStringList({"Did not find the attached file!", "Did not find the attached file!"}));
+              QStringList({"Did not find the attached file!\n" + folder.filePath("missing.hrm") +
+                               "\nNo such file or directory",
+                           "Did not find the attached file!\n" + folder.filePath("folder.hrm") +
+                               "\nThis is not an ordinary file (but a folder, a device or a pipe)."}));
     EXPECT_EQ(window->CurrentFile(), path);
     EXPECT_EQ(text("StaticText1"), "workout.hrm");
     EXPECT_EQ(text("Label3"), "Date:21-12-99");
@@ -248,7 +251,8 @@ TEST_F(WindowTest, DanishInterfaceComposesItsLabelsFromTheDanishTexts)
     EXPECT_EQ(chart("Chart1")->chart().series(Series1).title(), "Puls");
     EXPECT_EQ(find<QAction>("Open1")->text(), find<QAction>("Open")->text());
     openThroughDialog(folder.filePath("missing.hrm"));
-    EXPECT_EQ(script.messages, QStringList({"Kunne ikke finde den vedhæftede pulsfil!"}));
+    EXPECT_EQ(script.messages, QStringList({"Kunne ikke finde den vedhæftede pulsfil!\n" +
+                                            folder.filePath("missing.hrm") + "\nNo such file or directory"}));
     find<QAction>("English1")->trigger();
     EXPECT_EQ(chart("Chart1")->chart().series(Series1).title(), "HR");
 }

@@ -2,12 +2,19 @@
 
 #include "view/mainchart.h"
 
+#include <QAction>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPlainTextEdit>
 #include <QTextCursor>
+#include <QTextBlock>
 #include <QToolButton>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 using namespace zorvan;
 
@@ -69,7 +76,8 @@ TEST_F(WindowTest, AFailedSaveKeepsTheOldFileAndRebuildsNothing)
     auto *editor = find<QPlainTextEdit>("Memo1");
     editor->appendPlainText("150\t300\t90");
     find<QToolButton>("SpeedButton6")->click();
-    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!"}));
+    EXPECT_EQ(script.messages,
+              QStringList({"Did not find the attached file!\n" + path + "\nNo such file or directory"}));
     EXPECT_EQ(readFile(folder.filePath("moved/workout.hrm")), fixtureWorkout());
     EXPECT_FALSE(QFile::exists(path));
     EXPECT_EQ(text("Label13"), "Points: 8");
@@ -85,6 +93,153 @@ TEST_F(WindowTest, SavingOverAFolderFailsAndLeavesIt)
     QFile::remove(path);
     ASSERT_TRUE(QDir(folder.path()).rename("looks-like.hrm", "workout.hrm"));
     find<QToolButton>("SpeedButton6")->click();
-    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!"}));
+    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!\n" + path +
+                                            "\nThis is not an ordinary file (but a folder, a device or a pipe)."}));
     EXPECT_TRUE(QFileInfo(path).isDir());
+}
+
+namespace {
+
+// Replaces line `number` (from 0) of the editor by `text`, as typing would.
+void replaceLine(QPlainTextEdit &editor, int number, const QString &text)
+{
+    QTextCursor cursor(editor.document()->findBlockByNumber(number));
+    cursor.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+    cursor.insertText(text);
+}
+
+QList<QByteArray> crLfLines(const QByteArray &bytes)
+{
+    QList<QByteArray> lines = bytes.split('\n');
+    for (QByteArray &line : lines) {
+        if (line.endsWith('\r'))
+            line.chop(1);
+    }
+    return lines;
+}
+
+} // namespace
+
+// Every byte but the line breaks, the no-break space among them, comes back as
+// it was; only the edited line changes.
+TEST_F(WindowTest, SavingKeepsEveryCharacterOfTheLinesNotEdited)
+{
+    QByteArray bytes = "[Params]\r\nInterval=5\r\n[Note]\r\n";
+    for (int row = 0; row < 16; ++row) {
+        for (int b = row * 16; b < row * 16 + 16; ++b) {
+            if (b != '\r' && b != '\n')
+                bytes += char(b);
+        }
+        bytes += "\r\n";
+    }
+    bytes += "[HRData]\r\n120\r\n130\r\n";
+    const QString path = writeFile("bytes.hrm", bytes);
+    openThroughDialog(path);
+    auto *editor = find<QPlainTextEdit>("Memo1");
+    replaceLine(*editor, 21, "125");
+    find<QToolButton>("SpeedButton6")->click();
+    EXPECT_TRUE(script.messages.isEmpty());
+    EXPECT_TRUE(script.questions.isEmpty());
+
+    const QList<QByteArray> before = crLfLines(bytes);
+    const QList<QByteArray> after = crLfLines(readFile(path));
+    ASSERT_EQ(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i)
+        EXPECT_EQ(after[i], i == 21 ? QByteArray("125") : before[i]) << "line " << i;
+}
+
+// A character the file cannot hold: the save names its line and stops unless
+// the user agrees to a "?" in its place.
+TEST_F(WindowTest, UnstorableCharactersAreAskedAboutBeforeSaving)
+{
+    const QString path = writeFile("workout.hrm", fixtureWorkout());
+    openThroughDialog(path);
+    auto *editor = find<QPlainTextEdit>("Memo1");
+    replaceLine(*editor, 12, QStringLiteral(u"Hill \u4E2D intervals \u2603"));
+
+    find<QToolButton>("SpeedButton6")->click(); // the script answers Cancel
+    ASSERT_EQ(script.questions.size(), 1);
+    EXPECT_EQ(script.questions[0], QStringLiteral(u"Line 13 holds a character that the file cannot store: "
+                                                  u"\u201C\u4E2D\u201D (U+4E2D).\nSave anyway with \u201C?\u201D "
+                                                  u"in place of each such character?"));
+    EXPECT_EQ(readFile(path), fixtureWorkout());
+    EXPECT_TRUE(editor->document()->isModified());
+
+    script.askAnswers = {0}; // Save anyway
+    find<QToolButton>("SpeedButton6")->click();
+    EXPECT_TRUE(readFile(path).contains("\r\nHill ? intervals ?\r\n"));
+    EXPECT_FALSE(editor->document()->isModified());
+
+    find<QAction>("Dansk1")->trigger();
+    replaceLine(*editor, 12, QStringLiteral(u"\u0100"));
+    find<QToolButton>("SpeedButton6")->click();
+    ASSERT_EQ(script.questions.size(), 3);
+    EXPECT_TRUE(script.questions[2].startsWith(QStringLiteral(u"Linje 13 har et tegn, som filen ikke kan gemme")));
+}
+
+// Another program changed the file after it was opened: the save asks, and the
+// user may overwrite, reload or cancel. A file saved by us is not asked about.
+TEST_F(WindowTest, SavingOverAFileChangedOutsideAsksFirst)
+{
+    const QString path = writeFile("workout.hrm", fixtureWorkout());
+    openThroughDialog(path);
+    auto *editor = find<QPlainTextEdit>("Memo1");
+    editor->appendPlainText("150\t300\t90");
+    find<QToolButton>("SpeedButton6")->click();
+    EXPECT_TRUE(script.questions.isEmpty());
+    editor->appendPlainText("151\t300\t90");
+    find<QToolButton>("SpeedButton6")->click();
+    EXPECT_TRUE(script.questions.isEmpty());
+
+    const QByteArray outside = "[Params]\r\nInterval=5\r\n[HRData]\r\n99\r\n";
+    writeFile("workout.hrm", outside);
+    editor->appendPlainText("152\t300\t90");
+    find<QToolButton>("SpeedButton6")->click(); // Cancel
+    ASSERT_EQ(script.questions.size(), 1);
+    EXPECT_TRUE(script.questions[0].startsWith("Another program has changed the file since it was opened or saved:\n" +
+                                               path + "\n"));
+    EXPECT_EQ(readFile(path), outside);
+    EXPECT_TRUE(editor->document()->isModified());
+
+    script.askAnswers = {1}; // Reload
+    find<QToolButton>("SpeedButton6")->click();
+    EXPECT_EQ(readFile(path), outside);
+    EXPECT_EQ(editor->toPlainText(), "[Params]\nInterval=5\n[HRData]\n99");
+    EXPECT_FALSE(editor->document()->isModified());
+    EXPECT_EQ(text("Label12"), "Interval 5");
+    EXPECT_EQ(text("Label13"), "Points: 1");
+
+    // Same size, only the time changed: still another program's doing.
+    QFile touched(path);
+    ASSERT_TRUE(touched.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(touched.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+    touched.close();
+    editor->appendPlainText("100");
+    script.askAnswers = {0}; // Overwrite
+    find<QToolButton>("SpeedButton6")->click();
+    EXPECT_EQ(script.questions.size(), 3);
+    EXPECT_EQ(readFile(path), outside + "100\r\n");
+}
+
+// A write that fails half-way (here: the file size limit) keeps the old file
+// and says why.
+TEST_F(WindowTest, AFailedWriteNamesTheFileAndTheSystemReason)
+{
+    const QString path = writeFile("workout.hrm", fixtureWorkout());
+    openThroughDialog(path);
+    find<QPlainTextEdit>("Memo1")->appendPlainText(QString(4096, u'9'));
+
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    find<QToolButton>("SpeedButton6")->click();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!\n" + path + "\nFile too large"}));
+    EXPECT_EQ(readFile(path), fixtureWorkout());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
 }

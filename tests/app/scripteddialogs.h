@@ -14,10 +14,14 @@ class ScriptedDialogs : public SilentDialogs
 {
   public:
     std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> saveAnswers;
+    zorvan::FileDialogRequest lastSaveRequest;
+    int saveQuestions = 0;
     std::deque<std::optional<QColor>> colorAnswers;
     std::deque<std::optional<QString>> savePictureAnswers;
     std::deque<std::optional<QString>> openPictureAnswers;
     std::deque<zorvan::UnsavedChoice> unsavedAnswers;
+    std::deque<int> askAnswers; // button indexes; an empty queue answers the escape button
     int unsavedQuestions = 0;
     zorvan::FileDialogRequest lastOpenRequest;
     zorvan::FileDialogRequest lastPictureRequest;
@@ -28,6 +32,12 @@ class ScriptedDialogs : public SilentDialogs
     {
         lastOpenRequest = request;
         return take(openAnswers);
+    }
+    std::optional<QString> saveFileName(QWidget *, const zorvan::FileDialogRequest &request) override
+    {
+        lastSaveRequest = request;
+        ++saveQuestions;
+        return take(saveAnswers);
     }
     std::optional<QString> openPictureFileName(QWidget *, const zorvan::FileDialogRequest &request) override
     {
@@ -53,6 +63,16 @@ class ScriptedDialogs : public SilentDialogs
         const zorvan::UnsavedChoice choice = unsavedAnswers.front();
         unsavedAnswers.pop_front();
         return choice;
+    }
+
+    int ask(QWidget *parent, const zorvan::Question &question) override
+    {
+        SilentDialogs::ask(parent, question);
+        if (askAnswers.empty())
+            return question.escapeButton;
+        const int answer = askAnswers.front();
+        askAnswers.pop_front();
+        return answer;
     }
 
   private:

@@ -84,8 +84,8 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
     QStringList fileMenu;
     for (QAction *item : find<QMenu>("File1")->actions())
         fileMenu << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    EXPECT_EQ(fileMenu, QStringList({"New", "Open", "Preview report", "Preview graphics", "Print graph only",
-                                     "-", "Exit"}));
+    EXPECT_EQ(fileMenu, QStringList({"&New", "&Open", "Open &Recent", "&Save", "Save &As...", "-",
+                                     "Preview r&eport", "Preview &graphics", "&Print graph only", "-", "E&xit"}));
 
     QStringList buttons;
     for (QToolButton *button :
@@ -105,20 +105,20 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
         const char *hint; // nullptr: the action has no hint of its own
         int image;        // index in the shared image list, -1 for none
     } actions[] = {
-        {"Open", "File", "Open", "Open HRM file", 12},
-        {"Exit", "File", "Exit", "Exit program", 0},
-        {"Report", "File", "Preview report", "Print report", 15},
-        {"Dansk1", "Language", "Dansk", nullptr, -1},
-        {"English1", "Language", "English", nullptr, -1},
-        {"New", "File", "New", "Create new HRM file from scratch", 13},
+        {"Open", "File", "&Open", "Open HRM file", 12},
+        {"Exit", "File", "E&xit", "Exit program", 0},
+        {"Report", "File", "Preview r&eport", "Print report", 15},
+        {"Dansk1", "Language", "&Dansk", nullptr, -1},
+        {"English1", "Language", "&English", nullptr, -1},
+        {"New", "File", "&New", "Create new HRM file from scratch", 13},
         {"Update", "Graph", "Update", "Update graphics", 2},
         {"Undo", "Graph", "Undo zoom", "Undo zoom", 3},
         {"Zoomin", "Graph", "Zoom in", "Zoom in", 4},
         {"Zoomout", "Graph", "Zoom out", "Zoom out", 5},
         {"Bitmap", "Graph", "Save Bitmap", "Save graphics as bitmap", 6},
         {"View3D", "Graph", "View3D", "Chart view 3D on/off", 14},
-        {"PrintGraph", "Graph", "Print graph only", "Print graphics", 1},
-        {"PrintHR", "File", "Preview graphics", nullptr, 15},
+        {"PrintGraph", "Graph", "&Print graph only", "Print graphics", 1},
+        {"PrintHR", "File", "Preview &graphics", nullptr, 15},
     };
     for (const auto &a : actions) {
         auto *action = find<QAction>(a.name);
@@ -132,7 +132,6 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
             ASSERT_FALSE(expected.pixmap(16, 16).isNull()) << a.image;
             EXPECT_EQ(action->icon().pixmap(16, 16).toImage(), expected.pixmap(16, 16).toImage()) << a.name;
         }
-        EXPECT_TRUE(action->shortcut().isEmpty()) << a.name;
     }
     EXPECT_TRUE(find<QAction>("View3D")->isChecked());
     EXPECT_TRUE(find<QAction>("English1")->isChecked());

@@ -305,3 +305,27 @@ TEST(Chart3D, DepthIsKeptBetweenOneAndEighty)
         EXPECT_EQ(chart.view3D().depthPercent, out) << in;
     }
 }
+
+// Zoom steps beyond the kept number drop the oldest steps, never the record of the first state.
+TEST(ZoomHistory, StepsPastTheLimitKeepTheFirstState)
+{
+    Chart chart;
+    chart.setAxisRange(AxisId::Left, 0, 100);
+    ZoomHistory history;
+    const int zooms = ZoomHistory::MaxSteps + 6;
+    std::vector<AxisRange> before;
+    for (int i = 0; i < zooms; ++i) {
+        before.push_back(chart.range(AxisId::Left));
+        history.recordStep(chart);
+        chart.setAxisRange(AxisId::Left, 0, chart.range(AxisId::Left).maximum * 0.9);
+    }
+    EXPECT_EQ(history.stepCount(), ZoomHistory::MaxSteps);
+    for (int i = zooms - 1; i >= zooms - ZoomHistory::MaxSteps; --i) {
+        ASSERT_TRUE(history.undoStep(chart));
+        EXPECT_DOUBLE_EQ(chart.range(AxisId::Left).maximum, before[size_t(i)].maximum);
+    }
+    EXPECT_TRUE(history.hasRecord());
+    EXPECT_TRUE(history.undoStep(chart)); // no step left: back to the first state
+    expectRange(chart, AxisId::Left, 0, 100);
+    EXPECT_FALSE(history.hasRecord());
+}

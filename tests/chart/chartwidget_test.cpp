@@ -1,10 +1,14 @@
 #include "chart/chartlayout.h"
 #include "chart/chartwidget.h"
 
+#include <QApplication>
 #include <QSignalSpy>
+#include <QWheelEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace zorvan;
 
@@ -277,4 +281,160 @@ TEST(ChartWidgetLook, APieShowsTheWindowBehindItAndTheMainChartItsOwnBackground)
     main.resize(400, 300);
     const QImage mainImage = main.grab().toImage();
     EXPECT_NEAR(mainImage.pixelColor(1, 298).green(), 255, 8); // the gradient's start at the bottom
+}
+
+namespace {
+
+// A key on the focused chart and the mouse gesture or call it stands for.
+struct KeyCase
+{
+    const char *name;
+    Qt::Key key;
+    std::function<void(ChartWidget &, const QRect &plot)> equivalent;
+    int zooms, scrolls, undos; // notifications the key must give
+};
+
+void rightDrag(ChartWidget &widget, QPoint delta)
+{
+    const QPoint from = widget.plotRect().center();
+    QTest::mousePress(&widget, Qt::RightButton, Qt::NoModifier, from);
+    QTest::mouseMove(&widget, from + delta);
+    QTest::mouseRelease(&widget, Qt::RightButton, Qt::NoModifier, from + delta);
+}
+
+const KeyCase kKeyCases[] = {
+    {"Plus", Qt::Key_Plus, [](ChartWidget &w, const QRect &) { w.zoomPercent(110); }, 1, 0, 0},
+    {"Minus", Qt::Key_Minus, [](ChartWidget &w, const QRect &) { w.zoomPercent(90); }, 1, 0, 0},
+    {"Right", Qt::Key_Right, [](ChartWidget &w, const QRect &p) { rightDrag(w, {-p.width() / 10, 0}); }, 0, 1, 0},
+    {"Left", Qt::Key_Left, [](ChartWidget &w, const QRect &p) { rightDrag(w, {p.width() / 10, 0}); }, 0, 1, 0},
+    {"Up", Qt::Key_Up, [](ChartWidget &w, const QRect &p) { rightDrag(w, {0, p.height() / 10}); }, 0, 1, 0},
+    {"Down", Qt::Key_Down, [](ChartWidget &w, const QRect &p) { rightDrag(w, {0, -p.height() / 10}); }, 0, 1, 0},
+    {"Home", Qt::Key_Home, [](ChartWidget &w, const QRect &) { w.undoZoom(); }, 0, 0, 1},
+};
+
+class ChartKeyTest : public ChartWidgetTest, public ::testing::WithParamInterface<KeyCase>
+{
+};
+
+} // namespace
+
+// Each key, pressed after a zoom-in on a focused chart, gives the axes and the notifications of
+// its gesture made on a twin chart in the same state.
+TEST_P(ChartKeyTest, KeyActsLikeItsGesture)
+{
+    const KeyCase &c = GetParam();
+    ChartWidget twin;
+    twin.setChart(widget.chart());
+    twin.resize(widget.size());
+    twin.show();
+    widget.zoomPercent(110);
+    twin.zoomPercent(110);
+    c.equivalent(twin, twin.plotRect());
+
+    widget.setFocus();
+    QSignalSpy zoomed(&widget, &ChartWidget::zoomed);
+    QSignalSpy scrolled(&widget, &ChartWidget::scrolled);
+    QSignalSpy undone(&widget, &ChartWidget::undoZoomed);
+    QTest::keyClick(&widget, c.key);
+    EXPECT_EQ(zoomed.count(), c.zooms);
+    EXPECT_EQ(scrolled.count(), c.scrolls);
+    EXPECT_EQ(undone.count(), c.undos);
+    for (AxisId id : AllAxes) {
+        EXPECT_NEAR(widget.axisMinimum(id), twin.axisMinimum(id), 1e-9) << int(id);
+        EXPECT_NEAR(widget.axisMaximum(id), twin.axisMaximum(id), 1e-9) << int(id);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, ChartKeyTest, ::testing::ValuesIn(kKeyCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ChartWidgetTest, ArrowKeysShowLaterTimesAndHigherValues)
+{
+    const auto before = ranges();
+    widget.setFocus();
+    QTest::keyClick(&widget, Qt::Key_Right);
+    QTest::keyClick(&widget, Qt::Key_Up);
+    EXPECT_GT(widget.axisMinimum(AxisId::Bottom), before[size_t(AxisId::Bottom)].minimum);
+    EXPECT_GT(widget.axisMinimum(AxisId::Left), before[size_t(AxisId::Left)].minimum);
+}
+
+TEST_F(ChartWidgetTest, BackspaceTakesBackOneZoomAtATimeThenUndoesPans)
+{
+    const auto start = ranges();
+    widget.setFocus();
+    QTest::keyClick(&widget, Qt::Key_Plus);
+    const auto afterFirst = ranges();
+    drag(Qt::LeftButton, plotCentre() - QPoint(40, 40), plotCentre() + QPoint(40, 40));
+    QTest::keyClick(&widget, Qt::Key_Backspace);
+    expectSame(ranges(), afterFirst);
+    QTest::keyClick(&widget, Qt::Key_Backspace);
+    expectSame(ranges(), start);
+    EXPECT_TRUE(widget.isAxisAutomatic(AxisId::Bottom));
+
+    // A pan alone has no zoom step: Backspace undoes it like Undo zoom.
+    QTest::keyClick(&widget, Qt::Key_Left);
+    QTest::keyClick(&widget, Qt::Key_Backspace);
+    expectSame(ranges(), start);
+}
+
+TEST_F(ChartWidgetTest, UndoZoomAfterZoomStepsAndPansRestoresTheFirstState)
+{
+    const auto start = ranges();
+    widget.setFocus();
+    QTest::keyClick(&widget, Qt::Key_Left);
+    QTest::keyClick(&widget, Qt::Key_Plus);
+    QTest::keyClick(&widget, Qt::Key_Backspace); // back to just after the pan
+    EXPECT_NE(ranges()[size_t(AxisId::Bottom)].minimum, start[size_t(AxisId::Bottom)].minimum);
+    QTest::keyClick(&widget, Qt::Key_Home);
+    expectSame(ranges(), start);
+}
+
+TEST_F(ChartWidgetTest, WheelZoomsAroundTheValueUnderThePointer)
+{
+    QSignalSpy zoomed(&widget, &ChartWidget::zoomed);
+    const auto before = ranges();
+    const QPoint at = widget.plotRect().topLeft() + QPoint(widget.plotRect().width() / 4, 30);
+    const ChartLayout layout = computeLayout(widget.chart(), QRectF(widget.rect()), &widget);
+    auto wheel = [&](int delta) {
+        QWheelEvent event(QPointF(at), widget.mapToGlobal(QPointF(at)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                          Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(&widget, &event);
+    };
+    wheel(120);
+    ASSERT_EQ(zoomed.count(), 1);
+    const ChartLayout zoomedLayout = computeLayout(widget.chart(), QRectF(widget.rect()), &widget);
+    for (AxisId id : {AxisId::Left, AxisId::Right, AxisId::Bottom}) {
+        const double pixel = isHorizontal(id) ? at.x() : at.y();
+        EXPECT_NEAR(zoomedLayout.mapping(id).toValue(pixel), layout.mapping(id).toValue(pixel), 1e-9) << int(id);
+        const AxisRange b = before[size_t(id)];
+        EXPECT_NEAR(widget.axisMaximum(id) - widget.axisMinimum(id), (b.maximum - b.minimum) * 0.8, 1e-9);
+    }
+    wheel(-120);
+    for (AxisId id : AllAxes) {
+        EXPECT_NEAR(widget.axisMinimum(id), before[size_t(id)].minimum, 1e-9) << int(id);
+        EXPECT_NEAR(widget.axisMaximum(id), before[size_t(id)].maximum, 1e-9) << int(id);
+    }
+    // Outside the plot rectangle the wheel is left to the window.
+    QWheelEvent outside(QPointF(2, 2), widget.mapToGlobal(QPointF(2, 2)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&widget, &outside);
+    EXPECT_FALSE(outside.isAccepted());
+    EXPECT_EQ(zoomed.count(), 2);
+}
+
+TEST(ChartWidgetFocus, OnlyAChartThatZoomsOrPansTakesFocusAndKeys)
+{
+    ChartWidget interactive;
+    EXPECT_EQ(interactive.focusPolicy(), Qt::StrongFocus);
+    ChartWidget pie;
+    pie.setZoomEnabled(false);
+    pie.setPanEnabled(false);
+    EXPECT_EQ(pie.focusPolicy(), Qt::NoFocus);
+    pie.resize(200, 200);
+    pie.show();
+    QSignalSpy zoomed(&pie, &ChartWidget::zoomed);
+    QSignalSpy undone(&pie, &ChartWidget::undoZoomed);
+    for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Home})
+        QTest::keyClick(&pie, key);
+    EXPECT_EQ(zoomed.count() + undone.count(), 0);
 }

@@ -33,6 +33,28 @@ TEST(TextCodec, MapsWindows1252AndKeepsUndefinedBytesAsControls)
     EXPECT_EQ(encode8Bit(u"a\u4E2Db"), QByteArray("a?b"));
 }
 
+TEST(TextCodec, FindsTheFirstCharacterWithoutAByte)
+{
+    QByteArray all;
+    for (int b = 0; b < 256; ++b)
+        all.append(char(b));
+    EXPECT_EQ(firstUnencodable(decode8Bit(all)), -1);
+    const struct
+    {
+        const char16_t *text;
+        qsizetype first;
+    } cases[] = {
+        {u"", -1},
+        {u"\u20AC\u00A0\u0178", -1},      // euro sign, no-break space, Y with diaeresis
+        {u"ab\u0080", 2},                   // a C1 control that has a printable byte instead
+        {u"a\u4E2Db\u4E2D", 1},
+        {u"\u0100", 0},
+        {u"x\U0001F600", 1},                // a surrogate pair
+    };
+    for (const auto &c : cases)
+        EXPECT_EQ(firstUnencodable(QStringView(c.text)), c.first) << QString::fromUtf16(c.text).toStdString();
+}
+
 TEST(TextCodec, RandomFilesSurviveReadAsLinesThenWrite)
 {
     std::mt19937 rng(7);

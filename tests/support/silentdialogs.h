@@ -12,6 +12,7 @@ class SilentDialogs : public zorvan::Dialogs
 {
 public:
     QStringList messages;
+    QStringList questions;
 
     std::optional<QString> openFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
     std::optional<QString> saveFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
@@ -23,6 +24,12 @@ public:
         return {};
     }
     void message(QWidget *, const QString &text) override { messages << text; }
+    // Records the question and answers with its escape button.
+    int ask(QWidget *, const zorvan::Question &question) override
+    {
+        questions << question.text;
+        return question.escapeButton;
+    }
     zorvan::UnsavedChoice askUnsaved(QWidget *, const QString &, const QString &, const QString &,
                                      const QString &) override
     {

@@ -75,7 +75,23 @@ public:
     }
     void message(QWidget *parent, const QString &text) override
     {
-        QMessageBox::information(parent, messageCaption(), text, QMessageBox::Ok);
+        QMessageBox::warning(parent, messageCaption(), text, QMessageBox::Ok);
+    }
+    int ask(QWidget *parent, const Question &question) override
+    {
+        QMessageBox box(question.icon == MessageIcon::Warning ? QMessageBox::Warning : QMessageBox::Question,
+                        messageCaption(), question.text, QMessageBox::NoButton, parent);
+        QList<QPushButton *> buttons;
+        for (const QString &caption : question.buttons)
+            buttons << box.addButton(caption, QMessageBox::ActionRole);
+        if (buttons.isEmpty())
+            buttons << box.addButton(QMessageBox::Ok);
+        const auto button = [&](int index) { return buttons.value(index, buttons.constFirst()); };
+        box.setDefaultButton(button(question.defaultButton));
+        box.setEscapeButton(button(question.escapeButton));
+        box.exec();
+        const int chosen = int(buttons.indexOf(static_cast<QPushButton *>(box.clickedButton())));
+        return chosen < 0 ? question.escapeButton : chosen;
     }
     UnsavedChoice askUnsaved(QWidget *parent, const QString &text, const QString &saveText,
                              const QString &discardText, const QString &cancelText) override

@@ -2,13 +2,15 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
 class QWidget;
 
 // The one seam through which the program asks the user something: file names,
-// colours, a line of text, a message, a save-or-discard question. The program
+// colours, a line of text, a message, a save-or-discard question, a question
+// with buttons of its own. The program
 // calls zorvan::dialogs(); widget tests install a scripted implementation with
 // zorvan::setDialogs() so that no real dialog blocks them. The default
 // implementation shows the real Qt dialogs.
@@ -25,6 +27,19 @@ struct FileDialogRequest
 };
 
 enum class UnsavedChoice { Save, Discard, Cancel };
+
+enum class MessageIcon { Warning, Question };
+
+// A question with buttons of its own; the answer is the index of the button
+// pressed (the escape button when the box is closed otherwise).
+struct Question
+{
+    QString text;
+    QStringList buttons;
+    int defaultButton = 0;
+    int escapeButton = 0;
+    MessageIcon icon = MessageIcon::Warning;
+};
 
 class Dialogs
 {
@@ -45,8 +60,11 @@ public:
     virtual std::optional<QString> textInput(QWidget *parent, const QString &title, const QString &prompt,
                                              const QString &text, int maxLength) = 0;
 
-    // A message with an OK button, captioned "Zorvan".
+    // A failure message with an OK button and the warning icon, captioned "Zorvan".
     virtual void message(QWidget *parent, const QString &text) = 0;
+
+    // Asks `question`, captioned "Zorvan"; gives the index of the button chosen.
+    virtual int ask(QWidget *parent, const Question &question) = 0;
 
     // Asks whether unsaved edits should be saved; captioned "Zorvan".
     virtual UnsavedChoice askUnsaved(QWidget *parent, const QString &text, const QString &saveText,

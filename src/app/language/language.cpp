@@ -1,5 +1,7 @@
 #include "app/language/language.h"
 
+#include "app/language/qtcatalogue.h"
+
 #include <QAction>
 
 namespace zorvan {
@@ -34,6 +36,7 @@ void LanguageDispatcher::link(LanguageLink &link)
     if (!m_links.contains(&link))
         m_links.append(&link);
     link.setLanguage(m_language);
+    link.applyAccessibility();
 }
 
 namespace Language {
@@ -41,6 +44,9 @@ namespace Language {
 LanguageDispatcher &dispatcher()
 {
     static LanguageDispatcher instance;
+    // The program's own texts and Qt's switch together.
+    [[maybe_unused]] static const QMetaObject::Connection qtTexts =
+        QObject::connect(&instance, &LanguageDispatcher::languageChanged, &instance, &useQtCatalogue);
     return instance;
 }
 

@@ -42,7 +42,8 @@ private:
 
 namespace Language {
 
-// The program's dispatcher.
+// The program's dispatcher. Switching it also switches Qt's own texts
+// (useQtCatalogue).
 LanguageDispatcher &dispatcher();
 
 // The active language of the program's dispatcher.

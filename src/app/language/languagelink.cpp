@@ -170,6 +170,23 @@ void LanguageLink::apply()
                 (this->*kind.apply)(row.key, text);
         }
     }
+    applyAccessibility();
+}
+
+void LanguageLink::applyAccessibility()
+{
+    if (!m_form)
+        return;
+    for (LanguageKind kind : {LanguageKind::AccessibleNames, LanguageKind::AccessibleDescriptions}) {
+        const char *property = kind == LanguageKind::AccessibleNames ? "accessibleName" : "accessibleDescription";
+        for (const LanguageRow &row : m_table.rows(kind)) {
+            const QString text = row.text(m_language);
+            if (text.isEmpty())
+                continue;
+            if (auto *widget = qobject_cast<QWidget *>(findObject(row.key)))
+                setTextProperty(widget, property, text);
+        }
+    }
 }
 
 QObject *LanguageLink::findObject(QStringView name) const

@@ -25,6 +25,9 @@ class QWidget;
 //  - OtherStrings: the Qt property of the lower-camel name ("MaskEdit1.EditMask"
 //    sets editMask). Texts that are no property of a QObject (series titles,
 //    dialog titles and filters) go to a setter the window registers for the key.
+//  - AccessibleNames, AccessibleDescriptions: the accessible name and description
+//    of a widget. No window is designed with them, so they are set when the
+//    window is linked as well, whatever its language.
 // An empty cell, or an object that cannot be found, leaves the text as it is.
 // Objects of another window below this one (a dialog; menus excepted) are not
 // this window's.
@@ -51,6 +54,8 @@ public:
     void setLanguage(int language);
     // Applies the present language to the window, whether or not it changed.
     void apply();
+    // Applies only the accessible names and descriptions of the present language.
+    void applyAccessibility();
 
     // The text of string id `id` in this window's table and language.
     QString text(QStringView id) const { return m_table.string(id, m_language); }

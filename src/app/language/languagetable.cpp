@@ -16,6 +16,8 @@ constexpr KindName kKindNames[] = {
     {LanguageKind::Captions, "Captions"},     {LanguageKind::Hints, "Hints"},
     {LanguageKind::MultiLines, "MultiLines"}, {LanguageKind::OtherStrings, "OtherStrings"},
     {LanguageKind::Strings, "Strings"},       {LanguageKind::Locales, "Locales"},
+    {LanguageKind::AccessibleNames, "AccessibleNames"},
+    {LanguageKind::AccessibleDescriptions, "AccessibleDescriptions"},
 };
 
 int kindIndex(QStringView name)

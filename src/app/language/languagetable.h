@@ -30,8 +30,10 @@ enum class LanguageKind {
     OtherStrings, // key: "Object.Property"; any other text property
     Strings,      // key: string id ("IDS_175"); looked up by the code
     Locales,      // format settings; carried along, never applied
+    AccessibleNames,        // key: object name; the name assistive technology reads out
+    AccessibleDescriptions, // key: object name; what the control does, read after the name
 };
-constexpr int LanguageKindCount = 6;
+constexpr int LanguageKindCount = 8;
 
 struct LanguageRow
 {

@@ -1,59 +1,16 @@
 #include "app/settings/inisettingsstore.h"
 
+#include "format/regularfile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include <cerrno>
+
 namespace zorvan {
-
-namespace {
-
-QString escaped(const QString &value)
-{
-    QString out;
-    out.reserve(value.size());
-    for (QChar c : value) {
-        if (c == u'\\')
-            out += QLatin1String("\\\\");
-        else if (c == u'\n')
-            out += QLatin1String("\\n");
-        else if (c == u'\r')
-            out += QLatin1String("\\r");
-        else
-            out += c;
-    }
-    return out;
-}
-
-QString unescaped(QStringView text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\\' || i + 1 == text.size()) {
-            out += c;
-            continue;
-        }
-        const QChar next = text[i + 1];
-        if (next == u'\\')
-            out += u'\\';
-        else if (next == u'n')
-            out += u'\n';
-        else if (next == u'r')
-            out += u'\r';
-        else {
-            out += c;
-            continue;
-        }
-        ++i;
-    }
-    return out;
-}
-
-} // namespace
 
 IniSettingsStore::IniSettingsStore(QString filePath)
     : m_filePath(std::move(filePath))
@@ -70,76 +27,63 @@ QString IniSettingsStore::defaultFilePath()
     return config + QStringLiteral("/kestrom/HRM.ini");
 }
 
-QByteArray IniSettingsStore::serialize(const SettingsKeys &keys)
-{
-    QString text;
-    for (const SettingsKeys::Key &key : keys.keys()) {
-        if (!text.isEmpty())
-            text += u'\n';
-        text += u'[' + key.first + QLatin1String("]\n");
-        for (const SettingsValues::Entry &entry : key.second.entries())
-            text += entry.first + u'=' + escaped(entry.second) + u'\n';
-    }
-    return text.toUtf8();
-}
-
-SettingsKeys IniSettingsStore::parse(const QByteArray &bytes)
-{
-    SettingsKeys keys;
-    SettingsValues *values = nullptr;
-    const QString text = QString::fromUtf8(bytes);
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
-        const QStringView trimmed = line.trimmed();
-        if (trimmed.isEmpty() || trimmed.startsWith(u';') || trimmed.startsWith(u'#'))
-            continue;
-        if (trimmed.startsWith(u'[') && trimmed.endsWith(u']')) {
-            values = &keys.findOrCreate(trimmed.mid(1, trimmed.size() - 2).toString());
-            continue;
-        }
-        const qsizetype equals = line.indexOf(u'=');
-        if (!values || equals <= 0)
-            continue;
-        const QString name = line.left(equals).trimmed().toString();
-        if (!name.isEmpty())
-            values->add(name, unescaped(line.mid(equals + 1)));
-    }
-    return keys;
-}
-
 bool IniSettingsStore::open(const QString &keyPath, OpenMode mode)
 {
     m_open = false;
-    m_keys = SettingsKeys();
+    m_changed = false;
+    m_unreadable = false;
+    m_problem = {};
+    m_backupPath.clear();
+    m_document = IniDocument();
     if (m_filePath.isEmpty()) {
-        m_error = QStringLiteral("There is no folder for the settings.");
+        m_problem = {StoreProblem::Kind::NoLocation, {}, {}};
         return false;
     }
-    const QFileInfo info(m_filePath);
-    if (mode == OpenMode::CreateIfMissing && !QDir().mkpath(info.absolutePath())) {
-        m_error = QStringLiteral("Cannot create the folder %1.").arg(QDir::toNativeSeparators(info.absolutePath()));
+    const bool writing = mode == OpenMode::CreateIfMissing;
+    const RegularFileRead read = readRegularFile(m_filePath, MaxFileSize);
+    switch (read.status) {
+    case RegularFileRead::Status::Read:
+        if (IniDocument::isText(read.bytes))
+            m_document = IniDocument(read.bytes);
+        else
+            m_unreadable = true;
+        break;
+    case RegularFileRead::Status::Missing:
+        break;
+    case RegularFileRead::Status::Special:
+        m_problem = {StoreProblem::Kind::NotARegularFile, m_filePath, {}};
+        return false;
+    case RegularFileRead::Status::Folder:
+        // Nothing to read; a save cannot put a file there.
+        m_problem = {StoreProblem::Kind::IsAFolder, m_filePath, {}};
+        return false;
+    case RegularFileRead::Status::TooLarge:
+        m_unreadable = true;
+        break;
+    case RegularFileRead::Status::Failed:
+        // Neither read nor replaced: what it holds could not be kept.
+        m_problem = {StoreProblem::Kind::CannotRead, m_filePath, read.reason};
         return false;
     }
-    // A folder where the file should be holds no values; writing will then fail
-    // at close() and be reported.
-    if (info.exists() && !info.isDir()) {
-        QFile file(m_filePath);
-        if (!file.open(QIODevice::ReadOnly)) {
-            m_error = QStringLiteral("Cannot read %1: %2")
-                          .arg(QDir::toNativeSeparators(m_filePath), file.errorString());
+    if (!writing) {
+        if (!m_document.hasGroup(keyPath))
+            return false;
+    } else {
+        const QString folder = QFileInfo(m_filePath).absolutePath();
+        errno = 0;
+        if (!QDir().mkpath(folder)) {
+            const int error = errno;
+            m_problem = {StoreProblem::Kind::CannotCreateFolder, folder,
+                         error != 0 ? qt_error_string(error) : QString()};
             return false;
         }
-        m_keys = parse(file.readAll());
+        if (!m_document.hasGroup(keyPath)) {
+            m_document.addGroup(keyPath);
+            m_changed = true;
+        }
     }
-    if (mode == OpenMode::ExistingOnly && !m_keys.find(keyPath)) {
-        m_error = QStringLiteral("No settings in %1.").arg(QDir::toNativeSeparators(m_filePath));
-        return false;
-    }
-    if (mode == OpenMode::CreateIfMissing)
-        m_keys.findOrCreate(keyPath);
     m_keyPath = keyPath;
-    m_writable = mode == OpenMode::CreateIfMissing;
+    m_writable = writing;
     m_open = true;
     return true;
 }
@@ -148,16 +92,48 @@ std::optional<QString> IniSettingsStore::readText(const QString &name) const
 {
     if (!m_open)
         return std::nullopt;
-    const SettingsValues *values = m_keys.find(m_keyPath);
-    const std::optional<QString> text = values ? values->value(name) : std::nullopt;
-    return text ? *text : QString();
+    return m_document.value(m_keyPath, name).value_or(QString());
 }
 
 bool IniSettingsStore::writeText(const QString &name, const QString &value)
 {
-    if (!m_open || !m_writable || !isValidName(name))
+    if (!m_open || !m_writable)
         return false;
-    m_keys.findOrCreate(m_keyPath).set(name, value);
+    if (!isValidName(name)) {
+        m_problem = {StoreProblem::Kind::ValueRefused, name, {}};
+        return false;
+    }
+    if (m_document.value(m_keyPath, name) != value) {
+        m_document.setValue(m_keyPath, name, value);
+        m_changed = true;
+    }
+    return true;
+}
+
+// Copies the unreadable old file to "<file>.bak" (replacing an older copy only
+// once the new one is complete); false, with the reason, when that fails.
+bool IniSettingsStore::keepUnreadableFile()
+{
+    // Anything larger is no preferences file that needs keeping whole, and is left as it is.
+    constexpr qint64 maxBackup = qint64(256) << 20;
+    const QString backup = m_filePath + QStringLiteral(".bak");
+    if (const FileKind kind = fileKindAt(backup); kind == FileKind::Special || kind == FileKind::Folder) {
+        m_problem = {StoreProblem::Kind::CannotBackUp, backup, {}};
+        return false;
+    }
+    const RegularFileRead old = readRegularFile(m_filePath, maxBackup);
+    if (!old.isRead()) {
+        m_problem = {StoreProblem::Kind::CannotBackUp, backup, old.reason};
+        return false;
+    }
+    QSaveFile copy(backup);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || copy.write(old.bytes) != old.bytes.size() ||
+        copy.error() != QFileDevice::NoError || !copy.commit()) {
+        m_problem = {StoreProblem::Kind::CannotBackUp, backup, copy.errorString()};
+        copy.cancelWriting();
+        return false;
+    }
+    m_backupPath = backup;
     return true;
 }
 
@@ -166,12 +142,23 @@ bool IniSettingsStore::close()
     if (!m_open)
         return false;
     m_open = false;
-    if (!m_writable)
+    if (!m_writable || !m_changed)
         return true;
+    // The file may have been replaced since it was read.
+    if (const FileKind kind = fileKindAt(m_filePath); kind == FileKind::Special || kind == FileKind::Folder) {
+        m_problem = {kind == FileKind::Folder ? StoreProblem::Kind::IsAFolder : StoreProblem::Kind::NotARegularFile,
+                     m_filePath, {}};
+        return false;
+    }
+    if (m_unreadable && !keepUnreadableFile())
+        return false;
+    // Unbuffered: a write that fails (a full disk) must fail here, where it is
+    // seen; QSaveFile does not notice a buffered write that fails at commit().
     QSaveFile file(m_filePath);
-    const QByteArray text = serialize(m_keys);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit()) {
-        m_error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(m_filePath), file.errorString());
+    const QByteArray text = m_document.bytes();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size() ||
+        file.error() != QFileDevice::NoError || !file.commit()) {
+        m_problem = {StoreProblem::Kind::CannotWrite, m_filePath, file.errorString()};
         file.cancelWriting();
         return false;
     }

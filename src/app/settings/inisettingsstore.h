@@ -1,18 +1,25 @@
 #pragma once
 
+#include "app/settings/inidocument.h"
 #include "app/settings/settingsstore.h"
-#include "app/settings/settingsvalues.h"
 
 // The store of the program: a small INI file, by default
 // "<generic configuration folder>/kestrom/HRM.ini", where each key is a
-// "[key/path]" group of "name=value" lines in UTF-8. Names and group paths
-// match without regard to case. Backslashes and line breaks in values are
-// written as \\, \n and \r, so every text survives a round trip.
+// "[key/path]" group of "name=value" lines (IniDocument). Names and group paths
+// match without regard to case.
+//
+// The file is only ever read when it is a regular file: a device, FIFO or
+// socket at its path (or behind a link there) is refused and left alone, for
+// reading and writing alike. Saving rewrites only the values written, and keeps
+// every other byte of the file. A file that is no INI text (UTF-16, binary, or
+// too large to be one) reads as holding no key; the first save copies it to
+// "HRM.ini.bak" next to it before a fresh file takes its place, and names that
+// copy in backupPath(). A file that exists but cannot be read is not replaced.
 //
 // close() writes the whole file through QSaveFile: the new file replaces the
-// old one only once it has been written completely, so a failing disk or a
-// folder that is read-only leaves the old file as it was. Groups other than
-// the key that was opened are kept.
+// old one only once it has been written completely, so a full disk or a folder
+// that is read-only leaves the old file as it was. The folder is created when
+// it is missing.
 namespace zorvan {
 
 class IniSettingsStore : public SettingsStore
@@ -24,24 +31,29 @@ public:
     static QString defaultFilePath();
     const QString &filePath() const { return m_filePath; }
 
+    // Larger files are no preferences of this program.
+    static constexpr qint64 MaxFileSize = 1 << 20;
+
     bool open(const QString &keyPath, OpenMode mode) override;
     std::optional<QString> readText(const QString &name) const override;
     bool writeText(const QString &name, const QString &value) override;
     bool close() override;
     void discard() override;
-    QString errorString() const override { return m_error; }
-
-    // The file text of `keys`, and back.
-    static QByteArray serialize(const SettingsKeys &keys);
-    static SettingsKeys parse(const QByteArray &text);
+    StoreProblem problem() const override { return m_problem; }
+    QString backupPath() const override { return m_backupPath; }
 
 private:
+    bool keepUnreadableFile();
+
     QString m_filePath;
-    SettingsKeys m_keys;
+    IniDocument m_document;
     QString m_keyPath;
     bool m_open = false;
     bool m_writable = false;
-    QString m_error;
+    bool m_changed = false;
+    bool m_unreadable = false; // the file exists but is no INI text: to be kept aside before it is replaced
+    StoreProblem m_problem;
+    QString m_backupPath;
 };
 
 } // namespace zorvan

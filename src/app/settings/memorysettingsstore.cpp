@@ -5,10 +5,13 @@ namespace zorvan {
 bool MemorySettingsStore::open(const QString &keyPath, OpenMode mode)
 {
     m_open = false;
-    if (m_openFails || (mode == OpenMode::ExistingOnly && !hasKey(keyPath))) {
-        m_error = QStringLiteral("The key %1 cannot be opened.").arg(keyPath);
+    m_problem = {};
+    if (m_openFails) {
+        m_problem = {StoreProblem::Kind::CannotCreateFolder, keyPath, QStringLiteral("acted out")};
         return false;
     }
+    if (mode == OpenMode::ExistingOnly && !hasKey(keyPath))
+        return false;
     m_pending = m_stored;
     m_keyPath = keyPath;
     m_writable = mode == OpenMode::CreateIfMissing;
@@ -29,10 +32,14 @@ std::optional<QString> MemorySettingsStore::readText(const QString &name) const
 
 bool MemorySettingsStore::writeText(const QString &name, const QString &value)
 {
-    if (!m_open || !m_writable || !isValidName(name))
+    if (!m_open || !m_writable)
         return false;
+    if (!isValidName(name)) {
+        m_problem = {StoreProblem::Kind::ValueRefused, name, {}};
+        return false;
+    }
     if (!m_failingWrite.isEmpty() && name.compare(m_failingWrite, Qt::CaseInsensitive) == 0) {
-        m_error = QStringLiteral("The value %1 cannot be written.").arg(name);
+        m_problem = {StoreProblem::Kind::ValueRefused, name, QStringLiteral("acted out")};
         return false;
     }
     m_pending.findOrCreate(m_keyPath).set(name, value);
@@ -47,7 +54,7 @@ bool MemorySettingsStore::close()
     if (!m_writable)
         return true;
     if (m_closeFails) {
-        m_error = QStringLiteral("The key %1 cannot be written.").arg(m_keyPath);
+        m_problem = {StoreProblem::Kind::CannotWrite, m_keyPath, QStringLiteral("acted out")};
         return false;
     }
     m_stored = m_pending;

@@ -16,7 +16,7 @@ public:
     bool writeText(const QString &name, const QString &value) override;
     bool close() override;
     void discard() override;
-    QString errorString() const override { return m_error; }
+    StoreProblem problem() const override { return m_problem; }
 
     // The stored (committed) state, for setting up and checking tests.
     void setValue(const QString &keyPath, const QString &name, const QString &value);
@@ -40,7 +40,7 @@ private:
     bool m_openFails = false;
     bool m_closeFails = false;
     QString m_failingWrite;
-    QString m_error;
+    StoreProblem m_problem;
 };
 
 } // namespace zorvan

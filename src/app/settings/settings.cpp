@@ -59,6 +59,17 @@ const Row kRows[SettingsValueCount] = {
     {"VektaHast2Color", &Settings::VektaHast2Color},
     {"VektaHast3Color", &Settings::VektaHast3Color},
     {"VektaSnitPunkt", &Settings::VektaSnitPunkt},
+    {"RecentFile1", &Settings::RecentFile1},
+    {"RecentFile2", &Settings::RecentFile2},
+    {"RecentFile3", &Settings::RecentFile3},
+    {"RecentFile4", &Settings::RecentFile4},
+    {"RecentFile5", &Settings::RecentFile5},
+    {"RecentFile6", &Settings::RecentFile6},
+    {"RecentFile7", &Settings::RecentFile7},
+    {"RecentFile8", &Settings::RecentFile8},
+    {"WindowGeometry", &Settings::WindowGeometry},
+    {"WindowState", &Settings::WindowState},
+    {"ActivePage", &Settings::ActivePage},
     {"VektaHoejdeGraf", &Settings::VektaHoejdeGraf},
     {"VektaKraftGraf", &Settings::VektaKraftGraf},
     {"VektaHoejdeColor", &Settings::VektaHoejdeColor},
@@ -69,6 +80,11 @@ const Row kRows[SettingsValueCount] = {
     {"VektaKraftAkseAuto", &Settings::VektaKraftAkseAuto},
     {"VektaKraftAkseMin", &Settings::VektaKraftAkseMin},
     {"VektaKraftAkseMax", &Settings::VektaKraftAkseMax},
+};
+
+QString Settings::*const kRecentFields[RecentFileCount] = {
+    &Settings::RecentFile1, &Settings::RecentFile2, &Settings::RecentFile3, &Settings::RecentFile4,
+    &Settings::RecentFile5, &Settings::RecentFile6, &Settings::RecentFile7, &Settings::RecentFile8,
 };
 
 constexpr int kLanguage = 1;
@@ -143,76 +159,82 @@ bool writePlain(SettingsStore &store, int index, const Settings &settings)
         kRows[index].field);
 }
 
-// Reads a band pair (lower, upper) at `index`. Only when both are usable are
-// they applied, with a stored 0 replaced by 80 and 100.
-bool readBand(const SettingsStore &store, int index, int &lower, int &upper)
+// A band limit: a stored 0 is replaced (80 for a lower, 100 for an upper
+// limit, in both bands), then the value is kept in the band fields' range.
+bool readBandLimit(const SettingsStore &store, int index, int &target)
 {
-    const std::optional<qint32> low = store.readInteger(QLatin1String(kRows[index].name));
-    if (!low)
+    const std::optional<qint32> v = store.readInteger(QLatin1String(kRows[index].name));
+    if (!v)
         return false;
-    const std::optional<qint32> high = store.readInteger(QLatin1String(kRows[index + 1].name));
-    if (!high)
-        return false;
-    lower = std::clamp(*low == 0 ? 80 : *low, kBandMin, kBandMax);
-    upper = std::clamp(*high == 0 ? 100 : *high, kBandMin, kBandMax);
+    const bool isLower = index == kCadenceLower || index == kSpeedLower;
+    target = std::clamp(*v == 0 ? (isLower ? 80 : 100) : *v, kBandMin, kBandMax);
     return true;
 }
 
-// Restores the values 1 and on into `settings`; returns how many of the table's
-// values are restored in all, counting VektaPath.
-int readValues(const SettingsStore &store, const PictureLoader &loadPicture, Settings &settings)
+// Restores value `index` into `settings`; false (the field untouched) when it
+// is missing or unusable.
+bool readValue(const SettingsStore &store, int index, const PictureLoader &loadPicture, Settings &settings)
 {
-    int index = 1;
-    while (index < SettingsValueCount) {
-        switch (index) {
-        case kLanguage: {
-            const std::optional<qint32> language = store.readInteger(QLatin1String(kRows[index].name));
-            if (!language || (*language != 1 && *language != 2))
-                return index;
-            settings.Language = *language;
-            break;
-        }
-        case kCadenceLower:
-        case kSpeedLower: {
-            int &lower = index == kCadenceLower ? settings.VektaKadenceLower : settings.VektaHastLower;
-            int &upper = index == kCadenceLower ? settings.VektaKadenceUpper : settings.VektaHastUpper;
-            if (!readBand(store, index, lower, upper))
-                return index;
-            ++index;
-            break;
-        }
-        case kPictureFileName: {
-            const std::optional<QString> name = store.readText(QLatin1String(kRows[index].name));
-            if (!name || (!name->isEmpty() && !(loadPicture && loadPicture(*name))))
-                return index;
-            settings.VektaPictureFileName = *name;
-            break;
-        }
-        case kPictureMode: {
-            const std::optional<qint32> mode = store.readInteger(QLatin1String(kRows[index].name));
-            if (!mode)
-                return index;
-            settings.VektaPictureMode = *mode >= 0 && *mode <= 2 ? *mode : -1;
-            break;
-        }
-        case kSnitPunkt: {
-            const std::optional<qint32> perPoint = store.readInteger(QLatin1String(kRows[index].name));
-            if (!perPoint)
-                return index;
-            settings.VektaSnitPunkt = std::clamp<int>(*perPoint, kDataPerPointMin, kDataPerPointMax);
-            break;
-        }
-        default:
-            if (!readPlain(store, index, settings))
-                return index;
-            break;
-        }
-        ++index;
+    const QString name = QLatin1String(kRows[index].name);
+    switch (index) {
+    case kLanguage: {
+        const std::optional<qint32> language = store.readInteger(name);
+        if (!language || (*language != 1 && *language != 2))
+            return false;
+        settings.Language = *language;
+        return true;
     }
-    return index;
+    case kCadenceLower:
+        return readBandLimit(store, index, settings.VektaKadenceLower);
+    case kCadenceLower + 1:
+        return readBandLimit(store, index, settings.VektaKadenceUpper);
+    case kSpeedLower:
+        return readBandLimit(store, index, settings.VektaHastLower);
+    case kSpeedLower + 1:
+        return readBandLimit(store, index, settings.VektaHastUpper);
+    case kPictureFileName: {
+        const std::optional<QString> fileName = store.readText(name);
+        if (!fileName || (!fileName->isEmpty() && !(loadPicture && loadPicture(*fileName))))
+            return false;
+        settings.VektaPictureFileName = *fileName;
+        return true;
+    }
+    case kPictureMode: {
+        const std::optional<qint32> mode = store.readInteger(name);
+        if (!mode)
+            return false;
+        settings.VektaPictureMode = *mode >= 0 && *mode <= 2 ? *mode : -1;
+        return true;
+    }
+    case kSnitPunkt: {
+        const std::optional<qint32> perPoint = store.readInteger(name);
+        if (!perPoint)
+            return false;
+        settings.VektaSnitPunkt = std::clamp<int>(*perPoint, kDataPerPointMin, kDataPerPointMax);
+        return true;
+    }
+    default:
+        return readPlain(store, index, settings);
+    }
 }
 
 } // namespace
+
+QStringList Settings::recentFiles() const
+{
+    QStringList files;
+    for (QString Settings::*field : kRecentFields) {
+        if (!(this->*field).isEmpty())
+            files << this->*field;
+    }
+    return files;
+}
+
+void Settings::setRecentFiles(const QStringList &files)
+{
+    for (int i = 0; i < RecentFileCount; ++i)
+        this->*kRecentFields[i] = i < files.size() ? files[i] : QString();
+}
 
 bool Settings::operator==(const Settings &other) const
 {
@@ -222,6 +244,19 @@ bool Settings::operator==(const Settings &other) const
             return false;
     }
     return true;
+}
+
+QStringList withRecentFile(const QStringList &files, const QString &path)
+{
+    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    QStringList result{file};
+    for (const QString &other : files) {
+        if (result.size() == RecentFileCount)
+            break;
+        if (QDir::cleanPath(QFileInfo(other).absoluteFilePath()) != file)
+            result << other;
+    }
+    return result;
 }
 
 QString settingsValueName(int index)
@@ -258,11 +293,13 @@ RestoredSettings LoadSettings(SettingsStore &store, const PictureLoader &loadPic
     RestoredSettings result;
     if (store.open(settingsKeyPath(), SettingsStore::OpenMode::ExistingOnly)) {
         result.keyOpened = true;
-        if (const std::optional<QString> path = store.readText(QLatin1String(kRows[0].name))) {
-            result.settings.VektaPath = *path;
-            result.restoredCount = readValues(store, loadPicture, result.settings);
-        }
+        for (int index = 0; index < SettingsValueCount; ++index)
+            result.restored.set(size_t(index), readValue(store, index, loadPicture, result.settings));
+        result.pictureFailed = !result.isRestored(kPictureFileName) &&
+                               !store.readText(QLatin1String(kRows[kPictureFileName].name)).value_or(QString()).isEmpty();
         store.close();
+    } else {
+        result.problem = store.problem();
     }
     result.DataPerPoint = result.settings.VektaSnitPunkt;
     return result;
@@ -273,6 +310,7 @@ SaveResult SaveSettings(SettingsStore &store, const Settings &settings)
     SaveResult result;
     if (!store.open(settingsKeyPath(), SettingsStore::OpenMode::CreateIfMissing)) {
         result.status = SaveResult::Status::NotOpened;
+        result.problem = store.problem();
         return result;
     }
     bool written = settings.VektaPath.isEmpty() || store.writeText(QStringLiteral("Vektapath"), settings.VektaPath);
@@ -280,14 +318,16 @@ SaveResult SaveSettings(SettingsStore &store, const Settings &settings)
         written = writePlain(store, index, settings);
     if (!written) {
         result.status = SaveResult::Status::WriteFailed;
-        result.errorString = store.errorString();
+        result.problem = store.problem();
         store.discard();
         return result;
     }
     if (!store.close()) {
         result.status = SaveResult::Status::WriteFailed;
-        result.errorString = store.errorString();
+        result.problem = store.problem();
+        return result;
     }
+    result.backupPath = store.backupPath();
     return result;
 }
 

@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
+#include <bitset>
 #include <functional>
 
 // The preferences kept between runs, and their restore and save.
@@ -20,13 +22,15 @@
 //   colours, 20-21 the cadence band, 22-27 the zone and cadence band colours,
 //   28-29 the gradient colours, 30 VektaGradient, 31 VektaPictureFileName,
 //   32 VektaPictureMode, 33-34 the speed band, 35-37 the speed band colours,
-//   38 VektaSnitPunkt, 39-40 the altitude and power curves shown, 41-42 their
-//   colours, 43-45 the altitude scale (automatic, lowest, highest metres),
-//   46-48 the power scale (automatic, lowest, highest watts).
+//   38 VektaSnitPunkt, 39-46 RecentFile1-8, 47 WindowGeometry, 48 WindowState,
+//   49 ActivePage, 50-51 the altitude and power curves shown, 52-53 their
+//   colours, 54-56 the altitude scale (automatic, lowest, highest metres),
+//   57-59 the power scale (automatic, lowest, highest watts).
 // Colours are stored as integers 0x00BBGGRR.
 namespace zorvan {
 
-constexpr int SettingsValueCount = 49;
+constexpr int SettingsValueCount = 60;
+constexpr int RecentFileCount = 8;
 
 struct Settings
 {
@@ -74,6 +78,15 @@ struct Settings
     QColor VektaHast2Color = QColor(0, 128, 128);
     QColor VektaHast3Color = QColor(128, 128, 0);
     int VektaSnitPunkt = 1;
+    // File › Open Recent, most recent first; empty: no file in that place.
+    QString RecentFile1, RecentFile2, RecentFile3, RecentFile4, RecentFile5, RecentFile6, RecentFile7,
+        RecentFile8;
+    // The main window's size, place and maximised state (QWidget::saveGeometry), and its tool
+    // bar state (QMainWindow::saveState), both in base 64; empty: the first start's size.
+    QString WindowGeometry;
+    QString WindowState;
+    // The tab of the page control shown last.
+    int ActivePage = 0;
     bool VektaHoejdeGraf = false;
     bool VektaKraftGraf = false;
     QColor VektaHoejdeColor = QColor(128, 0, 128); // purple
@@ -85,11 +98,18 @@ struct Settings
     int VektaKraftAkseMin = 0;
     int VektaKraftAkseMax = 500;
 
+    QStringList recentFiles() const; // without the empty places
+    void setRecentFiles(const QStringList &files); // the first RecentFileCount of `files`
+
     bool operator==(const Settings &other) const;
     bool operator!=(const Settings &other) const { return !(*this == other); }
 };
 
-// The name value `index` (0 to 38) is read under.
+// `files` with `path` put first: an entry naming the same file is dropped, and
+// the list keeps at most RecentFileCount entries.
+QStringList withRecentFile(const QStringList &files, const QString &path);
+
+// The name value `index` (0 to SettingsValueCount - 1) is read under.
 QString settingsValueName(int index);
 
 // Colours as stored: red in the lowest byte, then green, then blue.
@@ -102,25 +122,31 @@ QString folderOfPath(const QString &filePath);
 // What LoadSettings found.
 struct RestoredSettings
 {
-    Settings settings;       // the restored values; defaults for the others
-    bool keyOpened = false;  // false: first run or no access, nothing restored
-    int restoredCount = 0;   // values 0 .. restoredCount-1 were restored, in table order
-    int DataPerPoint = 1;    // the value "Data per point" shows after the restore
+    Settings settings;      // the restored values; defaults for the others
+    bool keyOpened = false; // false: first run, no access or a refused file; nothing restored
+    // Which values (by table index) came from the store; the others hold their defaults.
+    std::bitset<SettingsValueCount> restored;
+    // A stored picture name whose picture could not be loaded: no picture, and
+    // VektaPictureFileName is empty, so that Exit writes what is in force.
+    bool pictureFailed = false;
+    int DataPerPoint = 1;   // the value "Data per point" shows after the restore
+    // Why the key could not be opened (None when there simply is nothing stored).
+    StoreProblem problem;
 
-    bool isRestored(int index) const { return index < restoredCount; }
+    bool isRestored(int index) const { return index >= 0 && index < SettingsValueCount && restored.test(size_t(index)); }
 };
 
 // Loads `fileName` as the chart's background picture; false when it cannot.
 using PictureLoader = std::function<bool(const QString &fileName)>;
 
-// Reads the key in table order. The first value that is missing or unusable
-// ends the restore silently: it and the values after it keep their defaults.
+// Reads the key in table order. Each value is judged by itself: one that is
+// missing or unusable keeps its default, and the others are restored all the same.
 //  - Language: only 1 or 2 is usable.
-//  - The band limits are read in pairs; a stored 0 becomes 80 (lower) or 100
-//    (upper), for the cadence and the speed band alike; then they are kept in
-//    the band fields' range 0 to 250.
+//  - The band limits: a stored 0 becomes 80 (lower) or 100 (upper), for the
+//    cadence and the speed band alike; then they are kept in the band fields'
+//    range 0 to 250.
 //  - VektaPictureFileName: a name that is not empty is handed to
-//    `loadPicture`; when that fails, the restore ends there.
+//    `loadPicture`; when that fails, there is no picture and the name is empty.
 //  - VektaPictureMode: 0, 1 or 2; any other number reads as -1 (no item).
 //  - VektaSnitPunkt is kept in 1 to 1000; DataPerPoint takes it.
 RestoredSettings LoadSettings(SettingsStore &store, const PictureLoader &loadPicture);
@@ -129,11 +155,12 @@ struct SaveResult
 {
     enum class Status {
         Saved,
-        NotOpened,   // the key could not be opened or created: nothing written, no message
-        WriteFailed, // to be reported; nothing was changed in the store
+        NotOpened,   // the key could not be opened or created: nothing written
+        WriteFailed, // nothing was changed in the store
     };
     Status status = Status::Saved;
-    QString errorString;
+    StoreProblem problem;  // why, when not saved
+    QString backupPath;    // when saved: the name an unreadable old file was kept under before it was replaced
 };
 
 // Writes VektaPath as "Vektapath" when not empty, then Language, then the

@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDir>
 #include <QSignalBlocker>
 #include <QWidget>
 
@@ -25,8 +26,8 @@ const Binding<bool> kCheckBoxes[] = {
     {6, "CheckBox5", &Settings::VektaHastGraf},      {7, "CheckBox6", &Settings::VektaKadeGraf},
     {14, "CheckBox11", &Settings::VektaAnimatedZoom}, {15, "CheckBox7", &Settings::VektaGitterHor},
     {16, "CheckBox8", &Settings::VektaGitterVer},    {30, "CheckBox12", &Settings::VektaGradient},
-    {39, "CheckBox13", &Settings::VektaHoejdeGraf},   {40, "CheckBox14", &Settings::VektaKraftGraf},
-    {43, "CheckBox15", &Settings::VektaHoejdeAkseAuto}, {46, "CheckBox16", &Settings::VektaKraftAkseAuto},
+    {50, "CheckBox13", &Settings::VektaHoejdeGraf},   {51, "CheckBox14", &Settings::VektaKraftGraf},
+    {54, "CheckBox15", &Settings::VektaHoejdeAkseAuto}, {57, "CheckBox16", &Settings::VektaKraftAkseAuto},
 };
 
 // The band limits (20, 21, 33, 34) are shown in their spin edits on loading but
@@ -38,8 +39,8 @@ const Binding<int> kSpinEdits[] = {
     {20, "SpinEdit14", &Settings::VektaKadenceLower}, {21, "SpinEdit15", &Settings::VektaKadenceUpper},
     {33, "SpinEdit16", &Settings::VektaHastLower},   {34, "SpinEdit17", &Settings::VektaHastUpper},
     {38, "SpinEdit18", &Settings::VektaSnitPunkt},
-    {44, "SpinEdit19", &Settings::VektaHoejdeAkseMin}, {45, "SpinEdit20", &Settings::VektaHoejdeAkseMax},
-    {47, "SpinEdit21", &Settings::VektaKraftAkseMin}, {48, "SpinEdit22", &Settings::VektaKraftAkseMax},
+    {55, "SpinEdit19", &Settings::VektaHoejdeAkseMin}, {56, "SpinEdit20", &Settings::VektaHoejdeAkseMax},
+    {58, "SpinEdit21", &Settings::VektaKraftAkseMin}, {59, "SpinEdit22", &Settings::VektaKraftAkseMax},
 };
 
 const Binding<QColor> kColourButtons[] = {
@@ -50,7 +51,7 @@ const Binding<QColor> kColourButtons[] = {
     {27, "BitBtn10", &Settings::VektaKadence3Color},  {28, "BitBtn11", &Settings::VektaGradient1Color},
     {29, "BitBtn12", &Settings::VektaGradient2Color}, {35, "BitBtn13", &Settings::VektaHast1Color},
     {36, "BitBtn14", &Settings::VektaHast2Color},     {37, "BitBtn15", &Settings::VektaHast3Color},
-    {41, "BitBtn16", &Settings::VektaHoejdeColor},    {42, "BitBtn17", &Settings::VektaKraftColor},
+    {52, "BitBtn16", &Settings::VektaHoejdeColor},    {53, "BitBtn17", &Settings::VektaKraftColor},
 };
 
 constexpr int kFolder = 0;
@@ -149,7 +150,9 @@ void applySettings(QWidget &form, const RestoredSettings &restored, const Settin
                    LanguageDispatcher &dispatcher)
 {
     const Settings &s = restored.settings;
-    for (int index = 0; index < restored.restoredCount; ++index) {
+    for (int index = 0; index < SettingsValueCount; ++index) {
+        if (!restored.isRestored(index))
+            continue;
         switch (index) {
         case kFolder:
             if (!s.VektaPath.isEmpty() && hooks.setOpenDialogFolder)
@@ -211,6 +214,68 @@ Settings settingsFromForm(const QWidget &form, const SettingsFormState &state, c
     if (const auto *comboBox4 = control<QComboBox>(form, "ComboBox4"))
         s.VektaPictureMode = comboBox4->currentIndex();
     return s;
+}
+
+namespace {
+
+QString inActiveLanguage(const char *danish, const char *english)
+{
+    return Language::language() == Danish ? QString::fromUtf8(danish) : QString::fromUtf8(english);
+}
+
+} // namespace
+
+QString storeProblemText(const StoreProblem &problem)
+{
+    using Kind = StoreProblem::Kind;
+    QString text;
+    switch (problem.kind) {
+    case Kind::None:
+        return {};
+    case Kind::NoLocation:
+        return inActiveLanguage("Der er ingen mappe til indstillingerne, så de kan ikke gemmes.",
+                                "There is no configuration folder, so the preferences cannot be saved.");
+    case Kind::CannotCreateFolder:
+        text = inActiveLanguage("Mappen til indstillingerne kunne ikke oprettes:",
+                                "The folder for the preferences could not be created:");
+        break;
+    case Kind::NotARegularFile:
+        text = inActiveLanguage("Indstillingsfilen er ikke en almindelig fil og bliver ikke brugt:",
+                                "The preferences file is not a regular file and is not used:");
+        break;
+    case Kind::IsAFolder:
+        text = inActiveLanguage("Indstillingerne kunne ikke gemmes, for der er en mappe med filens navn:",
+                                "The preferences could not be saved: a folder has the file's name:");
+        break;
+    case Kind::CannotRead:
+        text = inActiveLanguage("Indstillingsfilen kunne ikke læses og bliver ikke ændret:",
+                                "The preferences file could not be read and is left unchanged:");
+        break;
+    case Kind::CannotBackUp:
+        text = inActiveLanguage("Den ulæselige indstillingsfil kunne ikke kopieres til",
+                                "The unreadable preferences file could not be copied to");
+        text += u'\n' + QDir::toNativeSeparators(problem.path) + u'\n' +
+                inActiveLanguage("Den bliver ikke ændret.", "It is left unchanged.");
+        return problem.reason.isEmpty() ? text : text + u'\n' + problem.reason;
+    case Kind::CannotWrite:
+        text = inActiveLanguage("Indstillingerne kunne ikke gemmes i", "The preferences could not be saved to");
+        break;
+    case Kind::ValueRefused: // path: the value's name
+        text = inActiveLanguage("Denne indstilling kunne ikke gemmes:", "This preference could not be saved:");
+        break;
+    }
+    text += u'\n' + QDir::toNativeSeparators(problem.path);
+    if (!problem.reason.isEmpty())
+        text += u'\n' + problem.reason;
+    return text;
+}
+
+QString backupNoticeText(const QString &backupPath)
+{
+    return inActiveLanguage("Den gamle indstillingsfil kunne ikke læses. Den er gemt som",
+                            "The old preferences file could not be read. It has been kept as") +
+           u'\n' + QDir::toNativeSeparators(backupPath) + u'\n' +
+           inActiveLanguage("og en ny fil er skrevet.", "and a new file has been written.");
 }
 
 } // namespace zorvan

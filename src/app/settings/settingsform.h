@@ -44,8 +44,8 @@ struct SettingsFormHooks
     std::function<void(QAbstractButton &button, const QColor &color)> setButtonColor;
 };
 
-// The restored values, applied to the controls in table order, as far as the
-// restore got: the folder (when not empty), the language (through
+// The restored values, applied to the controls in table order (a value that
+// was not restored leaves its control at its default): the folder (when not empty), the language (through
 // `dispatcher`), the check boxes (a box whose state changes is clicked, so its
 // click handler runs), spin edits, colours and the picture dialog's name.
 // Then DataPerPoint takes the value SpinEdit18 shows, and the placement is
@@ -70,5 +70,11 @@ struct SettingsFormState
 
 // The record of what the window shows now, for SaveSettings.
 Settings settingsFromForm(const QWidget &form, const SettingsFormState &state, const SettingsFormHooks &hooks);
+
+// The message for a store that could not be read or written, in the active
+// language, with the path concerned and the system's reason on lines of their own.
+QString storeProblemText(const StoreProblem &problem);
+// The message that an unreadable preferences file was kept under `backupPath`.
+QString backupNoticeText(const QString &backupPath);
 
 } // namespace zorvan

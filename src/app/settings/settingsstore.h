@@ -16,6 +16,29 @@
 // value written since open() is kept, or none is and close() says why.
 namespace zorvan {
 
+// Why a store could not be opened, read or written: what went wrong, the file
+// or folder concerned and the system's reason, for the window to put into words
+// in the active language.
+struct StoreProblem
+{
+    enum class Kind {
+        None,
+        NoLocation,         // the system names no configuration folder
+        CannotCreateFolder, // path: the folder
+        NotARegularFile,    // path names a device, a FIFO or a socket: never opened
+        IsAFolder,          // a folder stands where the file should be
+        CannotRead,         // an existing file that cannot be read, so it is not replaced
+        CannotBackUp,       // an unreadable old file could not be copied aside; path: the copy
+        CannotWrite,
+        ValueRefused,       // a value the store cannot hold; path: the value's name
+    };
+    Kind kind = Kind::None;
+    QString path;
+    QString reason; // the system's words; may be empty
+
+    explicit operator bool() const { return kind != Kind::None; }
+};
+
 // The key path of the program's preferences.
 inline QString settingsKeyPath() { return QStringLiteral("software/kestrom/HRM/1.0/generel"); }
 
@@ -50,8 +73,11 @@ public:
     // Ends the access and drops the pending writes.
     virtual void discard() = 0;
 
-    // Why the last open() or close() failed, for the user.
-    virtual QString errorString() const = 0;
+    // Why the last open(), write or close() failed. None after a failed
+    // ExistingOnly open() means that there is simply nothing stored.
+    virtual StoreProblem problem() const = 0;
+    // The copy an unreadable old file was kept as by the last close(); empty when none was made.
+    virtual QString backupPath() const { return {}; }
 
 protected:
     // Whether a value name can be stored: not empty, no line break, no '=', no

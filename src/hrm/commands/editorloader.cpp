@@ -4,9 +4,13 @@
 #include <QElapsedTimer>
 #include <QPlainTextDocumentLayout>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QThread>
+#include <QTimer>
+
+#include <algorithm>
 
 namespace zorvan {
 
@@ -16,11 +20,16 @@ namespace {
 // released on a worker (the editor deletes its own first document itself).
 constexpr char OwnedMark[] = "zorvanLoadedDocument";
 
-// About this much text goes into the document between two looks at the event
-// loop; each piece ends after a line break.
-constexpr qsizetype PieceCharacters = 256 * 1024;
-// The event loop gets a turn when a piece took at least this long.
-constexpr qint64 TurnAfterMs = 40;
+// Each piece is sized from the last one's speed to take about this long, so
+// that the event loop gets a turn well within a tenth of a second.
+constexpr double PieceTargetMs = 8;
+// The event loop's turn comes after this much filling.
+constexpr qint64 TurnAfterMs = 16;
+// Filling goes on at once, without a turn of the event loop, for this long: a
+// small file is in the editor when replaceEditorText returns.
+constexpr qint64 AtOnceMs = 30;
+constexpr qsizetype FirstPiece = 16 * 1024;
+constexpr qsizetype SmallestPiece = 1024;
 
 // One thread for the whole run deletes the documents the editor no longer
 // shows; it is stopped when the application ends.
@@ -48,27 +57,118 @@ void releaseInBackground(QTextDocument *document)
     document->deleteLater();
 }
 
-qsizetype pieceEnd(const QString &text, qsizetype from)
+// The end of a piece that starts at `from` and holds about `size` characters:
+// just after a line break, never between the CR and the LF of one.
+qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype size)
 {
-    qsizetype end = std::min(text.size(), from + PieceCharacters);
+    const qsizetype end = std::min(text.size(), from + size);
     if (end == text.size())
         return end;
-    const qsizetype lineBreak = text.indexOf(u'\n', end);
-    return lineBreak < 0 ? text.size() : lineBreak + 1;
+    const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
+    for (qsizetype i = end; i < text.size(); ++i) {
+        if (data[i] == u'\n')
+            return i + 1;
+        if (data[i] == u'\r')
+            return i + 1 < text.size() && data[i + 1] == u'\n' ? i + 2 : i + 1;
+    }
+    return text.size();
+}
+
+// One fill of one document; a child of the editor, so that it ends with it.
+class FillJob : public QObject
+{
+  public:
+    FillJob(QPlainTextEdit &editor, QTextDocument *document, const QString &text, const EditorFill &fill)
+        : QObject(&editor), m_editor(&editor), m_document(document), m_text(text), m_fill(fill),
+          m_cursor(document)
+    {
+        setObjectName(QStringLiteral("zorvanEditorFill"));
+        m_timer.setInterval(0);
+        QObject::connect(&m_timer, &QTimer::timeout, this, [this] { step(TurnAfterMs); });
+    }
+
+    bool isDone() const { return m_from >= m_text.size(); }
+
+    // Fills for about `budgetMs`; finishes the fill when the text is in.
+    void step(qint64 budgetMs)
+    {
+        if (!m_document || m_editor->document() != m_document) {
+            deleteLater();
+            return;
+        }
+        QElapsedTimer spent;
+        spent.start();
+        while (!isDone() && spent.elapsed() < budgetMs) {
+            QElapsedTimer piece;
+            piece.start();
+            const qsizetype end = pieceEnd(m_text, m_from, m_pieceSize);
+            m_cursor.movePosition(QTextCursor::End);
+            m_cursor.insertText(QStringView(m_text).sliced(m_from, end - m_from).toString());
+            const double ms = std::max<double>(0.25, double(piece.nsecsElapsed()) / 1e6);
+            const double scale = std::clamp(PieceTargetMs / ms, 0.5, 2.0);
+            m_pieceSize = std::max(SmallestPiece, qsizetype(double(end - m_from) * scale));
+            m_from = end;
+        }
+        if (!isDone()) {
+            if (m_fill.progress)
+                m_fill.progress(m_from, m_text.size());
+            if (!m_timer.isActive())
+                m_timer.start();
+            return;
+        }
+        finish();
+    }
+
+  private:
+    void finish()
+    {
+        m_timer.stop();
+        m_document->setUndoRedoEnabled(true);
+        m_document->setModified(false);
+        m_document->setProperty(FillingMark, false);
+        m_editor->moveCursor(QTextCursor::Start);
+        m_text.clear();
+        const std::function<void()> filled = m_fill.filled;
+        deleteLater();
+        if (filled)
+            filled();
+    }
+
+  public:
+    static constexpr char FillingMark[] = "zorvanFilling";
+
+  private:
+    QPointer<QPlainTextEdit> m_editor;
+    QPointer<QTextDocument> m_document;
+    QString m_text;
+    EditorFill m_fill;
+    QTextCursor m_cursor;
+    QTimer m_timer;
+    qsizetype m_from = 0;
+    qsizetype m_pieceSize = FirstPiece;
+};
+
+FillJob *runningFill(const QPlainTextEdit &editor)
+{
+    return editor.findChild<FillJob *>(QStringLiteral("zorvanEditorFill"), Qt::FindDirectChildrenOnly);
 }
 
 } // namespace
 
-void replaceEditorText(QPlainTextEdit &editor, const QString &text,
-                       const std::function<void()> &whileBuilding)
+void replaceEditorText(QPlainTextEdit &editor, const QString &text, const EditorFill &fill)
 {
+    if (FillJob *earlier = runningFill(editor)) {
+        earlier->setParent(nullptr);
+        earlier->deleteLater();
+    }
+
     // The editor's document is attached while it is empty: attaching a full one
-    // would give every block a layout of its own. The text then goes in piece by
-    // piece, and between pieces the window repaints (user input waits).
+    // would give every block a layout of its own.
     QTextDocument *old = editor.document();
     const bool oldIsOurs = old && old->property(OwnedMark).toBool();
     auto *document = new QTextDocument(&editor);
     document->setProperty(OwnedMark, true);
+    document->setProperty(FillJob::FillingMark, true);
     document->setDocumentLayout(new QPlainTextDocumentLayout(document));
     document->setDefaultFont(editor.font());
     document->setUndoRedoEnabled(false);
@@ -76,25 +176,24 @@ void replaceEditorText(QPlainTextEdit &editor, const QString &text,
     if (oldIsOurs)
         releaseInBackground(old);
 
-    if (whileBuilding)
-        whileBuilding();
+    if (fill.whileBuilding)
+        fill.whileBuilding();
 
-    QTextCursor cursor(document);
-    QElapsedTimer sinceTurn;
-    sinceTurn.start();
-    for (qsizetype from = 0; from < text.size();) {
-        const qsizetype end = pieceEnd(text, from);
-        cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QStringView(text).sliced(from, end - from).toString());
-        from = end;
-        if (sinceTurn.elapsed() >= TurnAfterMs) {
-            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            sinceTurn.restart();
-        }
-    }
-    document->setUndoRedoEnabled(true);
-    document->setModified(false);
-    editor.moveCursor(QTextCursor::Start);
+    auto *job = new FillJob(editor, document, text, fill);
+    job->step(AtOnceMs);
+}
+
+bool isEditorFilling(const QPlainTextEdit &editor)
+{
+    const QTextDocument *document = editor.document();
+    return document && document->property(FillJob::FillingMark).toBool();
+}
+
+void waitUntilFilled(QPlainTextEdit &editor)
+{
+    QPointer<QPlainTextEdit> alive(&editor);
+    while (alive && isEditorFilling(*alive))
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
 }
 
 } // namespace zorvan

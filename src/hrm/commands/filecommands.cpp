@@ -14,7 +14,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QSaveFile>
+#include <QProgressBar>
 #include <QSpinBox>
 #include <QTextDocument>
 
@@ -58,7 +58,10 @@ void keepSnapshot(const QTextDocument *document, TextLines lines)
     QObject::disconnect(cache.watch);
     cache.document = document;
     cache.lines = std::move(lines);
-    cache.watch = QObject::connect(document, &QTextDocument::contentsChanged, [] {
+    cache.watch = QObject::connect(document, &QTextDocument::contentsChanged, [document] {
+        // The loader's own pieces are the lines already kept.
+        if (document->property("zorvanFilling").toBool())
+            return;
         EditorSnapshot &stale = snapshot();
         QObject::disconnect(stale.watch);
         stale.document = nullptr;
@@ -66,7 +69,107 @@ void keepSnapshot(const QTextDocument *document, TextLines lines)
     });
 }
 
+// The file's whole lines, kept with a document that shows them cut or is
+// still being filled, and the state on disk the document was loaded from or
+// last saved to.
+class DocumentFile : public QObject
+{
+  public:
+    explicit DocumentFile(QTextDocument *document) : QObject(document)
+    {
+        setObjectName(QStringLiteral("zorvanDocumentFile"));
+    }
+    TextLines lines; // set only for a document that shows them cut
+    bool cut = false;
+    QString path;
+    FileStamp stamp;
+};
+
+DocumentFile *documentFile(const QTextDocument *document)
+{
+    return document ? document->findChild<DocumentFile *>(QStringLiteral("zorvanDocumentFile"),
+                                                          Qt::FindDirectChildrenOnly)
+                    : nullptr;
+}
+
+DocumentFile &attachedFile(QTextDocument *document)
+{
+    DocumentFile *file = documentFile(document);
+    return file ? *file : *new DocumentFile(document);
+}
+
+QString reasonText(const FileFailure &failure)
+{
+    switch (failure.kind) {
+    case FileFailure::Kind::NotRegular:
+        return inLanguage(QStringLiteral("Det er ikke en almindelig fil (men en mappe, en enhed eller et rør)."),
+                          QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe)."));
+    case FileFailure::Kind::TooLarge:
+        return inLanguage(QStringLiteral("Filen er større end 1 GiB."),
+                          QStringLiteral("The file is larger than 1 GiB."));
+    case FileFailure::Kind::System:
+        break;
+    }
+    return failure.systemReason;
+}
+
+// The longest line's number (from 0) and length.
+std::pair<qsizetype, qsizetype> longestLine(const TextLines &lines)
+{
+    std::pair<qsizetype, qsizetype> longest{-1, 0};
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (lines[i].size() > longest.second)
+            longest = {i, lines[i].size()};
+    }
+    return longest;
+}
+
+// The lines, each cut to LongLineLimit characters, joined by LF.
+QString cutLines(const TextLines &lines)
+{
+    QString text;
+    text.reserve(std::min(lines.text().size(), lines.size() * (LongLineLimit + 1)));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (i > 0)
+            text += u'\n';
+        text += lines[i].left(LongLineLimit);
+    }
+    return text;
+}
+
+void showFilling(const FileControls &c, bool filling)
+{
+    if (c.EditorProgress) {
+        c.EditorProgress->setVisible(filling);
+        c.EditorProgress->setValue(0);
+    }
+    const bool cut = isEditorTextCut(*c.Memo1);
+    c.SpeedButton6->setEnabled(!filling && !cut);
+    c.Memo1->setReadOnly(filling || cut);
+}
+
 } // namespace
+
+QString fileFailureText(const QString &path, const FileFailure &failure)
+{
+    QString text = ids(u"IDS_175");
+    if (!path.isEmpty())
+        text += u'\n' + path;
+    if (const QString reason = reasonText(failure); !reason.isEmpty())
+        text += u'\n' + reason;
+    return text;
+}
+
+bool isEditorTextCut(const QPlainTextEdit &editor)
+{
+    const DocumentFile *file = documentFile(editor.document());
+    return file && file->cut;
+}
+
+bool isEditorSavable(const QPlainTextEdit &editor)
+{
+    return !isEditorFilling(editor) && !isEditorTextCut(editor);
+}
 
 void ResetInfoPanel(const FileControls &c)
 {
@@ -114,23 +217,19 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state)
 }
 
 bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFile, const QString &path,
-                 const std::function<void(const TextLines &lines)> &whileEditorLoads)
+                 const std::function<void(const TextLines &lines)> &whileEditorLoads,
+                 const std::function<void()> &editorFilled)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        dialogs().message(c.form, ids(u"IDS_175"));
+    ReadResult read = readWorkoutFile(path);
+    if (read.failure) {
+        dialogs().message(c.form, fileFailureText(path, *read.failure));
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        dialogs().message(c.form, ids(u"IDS_175"));
-        return false;
-    }
-    file.close();
 
     // The editor gets the text without its final break; as editor lines (one
     // per block) that is the file's lines.
-    QString editorText = withoutFinalBreak(decode8Bit(bytes));
+    QString editorText = withoutFinalBreak(decode8Bit(read.bytes));
+    read.bytes = QByteArray();
     TextLines lines(editorText.isEmpty() ? QString() : editorText + u'\n');
 
     SetFileActionsEnabled(c, true);
@@ -152,22 +251,72 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     c.CheckBox2->setText(zoneCaption(2, recording.Lower2, recording.Upper2));
     c.CheckBox3->setText(zoneCaption(3, recording.Lower3, recording.Upper3));
 
-    replaceEditorText(*c.Memo1, editorText, [&] {
+    // A line the editor cannot lay out quickly: it shows every line cut, read-only.
+    const auto [longLine, longLength] = longestLine(lines);
+    const bool cut = longLength > LongLineLimit;
+    if (cut)
+        editorText = cutLines(lines);
+    if (c.EditorNotice) {
+        c.EditorNotice->setVisible(cut);
+        c.EditorNotice->setText(
+            cut ? inLanguage(QStringLiteral("Linje %1 har %2 tegn. Editoren viser hver linje afkortet til %3 "
+                                            "tegn og kan ikke ændre filen; graferne bruger hele filen.")
+                                 .arg(longLine + 1)
+                                 .arg(longLength)
+                                 .arg(LongLineLimit),
+                             QStringLiteral("Line %1 holds %2 characters. The editor shows every line cut to %3 "
+                                            "characters and cannot change the file; the graphs use the whole file.")
+                                 .arg(longLine + 1)
+                                 .arg(longLength)
+                                 .arg(LongLineLimit))
+                : QString());
+    }
+
+    QPointer<QPlainTextEdit> editor = c.Memo1;
+    EditorFill fill;
+    fill.whileBuilding = [&] {
+        QTextDocument *document = c.Memo1->document();
+        DocumentFile &file = attachedFile(document);
+        file.path = path;
+        file.stamp = read.stamp;
+        file.cut = cut;
+        if (cut)
+            file.lines = lines;
+        keepSnapshot(document, lines);
+        showFilling(c, true);
         if (whileEditorLoads)
             whileEditorLoads(lines);
-    });
-    editorText.clear();
-    keepSnapshot(c.Memo1->document(), std::move(lines));
+    };
+    fill.progress = [progress = QPointer<QProgressBar>(c.EditorProgress)](qsizetype done, qsizetype total) {
+        if (progress)
+            progress->setValue(int(double(done) * progress->maximum() / double(std::max<qsizetype>(total, 1))));
+    };
+    fill.filled = [c, editorFilled, editor] {
+        if (!editor)
+            return;
+        showFilling(c, false);
+        if (editorFilled)
+            editorFilled();
+    };
+    replaceEditorText(*c.Memo1, editorText, fill);
     return true;
 }
 
 TextLines editorLines(const QPlainTextEdit &editor)
 {
     const QTextDocument *document = editor.document();
+    if (const DocumentFile *file = documentFile(document); file && file->cut)
+        return file->lines;
     const EditorSnapshot &cache = snapshot();
     if (cache.document && cache.document == document)
         return cache.lines;
-    QString text = editor.toPlainText();
+    // The raw text keeps every character as typed (the plain text would turn a
+    // no-break space into a space); both separators end a line.
+    QString text = document->toRawText();
+    for (QChar &ch : text) {
+        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
+            ch = u'\n';
+    }
     // A break after the last block makes every block a line, an empty last one too.
     if (!text.isEmpty())
         text += u'\n';
@@ -188,34 +337,133 @@ QByteArray editorFileBytes(const QPlainTextEdit &editor)
     return bytes;
 }
 
-bool writeEditorText(const QPlainTextEdit &editor, const QString &path)
+WriteResult writeEditorText(const QPlainTextEdit &editor, const QString &path)
 {
-    if (path.isEmpty())
-        return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = editorFileBytes(editor);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return writeWorkoutFile(path, editorFileBytes(editor));
 }
 
-bool saveEditorToCurrentFile(const FileControls &c, const QString &CurrentFile)
+namespace {
+
+// The first line holding a character the file cannot store: its number (from
+// 0) and the character, or nothing.
+std::optional<std::pair<qsizetype, QString>> firstUnencodableLine(const TextLines &lines)
 {
-    if (!writeEditorText(*c.Memo1, CurrentFile)) {
-        dialogs().message(c.form, ids(u"IDS_175"));
-        return false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype at = firstUnencodable(lines[i]);
+        if (at < 0)
+            continue;
+        const QStringView line = lines[i];
+        const bool pair = QChar::isHighSurrogate(line[at].unicode()) && at + 1 < line.size() &&
+                          QChar::isLowSurrogate(line[at + 1].unicode());
+        return std::pair{i, line.mid(at, pair ? 2 : 1).toString()};
     }
+    return std::nullopt;
+}
+
+bool agreesToReplaceUnencodable(const FileControls &c)
+{
+    const auto found = firstUnencodableLine(editorLines(*c.Memo1));
+    if (!found)
+        return true;
+    const QString line = QString::number(found->first + 1);
+    const QString code = QStringLiteral("U+%1").arg(found->second.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    Question question;
+    question.text = inLanguage(
+        QStringLiteral("Linje %1 har et tegn, som filen ikke kan gemme: \u201C%2\u201D (%3).\n"
+                       "Gem alligevel med \u201C?\u201D i stedet for hvert sådant tegn?")
+            .arg(line, found->second, code),
+        QStringLiteral("Line %1 holds a character that the file cannot store: \u201C%2\u201D (%3).\n"
+                       "Save anyway with \u201C?\u201D in place of each such character?")
+            .arg(line, found->second, code));
+    question.buttons = {inLanguage(QStringLiteral("Gem alligevel"), QStringLiteral("Save anyway")),
+                        inLanguage(QStringLiteral("Annuller"), QStringLiteral("Cancel"))};
+    question.defaultButton = 1;
+    question.escapeButton = 1;
+    return dialogs().ask(c.form, question) == 0;
+}
+
+enum class OutsideChoice { Overwrite, Reload, Cancel };
+
+// Asks when the file at `path` is no longer as the editor's document last saw it.
+OutsideChoice askAboutOutsideChange(const FileControls &c, const QString &path)
+{
+    const DocumentFile *file = documentFile(c.Memo1->document());
+    if (!file || file->path != path || file->stamp.size < 0)
+        return OutsideChoice::Overwrite;
+    const std::optional<FileStamp> now = fileStamp(path);
+    if (!now || *now == file->stamp)
+        return OutsideChoice::Overwrite;
+    Question question;
+    question.text = inLanguage(
+        QStringLiteral("Et andet program har ændret filen, siden den blev åbnet eller gemt:\n%1\n"
+                       "Vil du overskrive ændringerne, eller hente filen igen og kassere dine rettelser?")
+            .arg(path),
+        QStringLiteral("Another program has changed the file since it was opened or saved:\n%1\n"
+                       "Do you want to overwrite those changes, or reload the file and discard your edits?")
+            .arg(path));
+    question.buttons = {inLanguage(QStringLiteral("Overskriv"), QStringLiteral("Overwrite")),
+                        inLanguage(QStringLiteral("Hent igen"), QStringLiteral("Reload")),
+                        inLanguage(QStringLiteral("Annuller"), QStringLiteral("Cancel"))};
+    question.defaultButton = 2;
+    question.escapeButton = 2;
+    switch (dialogs().ask(c.form, question)) {
+    case 0:
+        return OutsideChoice::Overwrite;
+    case 1:
+        return OutsideChoice::Reload;
+    default:
+        return OutsideChoice::Cancel;
+    }
+}
+
+} // namespace
+
+SaveOutcome saveEditorText(const FileControls &c, const QString &path)
+{
+    if (path.isEmpty()) {
+        dialogs().message(c.form, ids(u"IDS_175"));
+        return SaveOutcome::Failed;
+    }
+    if (!isEditorSavable(*c.Memo1)) {
+        const QString reason =
+            isEditorTextCut(*c.Memo1)
+                ? inLanguage(QStringLiteral("Editoren viser filen afkortet og kan ikke gemme den."),
+                             QStringLiteral("The editor shows the file cut and cannot save it."))
+                : inLanguage(QStringLiteral("Teksten er ved at blive indlæst."),
+                             QStringLiteral("The text is still being loaded."));
+        dialogs().message(c.form, ids(u"IDS_175") + u'\n' + path + u'\n' + reason);
+        return SaveOutcome::Failed;
+    }
+    if (!agreesToReplaceUnencodable(c))
+        return SaveOutcome::Cancelled;
+    switch (askAboutOutsideChange(c, path)) {
+    case OutsideChoice::Overwrite:
+        break;
+    case OutsideChoice::Reload:
+        return SaveOutcome::Reload;
+    case OutsideChoice::Cancel:
+        return SaveOutcome::Cancelled;
+    }
+    const WriteResult written = writeEditorText(*c.Memo1, path);
+    if (written.failure) {
+        dialogs().message(c.form, fileFailureText(path, *written.failure));
+        return SaveOutcome::Failed;
+    }
+    DocumentFile &file = attachedFile(c.Memo1->document());
+    file.path = path;
+    file.stamp = written.stamp;
     c.Memo1->document()->setModified(false);
-    return true;
+    return SaveOutcome::Saved;
+}
+
+SaveOutcome saveEditorToCurrentFile(const FileControls &c, const QString &CurrentFile)
+{
+    return saveEditorText(c, CurrentFile);
 }
 
 bool confirmUnsavedEdits(const FileControls &c, const QString &CurrentFile)
 {
-    if (!c.Memo1->document()->isModified())
+    if (!c.Memo1->document()->isModified() || !isEditorSavable(*c.Memo1))
         return true;
     const UnsavedChoice choice = dialogs().askUnsaved(
         c.form,
@@ -225,8 +473,10 @@ bool confirmUnsavedEdits(const FileControls &c, const QString &CurrentFile)
         inLanguage(QStringLiteral("Kassér"), QStringLiteral("Discard")),
         inLanguage(QStringLiteral("Annuller"), QStringLiteral("Cancel")));
     switch (choice) {
-    case UnsavedChoice::Save:
-        return saveEditorToCurrentFile(c, CurrentFile);
+    case UnsavedChoice::Save: {
+        const SaveOutcome outcome = saveEditorToCurrentFile(c, CurrentFile);
+        return outcome == SaveOutcome::Saved || outcome == SaveOutcome::Reload;
+    }
     case UnsavedChoice::Discard:
         return true;
     case UnsavedChoice::Cancel:

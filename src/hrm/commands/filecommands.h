@@ -2,6 +2,7 @@
 
 #include "format/textlines.h"
 #include "hrm/recording.h"
+#include "hrm/workoutfile.h"
 
 #include <QString>
 #include <QStringView>
@@ -13,6 +14,7 @@ class QAbstractButton;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
+class QProgressBar;
 class QSpinBox;
 class QWidget;
 
@@ -41,7 +43,13 @@ struct FileControls
     QSpinBox *SpinEdit11 = nullptr, *SpinEdit12 = nullptr; // Lower3, Upper3
     QAbstractButton *SpeedButton6 = nullptr;               // save
     QAbstractButton *SpeedButton9 = nullptr;               // clock-time mode
+    QLabel *EditorNotice = nullptr;        // why the editor is read-only, when it is
+    QProgressBar *EditorProgress = nullptr; // shown while the editor's text goes in
 };
+
+// Lines longer than this many characters are more than the editor can lay out
+// quickly; a file holding one is shown read-only with every line cut to this.
+constexpr qsizetype LongLineLimit = 10000;
 
 // What the open dialog OpenDialog1 keeps from one use to the next.
 struct OpenDialogState
@@ -62,39 +70,73 @@ void SetFileActionsEnabled(const FileControls &controls, bool enabled);
 std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state);
 
 // Loads the file at `path`: its whole text into the editor and its header into
-// `recording`, the labels and the zone fields; sets `CurrentFile`. A file that
-// cannot be read shows "IDS_175" and changes nothing; the result is then false.
-// `whileEditorLoads`, when given, runs with the editor's lines-to-be while the
-// editor's document is being built, after the header, labels and zone fields
-// have been set: the caller can build the graphs from the same text meanwhile.
+// `recording`, the labels and the zone fields; sets `CurrentFile`. Only a
+// regular file of at most MaxWorkoutFileBytes is read. A file that cannot be
+// read shows "IDS_175" with the path and the reason and changes nothing; the
+// result is then false.
+// `whileEditorLoads`, when given, runs with the file's lines while the editor's
+// document is being built, after the header, labels and zone fields have been
+// set: the caller can build the graphs from the same text meanwhile.
+// `editorFilled`, when given, runs once the editor holds the whole text, which
+// may be after LoadHrmFile has returned (see editorloader.h); until then the
+// editor is read-only, the save button disabled and EditorProgress shown.
+// A file with a line over LongLineLimit is shown read-only, every line cut to
+// the limit, with a notice; the file's lines stay whole for everything else.
 bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &CurrentFile,
                  const QString &path,
-                 const std::function<void(const TextLines &lines)> &whileEditorLoads = {});
+                 const std::function<void(const TextLines &lines)> &whileEditorLoads = {},
+                 const std::function<void()> &editorFilled = {});
+
+// True when the editor shows a file cut to LongLineLimit (read-only).
+bool isEditorTextCut(const QPlainTextEdit &editor);
+
+// True when the editor's text can be saved now: it is all in and not cut.
+bool isEditorSavable(const QPlainTextEdit &editor);
 
 // The editor's lines, one per block of its document, the last one included
-// even when it is empty; an empty editor has no lines. The lines of a document
-// that has not changed since they were last taken are kept, so repeated
-// rebuilds over an unchanged editor cost no copy of its text.
+// even when it is empty; an empty editor has no lines. Characters are the
+// editor's own (a no-break space stays one). While a file's text is still going
+// in, or when the editor shows it cut, these are the file's lines. The lines of
+// a document that has not changed since they were last taken are kept, so
+// repeated rebuilds over an unchanged editor cost no copy of its text.
 TextLines editorLines(const QPlainTextEdit &editor);
 
 // The editor's text as a file: every line followed by CR LF, 8-bit.
 QByteArray editorFileBytes(const QPlainTextEdit &editor);
 
 // Writes the editor's text to `path` through a temporary file beside it that
-// replaces the original only when everything was written. False on any failure;
-// the original is then as it was.
-bool writeEditorText(const QPlainTextEdit &editor, const QString &path);
+// replaces the original only when everything was written; on failure the
+// original is as it was and the result says why. Asks nothing.
+WriteResult writeEditorText(const QPlainTextEdit &editor, const QString &path);
 
-// Saves the editor to CurrentFile; on failure (no file loaded, or the file
-// cannot be written) shows "IDS_175" and gives false. A saved editor counts as
-// unmodified.
-bool saveEditorToCurrentFile(const FileControls &controls, const QString &CurrentFile);
+enum class SaveOutcome {
+    Saved,
+    Failed,    // the message has been shown; nothing was written
+    Cancelled, // the user chose not to save
+    Reload,    // the user chose the file on disk over the editor's text
+};
+
+// The one save routine of the window: writes the editor's text to `path`.
+// Before writing it asks when a character cannot be stored (naming its line:
+// Save anyway writes "?" for it, Cancel keeps the file), and when another
+// program changed the file since it was loaded or last saved (Overwrite,
+// Reload, Cancel). No path, or a failed write, shows "IDS_175" with the path
+// and the reason. A saved editor counts as unmodified, and the file's new state
+// is remembered for the next save.
+SaveOutcome saveEditorText(const FileControls &controls, const QString &path);
+
+// saveEditorText to CurrentFile.
+SaveOutcome saveEditorToCurrentFile(const FileControls &controls, const QString &CurrentFile);
 
 // Before the editor's text is replaced or the program ends: when the editor
 // holds edits that were not saved, asks whether to save them. Save saves (a
-// failed save counts as Cancel), Discard goes on, Cancel abandons. True when the
-// caller may go on.
+// failed or cancelled save counts as Cancel; choosing the file on disk goes
+// on), Discard goes on, Cancel abandons. True when the caller may go on.
 bool confirmUnsavedEdits(const FileControls &controls, const QString &CurrentFile);
+
+// "IDS_175", then the path and the reason of `failure`, one to a line, in the
+// active language.
+QString fileFailureText(const QString &path, const FileFailure &failure);
 
 // A filter of description and pattern pairs separated by "|" ("Vekta files|*.hrm|
 // All files|*.*") in the form the file dialogs take ("Vekta files (*.hrm);;...").

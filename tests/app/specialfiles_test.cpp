@@ -1,0 +1,222 @@
+#include "windowfixture.h"
+
+#include "hrm/commands/editorloader.h"
+#include "hrm/workoutfile.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QTextBlock>
+#include <QToolButton>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace zorvan;
+
+namespace {
+
+const QString NotOrdinary = QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe).");
+
+// Should reading a FIFO ever block, this opens its other end after a while so
+// that the test fails instead of hanging.
+class FifoWatchdog
+{
+  public:
+    explicit FifoWatchdog(QString path) : m_path(std::move(path))
+    {
+        m_thread = std::thread([this] {
+            for (int i = 0; i < 300 && !m_done; ++i)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (m_done)
+                return;
+            m_fired = true;
+            const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+        });
+    }
+    ~FifoWatchdog()
+    {
+        m_done = true;
+        m_thread.join();
+    }
+    bool fired() const { return m_fired; }
+
+  private:
+    QString m_path;
+    std::atomic<bool> m_done{false};
+    std::atomic<bool> m_fired{false};
+    std::thread m_thread;
+};
+
+struct SpecialInput
+{
+    const char *name;
+    // Makes the input in `folder` and gives its path; empty to skip.
+    std::function<QString(const QString &folder)> make;
+    QString reason;
+};
+
+} // namespace
+
+// Every kind of path that is no readable workout file: a message naming the
+// path and the reason, nothing changed, no wait.
+TEST_F(WindowTest, OpeningAnythingButARegularFileIsRefusedWithTheReason)
+{
+    const QString shown = writeFile("workout.hrm", fixtureWorkout());
+    openThroughDialog(shown);
+    const QString editorText = find<QPlainTextEdit>("Memo1")->toPlainText();
+
+    const SpecialInput inputs[] = {
+        {"fifo",
+         [](const QString &dir) {
+             const QString path = dir + "/pipe.hrm";
+             return ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0 ? path : QString();
+         },
+         NotOrdinary},
+        {"link to a fifo",
+         [](const QString &dir) {
+             const QString path = dir + "/pipe-link.hrm";
+             return QFile::link(dir + "/pipe.hrm", path) ? path : QString();
+         },
+         NotOrdinary},
+        {"endless device", [](const QString &) { return QStringLiteral("/dev/zero"); }, NotOrdinary},
+        {"folder",
+         [](const QString &dir) {
+             QDir(dir).mkdir("folder.hrm");
+             return dir + "/folder.hrm";
+         },
+         NotOrdinary},
+        {"link loop",
+         [](const QString &dir) {
+             QFile::link(dir + "/loop-b.hrm", dir + "/loop-a.hrm");
+             QFile::link(dir + "/loop-a.hrm", dir + "/loop-b.hrm");
+             return dir + "/loop-a.hrm";
+         },
+         QStringLiteral("Too many levels of symbolic links")},
+        {"over 1 GiB (sparse)",
+         [](const QString &dir) {
+             const QString path = dir + "/huge.hrm";
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.resize(MaxWorkoutFileBytes + 1) ? path : QString();
+         },
+         QStringLiteral("The file is larger than 1 GiB.")},
+        {"missing", [](const QString &dir) { return dir + "/missing.hrm"; },
+         QStringLiteral("No such file or directory")},
+    };
+    for (const SpecialInput &input : inputs) {
+        SCOPED_TRACE(input.name);
+        const QString path = input.make(folder.path());
+        if (path.isEmpty() || (!QFileInfo(path).exists() && !QFileInfo(path).isSymLink() &&
+                               !QString(input.name).startsWith("missing"))) {
+            ADD_FAILURE() << "could not make the input";
+            continue;
+        }
+        script.messages.clear();
+        const FifoWatchdog watchdog(folder.filePath("pipe.hrm"));
+        openThroughDialog(path);
+        EXPECT_FALSE(watchdog.fired()) << "the open waited on a FIFO";
+        EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!\n" + path + "\n" + input.reason}));
+        EXPECT_EQ(window->CurrentFile(), shown);
+        EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText(), editorText);
+    }
+}
+
+TEST_F(WindowTest, TheReasonFollowsTheInterfaceLanguage)
+{
+    find<QAction>("Dansk1")->trigger();
+    QDir(folder.path()).mkdir("folder.hrm");
+    openThroughDialog(folder.filePath("folder.hrm"));
+    EXPECT_EQ(script.messages,
+              QStringList({"Kunne ikke finde den vedhæftede pulsfil!\n" + folder.filePath("folder.hrm") +
+                           "\nDet er ikke en almindelig fil (men en mappe, en enhed eller et rør)."}));
+}
+
+// A line the editor cannot lay out quickly: the file opens read-only with a
+// notice, the editor's lines cut, the graphs and a rebuild from the whole file.
+TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
+{
+    QByteArray bytes = fixtureWorkout();
+    const QByteArray note = QByteArray(LongLineLimit + 500, 'n');
+    bytes.replace("Hill intervals", note);
+    const QString path = writeFile("long.hrm", bytes);
+    openThroughDialog(path);
+    EXPECT_TRUE(script.messages.isEmpty());
+
+    auto *editor = find<QPlainTextEdit>("Memo1");
+    EXPECT_TRUE(editor->isReadOnly());
+    EXPECT_FALSE(find<QToolButton>("SpeedButton6")->isEnabled());
+    auto *notice = find<QLabel>("EditorNotice");
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->text(), "Line 13 holds 10500 characters. The editor shows every line cut to 10000 "
+                              "characters and cannot change the file; the graphs use the whole file.");
+    EXPECT_EQ(editor->document()->findBlockByNumber(12).text(), QString(LongLineLimit, u'n'));
+    EXPECT_EQ(editor->document()->blockCount(), 27);
+
+    EXPECT_EQ(text("StaticText2"), "Note: " + QString::fromLatin1(note));
+    find<QAction>("Update")->trigger();
+    EXPECT_EQ(text("StaticText2"), "Note: " + QString::fromLatin1(note));
+    EXPECT_EQ(text("Label13"), "Points: 8");
+
+    // Nothing can be saved over the whole file from the cut view.
+    find<QToolButton>("SpeedButton6")->click();
+    EXPECT_EQ(readFile(path), bytes);
+
+    // The next ordinary file is editable again, without the notice.
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    EXPECT_FALSE(editor->isReadOnly());
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
+}
+
+// A file too big to go into the editor at once: the window shows the chart and
+// goes on handling events while the text goes in; meanwhile the editor is
+// read-only, saving waits and the progress bar shows.
+TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
+{
+    QByteArray bytes = "[Params]\nInterval=1\n[HRData]\n";
+    const int samples = 300000;
+    for (int i = 0; i < samples; ++i)
+        bytes += QByteArray::number(100 + i % 80) + "\t250\t90\n";
+    const QString path = writeFile("large.hrm", bytes);
+    window->show();
+    openThroughDialog(path);
+    auto *editor = find<QPlainTextEdit>("Memo1");
+    ASSERT_TRUE(isEditorFilling(*editor)) << "the file went in at once; make it larger";
+    EXPECT_TRUE(editor->isReadOnly());
+    EXPECT_FALSE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_FALSE(find<QProgressBar>("EditorProgress")->isHidden());
+    EXPECT_EQ(text("Label13"), QStringLiteral("Points: %1").arg(samples));
+    // What needs the text works from the file's lines meanwhile.
+    find<QAction>("Update")->trigger();
+    EXPECT_EQ(text("Label13"), QStringLiteral("Points: %1").arg(samples));
+
+    waitUntilFilled(*editor);
+    EXPECT_FALSE(editor->isReadOnly());
+    EXPECT_FALSE(editor->document()->isModified());
+    EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_TRUE(find<QProgressBar>("EditorProgress")->isHidden());
+    EXPECT_EQ(editor->document()->blockCount(), samples + 3);
+    EXPECT_EQ(editor->toPlainText() + "\n", QString::fromLatin1(bytes));
+
+    // A second file opened while the first still fills takes its place.
+    openThroughDialog(path);
+    ASSERT_TRUE(isEditorFilling(*editor));
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    EXPECT_FALSE(isEditorFilling(*editor));
+    EXPECT_EQ(editor->toPlainText() + "\n", QString::fromLatin1(fixtureWorkout()));
+    EXPECT_EQ(text("Label13"), "Points: 8");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->toPlainText() + "\n", QString::fromLatin1(fixtureWorkout()));
+}

@@ -1,0 +1,293 @@
+#include "windowfixture.h"
+
+#include "app/language/language.h"
+#include "app/language/qtcatalogue.h"
+#include "app/settings/inisettingsstore.h"
+#include "app/settings/settings.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMenu>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QScreen>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QUrl>
+
+#include <functional>
+
+using namespace zorvan;
+
+namespace {
+
+// The items of File › Open Recent that name files: path and enabled state.
+QList<std::pair<QString, bool>> recentItems(QMenu &menu)
+{
+    emit menu.aboutToShow();
+    QList<std::pair<QString, bool>> items;
+    for (QAction *item : menu.actions()) {
+        if (item->property("recentFile").isValid())
+            items.append({item->property("recentFile").toString(), item->isEnabled()});
+    }
+    return items;
+}
+
+QAction *recentItem(QMenu &menu, const QString &path)
+{
+    for (QAction *item : menu.actions()) {
+        if (item->property("recentFile").toString() == path)
+            return item;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// The list is kept in the program's real INI file: ten files opened, the eight last ones come
+// back most recent first; opening a listed file again moves it up without a second entry.
+TEST_F(WindowTest, RecentFilesAreKeptInThePreferencesFileCappedAtEight)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    // The program's own place for the file, under a configuration folder of the test's.
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(false);
+    const auto restore = qScopeGuard([&] {
+        QStandardPaths::setTestModeEnabled(true);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+    });
+    ASSERT_EQ(IniSettingsStore::defaultFilePath(), config.path() + "/kestrom/HRM.ini");
+
+    QStringList opened;
+    for (int i = 0; i < 10; ++i)
+        opened << writeFile(QStringLiteral("ride%1.hrm").arg(i), fixtureWorkout());
+    {
+        TVektaForm first;
+        for (const QString &path : opened)
+            ASSERT_TRUE(first.openFile(path));
+        ASSERT_TRUE(first.openFile(opened[4]));
+        first.findChild<QAction *>("Exit")->trigger();
+    }
+    const QStringList expected{opened[4], opened[9], opened[8], opened[7],
+                               opened[6], opened[5], opened[3], opened[2]};
+    IniSettingsStore file;
+    ASSERT_TRUE(file.open(settingsKeyPath(), SettingsStore::OpenMode::ExistingOnly));
+    EXPECT_EQ(file.readText("RecentFile1"), opened[4]);
+    EXPECT_EQ(file.readText("RecentFile8"), opened[2]);
+    file.close();
+
+    QFile::remove(opened[7]);
+    TVektaForm second;
+    QList<std::pair<QString, bool>> shown;
+    for (const QString &path : expected)
+        shown.append({path, path != opened[7]});
+    EXPECT_EQ(recentItems(*second.findChild<QMenu *>("OpenRecent1")), shown);
+    EXPECT_EQ(second.recentFiles(), expected);
+}
+
+// A file that disappears after the menu was shown is taken off the list with a message in the
+// active language, and the open file stays as it was.
+TEST_F(WindowTest, ChoosingAVanishedRecentFileRemovesItWithAMessage)
+{
+    const QString kept = writeFile("kept.hrm", fixtureWorkout());
+    const QString gone = writeFile("gone.hrm", fixtureWorkout());
+    ASSERT_TRUE(window->openFile(gone));
+    ASSERT_TRUE(window->openFile(kept));
+    auto *menu = find<QMenu>("OpenRecent1");
+    recentItems(*menu);
+    QAction *item = recentItem(*menu, gone);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    QFile::remove(gone);
+    Language::dispatcher().setLanguage(Danish);
+    item->trigger();
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages.front().startsWith("Filen ")) << script.messages.front().toStdString();
+    EXPECT_TRUE(script.messages.front().contains(QDir::toNativeSeparators(gone)));
+    EXPECT_EQ(window->recentFiles(), QStringList{kept});
+    EXPECT_EQ(window->CurrentFile(), kept);
+
+    find<QAction>("ClearRecent1")->trigger();
+    EXPECT_TRUE(window->recentFiles().isEmpty());
+    EXPECT_TRUE(recentItems(*menu).isEmpty());
+}
+
+TEST_F(WindowTest, ChoosingARecentFileOpensIt)
+{
+    const QString first = writeFile("first.hrm", fixtureWorkout());
+    const QString second = writeFile("second.hrm", fixtureWorkout());
+    ASSERT_TRUE(window->openFile(first));
+    ASSERT_TRUE(window->openFile(second));
+    auto *menu = find<QMenu>("OpenRecent1");
+    recentItems(*menu);
+    recentItem(*menu, first)->trigger();
+    EXPECT_EQ(window->CurrentFile(), first);
+    EXPECT_EQ(window->recentFiles(), QStringList({first, second}));
+    EXPECT_EQ(text("StaticText1"), "first.hrm");
+}
+
+// Save As writes the edited text to the new file (CR LF lines, as Save), leaves the old file as it
+// was, and carries on with the new one; the dialog starts at CurrentFile.
+TEST_F(WindowTest, SaveAsWritesTheNewFileAndLeavesTheOld)
+{
+    const QString old = writeFile("old.hrm", fixtureWorkout());
+    ASSERT_TRUE(window->openFile(old));
+    auto *memo = find<QPlainTextEdit>("Memo1");
+    memo->appendPlainText(QStringLiteral("99\t100\t60"));
+    const QString renamed = folder.filePath("renamed");
+    script.saveAnswers.push_back(renamed + ".hrm");
+    find<QAction>("SaveAs")->trigger();
+
+    EXPECT_EQ(script.lastSaveRequest.directory, QFileInfo(old).absolutePath());
+    EXPECT_EQ(script.lastSaveRequest.fileName, "old.hrm");
+    EXPECT_EQ(script.lastSaveRequest.defaultSuffix, "hrm");
+    EXPECT_TRUE(script.lastSaveRequest.filter.contains("*.hrm"));
+    EXPECT_EQ(readFile(old), fixtureWorkout());
+    QByteArray expected = fixtureWorkout() + "99\t100\t60\n";
+    expected.replace("\n", "\r\n");
+    EXPECT_EQ(readFile(renamed + ".hrm"), expected);
+    EXPECT_EQ(window->CurrentFile(), renamed + ".hrm");
+    EXPECT_EQ(text("StaticText1"), "renamed.hrm");
+    EXPECT_FALSE(memo->document()->isModified());
+    EXPECT_EQ(window->recentFiles().front(), renamed + ".hrm");
+
+    // Save now writes to the new file only.
+    memo->appendPlainText(QStringLiteral("98\t100\t60"));
+    find<QAction>("Save")->trigger();
+    EXPECT_EQ(readFile(old), fixtureWorkout());
+    EXPECT_TRUE(readFile(renamed + ".hrm").endsWith("98\t100\t60\r\n"));
+}
+
+TEST_F(WindowTest, SaveAsThatCannotWriteChangesNothing)
+{
+    const QString old = writeFile("old.hrm", fixtureWorkout());
+    ASSERT_TRUE(window->openFile(old));
+    script.saveAnswers.push_back(folder.filePath("no/such/folder/x.hrm"));
+    find<QAction>("SaveAs")->trigger();
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages.front().startsWith("Did not find the attached file!"));
+    EXPECT_EQ(window->CurrentFile(), old);
+    EXPECT_EQ(window->recentFiles(), QStringList{old});
+    script.saveAnswers.push_back(std::nullopt); // cancel
+    find<QAction>("SaveAs")->trigger();
+    EXPECT_EQ(window->CurrentFile(), old);
+    EXPECT_EQ(script.messages.size(), 1);
+}
+
+// Size, place, maximised state and tab come back at the next start; without them the window
+// takes most of the screen, centred.
+TEST_F(WindowTest, WindowLayoutIsRestoredAtTheNextStart)
+{
+    const QRect free = window->screen()->availableGeometry();
+    QSize first =
+        (QSizeF(free.size()) * 0.8).toSize().expandedTo(window->minimumSize()).boundedTo(free.size());
+    EXPECT_EQ(window->size(), first);
+    EXPECT_EQ(window->geometry().center(), free.center());
+
+    window->setGeometry(QRect(QPoint(20, 30), window->minimumSize() + QSize(40, 30)));
+    window->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(2);
+    const QRect normal = window->geometry();
+    window->findChild<QAction *>("Exit")->trigger();
+    window = std::make_unique<TVektaForm>(&store);
+    EXPECT_EQ(window->geometry(), normal);
+    EXPECT_FALSE(window->isMaximized());
+    EXPECT_EQ(window->findChild<QTabWidget *>("PageControl1")->currentIndex(), 2);
+
+    window->showMaximized();
+    window->findChild<QAction *>("Exit")->trigger();
+    window = std::make_unique<TVektaForm>(&store);
+    EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
+    EXPECT_EQ(window->normalGeometry(), normal);
+}
+
+// In Danish the toolkit's own buttons speak Danish, and switch back with the interface.
+TEST_F(WindowTest, QtsOwnTextsFollowTheLanguage)
+{
+    const auto cancelText = [] {
+        QDialogButtonBox box(QDialogButtonBox::Cancel);
+        return box.button(QDialogButtonBox::Cancel)->text().remove(u'&');
+    };
+    EXPECT_EQ(cancelText(), "Cancel");
+    Language::dispatcher().setLanguage(Danish);
+    if (cancelText() == "Cancel") {
+        Language::dispatcher().setLanguage(English);
+        GTEST_SKIP()
+            << "Qt's Danish catalogue (qtbase_da.qm, package qt6-translations-l10n) is not installed";
+    }
+    EXPECT_EQ(cancelText(), "Annuller");
+    Language::dispatcher().setLanguage(English);
+    EXPECT_EQ(cancelText(), "Cancel");
+}
+
+// The charts and the editor take the room a larger window gives.
+TEST_F(WindowTest, ChartsAndEditorGrowWithTheWindow)
+{
+    auto *pages = find<QTabWidget>("PageControl1");
+    const char *grown[] = {"Chart1", "Memo1", "Chart3"};
+    const auto sizes = [&] {
+        QList<QSize> result;
+        for (const char *name : grown) {
+            QWidget *widget = find<QWidget>(name);
+            for (int page = 0; page < pages->count(); ++page) {
+                if (pages->widget(page)->isAncestorOf(widget))
+                    pages->setCurrentIndex(page);
+            }
+            QApplication::processEvents();
+            result << widget->size();
+        }
+        return result;
+    };
+    window->resize(window->minimumSize());
+    window->show();
+    const QList<QSize> small = sizes();
+    window->resize(window->minimumSize() + QSize(400, 300));
+    const QList<QSize> large = sizes();
+    for (int i = 0; i < small.size(); ++i) {
+        SCOPED_TRACE(grown[i]);
+        EXPECT_GE(large[i].width(), small[i].width() + 300);
+        EXPECT_GE(large[i].height(), small[i].height() + 200);
+    }
+}
+
+// Each way of opening a file puts it first in the recent files.
+TEST_F(WindowTest, EveryWayOfOpeningAddsToTheRecentFiles)
+{
+    const struct
+    {
+        const char *name;
+        std::function<void(const QString &)> open;
+    } ways[] = {
+        {"Open", [this](const QString &path) { openThroughDialog(path); }},
+        {"command line", [this](const QString &path) { window->openFile(path); }},
+        {"drop",
+         [this](const QString &path) {
+             QMimeData mime;
+             mime.setUrls({QUrl::fromLocalFile(path)});
+             QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(window.get(), &enter);
+             QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(window.get(), &drop);
+         }},
+    };
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.name);
+        const QString path =
+            writeFile(QStringLiteral("%1.hrm").arg(QLatin1String(way.name)), fixtureWorkout());
+        way.open(path);
+        EXPECT_EQ(window->CurrentFile(), path);
+        EXPECT_EQ(window->recentFiles().value(0), path);
+    }
+    EXPECT_EQ(window->recentFiles().size(), 3);
+}
