@@ -3,6 +3,7 @@
 #include "analysis/curves.h"
 #include "analysis/selection.h"
 #include "format/textcodec.h"
+#include "hrm/header.h"
 
 #include <cmath>
 #include <cstddef>
@@ -22,9 +23,9 @@ std::int32_t take32(const std::uint8_t *&p, const std::uint8_t *end)
     return v;
 }
 
-void same(double a, double b)
+void same(const std::optional<double> &a, const std::optional<double> &b)
 {
-    if (!(a == b || (std::isnan(a) && std::isnan(b))))
+    if (a.has_value() != b.has_value() || (a && !(*a == *b || (std::isnan(*a) && std::isnan(*b)))))
         std::abort();
 }
 
@@ -48,9 +49,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const zorvan::TextLines lines(
         zorvan::decode8Bit(QByteArray(reinterpret_cast<const char *>(p), qsizetype(end - p))));
+    // The layout the text's own header gives: own files and device recordings
+    // (R-R included) alike.
+    s.layout = zorvan::readHeader(lines).layout;
     const zorvan::CurveResult r = zorvan::BuildCurves(lines, s);
-    if (r.PointCount < 0 || r.heartRate.size() > r.PointCount || r.speed.size() > r.PointCount
-        || r.cadence.size() > r.PointCount || std::int64_t(r.HrPoints.size()) != std::int64_t(r.PointCount) + 1)
+    if (r.PointCount < 0 || std::int64_t(r.HrPoints.size()) != std::int64_t(r.PointCount) + 1)
+        std::abort();
+    for (int ch = 0; ch < zorvan::kChannelCount; ++ch) {
+        const zorvan::Curve &curve = r.curve(zorvan::Channel(ch));
+        if (curve.size() > r.PointCount || (!r.hasChannel(zorvan::Channel(ch)) && !curve.isEmpty()))
+            std::abort();
+        for (qsizetype i = 0; i < curve.size(); ++i) {
+            (void)curve.x(i);
+            (void)curve.y(i);
+        }
+    }
+    if (r.beats.rrIntervalsMs.size() != r.beats.beatTimes.size())
         std::abort();
     for (const std::int32_t count : r.CadenceBandCounts) {
         if (count < 0 || count > r.PointCount)
@@ -68,11 +82,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     in.bottomMin = from / 1e6;
     in.bottomMax = to / 1e6;
     in.limits = s.limits;
+    in.layout = s.layout;
     const zorvan::SelectionValues plain = zorvan::averageSelection(lines, in);
-    const zorvan::SampleTable table(lines, in.SampleStartLine, in.ScanEndLine, in.limits);
+    const zorvan::SampleTable table(lines, in.SampleStartLine, in.ScanEndLine, in.limits, in.layout);
     const zorvan::SelectionValues cached = table.average(in.Interval, 0, in.bottomMin, in.bottomMax);
-    same(plain.heartRate, cached.heartRate);
-    same(plain.speed, cached.speed);
-    same(plain.cadence, cached.cadence);
+    for (int ch = 0; ch < zorvan::kChannelCount; ++ch)
+        same(plain.value(zorvan::Channel(ch)), cached.value(zorvan::Channel(ch)));
     return 0;
 }

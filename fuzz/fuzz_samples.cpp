@@ -1,5 +1,7 @@
 // The sample reader: its fast path, its full reader, the field cutter and
-// textToInt must agree on every line.
+// textToInt must agree on every line; the fast line readers and their plain
+// twins must agree with it.
+#include "analysis/fastlines.h"
 #include "format/textcodec.h"
 #include "format/textlines.h"
 #include "hrm/samples.h"
@@ -12,39 +14,68 @@ namespace {
 
 void check(QStringView line, const zorvan::SampleLayout &layout, zorvan::FirstFieldCut cut)
 {
-    const zorvan::SampleRead v = zorvan::readSample(line, layout, cut);
-    const zorvan::SampleRead wide = zorvan::detail::readSampleFully(line, layout, cut);
-    if (wide.flags != v.flags || wide.heartRate != v.heartRate || wide.speed != v.speed
-        || wide.cadence != v.cadence || wide.onlyNumbers != v.onlyNumbers)
+    const zorvan::SampleReader reader(layout, cut);
+    const zorvan::SampleRead v = reader.read(line);
+    const zorvan::SampleRead wide = reader.readFully(line);
+    if (wide.flags != v.flags || wide.onlyNumbers != v.onlyNumbers)
         std::abort();
-    const int fields[3] = {layout.heartRateField, layout.speedField, layout.cadenceField};
-    const std::int32_t values[3] = {v.heartRate, v.speed, v.cadence};
-    const bool present[3] = {v.hasHeartRate(), v.hasSpeed(), v.hasCadence()};
-    for (int ch = 0; ch < 3; ++ch) {
-        const auto text = zorvan::sampleField(line, fields[ch], cut);
+    for (int ch = 0; ch < zorvan::kChannelCount; ++ch) {
+        if (wide.value(ch) != v.value(ch))
+            std::abort();
+        // The first column a channel is in is the one it is read from.
+        const int field = layout.fields[std::size_t(ch)];
+        bool first = true;
+        for (int other = 0; other < ch; ++other)
+            first &= layout.fields[std::size_t(other)] != field;
+        if (!first || field >= zorvan::SampleLayout::kMaxColumns)
+            continue;
+        const auto text = zorvan::sampleField(line, field, reader.cut());
         const auto expected = text ? zorvan::textToInt(*text) : std::nullopt;
-        if (expected.has_value() != present[ch] || (expected && *expected != values[ch]))
+        if (expected.has_value() != v.has(zorvan::Channel(ch)) || (expected && *expected != v.value(ch)))
             std::abort();
     }
     if (v.onlyNumbers && line.contains(u"HRData"))
         std::abort();
 }
 
+void checkFastReaders(QStringView line, const char16_t *readable)
+{
+    using namespace zorvan::fastlines;
+    const char16_t *b = line.utf16();
+    const char16_t *e = b + line.size();
+    const auto fast = readPlainSample(b, e, readable);
+    const auto plain = readPlainSamplePlain(b, e);
+    if (fast && (!plain || fast->flags != plain->flags || fast->heartRate != plain->heartRate
+                 || fast->speed != plain->speed || fast->cadence != plain->cadence))
+        std::abort();
+    DeviceLine a, d;
+    const bool took = readDeviceLine(b, e, readable, 5, a);
+    if (took != readDeviceLinePlain(b, e, 5, d) || (took && a.has != d.has))
+        std::abort();
+    for (int f = 0; took && f <= 5; ++f) {
+        if (((a.has >> f) & 1) && a.values[f] != d.values[f])
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    if (size < 1)
+    if (size < 3)
         return 0;
     zorvan::SampleLayout layout;
-    layout.heartRateField = int(data[0] & 3) - 1;
-    layout.speedField = int((data[0] >> 2) & 3) - 1;
-    layout.cadenceField = int((data[0] >> 4) & 7) - 1;
+    if (data[0] & 0x80)
+        layout.kind = zorvan::RecordingKind::Device;
+    for (int ch = 0; ch < zorvan::kChannelCount; ++ch)
+        layout.fields[std::size_t(ch)] = int(((data[1] | data[2] << 8) >> (3 * ch)) & 7) - 1;
     const zorvan::TextLines lines(
-        zorvan::decode8Bit(QByteArray(reinterpret_cast<const char *>(data + 1), qsizetype(size - 1))));
+        zorvan::decode8Bit(QByteArray(reinterpret_cast<const char *>(data + 3), qsizetype(size - 3))));
+    const char16_t *readable = reinterpret_cast<const char16_t *>(lines.text().constData()) + lines.text().size();
     for (qsizetype i = 0; i < lines.size(); ++i) {
         check(lines.line(i), layout, zorvan::FirstFieldCut::WholeLine);
         check(lines.line(i), layout, zorvan::FirstFieldCut::FirstThreeWithoutTab);
+        checkFastReaders(lines.line(i), readable);
     }
     return 0;
 }

@@ -1,6 +1,9 @@
 // ReadSplits on arbitrary text, in a point and in a comma locale.
 #include "analysis/splits.h"
 #include "format/textcodec.h"
+#include "hrm/header.h"
+
+#include <cmath>
 
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +16,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const zorvan::TextLines lines(
         zorvan::decode8Bit(QByteArray(reinterpret_cast<const char *>(data), qsizetype(size))));
     for (const QLocale *locale : {&point, &comma}) {
+        // As an own file, and with the layout the text's own header gives.
         const zorvan::SplitResult r = zorvan::ReadSplits(lines, *locale);
+        const zorvan::SplitResult d = zorvan::ReadSplits(lines, zorvan::readHeader(lines).layout, *locale);
+        if (d.totalKm < 0 && !std::isnan(d.totalKm))
+            std::abort();
         for (const zorvan::SplitRow &row : r.rows) {
             if (row.timeText.size() < 7 || row.timeText.size() > 8)
                 std::abort();

@@ -200,7 +200,7 @@ public:
             m_lastField = std::max(m_lastField, m_fieldOf[ch]);
         }
         if (m_hasAltitude)
-            m_altitudes.reserve(std::size_t(maxPoints) * std::size_t(perPoint));
+            m_altitudes.resize(std::size_t(maxPoints) * std::size_t(perPoint));
         const std::int32_t lowers[3] = {s.Lower1, s.Lower2, s.Lower3};
         const std::int32_t uppers[3] = {s.Upper1, s.Upper2, s.Upper3};
         for (int z = 0; z < 3; ++z)
@@ -243,7 +243,7 @@ public:
     void noteAltitude(const SampleValues &v)
     {
         if (m_hasAltitude && v.has(Channel::Altitude))
-            m_altitudes.push_back(v.altitude);
+            m_altitudes[std::size_t(m_altitudeCount++)] = v.altitude;
     }
 
     // Takes the plain sample lines from line c on, as long as they last, and
@@ -258,8 +258,8 @@ public:
 
     // Takes the sample lines of a device recording from line c on while each
     // holds only digits and tabs (no field over nine digits), one sample a
-    // point; returns the first line it did not take. Each line is read in one
-    // pass over its characters, then its point is written directly.
+    // point; returns the first line it did not take. While every curve has
+    // drawn every point, whole runs go to the fast reader; then line by line.
     qsizetype takeDeviceLines(const TextLines &lines, qsizetype c, std::int32_t &point,
                               std::optional<std::int32_t> &lastAltitude)
     {
@@ -268,38 +268,92 @@ public:
         if (last < 0)
             return c;
         constexpr int kAltitude = channelIndex(Channel::Altitude);
-        Output out = m_out;
-        std::int32_t r = point;
         const char16_t *textEnd = reinterpret_cast<const char16_t *>(lines.text().constData()) + lines.text().size();
-        for (; c < n; ++c) {
+        std::int32_t r = point;
+        while (c < n) {
+            if (lines.narrowTable() && deviceDenseSoFar(r)) {
+                c = takeDeviceRun(lines, c, textEnd, r, lastAltitude);
+                if (c == n)
+                    break;
+            }
             const QStringView line = lines.line(c);
             fastlines::DeviceLine fields;
             if (!fastlines::readDeviceLine(line.utf16(), line.utf16() + line.size(), textEnd, last, fields))
                 break; // blank lines and any other text go the general way
-            const std::int32_t *values = fields.values;
-            const unsigned has = fields.has;
             PointSums one;
             one.samples = 1;
             for (int ch = 0; ch < kChannelCount; ++ch) {
                 const int f = m_fieldOf[ch];
-                const bool present = f >= 0 && ((has >> f) & 1);
-                one.sum[ch] = present ? values[f] : 0;
+                const bool present = f >= 0 && ((fields.has >> f) & 1);
+                one.sum[ch] = present ? fields.values[f] : 0;
                 if (ch == kAltitude && m_hasAltitude) {
                     if (present) {
-                        lastAltitude = values[f];
-                        m_altitudes.push_back(values[f]);
+                        lastAltitude = fields.values[f];
+                        m_altitudes[std::size_t(m_altitudeCount++)] = fields.values[f];
                     } else if (lastAltitude) {
                         one.sum[ch] = *lastAltitude;
                     }
                 }
             }
             one.lastHeartRate = std::int32_t(one.sum[0]);
-            completePoint(out, r, one);
+            completePoint(m_out, r, one);
             ++r;
+            ++c;
         }
         m_samplesTaken += r - point;
         point = r;
-        m_out = out;
+        return c;
+    }
+
+    // No curve the file has has left out a point before point r nor turned to floats.
+    bool deviceDenseSoFar(std::int32_t r) const
+    {
+        for (int i = 0; i < kChannelCount; ++i) {
+            if (m_present[i] && (m_out.wide[i] || m_out.counts[i] != r - 1))
+                return false;
+        }
+        return true;
+    }
+
+    qsizetype takeDeviceRun(const TextLines &lines, qsizetype c, const char16_t *textEnd, std::int32_t &point,
+                            std::optional<std::int32_t> &lastAltitude)
+    {
+        fastlines::DeviceRun run;
+        run.table = lines.narrowTable();
+        run.text = reinterpret_cast<const char16_t *>(lines.text().constData());
+        run.readable = textEnd;
+        run.lineCount = lines.size();
+        run.lastField = m_lastField;
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            run.column[ch] = m_present[ch] ? m_fieldOf[ch] : -1;
+            run.drawn[ch] = DenseLimits::of(m_kept[ch]);
+            run.sums[ch] = m_out.sums[ch];
+        }
+        for (int z = 0; z < 3; ++z)
+            run.zones[z] = m_dense.zones[z];
+        run.cadenceBelow = m_dense.cadenceBelow;
+        run.cadenceAbove = m_dense.cadenceAbove;
+        run.speedBelow = m_dense.speedBelow;
+        run.speedAbove = m_dense.speedAbove;
+        run.hrPoints = m_out.hrPoints;
+        run.altitudes = m_altitudes.data();
+        run.altitudeCount = m_altitudeCount;
+        run.hasLastAltitude = lastAltitude.has_value();
+        run.lastAltitude = lastAltitude.value_or(0);
+        c = fastlines::takeDeviceRun(run, c, point);
+        for (int z = 0; z < 3; ++z)
+            m_out.hrZones[z] += run.counts[z];
+        m_out.cadenceBands[0] += run.counts[3];
+        m_out.cadenceBands[2] += run.counts[4];
+        m_out.speedBands[0] += run.counts[5];
+        m_out.speedBands[2] += run.counts[6];
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            if (m_present[ch])
+                m_out.counts[ch] = point - 1;
+        }
+        m_altitudeCount = run.altitudeCount;
+        if (run.hasLastAltitude)
+            lastAltitude = run.lastAltitude;
         return c;
     }
 
@@ -327,6 +381,7 @@ public:
             m_result.CadenceBandCounts[i] = m_present[channelIndex(Channel::Cadence)] ? m_out.cadenceBands[i] : 0;
             m_result.SpeedBandCounts[i] = m_present[channelIndex(Channel::Speed)] ? m_out.speedBands[i] : 0;
         }
+        m_altitudes.resize(std::size_t(m_altitudeCount));
         m_result.altitudeSummary = altitudeSummaryOf(m_altitudes, layout.scale(Channel::Altitude));
     }
 
@@ -514,6 +569,7 @@ private:
     int m_fieldOf[kChannelCount] = {};     // column of each channel, or kAbsent
     int m_lastField = SampleLayout::kAbsent;
     std::int64_t m_samplesTaken = 0;       // by takeDeviceLines()
+    qsizetype m_altitudeCount = 0;         // altitudes noted in m_altitudes
 
     ChannelLimits m_cadence;
     ChannelLimits m_speed;
@@ -660,22 +716,52 @@ std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t>
     const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());
     a.lowest = *lowest * scale;
     a.highest = *highest * scale;
+    // The window [i - 2, i + 2] clipped to the samples, its sum kept running;
+    // the steps of the smoothed line are differences of window sums.
     constexpr std::ptrdiff_t kHalf = 2;
     const std::ptrdiff_t n = std::ptrdiff_t(samples.size());
-    double previous = 0.0;
-    for (std::ptrdiff_t i = 0; i < n; ++i) {
+    const std::int32_t *x = samples.data();
+    const auto windowAt = [&](std::ptrdiff_t i) {
+        std::int64_t sum = 0;
         const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, i - kHalf);
         const std::ptrdiff_t to = std::min(n - 1, i + kHalf);
-        double sum = 0.0;
         for (std::ptrdiff_t j = from; j <= to; ++j)
-            sum += samples[std::size_t(j)];
-        const double smoothed = sum / double(to - from + 1) * scale;
-        if (i > 0) {
-            const double step = smoothed - previous;
-            (step > 0 ? a.rise : a.descent) += std::fabs(step);
-        }
-        previous = smoothed;
+            sum += x[j];
+        return double(sum) / double(to - from + 1);
+    };
+    double rise = 0.0, descent = 0.0;
+    const auto step = [&](double d) {
+        rise += std::max(d, 0.0);
+        descent += std::max(-d, 0.0);
+    };
+    // The ends, where the window is clipped, one by one; between them the
+    // full window moves by one sample: its mean changes by (in - out) / 5.
+    const std::ptrdiff_t fullFrom = std::min(n, kHalf);
+    const std::ptrdiff_t fullTo = std::max(fullFrom, n - kHalf); // windows [fullFrom, fullTo) are whole
+    double previous = n > 0 ? windowAt(0) : 0.0;
+    for (std::ptrdiff_t i = 1; i <= fullFrom && i < n; ++i) {
+        const double m = windowAt(i);
+        step(m - previous);
+        previous = m;
     }
+    // Whole windows: the sums of the rising and falling differences, divided once.
+    std::int64_t up = 0, down = 0;
+    for (std::ptrdiff_t i = fullFrom + 1; i < fullTo; ++i) {
+        const std::int64_t d = std::int64_t(x[i + kHalf]) - x[i - kHalf - 1];
+        up += std::max<std::int64_t>(d, 0);
+        down += std::max<std::int64_t>(-d, 0);
+    }
+    rise += double(up) / (2 * kHalf + 1);
+    descent += double(down) / (2 * kHalf + 1);
+    if (fullTo > fullFrom + 1)
+        previous = windowAt(fullTo - 1);
+    for (std::ptrdiff_t i = std::max(fullTo, fullFrom + 1); i < n; ++i) {
+        const double m = windowAt(i);
+        step(m - previous);
+        previous = m;
+    }
+    a.rise = rise * scale;
+    a.descent = descent * scale;
     return a;
 }
 

@@ -482,12 +482,16 @@ bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastFie
     return true;
 }
 
-bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *readable, int lastField,
-                    DeviceLine &out)
-{
+namespace {
+
 #if defined(ZORVAN_VECTOR_FORMS)
+// The tabs and digits of the line found sixteen characters at a time; each
+// field converted from the text in one or two word-wide steps.
+[[gnu::always_inline]] inline bool deviceLineVector(const char16_t *begin, const char16_t *end,
+                                                    const char16_t *readable, int lastField, DeviceLine &out)
+{
     const std::ptrdiff_t n = end - begin;
-    if (n == 0 || n > 32 || readable - begin < 32)
+    if (n == 0 || n > 32 || readable - begin < 48)
         return readDeviceLinePlain(begin, end, lastField, out);
     const PlainChars low = plainChars(begin);
     const PlainChars high = plainChars(begin + 16);
@@ -496,12 +500,7 @@ bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *
     const unsigned tabs = (low.tabs | high.tabs << 16) & inLine;
     if (((digits | tabs) & inLine) != inLine)
         return false;
-    // The digit values as bytes, zeros past the line, for four-byte reads.
-    alignas(16) unsigned char values[48];
-    _mm_store_si128(reinterpret_cast<__m128i *>(values), low.offset);
-    _mm_store_si128(reinterpret_cast<__m128i *>(values + 16), high.offset);
-    _mm_store_si128(reinterpret_cast<__m128i *>(values + 32), _mm_setzero_si128());
-    out.has = 0;
+    unsigned has = 0;
     unsigned rest = tabs;
     int start = 0;
     for (int field = 0;; ++field) {
@@ -510,25 +509,111 @@ bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *
         if (size > 9)
             return false;
         if (field <= lastField) {
-            std::int32_t v;
-            if (size <= 4) {
-                v = plainShortField(values + start, size);
-            } else {
-                v = 0;
-                for (int i = 0; i < size; ++i)
-                    v = v * 10 + values[start + i];
-            }
-            out.values[field] = v;
-            out.has |= unsigned(size > 0) << field;
+            out.values[field] = plainField(begin + start, size);
+            has |= unsigned(size > 0) << field;
         }
         if (!rest)
-            return true;
+            break;
         rest &= rest - 1;
         start = stop + 1;
     }
+    out.has = has;
+    return true;
+}
+#endif
+
+} // namespace
+
+bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *readable, int lastField,
+                    DeviceLine &out)
+{
+#if defined(ZORVAN_VECTOR_FORMS)
+    return deviceLineVector(begin, end, readable, lastField, out);
 #else
     (void)readable;
     return readDeviceLinePlain(begin, end, lastField, out);
+#endif
+}
+
+namespace {
+
+template <typename ReadLine>
+[[gnu::always_inline]] inline qsizetype takeDeviceRunWith(DeviceRun &shared, qsizetype c, std::int32_t &point,
+                                                         ReadLine &&readLine)
+{
+    constexpr int kHeartRate = channelIndex(Channel::HeartRate);
+    constexpr int kSpeed = channelIndex(Channel::Speed);
+    constexpr int kCadence = channelIndex(Channel::Cadence);
+    constexpr int kAltitude = channelIndex(Channel::Altitude);
+    // A copy that no store through the output pointers can touch, so that
+    // its fields stay in registers during the run.
+    DeviceRun run = shared;
+    const int altitudeColumn = run.column[kAltitude];
+    std::int32_t r = point;
+    for (; c < run.lineCount; ++c) {
+        const char16_t *begin = run.text + (run.table[c] >> 2);
+        const std::uint32_t next = run.table[c + 1];
+        const char16_t *end = run.text + (next >> 2) - (next & 3);
+        DeviceLine line;
+        if (!readLine(begin, end, run.lastField, line))
+            break;
+        std::int32_t v[kChannelCount];
+        bool drawn = true;
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const int f = run.column[ch];
+            const bool has = f >= 0 && ((line.has >> f) & 1);
+            v[ch] = has ? line.values[f] : 0;
+            drawn &= f < 0 || run.drawn[ch].holds(v[ch]);
+        }
+        const bool altitudeRead = altitudeColumn >= 0 && ((line.has >> altitudeColumn) & 1);
+        if (altitudeColumn >= 0 && !altitudeRead && run.hasLastAltitude) {
+            v[kAltitude] = run.lastAltitude;
+            drawn &= run.drawn[kAltitude].holds(v[kAltitude]);
+        }
+        if (!drawn)
+            break;
+        if (altitudeRead) {
+            run.lastAltitude = v[kAltitude];
+            run.hasLastAltitude = true;
+            run.altitudes[run.altitudeCount++] = v[kAltitude];
+        }
+        for (int z = 0; z < 3; ++z)
+            run.counts[z] += run.zones[z].holds(v[kHeartRate]);
+        run.counts[3] += run.cadenceBelow.holds(v[kCadence]);
+        run.counts[4] += run.cadenceAbove.holds(v[kCadence]);
+        run.counts[5] += run.speedBelow.holds(v[kSpeed]);
+        run.counts[6] += run.speedAbove.holds(v[kSpeed]);
+        run.hrPoints[r - 1] = v[kHeartRate];
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            if (run.column[ch] >= 0)
+                run.sums[ch][r - 1] = std::uint16_t(v[ch]);
+        }
+        ++r;
+    }
+    shared = run;
+    point = r;
+    return c;
+}
+
+} // namespace
+
+qsizetype takeDeviceRunPlain(DeviceRun &run, qsizetype c, std::int32_t &point)
+{
+    return takeDeviceRunWith(run, c, point, [](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
+        return readDeviceLinePlain(begin, end, last, line);
+    });
+}
+
+qsizetype takeDeviceRun(DeviceRun &run, qsizetype c, std::int32_t &point)
+{
+#if defined(ZORVAN_VECTOR_FORMS)
+    const char16_t *readable = run.readable;
+    return takeDeviceRunWith(run, c, point,
+                             [readable](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
+                                 return deviceLineVector(begin, end, readable, last, line);
+                             });
+#else
+    return takeDeviceRunPlain(run, c, point);
 #endif
 }
 

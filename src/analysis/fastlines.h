@@ -77,4 +77,31 @@ bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *
                     DeviceLine &out);
 bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastField, DeviceLine &out);
 
+// A run of device lines (digits and tabs), one sample a point, each point
+// drawn in every curve the file has: its values go straight to the curves'
+// cells. A line without an altitude keeps the last one read (lastAltitude).
+struct DeviceRun
+{
+    const std::uint32_t *table = nullptr; // TextLines::narrowTable()
+    const char16_t *text = nullptr;
+    const char16_t *readable = nullptr;   // end of the text
+    qsizetype lineCount = 0;
+    int lastField = -1;
+    int column[kChannelCount] = {-1, -1, -1, -1, -1}; // -1: the file lacks the channel
+    Between drawn[kChannelCount];
+    Between zones[3];
+    Between cadenceBelow, cadenceAbove, speedBelow, speedAbove;
+    std::int32_t *hrPoints = nullptr;            // point r goes to hrPoints[r - 1]
+    std::uint16_t *sums[kChannelCount] = {};     // point r to cell r - 1
+    std::int32_t *altitudes = nullptr;           // each altitude read, in order
+    qsizetype altitudeCount = 0;
+    bool hasLastAltitude = false;
+    std::int32_t lastAltitude = 0;
+    // Points counted so far: zones 1, 2, 3, cadence below, above, speed below, above.
+    std::int32_t counts[7] = {};
+};
+
+qsizetype takeDeviceRun(DeviceRun &run, qsizetype c, std::int32_t &point);
+qsizetype takeDeviceRunPlain(DeviceRun &run, qsizetype c, std::int32_t &point);
+
 } // namespace zorvan::fastlines

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <cmath>
+#include <random>
 
 namespace zorvan {
 namespace {
@@ -266,6 +267,86 @@ TEST(DeviceFixtures, LapDistancesComeFromTheSpeed)
     ASSERT_EQ(empty.rows.size(), 2u);
     EXPECT_FALSE(empty.rows[0].distanceComplete);
     EXPECT_FALSE(empty.averageSpeed.has_value());
+}
+
+TEST(DeviceFixtures, CurvesAgreeWithALineByLineReading)
+{
+    // Random six-column lines with gaps, odd lines, blank lines, values past
+    // 16 bits and values the limits leave out; one sample a point. The
+    // reference reads each line with SampleReader and applies the rules.
+    std::mt19937 rng(77);
+    for (int round = 0; round < 150; ++round) {
+        QStringList samples;
+        const int count = int(rng() % 150);
+        for (int i = 0; i < count; ++i) {
+            if (rng() % 40 == 0) {
+                samples << (rng() % 2 ? u""_qs : u"12 x"_qs);
+                continue;
+            }
+            QString line = QString::number(60 + rng() % 150);
+            for (int f = 1; f < 6; ++f)
+                line += u'\t' + (rng() % 25 ? QString::number(rng() % (rng() % 30 ? 600 : 90000)) : QString());
+            samples << line;
+        }
+        const QStringList keys{v106, rng() % 2 ? u"SMode=111111000"_qs : u"SMode=101100010"_qs, u"Interval=1"_qs};
+        const TextLines text = deviceText(keys, samples);
+        const RecordingHeader h = readHeader(text);
+        CurveSettings s;
+        s.layout = h.layout;
+        s.Interval = 1;
+        s.Lower1 = 100, s.Upper1 = 150, s.Lower2 = 140, s.Upper2 = 200;
+        s.SpeedLower = 10, s.SpeedUpper = 40;
+        if (round % 3 == 0)
+            s.limits.altitudeLow = 100;
+        const CurveResult r = BuildCurves(text, s);
+
+        const SampleReader reader(h.layout);
+        std::vector<double> want[kChannelCount];
+        std::array<std::int32_t, 3> zones{}, speedBands{};
+        std::optional<std::int32_t> lastAltitude;
+        std::int32_t points = 0;
+        for (const QString &line : samples) {
+            if (line.trimmed().isEmpty())
+                continue;
+            ++points;
+            const SampleValues v = reader.read(line);
+            for (int ch = 0; ch < kChannelCount; ++ch) {
+                const Channel c = Channel(ch);
+                if (!h.layout.has(c))
+                    continue;
+                double x = v.has(c) ? v.value(c) : 0;
+                if (c == Channel::Altitude) {
+                    if (v.has(c))
+                        lastAltitude = v.altitude;
+                    else if (lastAltitude)
+                        x = *lastAltitude;
+                }
+                x *= h.layout.scale(c);
+                if (s.limits.low(c) < x && x < s.limits.high(c))
+                    want[ch].push_back(float(x));
+                if (c == Channel::HeartRate) {
+                    zones[0] += s.Lower1 <= x && x < s.Upper1;
+                    zones[1] += s.Lower2 <= x && x < s.Upper2;
+                }
+                if (c == Channel::Speed) {
+                    speedBands[0] += x < s.SpeedLower;
+                    speedBands[1] += s.SpeedLower <= x && x <= s.SpeedUpper;
+                    speedBands[2] += x > s.SpeedUpper;
+                }
+            }
+        }
+        SCOPED_TRACE(samples.join(u'|').toStdString());
+        ASSERT_EQ(r.PointCount, points);
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            const Curve &curve = r.curve(Channel(ch));
+            ASSERT_EQ(curve.size(), qsizetype(want[ch].size())) << ch;
+            for (qsizetype i = 0; i < curve.size(); ++i)
+                ASSERT_NEAR(curve.y(i), want[ch][std::size_t(i)], 1e-3 * std::max(1.0, want[ch][std::size_t(i)])) << ch;
+        }
+        ASSERT_EQ(r.HrZoneCounts[0], zones[0]);
+        ASSERT_EQ(r.HrZoneCounts[1], zones[1]);
+        ASSERT_EQ(r.SpeedBandCounts, speedBands);
+    }
 }
 
 } // namespace

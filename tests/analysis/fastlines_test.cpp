@@ -97,6 +97,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReadPlainSample, LeavesLinesNearTheEndOfTheTextAlone)
 {
+    if (!fastlines::vectorFormsBuilt())
+        GTEST_SKIP() << "only the vector form looks past the end of a line; this build has the plain twins alone";
     const QString text = u"120\t250\t87"_qs;
     const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
     EXPECT_FALSE(fastlines::readPlainSample(begin, begin + text.size(), begin + text.size()));
@@ -218,6 +220,62 @@ TEST(DeviceLine, PlainTwinAndSampleReaderAgree)
                 ASSERT_EQ(plain.values[f], v.value(f)) << shown;
             }
         }
+    }
+}
+
+TEST(DeviceRun, PlainTwinGivesTheSameCellsAndCounts)
+{
+    std::mt19937 rng(21);
+    for (int round = 0; round < 200; ++round) {
+        QStringList text;
+        const int count = int(rng() % 200);
+        for (int i = 0; i < count; ++i) {
+            QString line = QString::number(rng() % 200);
+            for (int f = 1; f < 6; ++f)
+                line += u'\t' + (rng() % 30 ? QString::number(rng() % (rng() % 20 ? 700 : 100000)) : QString());
+            text << (rng() % 50 ? line : u"x"_qs);
+        }
+        text << QString(60, u'x');
+        const TextLines lines(text.join(u"\n"));
+        fastlines::DeviceRun setup;
+        setup.table = lines.narrowTable();
+        setup.text = reinterpret_cast<const char16_t *>(lines.text().constData());
+        setup.readable = setup.text + lines.text().size();
+        setup.lineCount = lines.size();
+        setup.lastField = 4;
+        const auto limits = [&] { return fastlines::Between{int(rng() % 100) - 2, int(rng() % 800) + 100}; };
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            setup.column[ch] = rng() % 4 ? ch : -1;
+            setup.drawn[ch] = limits();
+        }
+        setup.column[0] = 0;
+        for (auto &z : setup.zones)
+            z = limits();
+        setup.cadenceBelow = limits(), setup.cadenceAbove = limits();
+        setup.speedBelow = limits(), setup.speedAbove = limits();
+        const std::size_t n = std::size_t(lines.size()) + 1;
+        std::vector<std::int32_t> hrA(n, -1), hrB(n, -1), altA(n, -1), altB(n, -1);
+        std::vector<std::uint16_t> sumsA(kChannelCount * n, 9), sumsB(kChannelCount * n, 9);
+        fastlines::DeviceRun a = setup, b = setup;
+        a.hrPoints = hrA.data(), b.hrPoints = hrB.data();
+        a.altitudes = altA.data(), b.altitudes = altB.data();
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            a.sums[ch] = sumsA.data() + std::size_t(ch) * n;
+            b.sums[ch] = sumsB.data() + std::size_t(ch) * n;
+        }
+        std::int32_t pointA = 1, pointB = 1;
+        for (qsizetype c = 0; c < lines.size(); ++c) {
+            const qsizetype endA = fastlines::takeDeviceRun(a, c, pointA);
+            ASSERT_EQ(endA, fastlines::takeDeviceRunPlain(b, c, pointB)) << c;
+            c = endA;
+        }
+        ASSERT_EQ(pointA, pointB);
+        ASSERT_EQ(hrA, hrB);
+        ASSERT_EQ(sumsA, sumsB);
+        ASSERT_EQ(altA, altB);
+        ASSERT_EQ(a.altitudeCount, b.altitudeCount);
+        for (int k = 0; k < 7; ++k)
+            ASSERT_EQ(a.counts[k], b.counts[k]) << k;
     }
 }
 
