@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -66,10 +67,9 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
     EXPECT_EQ(chart1->series(MainSeries::Series14).title(), QStringLiteral("Højde"));
     EXPECT_EQ(chart1->series(MainSeries::Series15).title(), QStringLiteral("Kraft"));
     for (const auto &[name, caption] : {std::pair{"CheckBox13", "Højde"}, std::pair{"BitBtn17", "Kraft"},
-                                        std::pair{"GroupBox9", "Højdeakse"}, std::pair{"CheckBox16", "Automatisk"}})
-        EXPECT_EQ(window.findChild<QWidget *>(name)->property(qstrcmp(name, "GroupBox9") ? "text" : "title").toString(),
-                  QString::fromUtf8(caption))
-            << name;
+                                        std::pair{"CheckBox16", "Automatisk"}})
+        EXPECT_EQ(window.findChild<QAbstractButton *>(name)->text(), QString::fromUtf8(caption)) << name;
+    EXPECT_EQ(window.findChild<QGroupBox *>("GroupBox9")->title(), QStringLiteral("Højdeakse"));
     EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
 
     english1->trigger();
