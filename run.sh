@@ -2,7 +2,7 @@
 # Installs what is missing, builds Zorvan and starts it with the example workout.
 set -euo pipefail
 cd "$(dirname "$0")"
-./scripts/install-deps.sh
+./scripts/install-deps.sh run
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)"
 if [ -x build/src/app/zorvan ]; then

@@ -1,22 +1,44 @@
 #!/usr/bin/env bash
-# Installs every Debian package needed to build, test and run Zorvan.
+# Installs the Debian packages Zorvan needs, in two sets:
+#   install-deps.sh run    what building and running need (the default; ./run.sh)
+#   install-deps.sh test   that and what the tests, the fuzzers and the package checks need
+#                          (./test.sh)
 # Quiet and quick when everything is already present.
 set -euo pipefail
 
-PACKAGES=(
+set_name=${1:-run}
+
+RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-qpa-plugins qt6-image-formats-plugins
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
   qt6-translations-l10n
   libgl-dev
+  # The default build compiles the tests and benchmarks too.
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-14-dev
-  xvfb xauth imagemagick poppler-utils
   fonts-dejavu-core fonts-liberation2
 )
+TEST_PACKAGES=(
+  qt6-qpa-plugins
+  xvfb xauth imagemagick poppler-utils
+  clang libclang-rt-14-dev
+  lintian desktop-file-utils appstream shared-mime-info
+)
 
+case $set_name in
+  run) PACKAGES=("${RUN_PACKAGES[@]}") ;;
+  test) PACKAGES=("${RUN_PACKAGES[@]}" "${TEST_PACKAGES[@]}") ;;
+  *)
+    echo "usage: $0 [run|test]" >&2
+    exit 2
+    ;;
+esac
+
+# One query for all of them: the installed ones are listed as "name install ok installed".
+installed=$(dpkg-query -W -f='${Package} ${Status}\n' "${PACKAGES[@]}" 2>/dev/null \
+  | awk '$NF == "installed" { print $1 }' || true)
 missing=()
 for p in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+  if ! grep -qx -- "$p" <<<"$installed"; then
     missing+=("$p")
   fi
 done

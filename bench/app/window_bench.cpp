@@ -1,10 +1,14 @@
-// What a user feels of the main window: opening a file (read, header, editor,
-// graph build, first paint of the chart) against a bare setPlainText of the same
-// text, the longest pause of the event loop while a file opens, and a rebuild
-// over the text already in the editor; the "Selection" refresh with the text
-// unchanged and right after a keystroke, and one step of panning the chart with
-// the right button (refresh and repaint). Run on the offscreen platform; peak
-// memory is the process's, so measure the 1,000,000-line case alone:
+// What a user feels of the main window: opening a file (read, header, graph
+// build, the editor's first pieces, first paint of the chart) against a bare
+// setPlainText of the same text, the longest pause of the event loop while a
+// file opens, and a rebuild over the text already in the editor; files of
+// 10 MB in shapes that are hard on the editor (one line, long lines) opened to
+// the drawn chart and on until the editor holds the text, with the longest
+// pause of the event loop after the chart is drawn; the "Selection" refresh
+// with the text unchanged and right after a keystroke, and one step of panning
+// the chart with the right button (refresh and repaint). Run on the offscreen
+// platform; peak memory is the process's, so measure the 1,000,000-line case
+// alone:
 //   zorvan_window_bench --benchmark_filter='/1000000'
 
 #include "app/dialogs/dialogs.h"
@@ -15,9 +19,12 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -122,6 +129,7 @@ void RebuildGraphs(benchmark::State &state)
     zorvan::MemorySettingsStore store;
     zorvan::TVektaForm window(&store);
     window.openFile(workout.path);
+    zorvan::waitUntilFilled(*window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
     for (auto _ : state)
         window.RebuildGraphs();
 }
@@ -132,7 +140,8 @@ void EditorToPlainText(benchmark::State &state)
     zorvan::MemorySettingsStore store;
     zorvan::TVektaForm window(&store);
     window.openFile(workout.path);
-    const auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    zorvan::waitUntilFilled(*editor);
     for (auto _ : state)
         benchmark::DoNotOptimize(editor->toPlainText());
 }
@@ -162,6 +171,7 @@ void ReplaceEditorText(benchmark::State &state)
     editor.show();
     for (auto _ : state) {
         zorvan::replaceEditorText(editor, text);
+        zorvan::waitUntilFilled(editor);
         editor.repaint();
     }
 }
@@ -181,6 +191,104 @@ void ChartRepaint(benchmark::State &state)
 
 } // namespace
 
+namespace {
+
+// Runs the event loop until the editor holds its text; gives the largest gap
+// between the ticks of a timer that wants to run every 10 ms.
+double longestPauseWhileFilling(QPlainTextEdit &editor)
+{
+    QElapsedTimer sinceTick;
+    double pause = 0;
+    QEventLoop loop;
+    QTimer ticker;
+    ticker.setInterval(10);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        pause = std::max(pause, double(sinceTick.nsecsElapsed()) / 1e6);
+        sinceTick.restart();
+        if (!zorvan::isEditorFilling(editor))
+            loop.quit();
+    });
+    sinceTick.start();
+    ticker.start();
+    if (zorvan::isEditorFilling(editor))
+        loop.exec();
+    return pause;
+}
+
+// Opening, to the chart drawn (the time measured) and on until the editor
+// holds the text: its time, and the longest pause of the event loop meanwhile.
+enum class Page { Graphics, Editor };
+
+void openAndFill(benchmark::State &state, const QString &path, double megabytes, Page page = Page::Graphics)
+{
+    zorvan::MemorySettingsStore store;
+    zorvan::TVektaForm window(&store);
+    window.resize(800, 600);
+    window.show();
+    if (page == Page::Editor) {
+        auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+        pages->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("TabSheet2")));
+    }
+    auto *chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("Chart1"));
+    auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    double longestPause = 0;
+    double fillMs = 0;
+    double chartMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer opening;
+        opening.start();
+        window.openFile(path);
+        chart->repaint();
+        chartMs += double(opening.nsecsElapsed()) / 1e6;
+        state.PauseTiming();
+        QElapsedTimer filling;
+        filling.start();
+        longestPause = std::max(longestPause, longestPauseWhileFilling(*editor));
+        fillMs = std::max(fillMs, double(filling.elapsed()));
+        state.ResumeTiming();
+    }
+    state.counters["chart_ms_per_MB"] = chartMs / double(state.iterations()) / megabytes;
+    state.counters["editor_filled_after_chart_ms"] = fillMs;
+    state.counters["longest_pause_after_chart_ms"] = longestPause;
+}
+
+// The shapes of 10 MB files: one line; lines just over and just under the
+// length the editor shows whole; ordinary sample lines.
+void OpenTenMegabytes(benchmark::State &state)
+{
+    constexpr qsizetype Size = 10 * 1024 * 1024;
+    QByteArray text = "[Params]\r\nInterval=1\r\n[HRData]\r\n";
+    const qsizetype lineLength[] = {Size, 20000, 9999, 0};
+    const qsizetype length = lineLength[state.range(0)];
+    if (length == 0)
+        text += workoutText(int(Size / 14));
+    else
+        while (text.size() < Size)
+            text += QByteArray(length, '1') + "\r\n";
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("shape.hrm"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    file.close();
+    state.SetLabel(length == 0 ? "sample lines" : QStringLiteral("lines of %1").arg(length).toStdString());
+    openAndFill(state, path, double(text.size()) / (1024 * 1024));
+}
+
+// The workouts of a day and of a million seconds, with the chart or the
+// editor in view.
+void OpenAndFillEditor(benchmark::State &state)
+{
+    const Workout workout(int(state.range(0)));
+    const Page page = state.range(1) ? Page::Editor : Page::Graphics;
+    state.SetLabel(page == Page::Editor ? "editor in view" : "chart in view");
+    openAndFill(state, workout.path, double(QFileInfo(workout.path).size()) / (1024 * 1024), page);
+}
+
+} // namespace
+
+BENCHMARK(OpenTenMegabytes)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(OpenAndFillEditor)->ArgsProduct({{86400, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(ReplaceEditorText)->Arg(86400)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ChartRepaint)->Arg(86400)->Unit(benchmark::kMillisecond);
 
@@ -196,6 +304,7 @@ struct ShownWorkout
         window.openFile(workout.path);
         chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("Chart1"));
         editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        zorvan::waitUntilFilled(*editor);
         chart->repaint();
     }
     // The bottom axis over `percent` of the recording, starting a third in.

@@ -6,7 +6,7 @@ add_library(zorvan_window STATIC
 )
 target_include_directories(zorvan_window PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(zorvan_window PUBLIC
-  zorvan_view zorvan_printvekta zorvan_commands zorvan_newfile zorvan_settingsform zorvan_language zorvan_dialogs zorvan_chartwidget
+  zorvan_view zorvan_printvekta zorvan_commands zorvan_newfile zorvan_settingsform zorvan_language zorvan_dialogs zorvan_chartwidget zorvan_version
   Qt6::Widgets Qt6::Svg)
 
 # The pictures of the actions, the tool bar, the splash and the window.
@@ -21,7 +21,15 @@ qt_add_resources(zorvan_window zorvan_icons
 # The exports from the command line, run on a hidden main window.
 add_library(zorvan_batchexport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/batchexport.cpp ${CMAKE_CURRENT_LIST_DIR}/batchexport.h)
-target_link_libraries(zorvan_batchexport PUBLIC zorvan_window)
+target_link_libraries(zorvan_batchexport PUBLIC zorvan_window zorvan_commandline)
+
+# The files named on the command line of the window.
+add_library(zorvan_startfiles STATIC
+  ${CMAKE_CURRENT_LIST_DIR}/startfiles.cpp ${CMAKE_CURRENT_LIST_DIR}/startfiles.h)
+target_link_libraries(zorvan_startfiles PUBLIC zorvan_window zorvan_commandline)
 
 add_executable(zorvan ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
-target_link_libraries(zorvan PRIVATE zorvan_batchexport zorvan_window)
+target_link_libraries(zorvan PRIVATE zorvan_batchexport zorvan_startfiles zorvan_window zorvan_commandline)
+
+# The desktop files: entry, metainfo, MIME type, icons, and what installs them.
+include(${CMAKE_CURRENT_LIST_DIR}/desktop/desktop.cmake)

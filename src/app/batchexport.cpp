@@ -1,8 +1,10 @@
 #include "app/batchexport.h"
 
+#include "app/commandline/commandline.h"
 #include "app/dialogs/dialogs.h"
 #include "app/language/language.h"
 #include "app/vektaunit.h"
+#include "format/filenames.h"
 #include "report/exportcommand.h"
 #include "report/outputactions.h"
 
@@ -17,11 +19,6 @@ namespace {
 
 // The comment box of the report takes at most this many characters.
 constexpr int CommentLength = 255;
-
-const char *const Usage =
-    "Usage:\n"
-    "  zorvan --export-report OUT.pdf [--landscape] [--language da|en] [--comment TEXT] FILE.hrm\n"
-    "  zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm\n";
 
 // Nobody is at the screen: messages go to the stream, questions get their default answers.
 class BatchDialogs final : public Dialogs
@@ -88,18 +85,31 @@ class BatchScope
 // Why the output file named cannot be used, or nothing.
 QString outputProblem(const ExportRequest &request)
 {
-    const QFileInfo output(request.outputFile);
-    if (request.kind == ExportRequest::Kind::Chart) {
-        const QString suffix = output.suffix().toLower();
-        if (suffix != QLatin1String("png") && suffix != QLatin1String("bmp"))
-            return QStringLiteral("The chart picture must be a .png or .bmp file: %1")
-                .arg(request.outputFile);
+    const QString shown = displayFileName(request.outputFile);
+    const ExportKindOption &kind = exportKindOption(request.kind);
+    const QString suffix = QFileInfo(shown).suffix().toLower();
+    if (!kind.suffixes.isEmpty() && !kind.suffixes.contains(suffix)) {
+        QStringList dotted;
+        for (const QString &allowed : kind.suffixes)
+            dotted << QLatin1Char('.') + allowed;
+        return QStringLiteral("The output of --%1 must be a %2 file: %3")
+            .arg(QLatin1String(kind.name), dotted.join(QLatin1String(" or ")), shown);
     }
     // Writing over the workout would lose it.
-    const QString outputPath = output.canonicalFilePath();
-    if (!outputPath.isEmpty() && outputPath == QFileInfo(request.workoutFile).canonicalFilePath())
-        return QStringLiteral("The output file is the workout file itself: %1").arg(request.outputFile);
+    if (isSameFile(request.outputFile, request.workoutFile))
+        return QStringLiteral("The output file is the workout file itself: %1").arg(shown);
     return {};
+}
+
+// Whether the file opened in the window holds any sample to show.
+bool hasSamples(const Recording &recording)
+{
+    return recording.SampleStartLine > 0 && recording.PointCount > 0;
+}
+
+QString cannotCreate(const QString &outputFile)
+{
+    return QStringLiteral("Cannot create file %1").arg(displayFileName(outputFile));
 }
 
 OutputResult writeOutput(const TVektaForm &window, const ExportRequest &request)
@@ -116,14 +126,6 @@ OutputResult writeOutput(const TVektaForm &window, const ExportRequest &request)
 
 } // namespace
 
-bool isBatchExport(int argc, const char *const *argv)
-{
-    QStringList arguments;
-    for (int i = 1; i < argc; ++i)
-        arguments.append(QString::fromLocal8Bit(argv[i]));
-    return parseExportCommand(arguments).isExport;
-}
-
 bool needsOffscreenPlatform(const QProcessEnvironment &environment)
 {
     const auto isSet = [&](const char *name) { return !environment.value(QLatin1String(name)).isEmpty(); };
@@ -135,17 +137,22 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
     const ExportCommand command = parseExportCommand(arguments);
     if (!command.request) {
         messages << (command.isExport ? command.error : QStringLiteral("No export was asked for.")) << '\n'
-                 << Usage << Qt::flush;
+                 << usageText() << Qt::flush;
         return ExportBadUsage;
     }
-    const ExportRequest &request = *command.request;
+    ExportRequest request = *command.request;
     if (const QString problem = outputProblem(request); !problem.isEmpty()) {
         messages << problem << Qt::endl;
         return ExportBadUsage;
     }
-    const QFileInfo workout(request.workoutFile);
-    if (!workout.isFile()) {
-        messages << QStringLiteral("No workout file at %1").arg(request.workoutFile) << Qt::endl;
+    // Only a new file or a regular file is written: never a device, a FIFO or a folder.
+    if (outputTarget(request.outputFile) == OutputTarget::NotRegular) {
+        messages << cannotCreate(request.outputFile) << QStringLiteral(": it is not a regular file") << Qt::endl;
+        return ExportFailed;
+    }
+    const QString shownWorkout = displayFileName(request.workoutFile);
+    if (!isRegularFile(request.workoutFile)) {
+        messages << QStringLiteral("No workout file at %1").arg(shownWorkout) << Qt::endl;
         return ExportFailed;
     }
 
@@ -160,13 +167,26 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
     // Shown as at a normal start, so that the chart takes its on-screen size, but never on a screen.
     window.setAttribute(Qt::WA_DontShowOnScreen);
     window.show();
-    if (!window.openFile(workout.absoluteFilePath())) {
-        messages << QStringLiteral("Cannot open the workout file: %1").arg(request.workoutFile) << Qt::endl;
+    if (!window.openFile(QFileInfo(request.workoutFile).absoluteFilePath())) {
+        messages << QStringLiteral("Cannot open the workout file: %1").arg(shownWorkout) << Qt::endl;
         return ExportFailed;
     }
+    if (!hasSamples(window.recording())) {
+        messages << QStringLiteral("The file holds no heart-rate samples ([HRData]): %1").arg(shownWorkout)
+                 << Qt::endl;
+        return ExportFailed;
+    }
+    FileNameBridge bridge;
+    const std::optional<FileNameBridge::Output> output = bridge.writePath(request.outputFile);
+    if (!output) {
+        messages << cannotCreate(request.outputFile) << Qt::endl;
+        return ExportFailed;
+    }
+    request.outputFile = output->path;
     const OutputResult result = writeOutput(window, request);
-    if (!result.ok) {
-        messages << result.message << Qt::endl;
+    if (!FileNameBridge::finishWrite(*output, result.ok)) {
+        messages << (result.ok || output->folder >= 0 ? cannotCreate(command.request->outputFile) : result.message)
+                 << Qt::endl;
         return ExportFailed;
     }
     return ExportDone;

@@ -26,9 +26,6 @@ enum ExportStatus : int
     ExportBadUsage = 2, // the command line is incomplete or wrong
 };
 
-// Whether the program's arguments (with the program name first) ask for an export.
-bool isBatchExport(int argc, const char *const *argv);
-
 // Whether an export has to use the offscreen platform: none is chosen and there is no display.
 bool needsOffscreenPlatform(const QProcessEnvironment &environment);
 

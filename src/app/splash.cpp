@@ -1,6 +1,7 @@
 #include "app/splash.h"
 
 #include "app/dialogs/dialogs.h"
+#include "app/version.h"
 
 #include "ui_splash.h"
 
@@ -14,7 +15,7 @@ QPointer<TSplashscreen> Splashscreen;
 
 QUrl homepageUrl()
 {
-    return QUrl(QStringLiteral("https://zorvan.example.org/"));
+    return QUrl(QStringLiteral(ZORVAN_HOMEPAGE));
 }
 
 void openHomepage(QWidget *parent)
@@ -29,6 +30,7 @@ TSplashscreen::TSplashscreen(QWidget *parent)
 {
     ui->setupUi(this);
     setFixedSize(293, 69);
+    ui->siLabel1->setText(QStringLiteral("Zorvan " ZORVAN_VERSION));
     ui->WebLabel1->setText(
         QStringLiteral("<a href=\"%1\">%2</a>").arg(homepageUrl().toString(), homepageUrl().host()));
     ui->WebLabel1->setCursor(Qt::PointingHandCursor);

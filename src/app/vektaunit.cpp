@@ -5,6 +5,7 @@
 #include "app/settings/inisettingsstore.h"
 #include "app/settings/settingsform.h"
 #include "app/splash.h"
+#include "app/version.h"
 #include "chart/chartwidget.h"
 #include "hrm/newfile/newfileUnit.h"
 #include "report/outputactions.h"
@@ -206,6 +207,7 @@ void TVektaForm::collectControls()
     f.SpeedButton9 = m_speedButton9;
     f.EditorNotice = ui->EditorNotice;
     f.EditorProgress = ui->EditorProgress;
+    f.saveActions = {ui->Save, ui->SaveAs};
 
     ViewControls &v = m_viewControls;
     v.form = this;
@@ -506,7 +508,7 @@ void TVektaForm::FormCreate()
     TrackBar1Change();
     TrackBar4Change();
     SetFileActionsEnabled(true);
-    setWindowTitle(QStringLiteral("Zorvan 1.0"));
+    setWindowTitle(QStringLiteral("Zorvan " ZORVAN_VERSION));
     releaseSplash();
     // What went wrong in restoring the preferences is said once the splash is gone.
     for (const QString &message : std::exchange(m_startupMessages, {}))
@@ -570,6 +572,7 @@ void TVektaForm::Homepage1Click()
 void TVektaForm::LanguageExecute(QObject *Sender)
 {
     zorvan::LanguageExecute(*this, Sender);
+    refreshEditorNotice(m_fileControls);
 }
 
 void TVektaForm::OpenExecute()

@@ -1,5 +1,7 @@
 #include "hrm/workoutfile.h"
 
+#include "format/filenames.h"
+
 #include <QFile>
 #include <QSaveFile>
 
@@ -50,7 +52,7 @@ struct Descriptor
 ReadResult readWorkoutFile(const QString &path)
 {
     ReadResult result;
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = encodeFileName(path);
     // Looked at before opening, so that opening itself never waits on a FIFO
     // or wakes a device; and again through the descriptor, in case the path
     // was swapped in between (the open does not block either way).
@@ -113,11 +115,18 @@ WriteResult writeWorkoutFile(const QString &path, const QByteArray &bytes)
     // Only a regular file (or none yet) is replaced: a folder, a FIFO or a
     // device at that path stays as it is.
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
+    if (::stat(encodeFileName(path).constData(), &info) == 0 && !S_ISREG(info.st_mode)) {
         result.failure = FileFailure{FileFailure::Kind::NotRegular, {}};
         return result;
     }
-    QSaveFile file(path);
+    // A name that is not valid UTF-8 is written beside it and then moved to its exact bytes.
+    FileNameBridge bridge;
+    const std::optional<FileNameBridge::Output> output = bridge.writePath(path);
+    if (!output) {
+        result.failure = systemFailure(errno);
+        return result;
+    }
+    QSaveFile file(output->path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         result.failure = FileFailure{FileFailure::Kind::System, file.errorString()};
         return result;
@@ -138,6 +147,11 @@ WriteResult writeWorkoutFile(const QString &path, const QByteArray &bytes)
     }
     if (!file.commit()) {
         result.failure = FileFailure{FileFailure::Kind::System, file.errorString()};
+        FileNameBridge::finishWrite(*output, false);
+        return result;
+    }
+    if (!FileNameBridge::finishWrite(*output, true)) {
+        result.failure = systemFailure(errno);
         return result;
     }
     if (const std::optional<FileStamp> stamp = fileStamp(path))
@@ -148,7 +162,7 @@ WriteResult writeWorkoutFile(const QString &path, const QByteArray &bytes)
 std::optional<FileStamp> fileStamp(const QString &path)
 {
     struct stat info {};
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
+    if (path.isEmpty() || ::stat(encodeFileName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return std::nullopt;
     return stampOf(info);
 }

@@ -35,7 +35,8 @@ struct FileStamp
 
 struct FileFailure
 {
-    enum class Kind {
+    enum class Kind
+    {
         System,     // `systemReason` says why (no such file, permission denied, no space ...)
         NotRegular, // a folder, a FIFO, a device or a socket
         TooLarge,   // more than MaxWorkoutFileBytes

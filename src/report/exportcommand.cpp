@@ -1,13 +1,92 @@
 #include "report/exportcommand.h"
 
+#include <QCommandLineParser>
 #include <QRegularExpression>
 
 namespace zorvan {
 
 namespace {
 
-const QString ReportOption = QStringLiteral("--export-report");
-const QString ChartOption = QStringLiteral("--export-chart");
+using Kind = ExportRequest::Kind;
+
+// An option that changes an export: a switch when it takes no value. `apply` sets the
+// value on the request and gives an error text when the value is unusable.
+struct ExportModifier
+{
+    const char *name;
+    const char *valueName; // nullptr: a switch
+    const char *description;
+    QList<Kind> kinds;
+    std::optional<QString> (*apply)(ExportRequest &request, const QString &value);
+};
+
+std::optional<QString> applyLandscape(ExportRequest &request, const QString &)
+{
+    request.landscape = true;
+    return std::nullopt;
+}
+
+std::optional<QString> applyLanguage(ExportRequest &request, const QString &value)
+{
+    if (value == QLatin1String("da"))
+        request.language = ReportLanguage::Danish;
+    else if (value == QLatin1String("en"))
+        request.language = ReportLanguage::English;
+    else
+        return QStringLiteral("--language takes da or en.");
+    return std::nullopt;
+}
+
+std::optional<QString> applyComment(ExportRequest &request, const QString &value)
+{
+    request.comment = value;
+    return std::nullopt;
+}
+
+std::optional<QString> applySize(ExportRequest &request, const QString &value)
+{
+    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,9})[xX](\\d{1,9})$"));
+    const QRegularExpressionMatch match = pattern.match(value);
+    const qint64 width = match.hasMatch() ? match.captured(1).toLongLong() : 0;
+    const qint64 height = match.hasMatch() ? match.captured(2).toLongLong() : 0;
+    if (width < 1 || height < 1)
+        return QStringLiteral("--size takes WIDTHxHEIGHT in pixels, for example 800x500.");
+    if (width > MaxPictureSide || height > MaxPictureSide || width * height > MaxPictureArea)
+        return QStringLiteral("--size is at most %1 pixels a side and %2 megapixels in all: %3")
+            .arg(MaxPictureSide)
+            .arg(MaxPictureArea / 1'000'000)
+            .arg(value);
+    request.size = QSize(int(width), int(height));
+    return std::nullopt;
+}
+
+const QList<ExportModifier> &exportModifiers()
+{
+    static const QList<ExportModifier> modifiers = {
+        {"landscape",
+         nullptr,
+         "Writes the landscape graph page instead of the report.",
+         {Kind::Report},
+         applyLandscape},
+        {"language",
+         "da|en",
+         "The language of the report (default: the stored one).",
+         {Kind::Report},
+         applyLanguage},
+        {"comment", "TEXT", "The report's comment (default: today's date).", {Kind::Report}, applyComment},
+        {"size",
+         "WxH",
+         "The picture's size in pixels (default: the chart's size in the window).",
+         {Kind::Chart},
+         applySize},
+    };
+    return modifiers;
+}
+
+QString dashed(const char *name)
+{
+    return QStringLiteral("--") + QLatin1String(name);
+}
 
 ExportCommand failure(const QString &error)
 {
@@ -17,70 +96,120 @@ ExportCommand failure(const QString &error)
     return command;
 }
 
-std::optional<QSize> parseSize(const QString &text)
+// "--export-report and --export-chart"
+QString kindOptionList()
 {
-    static const QRegularExpression pattern(QStringLiteral("^(\\d{1,5})[xX](\\d{1,5})$"));
-    const QRegularExpressionMatch match = pattern.match(text);
-    if (!match.hasMatch())
-        return std::nullopt;
-    const QSize size(match.captured(1).toInt(), match.captured(2).toInt());
-    if (size.width() < 1 || size.height() < 1 || size.width() > 20000 || size.height() > 20000)
-        return std::nullopt;
-    return size;
+    QStringList names;
+    for (const ExportKindOption &row : exportKindOptions())
+        names << dashed(row.name);
+    const QString last = names.takeLast();
+    return names.isEmpty() ? last : names.join(QLatin1String(", ")) + QLatin1String(" and ") + last;
 }
 
 } // namespace
 
-ExportCommand parseExportCommand(const QStringList &arguments)
+const QList<ExportKindOption> &exportKindOptions()
 {
-    const qsizetype first = std::max(arguments.indexOf(ReportOption), arguments.indexOf(ChartOption));
-    if (first < 0)
-        return {};
-    if (arguments.count(ReportOption) + arguments.count(ChartOption) > 1)
-        return failure(QStringLiteral("Only one of --export-report and --export-chart may be given."));
+    static const QList<ExportKindOption> kinds = {
+        {Kind::Report, "export-report", "OUT.pdf", "Writes the report of FILE as PDF, without a window.", {}},
+        {Kind::Chart,
+         "export-chart",
+         "OUT.png|OUT.bmp",
+         "Writes the chart of FILE as a PNG or Windows bitmap picture, without a window.",
+         {QStringLiteral("png"), QStringLiteral("bmp")}},
+    };
+    return kinds;
+}
 
-    ExportRequest request;
-    request.kind = arguments[first] == ReportOption ? ExportRequest::Kind::Report : ExportRequest::Kind::Chart;
-    const bool isReport = request.kind == ExportRequest::Kind::Report;
-    if (first + 1 >= arguments.size() || arguments[first + 1].startsWith(QLatin1String("--")))
-        return failure(QStringLiteral("%1 needs the name of the file to write.").arg(arguments[first]));
-    request.outputFile = arguments[first + 1];
-
-    QStringList files;
-    for (qsizetype i = 0; i < arguments.size(); ++i) {
-        if (i == first || i == first + 1)
-            continue;
-        const QString &argument = arguments[i];
-        auto value = [&]() -> std::optional<QString> {
-            if (i + 1 >= arguments.size())
-                return std::nullopt;
-            return arguments[++i];
-        };
-        if (isReport && argument == QLatin1String("--landscape")) {
-            request.landscape = true;
-        } else if (isReport && argument == QLatin1String("--language")) {
-            const std::optional<QString> language = value();
-            if (language == QLatin1String("da"))
-                request.language = ReportLanguage::Danish;
-            else if (language == QLatin1String("en"))
-                request.language = ReportLanguage::English;
-            else
-                return failure(QStringLiteral("--language takes da or en."));
-        } else if (isReport && argument == QLatin1String("--comment")) {
-            request.comment = value();
-            if (!request.comment)
-                return failure(QStringLiteral("--comment needs a text."));
-        } else if (!isReport && argument == QLatin1String("--size")) {
-            const std::optional<QString> text = value();
-            request.size = text ? parseSize(*text) : std::nullopt;
-            if (!request.size)
-                return failure(QStringLiteral("--size takes WIDTHxHEIGHT in pixels, for example 800x500."));
-        } else if (argument.startsWith(QLatin1String("--"))) {
-            return failure(QStringLiteral("Unknown option %1.").arg(argument));
-        } else {
-            files.append(argument);
-        }
+const ExportKindOption &exportKindOption(ExportRequest::Kind kind)
+{
+    for (const ExportKindOption &row : exportKindOptions()) {
+        if (row.kind == kind)
+            return row;
     }
+    Q_UNREACHABLE();
+}
+
+void addExportOptions(QCommandLineParser &parser)
+{
+    for (const ExportKindOption &row : exportKindOptions())
+        parser.addOption(
+            {QLatin1String(row.name), QLatin1String(row.description), QLatin1String(row.valueName)});
+    for (const ExportModifier &row : exportModifiers()) {
+        parser.addOption(row.valueName
+                             ? QCommandLineOption(QLatin1String(row.name), QLatin1String(row.description),
+                                                  QLatin1String(row.valueName))
+                             : QCommandLineOption(QLatin1String(row.name), QLatin1String(row.description)));
+    }
+}
+
+QStringList exportSynopsis()
+{
+    QStringList lines;
+    for (const ExportKindOption &kind : exportKindOptions()) {
+        QString line = QStringLiteral("zorvan %1 %2").arg(dashed(kind.name), QLatin1String(kind.valueName));
+        for (const ExportModifier &row : exportModifiers()) {
+            if (!row.kinds.contains(kind.kind))
+                continue;
+            line += QStringLiteral(" [") + dashed(row.name);
+            if (row.valueName)
+                line += QLatin1Char(' ') + QLatin1String(row.valueName);
+            line += QLatin1Char(']');
+        }
+        lines << line + QStringLiteral(" FILE.hrm");
+    }
+    return lines;
+}
+
+bool asksForExport(const QCommandLineParser &parser)
+{
+    for (const ExportKindOption &row : exportKindOptions()) {
+        if (parser.isSet(QLatin1String(row.name)))
+            return true;
+    }
+    return false;
+}
+
+ExportCommand readExportCommand(const QCommandLineParser &parser, bool parsed)
+{
+    if (!asksForExport(parser)) {
+        ExportCommand none;
+        for (const ExportModifier &row : exportModifiers()) {
+            if (parsed && parser.isSet(QLatin1String(row.name)))
+                none.error = QStringLiteral("%1 goes only with an export.").arg(dashed(row.name));
+        }
+        return none;
+    }
+    if (!parsed)
+        return failure(parser.errorText());
+
+    const ExportKindOption *kind = nullptr;
+    for (const ExportKindOption &row : exportKindOptions()) {
+        const qsizetype given = parser.values(QLatin1String(row.name)).size();
+        if (given == 0)
+            continue;
+        if (kind || given > 1)
+            return failure(QStringLiteral("Only one of %1 may be given.").arg(kindOptionList()));
+        kind = &row;
+    }
+    ExportRequest request;
+    request.kind = kind->kind;
+    request.outputFile = parser.value(QLatin1String(kind->name));
+    // An option where the file name should be means the name was left out.
+    if (request.outputFile.isEmpty() || request.outputFile.startsWith(QLatin1String("--")))
+        return failure(QStringLiteral("%1 needs the name of the file to write.").arg(dashed(kind->name)));
+
+    for (const ExportModifier &row : exportModifiers()) {
+        if (!parser.isSet(QLatin1String(row.name)))
+            continue;
+        if (!row.kinds.contains(kind->kind))
+            return failure(
+                QStringLiteral("%1 does not go with %2.").arg(dashed(row.name), dashed(kind->name)));
+        if (const std::optional<QString> error = row.apply(request, parser.value(QLatin1String(row.name))))
+            return failure(*error);
+    }
+
+    const QStringList files = parser.positionalArguments();
     if (files.size() != 1)
         return failure(files.isEmpty() ? QStringLiteral("The HRM file to export is missing.")
                                        : QStringLiteral("Only one HRM file can be exported at a time."));
@@ -90,6 +219,15 @@ ExportCommand parseExportCommand(const QStringList &arguments)
     command.isExport = true;
     command.request = request;
     return command;
+}
+
+ExportCommand parseExportCommand(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    addExportOptions(parser);
+    const bool parsed = parser.parse(QStringList{QStringLiteral("zorvan")} + arguments);
+    return readExportCommand(parser, parsed);
 }
 
 } // namespace zorvan

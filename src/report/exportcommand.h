@@ -3,8 +3,12 @@
 // The command line of the batch exports, read without any window:
 //   zorvan --export-report OUT.pdf [--landscape] [--language da|en] [--comment TEXT] FILE.hrm
 //   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
-// Options may stand in any order after the export option; the last argument that is no
-// option is the workout file.
+// Options may stand in any order; the one argument that is no option (or every argument
+// after "--") is the workout file.
+//
+// The options live in two tables: one row per kind of export (the option that names the
+// output file) and one row per modifier (with the kinds it applies to). Adding an export
+// is adding a row to each table it needs. The same tables feed the program's --help.
 
 #include "report/reporttexts.h"
 
@@ -14,26 +18,66 @@
 
 #include <optional>
 
+class QCommandLineParser;
+
 namespace zorvan {
 
 struct ExportRequest
 {
-    enum class Kind { Report, Chart };
+    enum class Kind
+    {
+        Report,
+        Chart
+    };
     Kind kind = Kind::Report;
     QString outputFile;
     QString workoutFile;
-    bool landscape = false;                   // report: the landscape graph page
-    std::optional<ReportLanguage> language;   // report: none = the stored language
-    std::optional<QString> comment;           // report: none = today's date, as the comment box gives
-    std::optional<QSize> size;                // chart: none = the chart's on-screen size
+    bool landscape = false;                 // report: the landscape graph page
+    std::optional<ReportLanguage> language; // report: none = the stored language
+    std::optional<QString> comment;         // report: none = today's date, as the comment box gives
+    std::optional<QSize> size;              // chart: none = the chart's on-screen size
 };
 
 struct ExportCommand
 {
     bool isExport = false;                // the arguments ask for an export at all
     std::optional<ExportRequest> request; // set when they are complete and valid
-    QString error;                        // why not, for the user
+    QString error;                        // why not, for the user (also: a modifier without an export)
 };
+
+// The largest chart picture an export draws: a side and the whole area in pixels.
+constexpr int MaxPictureSide = 10000;
+constexpr qint64 MaxPictureArea = 64'000'000;
+
+// One kind of export: its option (without dashes), the value it takes and the file name
+// suffixes (lower case, without the dot) the output may have; none: any.
+struct ExportKindOption
+{
+    ExportRequest::Kind kind;
+    const char *name;
+    const char *valueName;
+    const char *description;
+    QStringList suffixes;
+};
+
+// The kinds of export, in the order --help lists them.
+const QList<ExportKindOption> &exportKindOptions();
+
+// The row of `kind`.
+const ExportKindOption &exportKindOption(ExportRequest::Kind kind);
+
+// Adds the export options and their modifiers to `parser`.
+void addExportOptions(QCommandLineParser &parser);
+
+// One line per kind of export: "zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm".
+QStringList exportSynopsis();
+
+// Whether any export option was found by the last parse of `parser`.
+bool asksForExport(const QCommandLineParser &parser);
+
+// The export that `parser` found, after its parse() gave `parsed`. Not an export when no
+// export option was given.
+ExportCommand readExportCommand(const QCommandLineParser &parser, bool parsed);
 
 // `arguments` without the program name.
 ExportCommand parseExportCommand(const QStringList &arguments);

@@ -47,13 +47,14 @@ QAbstractButton *buttonNamed(QMessageBox &box, const QString &text)
 
 TEST(RealDialogs, FailureMessagesCarryTheWarningIconAndTheCaption)
 {
-    withRealBox([] { dialogs().message(nullptr, QStringLiteral("Did not find the attached file!\n/x\nNo space")); },
-                [](QMessageBox &box) {
-                    EXPECT_EQ(box.icon(), QMessageBox::Warning);
-                    EXPECT_EQ(box.windowTitle(), "Zorvan");
-                    EXPECT_EQ(box.text(), "Did not find the attached file!\n/x\nNo space");
-                    box.accept();
-                });
+    withRealBox(
+        [] { dialogs().message(nullptr, QStringLiteral("Did not find the attached file!\n/x\nNo space")); },
+        [](QMessageBox &box) {
+            EXPECT_EQ(box.icon(), QMessageBox::Warning);
+            EXPECT_EQ(box.windowTitle(), "Zorvan");
+            EXPECT_EQ(box.text(), "Did not find the attached file!\n/x\nNo space");
+            box.accept();
+        });
 }
 
 TEST(RealDialogs, AQuestionGivesTheIndexOfTheButtonPressed)

@@ -26,7 +26,8 @@ using namespace zorvan;
 
 namespace {
 
-const QString NotOrdinary = QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe).");
+const QString NotOrdinary =
+    QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe).");
 
 // Should reading a FIFO ever block, this opens its other end after a while so
 // that the test fails instead of hanging.
@@ -109,7 +110,8 @@ TEST_F(WindowTest, OpeningAnythingButARegularFileIsRefusedWithTheReason)
          [](const QString &dir) {
              const QString path = dir + "/huge.hrm";
              QFile file(path);
-             return file.open(QIODevice::WriteOnly) && file.resize(MaxWorkoutFileBytes + 1) ? path : QString();
+             return file.open(QIODevice::WriteOnly) && file.resize(MaxWorkoutFileBytes + 1) ? path
+                                                                                            : QString();
          },
          QStringLiteral("The file is larger than 1 GiB.")},
         {"missing", [](const QString &dir) { return dir + "/missing.hrm"; },
@@ -127,7 +129,8 @@ TEST_F(WindowTest, OpeningAnythingButARegularFileIsRefusedWithTheReason)
         const FifoWatchdog watchdog(folder.filePath("pipe.hrm"));
         openThroughDialog(path);
         EXPECT_FALSE(watchdog.fired()) << "the open waited on a FIFO";
-        EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!\n" + path + "\n" + input.reason}));
+        EXPECT_EQ(script.messages,
+                  QStringList({"Did not find the attached file!\n" + path + "\n" + input.reason}));
         EXPECT_EQ(window->CurrentFile(), shown);
         EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText(), editorText);
     }
@@ -159,8 +162,7 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
     EXPECT_FALSE(find<QToolButton>("SpeedButton6")->isEnabled());
     auto *notice = find<QLabel>("EditorNotice");
     EXPECT_FALSE(notice->isHidden());
-    EXPECT_EQ(notice->text(), "Line 13 holds 10500 characters. The editor shows every line cut to 10000 "
-                              "characters and cannot change the file; the graphs use the whole file.");
+    EXPECT_EQ(notice->text(), "Read-only: line 13 has 10500 characters; every line is shown cut to 10000.");
     EXPECT_EQ(editor->document()->findBlockByNumber(12).text(), QString(LongLineLimit, u'n'));
     EXPECT_EQ(editor->document()->blockCount(), 27);
 
@@ -168,6 +170,10 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
     find<QAction>("Update")->trigger();
     EXPECT_EQ(text("StaticText2"), "Note: " + QString::fromLatin1(note));
     EXPECT_EQ(text("Label13"), "Points: 8");
+    find<QAction>("Dansk1")->trigger();
+    EXPECT_EQ(notice->text(),
+              "Skrivebeskyttet: linje 13 har 10500 tegn; hver linje vises afkortet til 10000.");
+    find<QAction>("English1")->trigger();
 
     // Nothing can be saved over the whole file from the cut view.
     find<QToolButton>("SpeedButton6")->click();
@@ -196,7 +202,10 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     ASSERT_TRUE(isEditorFilling(*editor)) << "the file went in at once; make it larger";
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_FALSE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_FALSE(find<QAction>("Save")->isEnabled());
+    EXPECT_FALSE(find<QAction>("SaveAs")->isEnabled());
     EXPECT_FALSE(find<QProgressBar>("EditorProgress")->isHidden());
+    EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(text("Label13"), QStringLiteral("Points: %1").arg(samples));
     // What needs the text works from the file's lines meanwhile.
     find<QAction>("Update")->trigger();
@@ -206,7 +215,9 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     EXPECT_FALSE(editor->isReadOnly());
     EXPECT_FALSE(editor->document()->isModified());
     EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_TRUE(find<QAction>("SaveAs")->isEnabled());
     EXPECT_TRUE(find<QProgressBar>("EditorProgress")->isHidden());
+    EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(editor->document()->blockCount(), samples + 3);
     EXPECT_EQ(editor->toPlainText() + "\n", QString::fromLatin1(bytes));
 
@@ -219,4 +230,16 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     EXPECT_EQ(text("Label13"), "Points: 8");
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->toPlainText() + "\n", QString::fromLatin1(fixtureWorkout()));
+
+    // Text put into the editor by other code while it fills ends the fill there.
+    openThroughDialog(path);
+    ASSERT_TRUE(isEditorFilling(*editor));
+    editor->setPlainText("[Params]\nInterval=5\n[HRData]\n120\n130");
+    EXPECT_FALSE(isEditorFilling(*editor));
+    EXPECT_FALSE(editor->isReadOnly());
+    EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
+    find<QAction>("Update")->trigger();
+    EXPECT_EQ(text("Label13"), "Points: 2");
+    QCoreApplication::processEvents();
+    EXPECT_EQ(editor->toPlainText(), "[Params]\nInterval=5\n[HRData]\n120\n130");
 }

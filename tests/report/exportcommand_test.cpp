@@ -53,6 +53,26 @@ TEST(ExportCommand, DefaultsLeaveTheStoredChoices)
     const ExportCommand sized = parseExportCommand(split("--export-chart out.png --size 800x500 run.hrm"));
     ASSERT_TRUE(sized.request);
     EXPECT_EQ(sized.request->size, QSize(800, 500));
+
+    // The largest picture: 10,000 pixels a side and 64 megapixels.
+    const ExportCommand largest = parseExportCommand(split("--export-chart out.png --size 10000x6400 run.hrm"));
+    ASSERT_TRUE(largest.request) << largest.error.toStdString();
+    EXPECT_EQ(largest.request->size, QSize(10000, 6400));
+}
+
+TEST(ExportCommand, ModifierWithoutAnExportIsAnError)
+{
+    const ExportCommand command = parseExportCommand(split("--landscape run.hrm"));
+    EXPECT_FALSE(command.isExport);
+    EXPECT_TRUE(command.error.contains(QLatin1String("--landscape"))) << command.error.toStdString();
+}
+
+TEST(ExportCommand, FilesAfterDashes)
+{
+    const ExportCommand command = parseExportCommand(split("--export-chart out.png -- --size"));
+    ASSERT_TRUE(command.request) << command.error.toStdString();
+    EXPECT_EQ(command.request->workoutFile, QStringLiteral("--size"));
+    EXPECT_FALSE(command.request->size);
 }
 
 struct BadCase
@@ -82,6 +102,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"MissingComment", "--export-report out.pdf run.hrm --comment"},
                       BadCase{"BadSize", "--export-chart out.png --size 800 run.hrm"},
                       BadCase{"ZeroSize", "--export-chart out.png --size 0x500 run.hrm"},
+                      BadCase{"SideTooLong", "--export-chart out.png --size 10001x10 run.hrm"},
+                      BadCase{"TooManyPixels", "--export-chart out.png --size 8001x8000 run.hrm"},
+                      BadCase{"HugeNumber", "--export-chart out.png --size 99999999999x1 run.hrm"},
                       BadCase{"SizeOnReport", "--export-report out.pdf --size 800x500 run.hrm"},
                       BadCase{"LandscapeOnChart", "--export-chart out.png --landscape run.hrm"},
                       BadCase{"Both", "--export-report out.pdf --export-chart out.png run.hrm"},

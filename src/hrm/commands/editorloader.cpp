@@ -22,9 +22,9 @@ constexpr char OwnedMark[] = "zorvanLoadedDocument";
 
 // Each piece is sized from the last one's speed to take about this long, so
 // that the event loop gets a turn well within a tenth of a second.
-constexpr double PieceTargetMs = 8;
+constexpr double PieceTargetMs = 4;
 // The event loop's turn comes after this much filling.
-constexpr qint64 TurnAfterMs = 16;
+constexpr qint64 TurnAfterMs = 8;
 // Filling goes on at once, without a turn of the event loop, for this long: a
 // small file is in the editor when replaceEditorText returns.
 constexpr qint64 AtOnceMs = 30;
@@ -85,6 +85,12 @@ class FillJob : public QObject
         setObjectName(QStringLiteral("zorvanEditorFill"));
         m_timer.setInterval(0);
         QObject::connect(&m_timer, &QTimer::timeout, this, [this] { step(TurnAfterMs); });
+        // Text set by someone else ends the fill where it stands: the document
+        // is then theirs.
+        QObject::connect(document, &QTextDocument::contentsChange, this, [this] {
+            if (!m_inserting)
+                finish(End::Interrupted);
+        });
     }
 
     bool isDone() const { return m_from >= m_text.size(); }
@@ -92,8 +98,8 @@ class FillJob : public QObject
     // Fills for about `budgetMs`; finishes the fill when the text is in.
     void step(qint64 budgetMs)
     {
-        if (!m_document || m_editor->document() != m_document) {
-            deleteLater();
+        if (!m_editor || !m_document || m_editor->document() != m_document) {
+            retire();
             return;
         }
         QElapsedTimer spent;
@@ -103,9 +109,16 @@ class FillJob : public QObject
             piece.start();
             const qsizetype end = pieceEnd(m_text, m_from, m_pieceSize);
             m_cursor.movePosition(QTextCursor::End);
+            m_inserting = true;
             m_cursor.insertText(QStringView(m_text).sliced(m_from, end - m_from).toString());
+            m_inserting = false;
+            // The editor's own cursor went along with the first piece; put back
+            // at the start now, it stays there while the rest is appended (later
+            // on, this would lay out everything up to the cursor).
+            if (m_from == 0)
+                m_editor->moveCursor(QTextCursor::Start);
             const double ms = std::max<double>(0.25, double(piece.nsecsElapsed()) / 1e6);
-            const double scale = std::clamp(PieceTargetMs / ms, 0.5, 2.0);
+            const double scale = std::clamp(PieceTargetMs / ms, 0.5, 1.5);
             m_pieceSize = std::max(SmallestPiece, qsizetype(double(end - m_from) * scale));
             m_from = end;
         }
@@ -116,25 +129,45 @@ class FillJob : public QObject
                 m_timer.start();
             return;
         }
-        finish();
+        finish(End::Complete);
     }
 
   private:
-    void finish()
+    enum class End
     {
-        m_timer.stop();
+        Complete,
+        Interrupted
+    };
+
+    void finish(End end)
+    {
+        if (m_finished)
+            return;
         m_document->setUndoRedoEnabled(true);
-        m_document->setModified(false);
+        if (end == End::Complete)
+            m_document->setModified(false);
         m_document->setProperty(FillingMark, false);
-        m_editor->moveCursor(QTextCursor::Start);
-        m_text.clear();
         const std::function<void()> filled = m_fill.filled;
-        deleteLater();
+        retire();
         if (filled)
             filled();
     }
 
   public:
+    // Lets go of the document at once (it may be released on another thread
+    // right after) and of the editor; the object itself goes later.
+    void retire()
+    {
+        m_finished = true;
+        if (m_document)
+            QObject::disconnect(m_document, nullptr, this, nullptr);
+        m_timer.stop();
+        m_cursor = QTextCursor();
+        m_text.clear();
+        setParent(nullptr);
+        deleteLater();
+    }
+
     static constexpr char FillingMark[] = "zorvanFilling";
 
   private:
@@ -146,6 +179,8 @@ class FillJob : public QObject
     QTimer m_timer;
     qsizetype m_from = 0;
     qsizetype m_pieceSize = FirstPiece;
+    bool m_inserting = false;
+    bool m_finished = false;
 };
 
 FillJob *runningFill(const QPlainTextEdit &editor)
@@ -157,10 +192,8 @@ FillJob *runningFill(const QPlainTextEdit &editor)
 
 void replaceEditorText(QPlainTextEdit &editor, const QString &text, const EditorFill &fill)
 {
-    if (FillJob *earlier = runningFill(editor)) {
-        earlier->setParent(nullptr);
-        earlier->deleteLater();
-    }
+    if (FillJob *earlier = runningFill(editor))
+        earlier->retire();
 
     // The editor's document is attached while it is empty: attaching a full one
     // would give every block a layout of its own.
@@ -186,7 +219,12 @@ void replaceEditorText(QPlainTextEdit &editor, const QString &text, const Editor
 bool isEditorFilling(const QPlainTextEdit &editor)
 {
     const QTextDocument *document = editor.document();
-    return document && document->property(FillJob::FillingMark).toBool();
+    return document && isDocumentFilling(*document);
+}
+
+bool isDocumentFilling(const QTextDocument &document)
+{
+    return document.property(FillJob::FillingMark).toBool();
 }
 
 void waitUntilFilled(QPlainTextEdit &editor)

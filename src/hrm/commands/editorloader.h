@@ -5,6 +5,7 @@
 #include <functional>
 
 class QPlainTextEdit;
+class QTextDocument;
 
 // Puts a whole file's text into the editor without freezing the window: a new
 // document is attached while empty and filled piece by piece, each piece sized
@@ -32,6 +33,7 @@ void replaceEditorText(QPlainTextEdit &editor, const QString &text, const Editor
 
 // True while the editor's text is still going in.
 bool isEditorFilling(const QPlainTextEdit &editor);
+bool isDocumentFilling(const QTextDocument &document);
 
 // Runs the event loop until the editor holds its whole text.
 void waitUntilFilled(QPlainTextEdit &editor);

@@ -1,5 +1,7 @@
 #include "hrm/commands/filecommands.h"
 
+#include "format/filenames.h"
+
 #include "app/dialogs/dialogs.h"
 #include "format/textcodec.h"
 #include "format/textlines.h"
@@ -8,6 +10,7 @@
 #include "hrm/header.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -60,7 +63,7 @@ void keepSnapshot(const QTextDocument *document, TextLines lines)
     cache.lines = std::move(lines);
     cache.watch = QObject::connect(document, &QTextDocument::contentsChanged, [document] {
         // The loader's own pieces are the lines already kept.
-        if (document->property("zorvanFilling").toBool())
+        if (isDocumentFilling(*document))
             return;
         EditorSnapshot &stale = snapshot();
         QObject::disconnect(stale.watch);
@@ -79,8 +82,10 @@ class DocumentFile : public QObject
     {
         setObjectName(QStringLiteral("zorvanDocumentFile"));
     }
-    TextLines lines; // set only for a document that shows them cut
+    TextLines lines; // while the document is filled, and for good when it shows them cut
     bool cut = false;
+    qsizetype longLine = -1; // the first longest line (from 0) and its length, when cut
+    qsizetype longLength = 0;
     QString path;
     FileStamp stamp;
 };
@@ -102,8 +107,9 @@ QString reasonText(const FileFailure &failure)
 {
     switch (failure.kind) {
     case FileFailure::Kind::NotRegular:
-        return inLanguage(QStringLiteral("Det er ikke en almindelig fil (men en mappe, en enhed eller et rør)."),
-                          QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe)."));
+        return inLanguage(
+            QStringLiteral("Det er ikke en almindelig fil (men en mappe, en enhed eller et rør)."),
+            QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe)."));
     case FileFailure::Kind::TooLarge:
         return inLanguage(QStringLiteral("Filen er større end 1 GiB."),
                           QStringLiteral("The file is larger than 1 GiB."));
@@ -137,6 +143,16 @@ QString cutLines(const TextLines &lines)
     return text;
 }
 
+QString noticeText(const DocumentFile &file)
+{
+    return inLanguage(
+               QStringLiteral("Skrivebeskyttet: linje %1 har %2 tegn; hver linje vises afkortet til %3."),
+               QStringLiteral("Read-only: line %1 has %2 characters; every line is shown cut to %3."))
+        .arg(file.longLine + 1)
+        .arg(file.longLength)
+        .arg(LongLineLimit);
+}
+
 void showFilling(const FileControls &c, bool filling)
 {
     if (c.EditorProgress) {
@@ -145,7 +161,11 @@ void showFilling(const FileControls &c, bool filling)
     }
     const bool cut = isEditorTextCut(*c.Memo1);
     c.SpeedButton6->setEnabled(!filling && !cut);
+    for (QAction *action : c.saveActions)
+        action->setEnabled(!filling && !cut);
     c.Memo1->setReadOnly(filling || cut);
+    // The text can be selected even when read-only; while it goes in, the pointer says so.
+    c.Memo1->viewport()->setCursor(filling ? Qt::BusyCursor : Qt::IBeamCursor);
 }
 
 } // namespace
@@ -158,6 +178,20 @@ QString fileFailureText(const QString &path, const FileFailure &failure)
     if (const QString reason = reasonText(failure); !reason.isEmpty())
         text += u'\n' + reason;
     return text;
+}
+
+void refreshEditorNotice(const FileControls &c)
+{
+    if (!c.EditorNotice)
+        return;
+    const DocumentFile *file = documentFile(c.Memo1->document());
+    const bool cut = file && file->cut;
+    c.EditorNotice->setVisible(cut);
+    c.EditorNotice->setText(cut ? noticeText(*file) : QString());
+    c.EditorNotice->setToolTip(cut ? noticeText(*file) + u' ' +
+                                         inLanguage(QStringLiteral("Graferne bruger hele filen."),
+                                                    QStringLiteral("The graphs use the whole file."))
+                                   : QString());
 }
 
 bool isEditorTextCut(const QPlainTextEdit &editor)
@@ -242,7 +276,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     c.SpinEdit12->setValue(recording.Upper3);
 
     CurrentFile = path;
-    c.StaticText1->setText(QFileInfo(path).fileName());
+    c.StaticText1->setText(displayFileName(QFileInfo(path).fileName()));
     c.Label3->setText(ids(u"IDS_0") + recording.Date);
     c.Label4->setText(ids(u"IDS_1") + recording.StartTime);
     c.Label5->setText(ids(u"IDS_189") + recording.Length);
@@ -252,26 +286,10 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     c.CheckBox3->setText(zoneCaption(3, recording.Lower3, recording.Upper3));
 
     // A line the editor cannot lay out quickly: it shows every line cut, read-only.
-    const auto [longLine, longLength] = longestLine(lines);
-    const bool cut = longLength > LongLineLimit;
+    const std::pair<qsizetype, qsizetype> longest = longestLine(lines);
+    const bool cut = longest.second > LongLineLimit;
     if (cut)
         editorText = cutLines(lines);
-    if (c.EditorNotice) {
-        c.EditorNotice->setVisible(cut);
-        c.EditorNotice->setText(
-            cut ? inLanguage(QStringLiteral("Linje %1 har %2 tegn. Editoren viser hver linje afkortet til %3 "
-                                            "tegn og kan ikke ændre filen; graferne bruger hele filen.")
-                                 .arg(longLine + 1)
-                                 .arg(longLength)
-                                 .arg(LongLineLimit),
-                             QStringLiteral("Line %1 holds %2 characters. The editor shows every line cut to %3 "
-                                            "characters and cannot change the file; the graphs use the whole file.")
-                                 .arg(longLine + 1)
-                                 .arg(longLength)
-                                 .arg(LongLineLimit))
-                : QString());
-    }
-
     QPointer<QPlainTextEdit> editor = c.Memo1;
     EditorFill fill;
     fill.whileBuilding = [&] {
@@ -280,20 +298,25 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
         file.path = path;
         file.stamp = read.stamp;
         file.cut = cut;
-        if (cut)
-            file.lines = lines;
+        file.longLine = longest.first;
+        file.longLength = longest.second;
+        file.lines = lines;
         keepSnapshot(document, lines);
+        refreshEditorNotice(c);
         showFilling(c, true);
         if (whileEditorLoads)
             whileEditorLoads(lines);
     };
     fill.progress = [progress = QPointer<QProgressBar>(c.EditorProgress)](qsizetype done, qsizetype total) {
         if (progress)
-            progress->setValue(int(double(done) * progress->maximum() / double(std::max<qsizetype>(total, 1))));
+            progress->setValue(
+                int(double(done) * progress->maximum() / double(std::max<qsizetype>(total, 1))));
     };
     fill.filled = [c, editorFilled, editor] {
         if (!editor)
             return;
+        if (DocumentFile *file = documentFile(editor->document()); file && !file->cut)
+            file->lines = TextLines();
         showFilling(c, false);
         if (editorFilled)
             editorFilled();
@@ -305,7 +328,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
 TextLines editorLines(const QPlainTextEdit &editor)
 {
     const QTextDocument *document = editor.document();
-    if (const DocumentFile *file = documentFile(document); file && file->cut)
+    if (const DocumentFile *file = documentFile(document); file && (file->cut || isEditorFilling(editor)))
         return file->lines;
     const EditorSnapshot &cache = snapshot();
     if (cache.document && cache.document == document)
@@ -366,7 +389,8 @@ bool agreesToReplaceUnencodable(const FileControls &c)
     if (!found)
         return true;
     const QString line = QString::number(found->first + 1);
-    const QString code = QStringLiteral("U+%1").arg(found->second.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
+    const QString code =
+        QStringLiteral("U+%1").arg(found->second.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
     Question question;
     question.text = inLanguage(
         QStringLiteral("Linje %1 har et tegn, som filen ikke kan gemme: \u201C%2\u201D (%3).\n"
@@ -382,7 +406,12 @@ bool agreesToReplaceUnencodable(const FileControls &c)
     return dialogs().ask(c.form, question) == 0;
 }
 
-enum class OutsideChoice { Overwrite, Reload, Cancel };
+enum class OutsideChoice
+{
+    Overwrite,
+    Reload,
+    Cancel
+};
 
 // Asks when the file at `path` is no longer as the editor's document last saw it.
 OutsideChoice askAboutOutsideChange(const FileControls &c, const QString &path)

@@ -4,6 +4,7 @@
 #include "hrm/recording.h"
 #include "hrm/workoutfile.h"
 
+#include <QList>
 #include <QString>
 #include <QStringView>
 
@@ -11,6 +12,7 @@
 #include <optional>
 
 class QAbstractButton;
+class QAction;
 class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
@@ -43,8 +45,9 @@ struct FileControls
     QSpinBox *SpinEdit11 = nullptr, *SpinEdit12 = nullptr; // Lower3, Upper3
     QAbstractButton *SpeedButton6 = nullptr;               // save
     QAbstractButton *SpeedButton9 = nullptr;               // clock-time mode
-    QLabel *EditorNotice = nullptr;        // why the editor is read-only, when it is
-    QProgressBar *EditorProgress = nullptr; // shown while the editor's text goes in
+    QLabel *EditorNotice = nullptr;                        // why the editor is read-only, when it is
+    QProgressBar *EditorProgress = nullptr;                // shown while the editor's text goes in
+    QList<QAction *> saveActions; // enabled like SpeedButton6 while a file loads
 };
 
 // Lines longer than this many characters are more than the editor can lay out
@@ -87,6 +90,9 @@ bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &Cu
                  const std::function<void(const TextLines &lines)> &whileEditorLoads = {},
                  const std::function<void()> &editorFilled = {});
 
+// Shows or hides EditorNotice for the editor's present text, in the active language.
+void refreshEditorNotice(const FileControls &controls);
+
 // True when the editor shows a file cut to LongLineLimit (read-only).
 bool isEditorTextCut(const QPlainTextEdit &editor);
 
@@ -109,7 +115,8 @@ QByteArray editorFileBytes(const QPlainTextEdit &editor);
 // original is as it was and the result says why. Asks nothing.
 WriteResult writeEditorText(const QPlainTextEdit &editor, const QString &path);
 
-enum class SaveOutcome {
+enum class SaveOutcome
+{
     Saved,
     Failed,    // the message has been shown; nothing was written
     Cancelled, // the user chose not to save

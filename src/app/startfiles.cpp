@@ -1,0 +1,27 @@
+#include "app/startfiles.h"
+
+#include "app/dialogs/dialogs.h"
+#include "app/language/language.h"
+#include "app/vektaunit.h"
+#include "format/filenames.h"
+
+#include <QFileInfo>
+
+namespace zorvan {
+
+void openStartFiles(TVektaForm &window, const QStringList &files)
+{
+    if (files.isEmpty())
+        return;
+    // The name keeps its exact bytes: the file reading reaches names that are not UTF-8.
+    window.openFile(QFileInfo(files.first()).absoluteFilePath());
+    if (files.size() == 1)
+        return;
+    QStringList leftOut;
+    for (qsizetype i = 1; i < files.size(); ++i)
+        leftOut << displayFileName(files[i]);
+    dialogs().message(&window, Language::text(QStringLiteral("IDS_IgnoredFiles")) + QLatin1Char('\n') +
+                                   leftOut.join(QLatin1Char('\n')));
+}
+
+} // namespace zorvan
