@@ -485,10 +485,41 @@ bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastFie
 namespace {
 
 #if defined(ZORVAN_VECTOR_FORMS)
-// The tabs and digits of the line found sixteen characters at a time; each
-// field converted from the text in one or two word-wide steps.
-[[gnu::always_inline]] inline bool deviceLineVector(const char16_t *begin, const char16_t *end,
-                                                    const char16_t *readable, int lastField, DeviceLine &out)
+// The value of the digits ending at each of the 32 characters at p (up to
+// four of them, stopping at a tab), given the digit values as bytes (0 for a
+// tab or past the line) and the digit mask: pairs first, then pairs of pairs,
+// all positions at once.
+[[gnu::target("ssse3"), gnu::always_inline]] inline void tailValues(__m128i dLow, __m128i dHigh, __m128i mLow,
+                                                                     __m128i mHigh, std::uint16_t (&out)[32])
+{
+    const auto times10 = [](__m128i x) { return _mm_add_epi8(_mm_slli_epi16(x, 3), _mm_add_epi8(x, x)); };
+    // Byte i of the shifted pair holds byte i - k of the 32 (0 before the start).
+    const __m128i d1Low = _mm_slli_si128(dLow, 1);
+    const __m128i d1High = _mm_alignr_epi8(dHigh, dLow, 15);
+    // Two digits: 10 × digit[i - 1] + digit[i]; a tab before i gives 0 there.
+    const __m128i pLow = _mm_add_epi8(times10(d1Low), dLow);
+    const __m128i pHigh = _mm_add_epi8(times10(d1High), dHigh);
+    // The pair two back counts only while i - 1 and i - 2 are digits.
+    const __m128i keepLow = _mm_and_si128(_mm_slli_si128(mLow, 1), _mm_slli_si128(mLow, 2));
+    const __m128i keepHigh = _mm_and_si128(_mm_alignr_epi8(mHigh, mLow, 15), _mm_alignr_epi8(mHigh, mLow, 14));
+    const __m128i qLow = _mm_and_si128(_mm_slli_si128(pLow, 2), keepLow);
+    const __m128i qHigh = _mm_and_si128(_mm_alignr_epi8(pHigh, pLow, 14), keepHigh);
+    // pair + 100 × earlier pair, in 16-bit lanes.
+    const __m128i weights = _mm_set1_epi16(0x6401); // bytes 1, 100
+    __m128i *o = reinterpret_cast<__m128i *>(out);
+    _mm_storeu_si128(o, _mm_maddubs_epi16(_mm_unpacklo_epi8(pLow, qLow), weights));
+    _mm_storeu_si128(o + 1, _mm_maddubs_epi16(_mm_unpackhi_epi8(pLow, qLow), weights));
+    _mm_storeu_si128(o + 2, _mm_maddubs_epi16(_mm_unpacklo_epi8(pHigh, qHigh), weights));
+    _mm_storeu_si128(o + 3, _mm_maddubs_epi16(_mm_unpackhi_epi8(pHigh, qHigh), weights));
+}
+
+// The tabs and digits of the line found sixteen characters at a time; with
+// fields of at most four digits every field's value at once (tailValues),
+// else each field converted from the text in one or two word-wide steps.
+[[gnu::target("ssse3")]] bool deviceLineVector(const char16_t *begin,
+                                                                           const char16_t *end,
+                                                                           const char16_t *readable,
+                                                                           int lastField, DeviceLine &out)
 {
     const std::ptrdiff_t n = end - begin;
     if (n == 0 || n > 32 || readable - begin < 48)
@@ -496,13 +527,37 @@ namespace {
     const PlainChars low = plainChars(begin);
     const PlainChars high = plainChars(begin + 16);
     const unsigned inLine = n == 32 ? ~0u : (1u << n) - 1;
-    const unsigned digits = low.digits | high.digits << 16;
+    const unsigned digits = (low.digits | high.digits << 16) & inLine;
     const unsigned tabs = (low.tabs | high.tabs << 16) & inLine;
-    if (((digits | tabs) & inLine) != inLine)
+    if ((digits | tabs) != inLine)
         return false;
     unsigned has = 0;
     unsigned rest = tabs;
     int start = 0;
+    if ((digits & digits >> 1 & digits >> 2 & digits >> 3 & digits >> 4) == 0) {
+        // Digit values and masks, zero outside the line's digits.
+        const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+        const __m128i count = _mm_set1_epi8(char(n));
+        const __m128i inLow = _mm_cmpgt_epi8(count, index);
+        const __m128i inHigh = _mm_cmpgt_epi8(count, _mm_add_epi8(index, _mm_set1_epi8(16)));
+        const __m128i nine = _mm_set1_epi8(9);
+        const __m128i mLow = _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(low.offset, nine), low.offset), inLow);
+        const __m128i mHigh = _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(high.offset, nine), high.offset), inHigh);
+        alignas(16) std::uint16_t tails[32];
+        tailValues(_mm_and_si128(low.offset, mLow), _mm_and_si128(high.offset, mHigh), mLow, mHigh, tails);
+        for (int field = 0; field <= lastField; ++field) {
+            const int stop = rest ? __builtin_ctz(rest) : int(n);
+            const bool filled = stop > start;
+            out.values[field] = filled ? tails[stop - 1] : 0;
+            has |= unsigned(filled) << field;
+            if (!rest)
+                break;
+            rest &= rest - 1;
+            start = stop + 1;
+        }
+        out.has = has;
+        return true;
+    }
     for (int field = 0;; ++field) {
         const int stop = rest ? __builtin_ctz(rest) : int(n);
         const int size = stop - start;
@@ -528,7 +583,9 @@ bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *
                     DeviceLine &out)
 {
 #if defined(ZORVAN_VECTOR_FORMS)
-    return deviceLineVector(begin, end, readable, lastField, out);
+    if (hasSsse3())
+        return deviceLineVector(begin, end, readable, lastField, out);
+    return readDeviceLinePlain(begin, end, lastField, out);
 #else
     (void)readable;
     return readDeviceLinePlain(begin, end, lastField, out);
@@ -541,7 +598,6 @@ template <typename ReadLine>
 [[gnu::always_inline]] inline qsizetype takeDeviceRunWith(DeviceRun &shared, qsizetype c, std::int32_t &point,
                                                          ReadLine &&readLine)
 {
-    constexpr int kHeartRate = channelIndex(Channel::HeartRate);
     constexpr int kSpeed = channelIndex(Channel::Speed);
     constexpr int kCadence = channelIndex(Channel::Cadence);
     constexpr int kAltitude = channelIndex(Channel::Altitude);
@@ -549,6 +605,22 @@ template <typename ReadLine>
     // its fields stay in registers during the run.
     DeviceRun run = shared;
     const int altitudeColumn = run.column[kAltitude];
+    // The channels the file has, their columns, tests and cells, packed.
+    int channels = 0;
+    int columns[kChannelCount];
+    Between drawn[kChannelCount];
+    std::uint16_t *cells[kChannelCount];
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        if (run.column[ch] < 0)
+            continue;
+        columns[channels] = run.column[ch];
+        drawn[channels] = run.drawn[ch];
+        cells[channels] = run.sums[ch];
+        ++channels;
+    }
+    const int speedColumn = run.column[kSpeed];
+    const int cadenceColumn = run.column[kCadence];
+    std::int32_t zone0 = 0, zone1 = 0, zone2 = 0, cadenceBelow = 0, cadenceAbove = 0, speedBelow = 0, speedAbove = 0;
     std::int32_t r = point;
     for (; c < run.lineCount; ++c) {
         const char16_t *begin = run.text + (run.table[c] >> 2);
@@ -557,43 +629,59 @@ template <typename ReadLine>
         DeviceLine line;
         if (!readLine(begin, end, run.lastField, line))
             break;
-        std::int32_t v[kChannelCount];
-        bool drawn = true;
-        for (int ch = 0; ch < kChannelCount; ++ch) {
-            const int f = run.column[ch];
-            const bool has = f >= 0 && ((line.has >> f) & 1);
-            v[ch] = has ? line.values[f] : 0;
-            drawn &= f < 0 || run.drawn[ch].holds(v[ch]);
-        }
         const bool altitudeRead = altitudeColumn >= 0 && ((line.has >> altitudeColumn) & 1);
-        if (altitudeColumn >= 0 && !altitudeRead && run.hasLastAltitude) {
-            v[kAltitude] = run.lastAltitude;
-            drawn &= run.drawn[kAltitude].holds(v[kAltitude]);
+        if (altitudeColumn >= 0 && !altitudeRead) {
+            line.values[altitudeColumn] = run.lastAltitude; // 0 before the first altitude
+            line.has |= unsigned(run.hasLastAltitude) << altitudeColumn;
         }
-        if (!drawn)
+        std::int32_t v[kChannelCount];
+        bool isDrawn = true;
+        for (int k = 0; k < channels; ++k) {
+            const int f = columns[k];
+            v[k] = ((line.has >> f) & 1) ? line.values[f] : 0;
+            isDrawn &= drawn[k].holds(v[k]);
+        }
+        if (!isDrawn)
             break;
         if (altitudeRead) {
-            run.lastAltitude = v[kAltitude];
+            run.lastAltitude = line.values[altitudeColumn];
             run.hasLastAltitude = true;
-            run.altitudes[run.altitudeCount++] = v[kAltitude];
+            run.altitudes[run.altitudeCount++] = line.values[altitudeColumn];
         }
-        for (int z = 0; z < 3; ++z)
-            run.counts[z] += run.zones[z].holds(v[kHeartRate]);
-        run.counts[3] += run.cadenceBelow.holds(v[kCadence]);
-        run.counts[4] += run.cadenceAbove.holds(v[kCadence]);
-        run.counts[5] += run.speedBelow.holds(v[kSpeed]);
-        run.counts[6] += run.speedAbove.holds(v[kSpeed]);
-        run.hrPoints[r - 1] = v[kHeartRate];
-        for (int ch = 0; ch < kChannelCount; ++ch) {
-            if (run.column[ch] >= 0)
-                run.sums[ch][r - 1] = std::uint16_t(v[ch]);
-        }
+        const std::int32_t hr = v[0]; // the heart rate is always there, first
+        const std::int32_t speed = speedColumn >= 0 && ((line.has >> speedColumn) & 1) ? line.values[speedColumn] : 0;
+        const std::int32_t cadence =
+            cadenceColumn >= 0 && ((line.has >> cadenceColumn) & 1) ? line.values[cadenceColumn] : 0;
+        zone0 += run.zones[0].holds(hr);
+        zone1 += run.zones[1].holds(hr);
+        zone2 += run.zones[2].holds(hr);
+        cadenceBelow += run.cadenceBelow.holds(cadence);
+        cadenceAbove += run.cadenceAbove.holds(cadence);
+        speedBelow += run.speedBelow.holds(speed);
+        speedAbove += run.speedAbove.holds(speed);
+        run.hrPoints[r - 1] = hr;
+        for (int k = 0; k < channels; ++k)
+            cells[k][r - 1] = std::uint16_t(v[k]);
         ++r;
     }
+    const std::int32_t counted[7] = {zone0, zone1, zone2, cadenceBelow, cadenceAbove, speedBelow, speedAbove};
+    for (int k = 0; k < 7; ++k)
+        run.counts[k] += counted[k];
     shared = run;
     point = r;
     return c;
 }
+
+#if defined(ZORVAN_VECTOR_FORMS)
+[[gnu::target("ssse3")]] qsizetype takeDeviceRunSsse3(DeviceRun &run, qsizetype c, std::int32_t &point)
+{
+    const char16_t *readable = run.readable;
+    return takeDeviceRunWith(run, c, point,
+                             [readable](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
+                                 return deviceLineVector(begin, end, readable, last, line);
+                             });
+}
+#endif
 
 } // namespace
 
@@ -607,11 +695,9 @@ qsizetype takeDeviceRunPlain(DeviceRun &run, qsizetype c, std::int32_t &point)
 qsizetype takeDeviceRun(DeviceRun &run, qsizetype c, std::int32_t &point)
 {
 #if defined(ZORVAN_VECTOR_FORMS)
-    const char16_t *readable = run.readable;
-    return takeDeviceRunWith(run, c, point,
-                             [readable](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
-                                 return deviceLineVector(begin, end, readable, last, line);
-                             });
+    if (hasSsse3())
+        return takeDeviceRunSsse3(run, c, point);
+    return takeDeviceRunPlain(run, c, point);
 #else
     return takeDeviceRunPlain(run, c, point);
 #endif

@@ -142,6 +142,8 @@ void expectSame(const SelectionValues &a, const SelectionValues &b, const char *
     EXPECT_EQ(a.heartRate, b.heartRate) << what;
     EXPECT_EQ(a.speed, b.speed) << what;
     EXPECT_EQ(a.cadence, b.cadence) << what;
+    EXPECT_EQ(a.altitude, b.altitude) << what;
+    EXPECT_EQ(a.power, b.power) << what;
 }
 
 // Compares the cache with a full read of the text for random visible ranges.
@@ -351,6 +353,49 @@ TEST(SelectionCache, RangesThatHoldNoSample)
     untouched.linesChanged(
         -3, -1, -2, [](std::int64_t) { return QString(); }, 1);
     EXPECT_FALSE(untouched.average(5, 0, -1, 1, {}).heartRate);
+}
+
+TEST(SelectionCache, DeviceAndBeatToBeatLayoutsMatchAFullRead)
+{
+    // Six columns in US units, and beat-to-beat intervals after a start delay.
+    SampleLayout sixColumns;
+    sixColumns.kind = RecordingKind::Device;
+    sixColumns.fields = {0, 1, 2, 3, 4};
+    sixColumns.usUnits = true;
+    sixColumns.scales = {1.0, 0.1 * kKmPerMile, 1.0, kMetresPerFoot, 1.0};
+    sixColumns.intervalSeconds = 1;
+    SampleLayout beats = sixColumns;
+    beats.fields = {0, SampleLayout::kAbsent, SampleLayout::kAbsent, SampleLayout::kAbsent, SampleLayout::kAbsent};
+    beats.beatToBeat = true;
+    beats.startDelayMs = 700;
+    std::mt19937 rng(41);
+    for (const SampleLayout &layout : {sixColumns, beats}) {
+        Document doc;
+        QStringList lines{u"[HRData]"_qs};
+        for (int k = 0; k < 400; ++k) {
+            lines << (layout.beatToBeat ? QString::number(300 + int(rng() % 900))
+                                        : randomLine(rng) + u"\t"_qs + QString::number(int(rng() % 2000)) + u"\t"_qs
+                                              + QString::number(int(rng() % 400)));
+        }
+        doc.lines = lines;
+        SelectionCache cache;
+        const std::int32_t end = std::int32_t(doc.lines.size()) - 1;
+        cache.reset(TextLines(doc.text()), 1, end, 0, layout);
+        for (std::uint64_t revision = 1; revision < 40; ++revision) {
+            notify(cache, doc, randomEdit(rng, doc), revision);
+            const TextLines text(doc.text());
+            SelectionInput in;
+            in.SampleStartLine = 1;
+            in.ScanEndLine = end;
+            in.Interval = 1;
+            in.layout = layout;
+            in.limits = randomLimits(rng);
+            in.bottomMin = double(rng() % 200) / 86400.0;
+            in.bottomMax = in.bottomMin + double(rng() % 300) / 86400.0;
+            expectSame(cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits),
+                       averageSelection(text, in), layout.beatToBeat ? "beats" : "six columns");
+        }
+    }
 }
 
 TEST(SelectionCache, KeyedByRevisionAndRange)

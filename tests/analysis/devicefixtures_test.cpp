@@ -84,8 +84,9 @@ class DeviceFixtureTest : public testing::TestWithParam<FixtureCase>
 void expectValue(double got, bool present, double want, const char *what, int ch)
 {
     EXPECT_EQ(present, !std::isnan(want)) << what << " " << ch;
-    if (present && !std::isnan(want))
+    if (present && !std::isnan(want)) {
         EXPECT_NEAR(got, want, 1e-4) << what << " " << ch;
+    }
 }
 
 TEST_P(DeviceFixtureTest, ReadsEachChannelInItsUnit)
@@ -96,8 +97,9 @@ TEST_P(DeviceFixtureTest, ReadsEachChannelInItsUnit)
     EXPECT_EQ(r.PointCount, c.points);
     EXPECT_EQ(r.hasSamples(), c.points > 0);
     EXPECT_DOUBLE_EQ(r.totalSeconds, c.seconds);
-    if (!r.heartRate.isEmpty())
+    if (!r.heartRate.isEmpty()) {
         EXPECT_NEAR(r.heartRate.x(0) * 86400.0, c.firstX, 1e-6);
+    }
     for (int ch = 0; ch < kChannelCount; ++ch) {
         const Curve &curve = r.curve(Channel(ch));
         expectValue(curve.isEmpty() ? 0.0 : curve.y(0), !curve.isEmpty(), c.first[std::size_t(ch)], "curve", ch);

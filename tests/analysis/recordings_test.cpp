@@ -59,8 +59,9 @@ TEST_P(RecordingTest, GoesThroughEveryCore)
         sampleLines += !lines.line(i).trimmed().isEmpty();
     EXPECT_EQ(r.SampleCount, sampleLines);
     EXPECT_GT(r.PointCount, 100);
-    if (r.hasChannel(Channel::Cadence))
+    if (r.hasChannel(Channel::Cadence)) {
         EXPECT_EQ(r.CadenceBandCounts[0] + r.CadenceBandCounts[1] + r.CadenceBandCounts[2], r.PointCount);
+    }
     for (const Curve *curve : {&r.heartRate, &r.speed, &r.cadence}) {
         for (qsizetype i = 1; i < curve->size(); ++i)
             ASSERT_GT(curve->x(i), curve->x(i - 1));
@@ -185,8 +186,9 @@ TEST(DeviceRecordings, ReadAsTheMonitorRecordedThem)
         ASSERT_EQ(splits.rows.size(), f.laps.size());
         for (std::size_t i = 0; i < f.laps.size(); ++i) {
             EXPECT_EQ(splits.rows[i].distanceComplete, f.laps[i] != nullptr) << i;
-            if (f.laps[i])
+            if (f.laps[i]) {
                 EXPECT_EQ(splits.rows[i].lapKmText, QStringView(f.laps[i])) << i;
+            }
         }
     }
 }

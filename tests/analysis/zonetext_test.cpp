@@ -39,5 +39,18 @@ TEST(ZoneShareText, RoundsHalfUpAndNeverDividesByZero)
     EXPECT_EQ(ZoneShareText(120, 120), u"(100%)");
 }
 
+TEST(ZoneTimeText, DurationsOfUnevenPoints)
+{
+    // Sums of beat intervals: seconds are dropped, hours wrap as for counts.
+    EXPECT_EQ(ZoneTimeText(Seconds{59.9}), u"0:00");
+    EXPECT_EQ(ZoneTimeText(Seconds{60.0}), u"0:01");
+    EXPECT_EQ(ZoneTimeText(Seconds{3600.0 * 25 + 61}), u"1:01");
+    EXPECT_EQ(ZoneShareText(Seconds{1.1}, Seconds{1.85}), u"(59%)");
+    EXPECT_EQ(ZoneShareText(Seconds{1.0}, Seconds{8.0}), u"(13%)");
+    EXPECT_EQ(ZoneShareText(Seconds{5.0}, Seconds{0.0}), u"(0%)");
+    // The count form is the seconds form of DataPerPoint × count × Interval.
+    EXPECT_EQ(ZoneTimeText(720, 1, 5), ZoneTimeText(Seconds{3600.0}));
+}
+
 } // namespace
 } // namespace zorvan
