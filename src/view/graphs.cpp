@@ -177,12 +177,15 @@ void writeRecordingSummary(const ViewControls &c, const CurveResult &result, con
                        ids(u"IDS_263") + formatNumber(altitude.descent, pattern::Int) + QStringLiteral(" m"));
 }
 
-void addLimitLines(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
+void addLimitLines(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint, const CurveResult &result)
 {
     using namespace MainSeries;
     const double start = r.ClockOffset;
+    // Beats do not lie at even steps: the lines of an R-R recording end at its last beat.
     const double end =
-        r.ClockOffset + double(DataPerPoint) * double(r.PointCount) * double(r.Interval) / 86400.0;
+        result.timedPoints
+            ? r.ClockOffset + (r.layout.startDelayMs / 1000.0 + result.totalSeconds) / 86400.0
+            : r.ClockOffset + double(DataPerPoint) * double(r.PointCount) * double(r.Interval) / 86400.0;
     const struct
     {
         int series;
@@ -312,7 +315,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         r.Note = *result.Note;
     if (result.SampleStartLine)
         r.SampleStartLine = *result.SampleStartLine;
-    addLimitLines(c, r, DataPerPoint);
+    addLimitLines(c, r, DataPerPoint, result);
 
     // The selection box describes the curves just built (the refresh inside the
     // undo above would have seen the previous ones). Its averages are worked out

@@ -151,6 +151,10 @@ TEST_F(WindowTest, BeatsCountAsPointsAndZoneTimesAreTheirIntervals)
     const Series &hr = chart("Chart1")->chart().series(Series1);
     ASSERT_EQ(hr.count(), 240) << "beats of 60 per minute are below the dismiss limit 80";
     EXPECT_DOUBLE_EQ(hr.x(hr.count() - 1), 240.0 / 86400);
+    // The zone lines run from the start to the last beat, not 360 times the stored interval.
+    const Series &zone1 = chart("Chart1")->chart().series(Series2);
+    ASSERT_EQ(zone1.count(), 2);
+    EXPECT_DOUBLE_EQ(zone1.x(1), 240.0 / 86400);
 }
 
 TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
