@@ -5,6 +5,7 @@
 
 #include "app/language/language.h"
 #include "app/settings/inisettingsstore.h"
+#include "support/devicedata.h"
 #include "support/devicefixtures.h"
 #include "view/colors.h"
 #include "view/mainchart.h"
@@ -248,4 +249,34 @@ TEST(AltitudeAndPowerPreferences, ComeBackThroughTheIniFile)
     EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit21")->value(), 100);
     EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit22")->value(), 400);
     setDialogs(nullptr);
+}
+
+// The recordings beside the project, as the window shows them once opened.
+TEST_F(WindowTest, SharedDeviceRecordingsShowTheirFigures)
+{
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
+    const struct
+    {
+        const char *file;
+        std::vector<std::pair<const char *, const char *>> labels;
+    } files[] = {
+        {"6columns-crlf.hrm",
+         {{"Label13", "Points: 181"}, {"Label31", "HR:    111"}, {"Label89", "Speed: 29.12"}, {"Label58", "Kad.:  90"},
+          {"Label91", "Alt.:  134 m"}}},
+        {"laps5-4columns.hrm",
+         {{"Label13", "Points: 858"}, {"Label89", "Speed: 22.60"}, {"Label21", "1:04"}, {"Label28", "(90%)"},
+          {"Label92", ""}}},
+        {"rr-intervals.hrm",
+         {{"Label13", "Points: 199"}, {"Label31", "HR:    97"}, {"Label89", ""}, {"Label58", ""}, {"Label91", ""}}},
+    };
+    // Every curve shown, so that the time axis, and with it the selection, spans
+    // the whole recording rather than the stretch of drawn heart rates.
+    for (const char *box : kCurveBoxes)
+        find<QCheckBox>(box)->setChecked(true);
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.file);
+        ASSERT_TRUE(window->openFile(deviceDataFolder() + QLatin1Char('/') + QLatin1String(f.file)));
+        for (const auto &[label, expected] : f.labels)
+            EXPECT_EQ(text(label), QString::fromUtf8(expected)) << label;
+    }
 }
