@@ -26,7 +26,8 @@ using namespace zorvan::testing_support;
 namespace {
 
 // The curve check boxes and their series, in channel order.
-const std::array<const char *, 5> kCurveBoxes = {"CheckBox4", "CheckBox5", "CheckBox6", "CheckBox13", "CheckBox14"};
+const std::array<const char *, 5> kCurveBoxes = {"CheckBox4", "CheckBox5", "CheckBox6", "CheckBox13",
+                                                 "CheckBox14"};
 const std::array<int, 5> kCurveSeries = {Series1, Series9, Series10, Series14, Series15};
 
 struct DeviceCase
@@ -46,15 +47,26 @@ TEST_F(WindowTest, ChannelsAFileHasAndLacks)
     // The whole recording shown: samples 2 to 14 lie strictly inside the
     // time axis, which runs from the first point (1 s) to the last (15 s).
     const DeviceCase cases[] = {
-        {"ride", deviceRide, {true, true, true, true, true},
+        {"ride",
+         deviceRide,
+         {true, true, true, true, true},
          {"HR:    128", "Speed: 25.00", "Kad.:  85", "Alt.:  112 m", "Power: 280 W"},
          "Rise: 20 m  Descent: 10 m"},
-        {"heart rate only", deviceHeartRateOnly, {true, false, false, false, false},
-         {"HR:    128", "", "", "", ""}, ""},
-        {"US units", deviceUsUnits, {true, true, true, false, false},
-         {"HR:    128", "Speed: 29.93", "Kad.:  85", "", ""}, ""},
-        {"own file", fixtureWorkout, {true, true, true, false, false},
-         {"HR:    150", "Speed: 30.83", "Kad.:  85", "", ""}, ""},
+        {"heart rate only",
+         deviceHeartRateOnly,
+         {true, false, false, false, false},
+         {"HR:    128", "", "", "", ""},
+         ""},
+        {"US units",
+         deviceUsUnits,
+         {true, true, true, false, false},
+         {"HR:    128", "Speed: 29.93", "Kad.:  85", "", ""},
+         ""},
+        {"own file",
+         fixtureWorkout,
+         {true, true, true, false, false},
+         {"HR:    150", "Speed: 30.83", "Kad.:  85", "", ""},
+         ""},
     };
     for (const DeviceCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -137,7 +149,8 @@ TEST_F(WindowTest, DeviceLapsTakeTheirDistanceFromTheSpeeds)
     ASSERT_GE(columns.size(), 6);
     EXPECT_EQ(columns[2], QStringLiteral("05.0"));
     EXPECT_EQ(columns[3], QStringLiteral("5.0"));
-    EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText().count(u'\n'), 0) << "one lap, not five rows of laps";
+    EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText().count(u'\n'), 0)
+        << "one lap, not five rows of laps";
 }
 
 TEST_F(WindowTest, BeatsCountAsPointsAndZoneTimesAreTheirIntervals)
@@ -174,7 +187,8 @@ TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
     for (const char *box : kCurveBoxes)
         EXPECT_FALSE(find<QCheckBox>(box)->isEnabled()) << box;
     const QString editor = find<QPlainTextEdit>("Memo1")->toPlainText();
-    EXPECT_TRUE(editor.startsWith(QStringLiteral("[Params]\nVersion=106\n"))) << "the text opens in the editor";
+    EXPECT_TRUE(editor.startsWith(QStringLiteral("[Params]\nVersion=106\n")))
+        << "the text opens in the editor";
     EXPECT_TRUE(editor.contains(QStringLiteral("[HRData]")));
     window->LanguageExecute(find<QAction>("Dansk1"));
     EXPECT_EQ(message->text(), QStringLiteral("Filen indeholder ingen målinger."));
@@ -261,13 +275,23 @@ TEST_F(WindowTest, SharedDeviceRecordingsShowTheirFigures)
         std::vector<std::pair<const char *, const char *>> labels;
     } files[] = {
         {"6columns-crlf.hrm",
-         {{"Label13", "Points: 181"}, {"Label31", "HR:    111"}, {"Label89", "Speed: 29.12"}, {"Label58", "Kad.:  90"},
+         {{"Label13", "Points: 181"},
+          {"Label31", "HR:    111"},
+          {"Label89", "Speed: 29.12"},
+          {"Label58", "Kad.:  90"},
           {"Label91", "Alt.:  134 m"}}},
         {"laps5-4columns.hrm",
-         {{"Label13", "Points: 858"}, {"Label89", "Speed: 22.60"}, {"Label21", "1:04"}, {"Label28", "(90%)"},
+         {{"Label13", "Points: 858"},
+          {"Label89", "Speed: 22.60"},
+          {"Label21", "1:04"},
+          {"Label28", "(90%)"},
           {"Label92", ""}}},
         {"rr-intervals.hrm",
-         {{"Label13", "Points: 199"}, {"Label31", "HR:    97"}, {"Label89", ""}, {"Label58", ""}, {"Label91", ""}}},
+         {{"Label13", "Points: 199"},
+          {"Label31", "HR:    97"},
+          {"Label89", ""},
+          {"Label58", ""},
+          {"Label91", ""}}},
     };
     // Every curve shown, so that the time axis, and with it the selection, spans
     // the whole recording rather than the stretch of drawn heart rates.

@@ -49,7 +49,8 @@ inline QByteArray deviceHeartRateOnly()
 // Speed and cadence in US units: 18.6 mph is 29.93 km/h.
 inline QByteArray deviceUsUnits()
 {
-    return deviceRecording("110000010", 1, 15, [](int k) { return QByteArray::number(120 + k) + "\t186\t85"; });
+    return deviceRecording("110000010", 1, 15,
+                           [](int k) { return QByteArray::number(120 + k) + "\t186\t85"; });
 }
 
 // A recording whose [HRData] section holds no sample.
@@ -62,9 +63,10 @@ inline QByteArray deviceWithoutSamples()
 // end: 5.0 km, whatever the rows themselves say of distances.
 inline QByteArray deviceLap()
 {
-    return deviceRecording("100000000", 5, 120, [](int) { return QByteArray("140\t300"); },
-                           "00:10:00.0\t140\t120\t145\t160\r\n0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t99\r\n"
-                           "0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t0\t0\r\n");
+    return deviceRecording(
+        "100000000", 5, 120, [](int) { return QByteArray("140\t300"); },
+        "00:10:00.0\t140\t120\t145\t160\r\n0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t99\r\n"
+        "0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t0\t0\r\n");
 }
 
 // Beat-to-beat times: 120 beats of 1000 ms (60 per minute, zone 1) and 240 of
