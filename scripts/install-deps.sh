@@ -15,7 +15,7 @@ RUN_PACKAGES=(
   libgl-dev
   # The default build compiles the tests and benchmarks too.
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  fonts-dejavu-core fonts-liberation2
+  fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
 TEST_PACKAGES=(
   qt6-qpa-plugins

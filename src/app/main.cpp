@@ -6,6 +6,7 @@
 #include "app/version.h"
 #include "format/filenames.h"
 #include "format/heapreuse.h"
+#include "report/designfonts.h"
 
 #include <QApplication>
 #include <QProcessEnvironment>
@@ -45,6 +46,7 @@ int runExport(int &argc, char **argv, const QStringList &arguments)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     setApplicationNames();
+    zorvan::substituteDesignFonts();
     QTextStream messages(stderr);
     return zorvan::runBatchExport(arguments, messages);
 }
@@ -52,6 +54,7 @@ int runExport(int &argc, char **argv, const QStringList &arguments)
 int runWindow(int &argc, char **argv, const QStringList &files)
 {
     QApplication app(argc, argv);
+    zorvan::substituteDesignFonts();
     zorvan::showStartupSplash();
     setApplicationNames();
     // The desktop entry the window belongs to (its icon and name in the task bar).

@@ -42,7 +42,7 @@ TSplashscreen::~TSplashscreen() = default;
 
 void TSplashscreen::makeAboutBox()
 {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    setFixedDialogFlags(*this);
     setFixedSize(293, 150);
     ui->WebLabel1->show();
     setWindowTitle(QString());

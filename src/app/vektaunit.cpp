@@ -103,7 +103,14 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
         ui->Memo1, [this](const QString &path) { m_openDialog.fileName = path; }, this);
     m_newFileForm->hide();
     // The dialog keeps its designed Danish texts until the language is first switched.
-    Language::dispatcher().link(*new LanguageLink(LanguageWindow::NewFileForm, m_newFileForm));
+    auto *newFileLanguage = new LanguageLink(LanguageWindow::NewFileForm, m_newFileForm);
+    // What the user typed into the sample lists and time fields stays there: a
+    // switch changes the captions only.
+    for (const char *typed : {"Memo1.Lines", "Memo2.Lines", "Memo3.Lines"})
+        newFileLanguage->setListSetter(QLatin1String(typed), [](const QStringList &) {});
+    for (const char *typed : {"MaskEdit1.Text", "MaskEdit2.Text"})
+        newFileLanguage->setTextSetter(QLatin1String(typed), [](const QString &) {});
+    Language::dispatcher().link(*newFileLanguage);
 }
 
 TVektaForm::~TVektaForm() = default;
@@ -420,7 +427,18 @@ void TVektaForm::linkLanguage()
           "SavePictureDialog1.DefaultExt"})
         m_language->setTextSetter(QLatin1String(ignored), [](const QString &) {});
     Language::dispatcher().link(*m_language);
-    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, &TVektaForm::updateChartSummaries);
+    // The designed texts are the table's English ones; applying the active
+    // language once keeps every caption in one language even where the form
+    // and the table drift apart. The start-up writes the value labels after this.
+    m_language->apply();
+    // A switch puts the captions of the value labels back; the open file's
+    // values are shown again in the new language.
+    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, [this] {
+        showFileHeader(m_fileControls, m_recording, m_currentFile);
+        showPanelValues(m_viewControls, m_recording, m_dataPerPoint, m_zonePanel);
+        ShowSelectionValues();
+        updateChartSummaries();
+    });
 }
 
 // The standard keys of the file commands, F5 for Update. The actions are the
@@ -755,10 +773,10 @@ void TVektaForm::BitBtn5Click(QObject *Sender)
     auto *button = qobject_cast<QAbstractButton *>(Sender);
     if (!button)
         return;
-    const std::optional<QColor> chosen = dialogs().color(this, m_lastColor);
+    // The dialog opens on the colour the button stands for now.
+    const std::optional<QColor> chosen = dialogs().color(this, buttonColor(button));
     if (!chosen)
         return;
-    m_lastColor = *chosen;
     setButtonColor(button, *chosen);
 }
 

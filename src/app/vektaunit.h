@@ -170,7 +170,6 @@ class TVektaForm : public QMainWindow
     QString m_reportComment;
     OpenDialogState m_openDialog;
     SavePictureDialogState m_savePictureDialog;
-    QColor m_lastColor = Qt::black; // ColorDialog1 opens with the colour confirmed last
     bool m_exitConfirmed = false;
 };
 

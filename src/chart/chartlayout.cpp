@@ -126,6 +126,10 @@ AxisRange drawableRange(AxisRange r, bool dateTime)
         return AxisRange{0, 1};
     if (r.maximum > r.minimum)
         return r;
+    // An axis without data (or with one value at 0) starts at 0 and runs up a
+    // round stretch, so that it reads as a plain scale and not "-1 0 1".
+    if (r.minimum == 0)
+        return AxisRange{0, dateTime ? 60.0 / 86400.0 : 1.0};
     const double half = dateTime ? 1.0 / 86400.0 : std::max(1.0, std::abs(r.minimum) * 0.01);
     return AxisRange{r.minimum - half, r.minimum + half};
 }

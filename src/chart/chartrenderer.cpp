@@ -107,12 +107,24 @@ void drawWalls(const Frame &f)
         p.drawPolygon(bottom);
 }
 
+// The centre of the device pixel that holds `v`: a one-pixel line drawn there covers one row
+// or column instead of spreading half-tone over two.
+double onPixel(double v)
+{
+    return std::floor(v) + 0.5;
+}
+
+// The depth at which an axis stands: left and bottom at the front plane, right and top at the
+// back plane. Its grid lines lie in the same plane, so each meets its tick and label.
+double axisDepth(AxisId id)
+{
+    return id == AxisId::Right || id == AxisId::Top ? 1.0 : 0.0;
+}
+
 void drawGrid(const Frame &f)
 {
     QPainter &p = f.p;
     const QRectF front = f.layout.plot;
-    const bool threeD = f.chart.view3D().enabled;
-    auto back = [&](const QPointF &pt) { return f.layout.project(pt, 1); };
     for (AxisId id : AllAxes) {
         const Axis &axis = f.chart.axis(id);
         if (!isAxisShown(f.chart, id) || !axis.isGridVisible())
@@ -120,14 +132,12 @@ void drawGrid(const Frame &f)
         // Solid and faint: dashed pens multiply the size of vector output many times.
         p.setPen(QPen(axis.gridColor(), f.unit));
         const AxisMapping &m = f.layout.mapping(id);
+        const double z = axisDepth(id);
         for (double v : f.layout.axisLabels(id).ticks.major) {
-            const double px = m.toPixel(v);
-            // On the back wall, and in 3D along the floor or the left wall up to it.
+            const double px = onPixel(m.toPixel(v));
             const QPointF a = isHorizontal(id) ? QPointF(px, front.bottom()) : QPointF(front.left(), px);
             const QPointF b = isHorizontal(id) ? QPointF(px, front.top()) : QPointF(front.right(), px);
-            p.drawLine(back(a), back(b));
-            if (threeD)
-                p.drawLine(a, back(a));
+            p.drawLine(f.layout.project(a, z), f.layout.project(b, z));
         }
     }
 }
@@ -147,9 +157,9 @@ void drawAxis(const Frame &f, AxisId id)
 
     // Right and top axes stand at the back plane, left and bottom at the front. `anchor` is
     // where a value meets the axis line; ticks and labels go outwards from it.
-    const double z = id == AxisId::Right || id == AxisId::Top ? 1.0 : 0.0;
+    const double z = axisDepth(id);
     auto anchor = [&](double v) {
-        const double px = m.toPixel(v);
+        const double px = onPixel(m.toPixel(v));
         switch (id) {
         case AxisId::Left: return QPointF(front.left(), px);
         case AxisId::Right: return f.layout.project(QPointF(front.right(), px), z);

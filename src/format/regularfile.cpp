@@ -1,7 +1,11 @@
 #include "format/regularfile.h"
 
+#include "format/filenames.h"
+
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 #include <algorithm>
 
@@ -38,6 +42,12 @@ RegularFileRead::Status statusOf(FileKind kind)
     return RegularFileRead::Status::Read;
 }
 
+FileStamp stampOf(const struct stat &st)
+{
+    return {std::int64_t(st.st_size),
+            std::int64_t(st.st_mtim.tv_sec) * 1000000000 + std::int64_t(st.st_mtim.tv_nsec)};
+}
+
 RegularFileRead failure(RegularFileRead::Status status, int error = 0)
 {
     RegularFileRead result;
@@ -52,14 +62,22 @@ RegularFileRead failure(RegularFileRead::Status status, int error = 0)
 FileKind fileKindAt(const QString &path)
 {
     struct stat st;
-    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &st) != 0)
+    if (path.isEmpty() || ::stat(encodeFileName(path).constData(), &st) != 0)
         return FileKind::Missing;
     return kindOf(st);
 }
 
+std::optional<FileStamp> fileStamp(const QString &path)
+{
+    struct stat st;
+    if (path.isEmpty() || ::stat(encodeFileName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return std::nullopt;
+    return stampOf(st);
+}
+
 RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
 {
-    const QByteArray name = QFile::encodeName(path);
+    const QByteArray name = encodeFileName(path);
     struct stat st;
     if (path.isEmpty() || ::stat(name.constData(), &st) != 0)
         return failure(errno == ENOENT || errno == ENOTDIR || path.isEmpty() ? RegularFileRead::Status::Missing
@@ -100,9 +118,63 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
             return failure(RegularFileRead::Status::TooLarge);
         }
     }
+    if (::fstat(fd, &st) == 0)
+        result.stamp = stampOf(st);
     ::close(fd);
     result.status = RegularFileRead::Status::Read;
     result.bytes = std::move(bytes);
+    return result;
+}
+
+FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    FileWrite result;
+    const auto failed = [&result](int error) {
+        result.status = FileWrite::Status::Failed;
+        result.reason = qt_error_string(error);
+        return result;
+    };
+    if (path.isEmpty())
+        return failed(ENOENT);
+    if (const FileKind kind = fileKindAt(path); kind == FileKind::Folder || kind == FileKind::Special) {
+        result.status = FileWrite::Status::NotRegular;
+        return result;
+    }
+    // A name that is not valid UTF-8 is written beside it and then moved to its exact bytes.
+    FileNameBridge bridge;
+    const std::optional<FileNameBridge::Output> output = bridge.writePath(path);
+    if (!output)
+        return failed(errno);
+    QSaveFile file(output->path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        result.reason = file.errorString();
+        return result;
+    }
+    // Straight to the temporary file's descriptor: a short or failed write
+    // (a full disk) is seen here with the system's reason, which QSaveFile
+    // alone would not report for a buffered write failing at commit().
+    const int fd = file.handle();
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            const int error = wrote < 0 ? errno : ENOSPC;
+            file.cancelWriting();
+            return failed(error);
+        }
+        done += wrote;
+    }
+    if (!file.commit()) {
+        result.reason = file.errorString();
+        FileNameBridge::finishWrite(*output, false);
+        return result;
+    }
+    if (!FileNameBridge::finishWrite(*output, true))
+        return failed(errno);
+    result.status = FileWrite::Status::Written;
+    if (const std::optional<FileStamp> stamp = fileStamp(path))
+        result.stamp = *stamp;
     return result;
 }
 
@@ -138,6 +210,36 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
     }
     result.bytes = file.read(maxBytes + 1);
     result.status = result.bytes.size() > maxBytes ? RegularFileRead::Status::TooLarge : RegularFileRead::Status::Read;
+    if (const std::optional<FileStamp> stamp = fileStamp(path))
+        result.stamp = *stamp;
+    return result;
+}
+
+std::optional<FileStamp> fileStamp(const QString &path)
+{
+    const QFileInfo info(path);
+    if (!info.isFile())
+        return std::nullopt;
+    return FileStamp{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000};
+}
+
+FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes)
+{
+    FileWrite result;
+    if (const FileKind kind = fileKindAt(path); kind == FileKind::Folder || kind == FileKind::Special) {
+        result.status = FileWrite::Status::NotRegular;
+        return result;
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
+        result.reason = file.errorString();
+        file.cancelWriting();
+        return result;
+    }
+    result.status = FileWrite::Status::Written;
+    if (const std::optional<FileStamp> stamp = fileStamp(path))
+        result.stamp = *stamp;
     return result;
 }
 

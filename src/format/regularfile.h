@@ -3,11 +3,17 @@
 #include <QByteArray>
 #include <QString>
 
-// Reading a file that must be a regular file, without ever opening anything
-// else: the path is looked at (following links) before it is opened, so a FIFO
-// is never opened (which would wait for a writer) and a device never read (which
-// may never end); the open is non-blocking and the opened file is checked again,
-// in case the path was swapped in between. Sizes are in bytes.
+#include <cstdint>
+#include <optional>
+
+// Reading and writing files that must be regular files, without ever opening
+// anything else. A read looks at the path (following links) before it opens
+// it, so a FIFO is never opened (which would wait for a writer) and a device
+// never read (which may never end); the open is non-blocking and the opened
+// file is checked again, in case the path was swapped in between. A write
+// replaces only a regular file (or makes a new one), through a temporary file
+// beside it that takes its place once every byte is on disk. Names may hold
+// bytes that are not UTF-8 (see format/filenames.h). Sizes are in bytes.
 namespace zorvan {
 
 enum class FileKind {
@@ -19,6 +25,18 @@ enum class FileKind {
 
 // What stands at `path`, links followed. Never opens it.
 FileKind fileKindAt(const QString &path);
+
+// What identifies one state of a file on disk.
+struct FileStamp
+{
+    std::int64_t size = -1;
+    std::int64_t modifiedNs = 0; // modification time in nanoseconds since the epoch
+    bool operator==(const FileStamp &other) const { return size == other.size && modifiedNs == other.modifiedNs; }
+    bool operator!=(const FileStamp &other) const { return !(*this == other); }
+};
+
+// The present stamp of the regular file at `path`, or nothing when there is none.
+std::optional<FileStamp> fileStamp(const QString &path);
 
 struct RegularFileRead
 {
@@ -32,12 +50,31 @@ struct RegularFileRead
     };
     Status status = Status::Failed;
     QByteArray bytes;
-    QString reason; // the system's words, when it gives any
+    QString reason;  // the system's words, when it gives any
+    FileStamp stamp; // of the file as read
 
     bool isRead() const { return status == Status::Read; }
 };
 
 // Reads the whole of `path` when it is a regular file of at most `maxBytes`.
 RegularFileRead readRegularFile(const QString &path, qint64 maxBytes);
+
+struct FileWrite
+{
+    enum class Status {
+        Written,
+        NotRegular, // a folder, device, FIFO or socket stands there: left alone
+        Failed,     // `reason` says why; the file is as it was
+    };
+    Status status = Status::Failed;
+    QString reason;  // the system's words
+    FileStamp stamp; // of the written file
+
+    bool isWritten() const { return status == Status::Written; }
+};
+
+// Replaces the file at `path` by `bytes` (or creates it), keeping the old
+// file's permissions; on any failure the file is left as it was.
+FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace zorvan

@@ -5,8 +5,10 @@
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
 #include "hrm/commands/ids.h"
+#include "format/regularfile.h"
 #include "hrm/recording.h"
 
+#include <QBuffer>
 #include <QDate>
 #include <QFileInfo>
 #include <QImageWriter>
@@ -15,7 +17,6 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSaveFile>
 #include <QWidget>
 
 namespace zorvan {
@@ -67,23 +68,20 @@ QRectF chartPrintArea(const QRectF &page)
 
 OutputResult printChart(QPrinter &printer, const Chart &chart)
 {
-    const QString failed =
-        inLanguage(QStringLiteral("Printeren meldte en fejl; der blev ikke udskrevet noget."),
-                   QStringLiteral("The printer reported an error; nothing was printed."));
     printer.setPageOrientation(QPageLayout::Landscape);
     printer.setDocName(QStringLiteral("Chart1"));
     QPainter painter;
     if (!painter.begin(&printer))
-        return {false, failed};
+        return printJobResult(printer, false);
     const QRectF page(QPointF(0, 0), printer.pageRect(QPrinter::DevicePixel).size());
     paint(painter, chartPrintArea(page), chart);
     if (printer.printerState() == QPrinter::Error) {
         printer.abort();
-        return {false, failed};
+        return printJobResult(printer, false);
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
-        return {false, failed};
-    return {};
+    // The printing system may refuse the job only once it has been handed over.
+    const bool ended = painter.end();
+    return printJobResult(printer, ended);
 }
 
 void PrintGraphExecute(QWidget *vektaForm)
@@ -111,15 +109,14 @@ OutputResult savePicture(const QImage &image, const QString &fileName, const cha
     // Replacing goes through a new file, which would also replace a read-only one.
     if (info.exists() && (!info.isFile() || !info.isWritable()))
         return {false, cannotCreateFileMessage(fileName)};
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
+    // Encoded in memory and stored in one atomic write, so that a write that
+    // fails on the way (a full disk) is seen and the old file kept.
+    QBuffer encoded;
+    encoded.open(QIODevice::WriteOnly);
+    QImageWriter writer(&encoded, format);
+    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
         return {false, cannotCreateFileMessage(fileName)};
-    QImageWriter writer(&file, format);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32))) {
-        file.cancelWriting();
-        return {false, cannotCreateFileMessage(fileName)};
-    }
-    if (!file.commit())
+    if (!writeFileAtomically(fileName, encoded.data()).isWritten())
         return {false, cannotCreateFileMessage(fileName)};
     return {};
 }

@@ -12,6 +12,8 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
@@ -88,6 +90,24 @@ void exportPdf(const ReportPage &page, QWidget *parent)
 }
 
 } // namespace
+
+OutputResult printJobResult(const QPrinter &printer, bool painted)
+{
+    const bool toFile = !printer.outputFileName().isEmpty();
+    bool failed = !painted || printer.printerState() == QPrinter::Error;
+    if (!failed && toFile) {
+        const QFileInfo written(printer.outputFileName());
+        failed = !written.exists() || (written.isFile() && written.size() == 0);
+    }
+    if (!failed)
+        return {};
+    const QString where = toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
+    QString message = inLanguage(QStringLiteral("Printeren meldte en fejl; der blev ikke udskrevet noget."),
+                                 QStringLiteral("The printer reported an error; nothing was printed."));
+    if (!where.isEmpty())
+        message += QLatin1Char('\n') + where;
+    return {false, message};
+}
 
 ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recording,
                               const QString &ReportComment)
@@ -188,7 +208,7 @@ QPrintPreviewDialog *TPrintVektaForm::preview(ReportChoice choice, QWidget *pare
     applyReportPrinterSettings(*dialog->printer(), page);
     const ReportPage *shown = &page;
     connect(dialog, &QPrintPreviewDialog::paintRequested, this, [shown, dialog](QPrinter *printer) {
-        const OutputResult result = printReportPage(*printer, *shown);
+        const OutputResult result = printJobResult(*printer, printReportPage(*printer, *shown).ok);
         if (!result.ok)
             dialogs().message(dialog, result.message);
     });

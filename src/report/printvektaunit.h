@@ -8,6 +8,7 @@
 // that is missing leaves its part of the report at the designed text.
 
 #include "report/reportlayouts.h"
+#include "report/reportoutput.h"
 
 #include <QObject>
 #include <QString>
@@ -29,6 +30,13 @@ ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recordi
 // Gives a printer the report's printer settings: one copy, no duplex, automatic paper source,
 // all pages, and the page's paper, orientation and margins.
 void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page);
+
+// The outcome of a print job on `printer` after its painter has ended (`painted` false when
+// painting could not start or end): a failure when painting failed or the printing system
+// reports an error for the job, which a queue that refuses it does only once the job has been
+// handed over, or, printing to a file, when no file was written. The message is in the active
+// language and names the printer or the file.
+OutputResult printJobResult(const QPrinter &printer, bool painted);
 
 enum class ReportChoice { QuickRep1, QuickRep2 };
 

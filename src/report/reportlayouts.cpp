@@ -1,6 +1,9 @@
 #include "report/reportlayouts.h"
 
+#include "chart/contrast.h"
+
 #include <QFont>
+#include <QRegularExpression>
 
 namespace zorvan {
 
@@ -136,6 +139,10 @@ ReportPage makePortrait()
     };
     for (const auto &row : rows)
         addLabel(title, QLatin1String(row.name), row.left, row.top, rowFont);
+    // The note and the comment run on over several lines rather than ending in an ellipsis;
+    // the comment stops above the header rows.
+    page.find<ReportLabel>(QStringLiteral("QRLabel13"))->setWraps(true);
+    page.find<ReportLabel>(QStringLiteral("QRLabel16"))->setWraps(true, 27.3 - 14.8);
 
     ReportBand &detail = page.addBand(QStringLiteral("DetailBand1"), BandKind::Detail, 215.6);
     addChart(detail, QStringLiteral("QRChart1"), QRectF(4.2, 4.2, 175.4, 114.6), reportLineChart());
@@ -152,8 +159,12 @@ ReportPage makePortrait()
         addLabel(detail, elementName, left, top, f, Qt::black,
                  reportCaption(elementName, ReportLanguage::English));
     }
-    for (const auto &[name, mm] : {std::pair{"QRMemo1", QRectF(6.3, 138.6, 63.2, 30.7)},
-                                   std::pair{"QRMemo2", QRectF(92.6, 138.6, 85.7, 30.7)}}) {
+    // The split lists are tables that carry the column headings of QRLabel22 and QRLabel23
+    // themselves, so that every column stands under its heading; the heading labels keep
+    // their texts but are not painted. Each table reaches down to the zone lines (left) or
+    // the pie (right), and its rows shrink until every lap fits.
+    for (const auto &[name, mm] : {std::pair{"QRMemo1", QRectF(4.2, 130.2, 86.0, 52.0)},
+                                   std::pair{"QRMemo2", QRectF(94.7, 130.2, 88.0, 42.4)}}) {
         ReportMemo &memo = detail.add<ReportMemo>(QLatin1String(name));
         memo.setPosition(mm.left(), mm.top());
         memo.setSize(mm.size());
@@ -181,7 +192,8 @@ ReportPage makeLandscape()
              reportCaption(QStringLiteral("QRLabel18"), ReportLanguage::English))
         .setPlacement(HorizontalPlacement::Center);
     addLabel(title, QStringLiteral("QRLabel34"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
-             QStringLiteral(".........."));
+             QStringLiteral(".........."))
+        .setWraps(true);
 
     ReportBand &detail = page.addBand(QStringLiteral("QRBand2"), BandKind::Detail, 143.1);
     Chart chart = reportLineChart();
@@ -239,6 +251,14 @@ void applyLanguage(const ReportLayouts &layouts, const ReportTextSource &texts)
                 found->setText(caption);
         }
     }
+}
+
+// "Total    Split  km   km tot." -> "Total", "Split", "km", "km tot.": headings are parted by
+// two blanks or more, a single blank belongs to a heading.
+QStringList columnHeadings(const QString &caption)
+{
+    static const QRegularExpression parting(QStringLiteral("\\s{2,}"));
+    return caption.trimmed().split(parting, Qt::SkipEmptyParts);
 }
 
 QString fileNamePart(const QString &path)
@@ -301,8 +321,16 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
     copyCurve(portrait.series(AltitudeCurve), input.altitudeSeries);
     copyCurve(portrait.series(PowerCurve), input.powerSeries);
 
-    layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->setLines(input.hrSplitLines);
-    layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->setLines(input.speedSplitLines);
+    const std::pair<const char *, const QStringList *> tables[] = {{"QRMemo1", &input.hrSplitLines},
+                                                                   {"QRMemo2", &input.speedSplitLines}};
+    const char *headingLabels[] = {"QRLabel22", "QRLabel23"};
+    for (size_t i = 0; i < 2; ++i) {
+        ReportMemo &memo = *layouts.QuickRep1.find<ReportMemo>(QLatin1String(tables[i].first));
+        memo.setLines(*tables[i].second);
+        ReportLabel &heading = label(layouts, headingLabels[i]);
+        memo.setColumnHeadings(columnHeadings(heading.text()));
+        heading.setVisible(false);
+    }
 
     portrait.series(HrCurve).setActive(input.showHr);
     portrait.series(SpeedCurve).setActive(input.showSpeed);
@@ -329,8 +357,9 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
 
     const char *zoneLabels[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
     const char *zoneIds[] = {"IDS_4", "IDS_6", "IDS_8"};
+    // The zone's own colour may be too pale for white paper (yellow); its text takes a shade that reads.
     for (size_t zone = 0; zone < 3; ++zone)
-        label(layouts, zoneLabels[zone]).setColor(input.zoneColors[zone]);
+        label(layouts, zoneLabels[zone]).setColor(readableOn(input.zoneColors[zone], Qt::white));
     for (size_t zone = 0; zone < 3; ++zone) {
         label(layouts, zoneLabels[zone])
             .setText(zoneLineText(text(zoneIds[zone]), input.zoneLower[zone], input.zoneUpper[zone],

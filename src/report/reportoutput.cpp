@@ -1,11 +1,13 @@
 #include "report/reportoutput.h"
 
+#include "format/regularfile.h"
+
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDir>
 #include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 
 #include <cmath>
 
@@ -46,20 +48,18 @@ OutputResult printReportPage(QPagedPaintDevice &device, const ReportPage &page, 
 
 OutputResult writeReportPdf(const ReportPage &page, const QString &fileName, const QDateTime &printedAt)
 {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly))
-        return {false, cannotCreateFileMessage(fileName)};
+    // The page is made in memory and stored in one atomic write: the PDF
+    // writer does not notice a write that fails on the way (a full disk).
+    QBuffer pdf;
+    pdf.open(QIODevice::WriteOnly);
     {
-        QPdfWriter writer(&file);
+        QPdfWriter writer(&pdf);
         writer.setCreator(QStringLiteral("Zorvan"));
         writer.setResolution(1200);
-        const OutputResult printed = printReportPage(writer, page, printedAt);
-        if (!printed.ok) {
-            file.cancelWriting();
+        if (!printReportPage(writer, page, printedAt).ok)
             return {false, cannotCreateFileMessage(fileName)};
-        }
     }
-    if (!file.commit())
+    if (!writeFileAtomically(fileName, pdf.data()).isWritten())
         return {false, cannotCreateFileMessage(fileName)};
     return {};
 }

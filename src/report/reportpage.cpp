@@ -9,6 +9,8 @@
 #include <QTextLayout>
 
 #include <algorithm>
+#include <optional>
+#include <cmath>
 
 namespace zorvan {
 
@@ -84,11 +86,87 @@ QRectF ReportLabel::boxOnPage(const QRectF &bandRect, const PaintContext &contex
     return QRectF(left, bandRect.top() + top(), width, height);
 }
 
+namespace {
+
+struct WrappedLine
+{
+    QString text;
+    double top = 0; // device units below the first line's top
+};
+
+// Lays `text` out in lines of `width` device units at word boundaries and gives the lines
+// whose glyphs end above `height`. When text is left over, the last line given ends in an
+// ellipsis.
+std::vector<WrappedLine> wrapText(const QString &text, const QFont &font, const QPaintDevice *device,
+                                  double width, double height)
+{
+    std::vector<WrappedLine> lines;
+    if (width <= 0 || height <= 0)
+        return lines;
+    const QFontMetricsF metrics = metricsFor(font, device);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    QTextLayout layout(text, font, const_cast<QPaintDevice *>(device));
+    layout.setTextOption(option);
+    layout.beginLayout();
+    int lastStart = 0;
+    bool leftOver = false;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        const double top = double(lines.size()) * metrics.lineSpacing();
+        if (top + metrics.height() > height + 1e-6) {
+            leftOver = true;
+            break;
+        }
+        line.setLineWidth(width);
+        lastStart = line.textStart();
+        lines.push_back({text.mid(line.textStart(), line.textLength()).trimmed(), top});
+    }
+    layout.endLayout();
+    if (leftOver && !lines.empty())
+        lines.back().text = metrics.elidedText(text.mid(lastStart).simplified(), Qt::ElideRight, width);
+    return lines;
+}
+
+} // namespace
+
+QStringList ReportLabel::printedLines(const QRectF &bandRect, const PaintContext &context) const
+{
+    const QString text = shownText(context);
+    if (!m_wraps)
+        return text.isEmpty() ? QStringList() : QStringList{text};
+    const QRectF box = boxOnPage(bandRect, context);
+    QStringList lines;
+    for (const WrappedLine &line : wrapText(text, m_font, context.device, context.mapping.x(bandRect.right() - box.left()),
+                                            context.mapping.y(wrapHeight(bandRect, box))))
+        lines.append(line.text);
+    return lines;
+}
+
+double ReportLabel::wrapHeight(const QRectF &bandRect, const QRectF &box) const
+{
+    const double toBandFoot = bandRect.bottom() - box.top();
+    return m_wrapHeight > 0 ? std::min(m_wrapHeight, toBandFoot) : toBandFoot;
+}
+
 void ReportLabel::paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const
 {
     QString text = shownText(context);
     if (text.isEmpty())
         return;
+    if (m_wraps) {
+        const QRectF boxMm = boxOnPage(bandRect, context);
+        const QRectF box = context.mapping.rect(boxMm);
+        painter.save();
+        painter.setFont(m_font);
+        painter.setPen(m_color);
+        const double ascent = QFontMetricsF(m_font, painter.device()).ascent();
+        for (const WrappedLine &line : wrapText(text, m_font, painter.device(),
+                                                context.mapping.x(bandRect.right() - boxMm.left()),
+                                                context.mapping.y(wrapHeight(bandRect, boxMm))))
+            painter.drawText(QPointF(box.left(), box.top() + line.top + ascent), line.text);
+        painter.restore();
+        return;
+    }
     const QRectF box = context.mapping.rect(boxOnPage(bandRect, context));
     int flags = Qt::AlignTop | Qt::TextSingleLine;
     if (m_sizing == Sizing::Auto) {
@@ -152,8 +230,123 @@ template <class Visit> void ReportMemo::layOut(const PaintContext &context, Visi
     }
 }
 
+ReportMemo::TableLayout ReportMemo::tableLayout(const PaintContext &context) const
+{
+    std::vector<QStringList> rows;
+    rows.reserve(size_t(m_lines.size()));
+    qsizetype columns = m_headings.size();
+    for (const QString &line : m_lines) {
+        rows.push_back(line.split(QLatin1Char('\t')));
+        columns = std::max(columns, rows.back().size());
+    }
+    const double designed = m_font.pointSizeF() > 0 ? m_font.pointSizeF() : 10;
+    const double perMmX = context.mapping.unitsPerMmX;
+    const double perMmY = context.mapping.unitsPerMmY;
+    const auto measure = [&](double points, int sets, bool splitHeadings) {
+        TableLayout table;
+        QFont font = m_font;
+        font.setPointSizeF(points);
+        QFont bold = font;
+        bold.setBold(true);
+        const QFontMetricsF metrics = metricsFor(font, context.device);
+        const QFontMetricsF headingMetrics = metricsFor(bold, context.device);
+        std::vector<double> widths(size_t(columns), 0.0);
+        for (qsizetype i = 0; i < m_headings.size(); ++i) {
+            const QStringList parts = splitHeadings ? m_headings[i].split(QLatin1Char(' '), Qt::SkipEmptyParts)
+                                                    : QStringList{m_headings[i]};
+            table.headingLines.push_back(parts);
+            table.headingRows = std::max<int>(table.headingRows, int(parts.size()));
+            for (const QString &part : parts)
+                widths[size_t(i)] = std::max(widths[size_t(i)], headingMetrics.horizontalAdvance(part) / perMmX);
+        }
+        for (const QStringList &cells : rows) {
+            for (qsizetype i = 0; i < cells.size(); ++i)
+                widths[size_t(i)] = std::max(widths[size_t(i)], metrics.horizontalAdvance(cells[i]) / perMmX);
+        }
+        const double gap = metrics.horizontalAdvance(QStringLiteral("  ")) / perMmX;
+        double left = 0;
+        for (double width : widths) {
+            table.columnLefts.push_back(left);
+            left += width + gap;
+        }
+        table.font = font;
+        table.setWidth = std::max(0.0, left - gap);
+        table.setGap = 2 * gap;
+        table.rowHeight = metrics.lineSpacing() / perMmY;
+        const double glyphs = std::max(metrics.height(), headingMetrics.height()) / perMmY;
+        const double room =
+            (m_size.height() - glyphs - (table.headingRows - 1) * table.rowHeight) / table.rowHeight;
+        table.rowsPerSet = room < 0 ? 0 : int(std::floor(room + 1e-9));
+        table.sets = sets;
+        table.rowsShown = int(std::min<qsizetype>(qsizetype(rows.size()), qsizetype(table.rowsPerSet) * sets));
+        const bool wideEnough = sets * table.setWidth + (sets - 1) * table.setGap <= m_size.width() + 1e-6;
+        return std::pair{table, wideEnough};
+    };
+    // In this order: one table at the largest size that holds every row; then, at the
+    // smallest size, headings over two lines (narrower columns), and the rows running on in
+    // a second, third... table beside the first. The first that holds every row wins; else
+    // the one that holds the most.
+    std::optional<TableLayout> best;
+    const auto consider = [&](const TableLayout &table, bool wideEnough) {
+        if (!wideEnough)
+            return false;
+        if (!best || table.rowsShown > best->rowsShown)
+            best = table;
+        return table.rowsShown == int(rows.size());
+    };
+    for (double points = designed; points >= MinimumTablePoints - 1e-9; points -= 0.25) {
+        const auto [table, wideEnough] = measure(points, 1, false);
+        if (consider(table, wideEnough))
+            return table;
+    }
+    for (bool split : {false, true}) {
+        for (int sets = split ? 1 : 2; sets <= std::max<qsizetype>(1, rows.size()); ++sets) {
+            const auto [table, wideEnough] = measure(MinimumTablePoints, sets, split);
+            if (!wideEnough)
+                break;
+            if (consider(table, wideEnough))
+                return table;
+        }
+    }
+    return best ? *best : measure(MinimumTablePoints, 1, true).first;
+}
+
+void ReportMemo::paintTable(QPainter &painter, const QRectF &box, const PaintContext &context) const
+{
+    const TableLayout table = tableLayout(context);
+    QFont bold = table.font;
+    bold.setBold(true);
+    const auto drawRow = [&](const QStringList &cells, const QFont &font, double leftMm, double topMm) {
+        painter.setFont(font);
+        const QFontMetricsF metrics(font, painter.device());
+        for (qsizetype i = 0; i < cells.size() && i < qsizetype(table.columnLefts.size()); ++i) {
+            const QPointF at(box.left() + context.mapping.x(leftMm + table.columnLefts[size_t(i)]),
+                             box.top() + context.mapping.y(topMm) + metrics.ascent());
+            painter.drawText(at, cells[i]);
+        }
+    };
+    for (int set = 0; set < table.sets; ++set) {
+        const int first = set * table.rowsPerSet;
+        if (set > 0 && first >= table.rowsShown)
+            break;
+        const double left = set * (table.setWidth + table.setGap);
+        for (int line = 0; line < table.headingRows; ++line) {
+            QStringList cells;
+            for (const QStringList &parts : table.headingLines)
+                cells.append(parts.value(line));
+            drawRow(cells, bold, left, table.rowHeight * line);
+        }
+        const double rowsTop = table.rowHeight * table.headingRows;
+        for (int row = first; row < std::min(table.rowsShown, first + table.rowsPerSet); ++row)
+            drawRow(m_lines[row].split(QLatin1Char('\t')), table.font, left,
+                    rowsTop + table.rowHeight * (row - first));
+    }
+}
+
 QStringList ReportMemo::printedLines(const PaintContext &context) const
 {
+    if (!m_headings.isEmpty())
+        return m_lines.mid(0, tableLayout(context).rowsShown);
     QStringList printed;
     layOut(context, [&](const QTextLine &, const QString &text, double) { printed.append(text); });
     return printed;
@@ -167,6 +360,11 @@ void ReportMemo::paint(QPainter &painter, const QRectF &bandRect, const PaintCon
     painter.setClipRect(box, Qt::IntersectClip);
     painter.setFont(m_font);
     painter.setPen(m_color);
+    if (!m_headings.isEmpty()) {
+        paintTable(painter, box, context);
+        painter.restore();
+        return;
+    }
     layOut(context, [&](const QTextLine &line, const QString &, double top) {
         line.draw(&painter, QPointF(box.left(), box.top() + top));
     });
@@ -254,8 +452,10 @@ void ReportPage::paint(QPainter &painter, const PaintContext &context) const
     onDevice.device = painter.device();
     const std::vector<QRectF> rects = bandRects();
     for (size_t i = 0; i < m_bands.size(); ++i) {
-        for (const auto &element : m_bands[i]->elements())
-            element->paint(painter, rects[i], onDevice);
+        for (const auto &element : m_bands[i]->elements()) {
+            if (element->isVisible())
+                element->paint(painter, rects[i], onDevice);
+        }
     }
 }
 

@@ -67,6 +67,9 @@ public:
     ReportElement &operator=(const ReportElement &) = delete;
 
     QString name() const { return m_name; }
+    // A hidden element keeps its content but is not painted.
+    bool isVisible() const { return m_visible; }
+    void setVisible(bool visible) { m_visible = visible; }
     // Top-left corner relative to the band, millimetres. For centred and right-placed
     // elements the left value is ignored: they are placed on the band's width.
     double left() const { return m_left; }
@@ -80,11 +83,13 @@ private:
     QString m_name;
     double m_left = 0;
     double m_top = 0;
+    bool m_visible = true;
 };
 
 // One line of text. Auto-sized labels are as wide as their text, up to the band's right edge,
 // where a longer text ends in an ellipsis; a fixed width clips the text and aligns it inside
-// that width.
+// that width. A wrapping label breaks its text at word boundaries within the room left on the
+// band's width and goes on below, down to the band's lower edge or a height of its own.
 class ReportLabel : public ReportElement
 {
 public:
@@ -104,10 +109,23 @@ public:
     double fixedWidth() const { return m_width; }
     void setFixedWidth(double mm);
     void setAutoSize() { m_sizing = Sizing::Auto; }
+    bool wraps() const { return m_wraps; }
+    // `maxHeight` (millimetres, 0: down to the band's foot) bounds the lines; a text that
+    // needs more ends its last line in an ellipsis.
+    void setWraps(bool wraps, double maxHeight = 0)
+    {
+        m_wraps = wraps;
+        m_wrapHeight = maxHeight;
+    }
+    // The lines a wrapping label prints (one line, possibly cut, for any other).
+    QStringList printedLines(const QRectF &bandRect, const PaintContext &context) const;
 
     // Where the text box lies on the printable area, millimetres, for the given band.
     QRectF boxOnPage(const QRectF &bandRect, const PaintContext &context) const;
     void paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const override;
+
+private:
+    double wrapHeight(const QRectF &bandRect, const QRectF &box) const;
 
 protected:
     // What the label shows when painted (the date-time field composes its text then).
@@ -120,6 +138,8 @@ private:
     HorizontalPlacement m_placement = HorizontalPlacement::Left;
     Sizing m_sizing = Sizing::Auto;
     double m_width = 0;
+    bool m_wraps = false;
+    double m_wrapHeight = 0;
 };
 
 // The date and time of printing: the short date, a blank and the long time of QLocale(),
@@ -137,6 +157,13 @@ protected:
 // Lines of text in a fixed box. Tabs advance to the next tab stop. Long lines wrap at word
 // boundaries (inside a word where one word is wider than the box); a line that does not fit
 // wholly above the box's lower edge is not printed, nor is anything after it.
+//
+// With column headings the box is a table: a heading row, then one row per line whose
+// tab-separated cells stand in columns under the headings, each column as wide as its widest
+// entry. The font shrinks (down to MinimumTablePoints) until every row and the widest row fit
+// the box; when they still do not, the rows run on in further tables beside the first, as
+// many as the box is wide enough for, with headings over two lines if that makes room for
+// one more. Rows beyond those are not printed.
 class ReportMemo : public ReportElement
 {
 public:
@@ -154,6 +181,26 @@ public:
     // split table (a time, a split, four short numbers) fit the report's boxes.
     double tabStop() const { return m_tabStop; }
     void setTabStop(double mm) { m_tabStop = mm > 0 ? mm : m_tabStop; }
+    QStringList columnHeadings() const { return m_headings; }
+    void setColumnHeadings(const QStringList &headings) { m_headings = headings; }
+
+    static constexpr double MinimumTablePoints = 5;
+    // Where a table's columns and rows go on a device: all in millimetres from the box's
+    // top-left corner.
+    struct TableLayout
+    {
+        QFont font;
+        std::vector<double> columnLefts; // within one table
+        double rowHeight = 0;
+        int sets = 1;          // tables side by side, each with the heading row
+        double setWidth = 0;   // one table
+        double setGap = 0;     // between two tables
+        int rowsPerSet = 0;    // rows under the heading that one table holds
+        int rowsShown = 0;     // rows printed in all
+        int headingRows = 1;   // a heading may be broken at its blanks to narrow its column
+        std::vector<QStringList> headingLines; // per column, the heading's lines
+    };
+    TableLayout tableLayout(const PaintContext &context) const;
 
     // The wrapped lines that fit into the box on the given device, in order.
     QStringList printedLines(const PaintContext &context) const;
@@ -163,8 +210,10 @@ private:
     // Lays the lines out in device units and calls `visit(line, text, top)` for every wrapped
     // line that fits, `top` measured from the top of the box.
     template <class Visit> void layOut(const PaintContext &context, Visit &&visit) const;
+    void paintTable(QPainter &painter, const QRectF &box, const PaintContext &context) const;
 
     QStringList m_lines;
+    QStringList m_headings;
     QFont m_font;
     QColor m_color = Qt::black;
     QSizeF m_size;

@@ -145,7 +145,23 @@ ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice)
     figures.CadenceBandSeconds = result.CadenceBandSeconds;
     figures.SpeedBandSeconds = result.SpeedBandSeconds;
     figures.totalSeconds = result.totalSeconds;
+    if (result.altitudeSummary && result.hasSamples())
+        figures.altitudeRiseDescent = std::pair{result.altitudeSummary->rise, result.altitudeSummary->descent};
     return figures;
+}
+
+// "Rise: 20 m  Descent: 10 m" in the active language, or nothing without altitudes.
+void writeAltitudeLine(const ViewControls &c, const ZonePanelFigures &figures)
+{
+    if (!c.Label90)
+        return;
+    if (!figures.altitudeRiseDescent) {
+        c.Label90->clear();
+        return;
+    }
+    const auto [rise, descent] = *figures.altitudeRiseDescent;
+    c.Label90->setText(ids(u"IDS_262") + formatNumber(rise, pattern::Int) + QStringLiteral(" m  ") +
+                       ids(u"IDS_263") + formatNumber(descent, pattern::Int) + QStringLiteral(" m"));
 }
 
 // Whether the text has anything but blank lines: an empty editor (no file) says nothing.
@@ -158,23 +174,14 @@ bool hasAnyText(const TextLines &lines)
     return false;
 }
 
-// The altitude rise and descent of the file, or that it holds no samples.
-void writeRecordingSummary(const ViewControls &c, const CurveResult &result, const TextLines &lines)
+// That the file holds no samples, in the info panel and over the chart.
+void writeNoSamplesLine(const ViewControls &c, const CurveResult &result, const TextLines &lines)
 {
     const bool noSamples = !result.hasSamples() && hasAnyText(lines);
     if (c.Label93) {
         c.Label93->setVisible(noSamples);
         c.Chart1->setNotice(noSamples ? c.Label93->text() : QString());
     }
-    if (!c.Label90)
-        return;
-    if (!result.altitudeSummary || !result.hasSamples()) {
-        c.Label90->clear();
-        return;
-    }
-    const AltitudeSummary &altitude = *result.altitudeSummary;
-    c.Label90->setText(ids(u"IDS_262") + formatNumber(altitude.rise, pattern::Int) + QStringLiteral(" m  ") +
-                       ids(u"IDS_263") + formatNumber(altitude.descent, pattern::Int) + QStringLiteral(" m"));
 }
 
 void addLimitLines(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint, const CurveResult &result)
@@ -346,22 +353,22 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
                          result.hasChannel(Channel::Altitude) && anySamples,
                          result.hasChannel(Channel::Power) && anySamples});
     applyOwnScales(c);
-    writeRecordingSummary(c, result, lines);
+    writeNoSamplesLine(c, result, lines);
 
     const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice());
     if (figures)
         *figures = panel;
+    writeAltitudeLine(c, panel);
     c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
     c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
-    writeZoneGroup({c.Label19, c.Label20, c.Label21, c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
-                   panel.HrZoneSeconds, DataPerPoint, r, panel);
-    const std::array<QLabel *, 6> bandLabels = {c.Label18, c.Label53, c.Label54, c.Label55, c.Label56, c.Label57};
-    if (panel.hasCadence) {
-        writeZoneGroup(bandLabels, r.CadenceBandCounts, panel.CadenceBandSeconds, DataPerPoint, r, panel);
-    } else {
-        for (QLabel *label : bandLabels)
-            label->clear();
-    }
+    writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
+                    panel.HrZoneSeconds, DataPerPoint, r, panel);
+    const std::array<QLabel *, 3> bandTimes = {c.Label18, c.Label53, c.Label54};
+    const std::array<QLabel *, 3> bandShares = {c.Label55, c.Label56, c.Label57};
+    if (panel.hasCadence)
+        writeZoneLabels(bandTimes, bandShares, r.CadenceBandCounts, panel.CadenceBandSeconds, DataPerPoint, r, panel);
+    else
+        writeEmptyZoneLabels(bandTimes, bandShares);
 
     Series &zonePie = c.Chart2->series(Series5);
     zonePie.add(0, r.HrZoneCounts[0], buttonColor(c.BitBtn4));
@@ -380,6 +387,21 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     if (shown.bottomMin != input.bottomMin || shown.bottomMax != input.bottomMax)
         values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
     writeSelectionLabels(c, values);
+}
+
+void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,
+                     const ZonePanelFigures &figures)
+{
+    c.CheckBox1->setText(zoneCaption(1, r.Lower1, r.Upper1));
+    c.CheckBox2->setText(zoneCaption(2, r.Lower2, r.Upper2));
+    c.CheckBox3->setText(zoneCaption(3, r.Lower3, r.Upper3));
+    c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
+    c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
+    writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
+                    figures.HrZoneSeconds, DataPerPoint, r, figures);
+    writeAltitudeLine(c, figures);
+    // The band group as the toggle shows it now, with its title and slice names.
+    SpeedButton13Click(c, r, DataPerPoint, figures);
 }
 
 } // namespace zorvan

@@ -38,4 +38,10 @@ void RebuildGraphs(const ViewControls &controls, Recording &recording, std::int3
                    const TextLines &lines, EditorSelection *selection = nullptr,
                    ZonePanelFigures *figures = nullptr);
 
+// Writes the panel's values of the last rebuild again in the active language
+// (zone check boxes, point count, note, zone and band groups) without
+// rebuilding: after a language switch, which puts the captions back.
+void showPanelValues(const ViewControls &controls, const Recording &recording, std::int32_t DataPerPoint,
+                     const ZonePanelFigures &figures);
+
 } // namespace zorvan

@@ -25,19 +25,31 @@ void fillBandPie(const ViewControls &c, const std::array<std::int32_t, 3> &count
         pie.add(i, counts[i], buttonColor(colorButtons[i]), ids(labels[i]));
 }
 
-void writeZoneGroup(const std::array<QLabel *, 6> &labels, const std::array<std::int32_t, 3> &counts,
-                    const std::array<double, 3> &seconds, std::int32_t DataPerPoint, const Recording &r,
-                    const ZonePanelFigures &figures)
+void writeEmptyZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares)
+{
+    for (int i = 0; i < 3; ++i) {
+        times[i]->setText(QString::fromUtf16(EmptyZoneText));
+        shares[i]->setText(QString::fromUtf16(EmptyZoneText));
+    }
+}
+
+void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares,
+                     const std::array<std::int32_t, 3> &counts, const std::array<double, 3> &seconds,
+                     std::int32_t DataPerPoint, const Recording &r, const ZonePanelFigures &figures)
 {
     if (r.Interval == 0)
         return;
+    if (r.PointCount == 0) {
+        writeEmptyZoneLabels(times, shares);
+        return;
+    }
     for (int i = 0; i < 3; ++i) {
         if (figures.timedPoints) {
-            labels[i]->setText(ZoneTimeText(Seconds{seconds[i]}));
-            labels[3 + i]->setText(ZoneShareText(Seconds{seconds[i]}, Seconds{figures.totalSeconds}));
+            times[i]->setText(ZoneTimeText(Seconds{seconds[i]}));
+            shares[i]->setText(ZoneShareText(Seconds{seconds[i]}, Seconds{figures.totalSeconds}));
         } else {
-            labels[i]->setText(ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString()));
-            labels[3 + i]->setText(ZoneShareText(counts[i], r.PointCount));
+            times[i]->setText(ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString()));
+            shares[i]->setText(ZoneShareText(counts[i], r.PointCount));
         }
     }
 }
@@ -53,20 +65,20 @@ void SpeedButton13Click(const ViewControls &c, const Recording &r, std::int32_t 
                                                          ? std::array{c.BitBtn13, c.BitBtn14, c.BitBtn15}
                                                          : std::array{c.BitBtn8, c.BitBtn9, c.BitBtn10};
     c.Label17->setText(ids(speedView ? u"IDS_218" : u"IDS_222"));
-    const std::array<QLabel *, 6> labels = {c.Label18, c.Label53, c.Label54, c.Label55, c.Label56, c.Label57};
+    const std::array<QLabel *, 3> times = {c.Label18, c.Label53, c.Label54};
+    const std::array<QLabel *, 3> shares = {c.Label55, c.Label56, c.Label57};
     if (!present) {
         c.Chart4->series(MainSeries::Series13).clear();
-        for (QLabel *label : labels)
-            label->clear();
+        writeEmptyZoneLabels(times, shares);
         return;
     }
     fillBandPie(c, counts, buttons);
     if (r.Interval == 0)
         return;
-    writeZoneGroup(labels, counts, seconds, DataPerPoint, r, figures);
+    writeZoneLabels(times, shares, counts, seconds, DataPerPoint, r, figures);
     for (int i = 0; i < 3; ++i) {
-        setFontColor(labels[i], buttonColor(buttons[i]));
-        setFontColor(labels[3 + i], buttonColor(buttons[i]));
+        setFontColor(times[i], buttonColor(buttons[i]));
+        setFontColor(shares[i], buttonColor(buttons[i]));
     }
 }
 

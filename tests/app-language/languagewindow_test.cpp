@@ -100,3 +100,71 @@ TEST(LanguageOnTheMainWindow, NewFileDialogFollowsTheSwitch)
     window.findChild<QAction *>("English1")->trigger();
     EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Create new HRM-file"));
 }
+
+namespace {
+
+// What a Captions row sets on `object`: a tab's text, a "text" or a "title".
+QString captionOf(const QObject &object)
+{
+    if (const auto *page = qobject_cast<const QWidget *>(&object); page && page->parentWidget()) {
+        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())) {
+            if (const int index = tabs->indexOf(const_cast<QWidget *>(page)); index >= 0)
+                return tabs->tabText(index);
+        }
+    }
+    for (const char *name : {"text", "title"}) {
+        const QVariant value = object.property(name);
+        if (value.isValid())
+            return value.toString();
+    }
+    return {};
+}
+
+// A cell of dots only is a placeholder for a value the window computes.
+bool isPlaceholder(const QString &text)
+{
+    return text.count(u'.') == text.size();
+}
+
+// Every designed caption and hint of the window that has an English cell. The
+// info panel's header labels, the band title and the zone check boxes are left
+// out: the program writes them from the string table and the zone limits.
+void expectEnglishTexts(const TVektaForm &window)
+{
+    const QStringList writtenAtStart = {"Label3",    "Label4",    "Label5",    "Label12", "Label13",
+                                        "Label17",   "CheckBox1", "CheckBox2", "CheckBox3"};
+    const LanguageTable &table = LanguageTable::of(LanguageWindow::VektaForm);
+    const QList<LanguageRow> &captions = table.rows(LanguageKind::Captions);
+    for (qsizetype i = 1; i < captions.size(); ++i) {
+        const LanguageRow &row = captions[i];
+        const QObject *object = window.findChild<QObject *>(row.key);
+        if (!object || row.english.isEmpty() || isPlaceholder(row.english) || writtenAtStart.contains(row.key))
+            continue;
+        EXPECT_EQ(captionOf(*object).toStdString(), row.english.toStdString()) << row.key.toStdString();
+    }
+    for (const LanguageRow &row : table.rows(LanguageKind::Hints)) {
+        const auto *widget = window.findChild<QWidget *>(row.key);
+        if (widget && !row.english.isEmpty()) {
+            EXPECT_EQ(widget->toolTip().toStdString(), row.english.toStdString()) << row.key.toStdString();
+        }
+    }
+}
+
+} // namespace
+
+TEST(LanguageOnTheMainWindow, EveryDesignedTextIsEnglishAtStartAndAfterARoundTrip)
+{
+    MemorySettingsStore noSettings;
+    ASSERT_EQ(Language::language(), English);
+    TVektaForm window(&noSettings);
+    {
+        SCOPED_TRACE("fresh start");
+        expectEnglishTexts(window);
+    }
+    window.findChild<QAction *>("Dansk1")->trigger();
+    window.findChild<QAction *>("English1")->trigger();
+    {
+        SCOPED_TRACE("after Danish and back");
+        expectEnglishTexts(window);
+    }
+}

@@ -131,11 +131,11 @@ TEST_F(WindowTest, AbsentChannelsLeaveTheirBandsEmpty)
 {
     openThroughDialog(writeFile("hr.hrm", deviceHeartRateOnly()));
     for (const char *name : {"Label18", "Label53", "Label54", "Label55", "Label56", "Label57"})
-        EXPECT_EQ(text(name), QString()) << name;
+        EXPECT_EQ(text(name), QStringLiteral("......")) << name;
     EXPECT_TRUE(chart("Chart4")->chart().series(Series13).isEmpty());
     find<QToolButton>("SpeedButton13")->click(); // the speed bands: no speed either
     EXPECT_EQ(text("Label17"), QStringLiteral("Speedzones"));
-    EXPECT_EQ(text("Label18"), QString());
+    EXPECT_EQ(text("Label18"), QStringLiteral("......"));
     EXPECT_TRUE(chart("Chart4")->chart().series(Series13).isEmpty());
     EXPECT_FALSE(text("Label19").isEmpty()) << "the heart-rate zones are there";
 }
@@ -198,6 +198,8 @@ TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
     EXPECT_TRUE(message->isHidden());
     EXPECT_EQ(chart("Chart1")->notice(), QString());
     EXPECT_EQ(text("Label90"), QStringLiteral("Stigning: 20 m  Fald: 10 m"));
+    window->LanguageExecute(find<QAction>("English1")); // the line follows the switch at once
+    EXPECT_EQ(text("Label90"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
 }
 
 TEST_F(WindowTest, AltitudeAndPowerTakeTheirColoursAndScales)

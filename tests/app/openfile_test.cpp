@@ -251,8 +251,9 @@ TEST_F(WindowTest, DanishInterfaceComposesItsLabelsFromTheDanishTexts)
     EXPECT_EQ(chart("Chart1")->chart().series(Series1).title(), "Puls");
     EXPECT_EQ(find<QAction>("Open1")->text(), find<QAction>("Open")->text());
     openThroughDialog(folder.filePath("missing.hrm"));
+    // The system's reason in the words of Qt's catalogue for the active language.
     EXPECT_EQ(script.messages, QStringList({"Kunne ikke finde den vedhæftede pulsfil!\n" +
-                                            folder.filePath("missing.hrm") + "\nNo such file or directory"}));
+                                            folder.filePath("missing.hrm") + "\n" + qt_error_string(ENOENT)}));
     find<QAction>("English1")->trigger();
     EXPECT_EQ(chart("Chart1")->chart().series(Series1).title(), "HR");
 }

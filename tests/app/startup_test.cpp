@@ -2,6 +2,7 @@
 
 #include "app/settings/settings.h"
 #include "app/splash.h"
+#include "report/designfonts.h"
 #include "view/colors.h"
 #include "view/mainchart.h"
 
@@ -9,6 +10,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -346,6 +349,22 @@ TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithLinkAndEmptyTitle)
     ASSERT_EQ(seen.size(), 2);
     EXPECT_TRUE(seen[0].isNull()); // released when it was closed
     EXPECT_TRUE(seen[1].isNull());
+}
+
+TEST(Splash, EveryLineFitsItsPlaceInTheDesignFonts)
+{
+    substituteDesignFonts();
+    TSplashscreen splash;
+    for (const char *name : {"siLabel1", "siLabel2"}) {
+        const auto *label = splash.findChild<QLabel *>(QLatin1String(name));
+        ASSERT_NE(label, nullptr) << name;
+        EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name;
+        EXPECT_LE(label->fontMetrics().height(), label->height()) << name;
+        EXPECT_LE(label->geometry().right(), splash.width()) << name;
+    }
+    if (!QFontDatabase::hasFamily(QStringLiteral("Comic Neue")))
+        GTEST_SKIP() << "Comic Neue is not installed (scripts/install-deps.sh installs it)";
+    EXPECT_EQ(QFontInfo(splash.findChild<QLabel *>("siLabel1")->font()).family(), "Comic Neue");
 }
 
 TEST(Splash, StartUpSplashHidesItsLinkAndGoesWhenTheWindowIsBuilt)

@@ -117,13 +117,16 @@ TEST_F(ViewControlsTest, ASliderAfterAZoomWithNothingRecordedShowsZeroToZero)
     main->repaint(); // a range of no length paints
 }
 
-TEST_F(ViewControlsTest, ColourDialogOpensWithTheColourConfirmedLast)
+TEST_F(ViewControlsTest, ColourDialogOpensWithTheButtonsOwnColour)
 {
-    script.colorAnswers = {QColor(255, 0, 0), std::nullopt, QColor(0, 0, 200)};
+    script.colorAnswers = {QColor(255, 0, 0), std::nullopt, QColor(0, 0, 200), std::nullopt};
     find<QPushButton>("BitBtn6")->click();
     find<QPushButton>("BitBtn2")->click(); // cancelled
     find<QPushButton>("BitBtn11")->click();
-    EXPECT_EQ(script.colorInitials, QList<QColor>({Qt::black, QColor(255, 0, 0), QColor(255, 0, 0)}));
+    find<QPushButton>("BitBtn6")->click(); // cancelled
+    // Zone 2 yellow, speed green, gradient aqua, then zone 2 as chosen before.
+    EXPECT_EQ(script.colorInitials, QList<QColor>({QColor(255, 255, 0), QColor(0, 128, 0), QColor(0, 255, 255),
+                                                   QColor(255, 0, 0)}));
     EXPECT_EQ(buttonColor(find<QPushButton>("BitBtn6")), QColor(255, 0, 0));
     EXPECT_EQ(buttonColor(find<QPushButton>("BitBtn2")), QColor(0, 128, 0));
     // The gradient colour and switch wait for the next rebuild.

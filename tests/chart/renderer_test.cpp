@@ -338,3 +338,68 @@ TEST(Renderer, SeriesWithItsOwnScaleIsDrawnAgainstItAndLabelledBesideTheRightAxi
     chart.series(1).clear();
     EXPECT_TRUE(computeLayout(chart, QRectF(QPointF(0, 0), QSizeF(ImageSize))).ownScales.empty());
 }
+
+TEST(Layout, AxesWithoutDataStartAtZeroAndRiseInDistinctSteps)
+{
+    for (bool dateTime : {true, false}) {
+        Chart chart;
+        chart.axis(AxisId::Bottom).setDateTime(dateTime);
+        chart.axis(AxisId::Bottom).setDateTimeFormat(QStringLiteral("h:mm:ss"));
+        chart.setAxisAutomatic(AxisId::Bottom, true);
+        const ChartLayout layout = computeLayout(chart, QRectF(0, 0, 600, 400));
+        QStringList texts = layout.labels[size_t(AxisId::Bottom)].texts;
+        ASSERT_GE(texts.size(), 2) << dateTime;
+        EXPECT_EQ(layout.ranges[size_t(AxisId::Bottom)].minimum, 0) << dateTime;
+        EXPECT_EQ(texts.front(), dateTime ? QStringLiteral("0:00:00") : QStringLiteral("0")) << dateTime;
+        EXPECT_EQ(texts.removeDuplicates(), 0) << texts.join(u' ').toStdString();
+    }
+}
+
+TEST(Renderer, GridLinesLieOnTheRowsAndColumnsOfTheirTicksInOnePixel)
+{
+    // The whole range and a zoomed stretch of it.
+    const struct
+    {
+        double left[2];
+        double bottom[2];
+    } ranges[] = {{{-70, 250}, {0, 0.5}}, {{117.5, 163.25}, {0.1234, 0.1567}}};
+    for (bool threeD : {false, true}) {
+        for (const auto &range : ranges) {
+            for (const QSize size : {QSize(400, 300), QSize(1000, 760), QSize(1280, 1000)}) {
+                SCOPED_TRACE(testing::Message() << (threeD ? "3D " : "2D ") << size.width() << "x"
+                                                << size.height() << " from " << range.left[0]);
+                Chart chart = plainChart();
+                chart.setAxisRange(AxisId::Left, range.left[0], range.left[1]);
+                chart.setAxisRange(AxisId::Bottom, range.bottom[0], range.bottom[1]);
+                for (AxisId id : {AxisId::Left, AxisId::Bottom}) {
+                    chart.axis(id).setGridVisible(true);
+                    chart.axis(id).setGridColor(Qt::black);
+                }
+                chart.view3D().enabled = threeD;
+                chart.setDepthPercent(15);
+                const QImage image = renderImage(chart, size);
+                const ChartLayout layout = computeLayout(chart, QRectF(image.rect()));
+                const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 128; };
+
+                const int column = int(layout.plot.left() + layout.plot.width() * 0.37);
+                const std::vector<double> &rows = layout.axisLabels(AxisId::Left).ticks.major;
+                ASSERT_GE(rows.size(), 3u);
+                for (double v : rows) {
+                    const int y = int(std::floor(layout.mapping(AxisId::Left).toPixel(v)));
+                    if (y <= layout.plot.top() + 1 || y >= layout.plot.bottom() - 1)
+                        continue;
+                    EXPECT_TRUE(dark(column, y)) << "grid row of " << v;
+                    EXPECT_FALSE(dark(column, y - 1) || dark(column, y + 1)) << "a single row for " << v;
+                }
+                const int row = int(layout.plot.top() + layout.plot.height() * 0.41);
+                for (double v : layout.axisLabels(AxisId::Bottom).ticks.major) {
+                    const int x = int(std::floor(layout.mapping(AxisId::Bottom).toPixel(v)));
+                    if (x <= layout.plot.left() + 1 || x >= layout.plot.right() - 1)
+                        continue;
+                    EXPECT_TRUE(dark(x, row)) << "grid column of " << v;
+                    EXPECT_FALSE(dark(x - 1, row) || dark(x + 1, row)) << "a single column for " << v;
+                }
+            }
+        }
+    }
+}

@@ -11,6 +11,7 @@
 #include "report/outputactions.h"
 #include "report/printvektaunit.h"
 #include "view/colors.h"
+#include "chart/contrast.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QProcess>
@@ -191,7 +193,8 @@ TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
     for (int zone = 0; zone < 3; ++zone) {
         EXPECT_EQ(reportText(form, zoneLabels[zone]), prefixes[zone] + text(timeLabels[zone]) + QLatin1Char(')'));
         const ReportLabel *label = form.layouts().QuickRep1.find<ReportLabel>(QLatin1String(zoneLabels[zone]));
-        EXPECT_EQ(label->color(), fontColor(find<QLabel>(timeLabels[zone]))) << zoneLabels[zone];
+        EXPECT_EQ(label->color(), readableOn(fontColor(find<QLabel>(timeLabels[zone])), Qt::white))
+            << zoneLabels[zone];
     }
 }
 
@@ -526,3 +529,51 @@ TEST_F(ReportFormTest, CommandLineExports)
 }
 
 } // namespace
+
+TEST_F(ReportFormTest, PrintingThatFailsSaysSoInTheActiveLanguageWithTheFile)
+{
+    const QString unwritable = folder.filePath(QStringLiteral("missing/out.pdf"));
+    const QString shown = QDir::toNativeSeparators(unwritable);
+    const struct
+    {
+        const char *action;
+        const char *text;
+    } languages[] = {{"English1", "The printer reported an error; nothing was printed."},
+                     {"Dansk1", "Printeren meldte en fejl; der blev ikke udskrevet noget."}};
+    for (const auto &language : languages) {
+        SCOPED_TRACE(language.action);
+        find<QAction>(language.action)->trigger();
+        const QString expected = QLatin1String(language.text) + QLatin1Char('\n') + shown;
+
+        // The preview's Print paints on the printer it is given, then looks at the job.
+        QString ReportComment;
+        QPrintPreviewDialog *preview = ReportExecute(window.get(), window->recording(), ReportComment);
+        ASSERT_NE(preview, nullptr);
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(unwritable);
+        script.messages.clear();
+        emit preview->paintRequested(&printer);
+        EXPECT_EQ(script.messages, QStringList{expected});
+        preview->close();
+
+        const OutputResult direct = printChart(printer, chart1()->chart());
+        EXPECT_FALSE(direct.ok);
+        EXPECT_EQ(direct.message, expected);
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+TEST(PrintJob, AJobThatLeftNoFileOrEndedInAnErrorFails)
+{
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(folder.filePath(QStringLiteral("never-written.pdf")));
+    EXPECT_FALSE(printJobResult(printer, true).ok) << "no file was written";
+    EXPECT_FALSE(printJobResult(printer, false).ok);
+    const QString written = folder.filePath(QStringLiteral("chart.pdf"));
+    printer.setOutputFileName(written);
+    ASSERT_TRUE(printChart(printer, Chart()).ok);
+    EXPECT_TRUE(printJobResult(printer, true).ok);
+}

@@ -4,6 +4,15 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QString>
+
+#include <ostream>
+
+// Readable failure output for Qt strings.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 namespace zorvan::test {
 

@@ -3,6 +3,8 @@
 #include "reportfixture.h"
 
 #include "report/reportlayouts.h"
+#include "report/reportoutput.h"
+#include "chart/contrast.h"
 
 #include <gtest/gtest.h>
 
@@ -95,15 +97,20 @@ TEST(ReportLayouts, FileNameWithoutAnyFolder)
     }
 }
 
-TEST(ReportLayouts, ZoneLinesTakeTheZoneColours)
+TEST(ReportLayouts, ZoneLinesTakeTheZoneColoursInAShadeThatReadsOnPaper)
 {
-    const ReportInput input = sampleInput();
+    const ReportInput input = sampleInput(); // green, yellow, red
     const ReportLayouts layouts = buildReportLayouts(input);
     const char *names[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
     for (int zone = 0; zone < 3; ++zone) {
         const ReportLabel *label = layouts.QuickRep1.find<ReportLabel>(QLatin1String(names[zone]));
         ASSERT_NE(label, nullptr);
-        EXPECT_EQ(label->color(), input.zoneColors[size_t(zone)]) << names[zone];
+        const QColor zoneColor = input.zoneColors[size_t(zone)];
+        EXPECT_GE(contrastRatio(label->color(), Qt::white), 3.0) << names[zone];
+        EXPECT_EQ(label->color().hue(), zoneColor.hue()) << names[zone];
+        if (contrastRatio(zoneColor, Qt::white) >= 3.0) {
+            EXPECT_EQ(label->color(), zoneColor) << names[zone];
+        }
         EXPECT_TRUE(label->font().bold());
     }
 }
@@ -114,6 +121,47 @@ TEST(ReportLayouts, SplitListsGoIntoTheMemoBoxes)
     const ReportLayouts layouts = buildReportLayouts(input);
     EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), input.hrSplitLines);
     EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->lines(), input.speedSplitLines);
+}
+
+TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
+{
+    ReportInput input = sampleInput();
+    input.hrSplitLines.clear();
+    input.speedSplitLines.clear();
+    for (int lap = 1; lap <= 12; ++lap) {
+        const QString total = QStringLiteral("0:%1:00").arg(lap * 3, 2, 10, QLatin1Char('0'));
+        input.hrSplitLines.append(total + QStringLiteral("\t00:03:00\t168\t141\t158\t169"));
+        input.speedSplitLines.append(total + QStringLiteral("\t00:03:00\t01.7\t%1.4\t34.0\t25.2").arg(lap));
+    }
+    for (ReportLanguage language : {ReportLanguage::English, ReportLanguage::Danish}) {
+        input.language = language;
+        const ReportLayouts layouts = buildReportLayouts(input);
+        const QImage device = renderReportPage(layouts.QuickRep1, 150);
+        PaintContext context;
+        context.device = &device;
+        context.mapping = PageMapping::forDevice(device);
+        const struct
+        {
+            const char *memo;
+            const char *heading;
+            const QStringList *lines;
+            QStringList headings;
+        } tables[] = {
+            {"QRMemo1", "QRLabel22", &input.hrSplitLines,
+             language == ReportLanguage::Danish ? QStringList{"Total", "Split", "aktual", "min.", "ave.", "max."}
+                                                : QStringList{"Total", "Split", "actual", "min.", "ave.", "max."}},
+            {"QRMemo2", "QRLabel23", &input.speedSplitLines,
+             {"Total", "Split", "km", "km tot.", "km/t (split)", "km/t (tot.)"}},
+        };
+        for (const auto &table : tables) {
+            const ReportMemo *memo = layouts.QuickRep1.find<ReportMemo>(QLatin1String(table.memo));
+            ASSERT_NE(memo, nullptr);
+            EXPECT_EQ(memo->printedLines(context), *table.lines) << table.memo;
+            EXPECT_EQ(memo->columnHeadings(), table.headings) << table.memo;
+            // The table draws its headings; the caption label is not painted over them.
+            EXPECT_FALSE(layouts.QuickRep1.element(QLatin1String(table.heading))->isVisible());
+        }
+    }
 }
 
 TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)

@@ -5,12 +5,17 @@
 #include "report/reportlayouts.h"
 #include "report/reportoutput.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/resource.h>
+
+#include <csignal>
 
 using namespace zorvan;
 using namespace zorvan::test;
@@ -117,6 +122,35 @@ TEST(ReportPdf, ReplacesAnExistingFile)
     QFile written(fileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
+}
+
+// A write cut short (here by the file size limit, as on a full disk) is a
+// failure, and the old file stays as it was.
+TEST(ReportPdf, AWriteCutShortFailsAndKeepsTheOldFile)
+{
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("report.pdf"));
+    {
+        QFile old(fileName);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    const ReportLayouts layouts = makeReportLayouts();
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = old;
+    small.rlim_cur = 1024;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const OutputResult result = writeReportPdf(layouts.QuickRep1, fileName);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldSignal);
+
+    EXPECT_FALSE(result.ok);
+    QFile written(fileName);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("old contents"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("report.pdf")});
 }
 
 } // namespace

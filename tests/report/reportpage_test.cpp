@@ -235,6 +235,147 @@ TEST(ReportMemo, TabsAdvanceToTheSameColumn)
     EXPECT_EQ(memo.printedLines(context).size(), 3);
 }
 
+TEST(ReportMemo, TableShrinksUntilEveryRowFitsAndKeepsColumnsApart)
+{
+    const QImage device = metricsDevice();
+    const PaintContext context = imageContext(device);
+    ReportMemo memo(QStringLiteral("memo"));
+    const QFont designed(QStringLiteral("Arial"), 10);
+    memo.setFont(designed);
+    memo.setSize(QSizeF(120, 42));
+    memo.setColumnHeadings({"Total", "Split", "km", "km tot.", "km/t (split)", "km/t (tot.)"});
+    const QFontMetricsF metrics(designed, &device);
+    for (int rows : {3, 12, 18}) {
+        SCOPED_TRACE(rows);
+        QStringList lines;
+        for (int i = 1; i <= rows; ++i)
+            lines.append(QStringLiteral("0:%1:00\t00:03:00\t01.7\t%2.4\t34.0\t25.2").arg(i, 2, 10, QLatin1Char('0')).arg(i));
+        memo.setLines(lines);
+        EXPECT_EQ(memo.printedLines(context), lines) << "every row is printed";
+        const ReportMemo::TableLayout table = memo.tableLayout(context);
+        EXPECT_LE(table.font.pointSizeF(), designed.pointSizeF());
+        EXPECT_GE(table.font.pointSizeF(), ReportMemo::MinimumTablePoints);
+        EXPECT_LE(table.rowHeight * (rows + 1), memo.size().height());
+        if (rows == 3) {
+            EXPECT_EQ(table.font.pointSizeF(), designed.pointSizeF()) << "a short table keeps its font";
+        }
+        // Each column starts right of the widest entry of the column before.
+        const QFontMetricsF shrunk(table.font, &device);
+        QFont bold = table.font;
+        bold.setBold(true);
+        const QFontMetricsF heading(bold, &device);
+        ASSERT_EQ(table.columnLefts.size(), 6u);
+        for (size_t column = 0; column + 1 < 6; ++column) {
+            double widest = heading.horizontalAdvance(memo.columnHeadings()[int(column)]);
+            for (const QString &line : lines)
+                widest = std::max(widest, shrunk.horizontalAdvance(line.split(u'\t')[int(column)]));
+            EXPECT_GT(table.columnLefts[column + 1] - table.columnLefts[column], widest / context.mapping.unitsPerMmX)
+                << column;
+        }
+        EXPECT_LE(table.columnLefts.back(), memo.size().width());
+    }
+    // More rows than the smallest font holds: the first ones print, whole.
+    QStringList many(200, QStringLiteral("0:10:00\t00:10:00\t1\t2\t3\t4"));
+    memo.setLines(many);
+    const QStringList printed = memo.printedLines(context);
+    EXPECT_GE(printed.size(), 18);
+    EXPECT_LT(printed.size(), 200);
+    EXPECT_EQ(printed, many.mid(0, printed.size()));
+}
+
+TEST(ReportMemo, RowsThatDoNotFitAtTheSmallestSizeRunOnInATableBeside)
+{
+    const QImage device = metricsDevice();
+    const PaintContext context = imageContext(device);
+    ReportMemo memo(QStringLiteral("memo"));
+    memo.setFont(QFont(QStringLiteral("Arial"), 10));
+    memo.setSize(QSizeF(86, 52));
+    memo.setColumnHeadings({"Total", "Split", "actual", "min.", "ave.", "max."});
+    QStringList laps;
+    for (int i = 1; i <= 40; ++i)
+        laps.append(QStringLiteral("0:%1:00\t00:03:00\t168\t141\t158\t169").arg(i * 3 % 60, 2, 10, QLatin1Char('0')));
+    memo.setLines(laps);
+    EXPECT_EQ(memo.printedLines(context), laps);
+    const ReportMemo::TableLayout table = memo.tableLayout(context);
+    EXPECT_GE(table.sets, 2);
+    EXPECT_GE(table.rowsPerSet * table.sets, 40);
+    EXPECT_LE(table.sets * table.setWidth + (table.sets - 1) * table.setGap, memo.size().width());
+    EXPECT_LE(table.rowHeight * (table.rowsPerSet + 1), memo.size().height());
+    EXPECT_EQ(table.font.pointSizeF(), ReportMemo::MinimumTablePoints);
+}
+
+TEST(ReportMemo, HeadingsBreakAtTheirBlanksWhenThatMakesRoomForATableBeside)
+{
+    const QImage device = metricsDevice();
+    const PaintContext context = imageContext(device);
+    ReportMemo memo(QStringLiteral("memo"));
+    memo.setFont(QFont(QStringLiteral("Arial"), 10));
+    memo.setSize(QSizeF(88, 42.4));
+    memo.setColumnHeadings({"Total", "Split", "km", "km tot.", "km/t (split)", "km/t (tot.)"});
+    QStringList laps;
+    for (int i = 1; i <= 30; ++i)
+        laps.append(QStringLiteral("0:%1:00\t00:01:00\t00.7\t%2.4\t102.0\t102.0").arg(i, 2, 10, QLatin1Char('0')).arg(i));
+    memo.setLines(laps);
+    EXPECT_EQ(memo.printedLines(context), laps);
+    const ReportMemo::TableLayout table = memo.tableLayout(context);
+    EXPECT_EQ(table.sets, 2);
+    EXPECT_EQ(table.headingRows, 2);
+    ASSERT_EQ(table.headingLines.size(), 6u);
+    EXPECT_EQ(table.headingLines[4], QStringList({"km/t", "(split)"}));
+    EXPECT_LE(table.rowHeight * (table.rowsPerSet + table.headingRows), memo.size().height());
+}
+
+TEST(ReportMemo, TableCellsStandUnderTheirHeadings)
+{
+    ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
+    ReportBand &band = page.addBand(QStringLiteral("detail"), BandKind::Detail, 100);
+    ReportMemo &memo = band.add<ReportMemo>(QStringLiteral("memo"));
+    memo.setFont(QFont(QStringLiteral("Arial"), 10));
+    memo.setPosition(10, 10);
+    memo.setSize(QSizeF(120, 30));
+    memo.setColumnHeadings({"A", "X"});
+    memo.setLines({QStringLiteral("1\tX"), QStringLiteral("123456789\tX")});
+
+    const QImage image = renderReportPage(page, 200, PrintedAt);
+    const double lineHeight = QFontMetricsF(memo.font(), &image).lineSpacing();
+    const int top = pixelRect(page, QRectF(10, 10, 1, 1), 200).top();
+    auto secondColumn = [&](int row) {
+        return lastInkRunStart(image, int(top + row * lineHeight + 2), int(top + (row + 1) * lineHeight - 2));
+    };
+    const int heading = secondColumn(0);
+    ASSERT_GT(heading, 0);
+    EXPECT_NEAR(secondColumn(1), heading, 2);
+    EXPECT_NEAR(secondColumn(2), heading, 2) << "a wide first cell pushes the whole column, not its row";
+}
+
+TEST(ReportLabel, WrappingLabelBreaksAtWordsWithinTheBand)
+{
+    const QImage device = metricsDevice();
+    const PaintContext context = imageContext(device);
+    const QRectF band(0, 0, 184.7, 46.8);
+    ReportLabel label(QStringLiteral("QRLabel13"));
+    label.setFont(QFont(QStringLiteral("Arial"), 9));
+    label.setPosition(143.9, 27.3);
+    const QString note = QStringLiteral("Note: Hill intervals, 5 x 3 min climbing with easy spinning between them");
+    label.setText(note);
+    EXPECT_EQ(label.printedLines(band, context), QStringList{note}) << "an ordinary label is one line";
+    label.setWraps(true);
+    const QStringList lines = label.printedLines(band, context);
+    ASSERT_GE(lines.size(), 2);
+    EXPECT_EQ(lines.join(u' '), note);
+    for (const QString &line : lines)
+        EXPECT_LE(QFontMetricsF(label.font(), &device).horizontalAdvance(line) / context.mapping.unitsPerMmX,
+                  band.right() - label.left() + 0.1)
+            << line.toStdString();
+
+    // Bounded to one line's height, what does not fit ends in an ellipsis on that line.
+    label.setWraps(true, 5);
+    const QStringList bounded = label.printedLines(band, context);
+    ASSERT_EQ(bounded.size(), 1);
+    EXPECT_TRUE(bounded.front().endsWith(QChar(0x2026))) << bounded.front().toStdString();
+    EXPECT_TRUE(note.startsWith(bounded.front().chopped(1)));
+}
+
 struct DateTimeCase
 {
     const char *name;

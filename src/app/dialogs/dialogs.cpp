@@ -1,6 +1,7 @@
 #include "dialogs.h"
 
 #include <QColorDialog>
+#include <QFontMetrics>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -63,15 +64,10 @@ public:
     std::optional<QString> textInput(QWidget *parent, const QString &title, const QString &prompt,
                                      const QString &text, int maxLength) override
     {
-        QInputDialog dialog(parent);
-        dialog.setWindowTitle(title);
-        dialog.setLabelText(prompt);
-        dialog.setTextValue(text);
-        if (auto *edit = dialog.findChild<QLineEdit *>())
-            edit->setMaxLength(maxLength);
-        if (dialog.exec() != QDialog::Accepted)
+        const std::unique_ptr<QInputDialog> dialog = makeTextInputDialog(parent, title, prompt, text, maxLength);
+        if (dialog->exec() != QDialog::Accepted)
             return std::nullopt;
-        return dialog.textValue();
+        return dialog->textValue();
     }
     void message(QWidget *parent, const QString &text) override
     {
@@ -110,6 +106,39 @@ public:
         return UnsavedChoice::Cancel;
     }
 };
+
+} // namespace
+
+void setFixedDialogFlags(QWidget &dialog)
+{
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowCloseButtonHint);
+}
+
+std::unique_ptr<QInputDialog> makeTextInputDialog(QWidget *parent, const QString &title, const QString &prompt,
+                                                  const QString &text, int maxLength)
+{
+    auto dialog = std::make_unique<QInputDialog>(parent);
+    setFixedDialogFlags(*dialog);
+    dialog->setWindowTitle(title);
+    dialog->setLabelText(prompt);
+    dialog->setTextValue(text);
+    if (auto *edit = dialog->findChild<QLineEdit *>()) {
+        edit->setMaxLength(maxLength);
+        edit->selectAll();
+    }
+    // Title bars use a larger, bold font on many desktops, and keep room for the
+    // window icon and the close button: without this the title is cut.
+    QFont titleFont = dialog->font();
+    titleFont.setBold(true);
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.25);
+    const int titleWidth = QFontMetrics(titleFont).horizontalAdvance(title) + 120;
+    dialog->setMinimumWidth(std::max(dialog->minimumSizeHint().width(), titleWidth));
+    dialog->setFixedHeight(dialog->sizeHint().height());
+    return dialog;
+}
+
+namespace {
 
 QtDialogs &realDialogs()
 {

@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
+class QInputDialog;
 class QWidget;
 
 // The one seam through which the program asks the user something: file names,
@@ -76,6 +78,15 @@ Dialogs &dialogs();
 
 // Installs `replacement` (not owned; nullptr restores the real dialogs).
 void setDialogs(Dialogs *replacement);
+
+// Gives a dialog of fixed size a title bar with a close button only: no minimise or
+// maximise button, which would do nothing useful on it.
+void setFixedDialogFlags(QWidget &dialog);
+
+// The one-line text box of textInput(), as the real dialogs show it: a fixed
+// dialog wide enough for its whole title, the field holding `text` selected.
+std::unique_ptr<QInputDialog> makeTextInputDialog(QWidget *parent, const QString &title, const QString &prompt,
+                                                  const QString &text, int maxLength);
 
 // The caption of every message box of the program.
 inline QString messageCaption() { return QStringLiteral("Zorvan"); }

@@ -5,7 +5,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <cerrno>
@@ -126,11 +125,9 @@ bool IniSettingsStore::keepUnreadableFile()
         m_problem = {StoreProblem::Kind::CannotBackUp, backup, old.reason};
         return false;
     }
-    QSaveFile copy(backup);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || copy.write(old.bytes) != old.bytes.size() ||
-        copy.error() != QFileDevice::NoError || !copy.commit()) {
-        m_problem = {StoreProblem::Kind::CannotBackUp, backup, copy.errorString()};
-        copy.cancelWriting();
+    const FileWrite copy = writeFileAtomically(backup, old.bytes);
+    if (!copy.isWritten()) {
+        m_problem = {StoreProblem::Kind::CannotBackUp, backup, copy.reason};
         return false;
     }
     m_backupPath = backup;
@@ -152,14 +149,9 @@ bool IniSettingsStore::close()
     }
     if (m_unreadable && !keepUnreadableFile())
         return false;
-    // Unbuffered: a write that fails (a full disk) must fail here, where it is
-    // seen; QSaveFile does not notice a buffered write that fails at commit().
-    QSaveFile file(m_filePath);
-    const QByteArray text = m_document.bytes();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(text) != text.size() ||
-        file.error() != QFileDevice::NoError || !file.commit()) {
-        m_problem = {StoreProblem::Kind::CannotWrite, m_filePath, file.errorString()};
-        file.cancelWriting();
+    const FileWrite written = writeFileAtomically(m_filePath, m_document.bytes());
+    if (!written.isWritten()) {
+        m_problem = {StoreProblem::Kind::CannotWrite, m_filePath, written.reason};
         return false;
     }
     return true;

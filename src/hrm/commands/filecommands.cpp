@@ -205,7 +205,9 @@ bool isEditorSavable(const QPlainTextEdit &editor)
     return !isEditorFilling(editor) && !isEditorTextCut(editor);
 }
 
-void ResetInfoPanel(const FileControls &c)
+namespace {
+
+void showBaseTexts(const FileControls &c)
 {
     c.Label3->setText(ids(u"IDS_0"));
     c.Label4->setText(ids(u"IDS_1"));
@@ -213,9 +215,29 @@ void ResetInfoPanel(const FileControls &c)
     c.Label12->setText(ids(u"IDS_3"));
     c.Label13->setText(ids(u"IDS_4"));
     c.StaticText1->clear();
+}
+
+} // namespace
+
+void ResetInfoPanel(const FileControls &c)
+{
+    showBaseTexts(c);
     c.StaticText2->clear();
     for (QLabel *label : {c.Label19, c.Label20, c.Label21})
         label->setText(QStringLiteral("...."));
+}
+
+void showFileHeader(const FileControls &c, const Recording &recording, const QString &CurrentFile)
+{
+    if (CurrentFile.isEmpty()) {
+        showBaseTexts(c);
+        return;
+    }
+    c.StaticText1->setText(displayFileName(QFileInfo(CurrentFile).fileName()));
+    c.Label3->setText(ids(u"IDS_0") + recording.Date);
+    c.Label4->setText(ids(u"IDS_1") + recording.StartTime);
+    c.Label5->setText(ids(u"IDS_189") + recording.Length);
+    c.Label12->setText(ids(u"IDS_190") + QString::number(recording.Interval));
 }
 
 void SetFileActionsEnabled(const FileControls &c, bool enabled)
@@ -276,11 +298,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     c.SpinEdit12->setValue(recording.Upper3);
 
     CurrentFile = path;
-    c.StaticText1->setText(displayFileName(QFileInfo(path).fileName()));
-    c.Label3->setText(ids(u"IDS_0") + recording.Date);
-    c.Label4->setText(ids(u"IDS_1") + recording.StartTime);
-    c.Label5->setText(ids(u"IDS_189") + recording.Length);
-    c.Label12->setText(ids(u"IDS_190") + QString::number(recording.Interval));
+    showFileHeader(c, recording, CurrentFile);
     c.CheckBox1->setText(zoneCaption(1, recording.Lower1, recording.Upper1));
     c.CheckBox2->setText(zoneCaption(2, recording.Lower2, recording.Upper2));
     c.CheckBox3->setText(zoneCaption(3, recording.Lower3, recording.Upper3));

@@ -65,6 +65,11 @@ struct OpenDialogState
 // times. (The window empties the chart series itself.)
 void ResetInfoPanel(const FileControls &controls);
 
+// The file's name and header in the info panel in the active language, or the
+// base texts while no file is open (CurrentFile empty). Run after a load and
+// after a language switch, which rewrites the panel's captions.
+void showFileHeader(const FileControls &controls, const Recording &recording, const QString &CurrentFile);
+
 // Enables or disables the save button and the clock-time button.
 void SetFileActionsEnabled(const FileControls &controls, bool enabled);
 

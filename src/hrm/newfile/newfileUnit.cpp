@@ -22,6 +22,7 @@ TNewFileForm::TNewFileForm(QPlainTextEdit *mainEditor, StorePath storeChosenPath
     , m_storeChosenPath(std::move(storeChosenPath))
 {
     ui->setupUi(this);
+    setFixedDialogFlags(*this);
     setFixedSize(size());
     // The captions sit on the frame line, so that the fields placed 16 pixels
     // under a group box's top stand clear of its caption.

@@ -2,11 +2,11 @@
 
 #include "format/textcodec.h"
 #include "format/textlines.h"
+#include "hrm/workoutfile.h"
 
 #include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 #include <iterator>
 #include <limits>
@@ -212,15 +212,8 @@ bool writeHrmFile(const QString &path, const QStringList &lines)
     const QFileInfo target(path);
     if (target.exists() && !target.isWritable())
         return false;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    const QByteArray bytes = hrmFileBytes(lines);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    // The same atomic write as a save of the edited text.
+    return !writeWorkoutFile(path, hrmFileBytes(lines)).failure;
 }
 
 } // namespace zorvan

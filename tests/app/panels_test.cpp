@@ -1,0 +1,174 @@
+// The info panel's texts without a file and across a language switch.
+#include "windowfixture.h"
+
+#include "app/dialogs/dialogs.h"
+#include "app/language/language.h"
+#include "chart/contrast.h"
+#include "hrm/newfile/newfileUnit.h"
+#include "view/colors.h"
+#include "view/mainchart.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QInputDialog>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+using namespace zorvan;
+
+namespace {
+
+constexpr const char *ZoneValueLabels[] = {"Label19", "Label20", "Label21", "Label14", "Label27", "Label28",
+                                           "Label18", "Label53", "Label54", "Label55", "Label56", "Label57"};
+
+} // namespace
+
+TEST_F(WindowTest, WithoutPointsTheZoneValuesShowPlaceholders)
+{
+    for (const char *name : ZoneValueLabels)
+        EXPECT_EQ(text(name), "......") << name;
+
+    // A file without samples has nothing to share out either, after a file that had.
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    EXPECT_EQ(text("Label14"), "(50%)");
+    QByteArray noSamples = fixtureWorkout();
+    noSamples.truncate(noSamples.indexOf("[HRData]\n") + 9);
+    openThroughDialog(writeFile("empty.hrm", noSamples));
+    for (const char *name : ZoneValueLabels)
+        EXPECT_EQ(text(name), "......") << name;
+    find<QAbstractButton>("SpeedButton13")->click();
+    EXPECT_EQ(text("Label55"), "......");
+}
+
+TEST_F(WindowTest, LanguageSwitchKeepsTheOpenFilesValuesShown)
+{
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    const struct
+    {
+        const char *action;
+        QStringList header; // StaticText1, Label3, Label4, Label5, Label12, Label13, StaticText2
+        const char *bandTitle;
+    } switches[] = {
+        {"Dansk1",
+         {"workout.hrm", "Dato: 21-12-99", "Starttid: 13:30:00", "Total tid: 00:04:00", "Interval 30",
+          "Registreringer: 8", "Note: Hill intervals"},
+         "Kadencezoner"},
+        {"English1",
+         {"workout.hrm", "Date:21-12-99", "Starttime: 13:30:00", "Total time: 00:04:00", "Interval 30",
+          "Points: 8", "Note: Hill intervals"},
+         "Cadencezones"},
+    };
+    for (const auto &step : switches) {
+        SCOPED_TRACE(step.action);
+        find<QAction>(step.action)->trigger();
+        EXPECT_EQ(QStringList({text("StaticText1"), text("Label3"), text("Label4"), text("Label5"),
+                               text("Label12"), text("Label13"), text("StaticText2")}),
+                  step.header);
+        EXPECT_EQ(QStringList({text("Label19"), text("Label20"), text("Label21"), text("Label14"),
+                               text("Label27"), text("Label28")}),
+                  QStringList({"0:02", "0:01", "0:01", "(50%)", "(25%)", "(25%)"}));
+        EXPECT_EQ(text("Label17"), step.bandTitle);
+        EXPECT_EQ(QStringList({text("Label55"), text("Label56"), text("Label57")}),
+                  QStringList({"(38%)", "(50%)", "(13%)"}));
+        EXPECT_EQ(find<QCheckBox>("CheckBox2")->text(), "Zone 2: 151-170");
+        EXPECT_TRUE(text("Label30").endsWith("00:03:30")) << text("Label30").toStdString();
+    }
+}
+
+TEST_F(WindowTest, LanguageSwitchWithoutAFileShowsTheBaseTexts)
+{
+    find<QAction>("Dansk1")->trigger();
+    EXPECT_EQ(QStringList({text("StaticText1"), text("Label3"), text("Label13")}),
+              QStringList({"", "Dato: ", "Registreringer: 0"}));
+    EXPECT_EQ(text("Label19"), "......");
+}
+
+namespace {
+
+// The contrast of a control's text against its own background.
+double textContrast(const QWidget &widget)
+{
+    const QPalette &palette = widget.palette();
+    if (qobject_cast<const QPushButton *>(&widget))
+        return contrastRatio(palette.color(QPalette::ButtonText), palette.color(QPalette::Button));
+    return contrastRatio(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+}
+
+constexpr const char *ColouredTexts[] = {"Label19",   "Label20",   "Label21",   "Label14",   "Label27",
+                                         "Label28",   "Label53",   "Label56",   "CheckBox1", "CheckBox2",
+                                         "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "BitBtn6",
+                                         "BitBtn11",  "BitBtn5",   "BitBtn3"};
+
+} // namespace
+
+TEST_F(WindowTest, ZoneColouredTextsReadOnThePanelWhileLinesKeepTheColour)
+{
+    openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
+    for (const char *name : ColouredTexts)
+        EXPECT_GE(textContrast(*find(name)), 3.0) << name;
+    const QColor yellow(255, 255, 0);
+    EXPECT_EQ(buttonColor(find<QAbstractButton>("BitBtn6")), yellow);
+    EXPECT_EQ(fontColor(find("Label20")), yellow);
+    EXPECT_EQ(chart("Chart1")->chart().series(MainSeries::Series3).color(), yellow);
+    EXPECT_EQ(chart("Chart2")->chart().series(MainSeries::Series5).pointColor(1), yellow);
+}
+
+TEST(ColouredTexts, ReadOnADarkDesktopPalette)
+{
+    const QPalette before = QApplication::palette();
+    QPalette dark = before;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(45, 45, 45));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    {
+        MemorySettingsStore noSettings;
+        TVektaForm window(&noSettings);
+        for (const char *name : ColouredTexts) {
+            const auto *widget = window.findChild<QWidget *>(QLatin1String(name));
+            ASSERT_NE(widget, nullptr) << name;
+            EXPECT_GE(textContrast(*widget), 3.0) << name;
+        }
+    }
+    QApplication::setPalette(before);
+}
+
+TEST_F(WindowTest, FixedDialogsHaveNoMinimiseOrMaximiseButton)
+{
+    const std::unique_ptr<QInputDialog> comment =
+        makeTextInputDialog(window.get(), "Add a comment to the report", "Comment", "24-12-26", 255);
+    TNewFileForm *newFile = window->findChild<TNewFileForm *>();
+    ASSERT_NE(newFile, nullptr);
+    for (QWidget *dialog : std::initializer_list<QWidget *>{comment.get(), newFile}) {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << dialog->metaObject()->className();
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint))
+            << dialog->metaObject()->className();
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << dialog->metaObject()->className();
+    }
+    // Room for the whole title in a bold title-bar font, beside the close button.
+    QFont bold = comment->font();
+    bold.setBold(true);
+    EXPECT_GT(comment->minimumWidth(), QFontMetrics(bold).horizontalAdvance(comment->windowTitle()) + 60);
+    EXPECT_EQ(comment->textValue(), "24-12-26");
+}
+
+TEST_F(WindowTest, LanguageSwitchKeepsWhatTheUserTypedIntoTheNewFileDialog)
+{
+    auto *newFile = window->findChild<TNewFileForm *>();
+    ASSERT_NE(newFile, nullptr);
+    auto *samples = newFile->findChild<QPlainTextEdit *>("Memo1");
+    auto *start = newFile->findChild<QLineEdit *>("MaskEdit1");
+    ASSERT_TRUE(samples && start);
+    samples->setPlainText("140\n141\n142");
+    start->setText("07:15:00");
+    find<QAction>("Dansk1")->trigger();
+    EXPECT_EQ(newFile->windowTitle(), "Opret ny pulsfil");
+    find<QAction>("English1")->trigger();
+    EXPECT_EQ(newFile->windowTitle(), "Create new HRM-file");
+    EXPECT_EQ(samples->toPlainText(), "140\n141\n142");
+    EXPECT_EQ(start->text(), "07:15:00");
+}
