@@ -15,8 +15,8 @@
 // leaves any other line to SampleReader.
 //
 // Text is UTF-16; `readable` is the end of the whole text: the vector forms
-// look up to 32 characters past a line's start and leave a line closer to the
-// end to the caller.
+// look up to 32 characters (48 for device lines) past a line's start and
+// leave a line closer to the end to the caller or to the plain twin.
 namespace zorvan::fastlines {
 
 // Whether this build has the vector forms (they still run only where the

@@ -33,8 +33,11 @@ ChannelAcceptance::ChannelAcceptance(const FilterLimits &limits, const SampleLay
         const std::size_t i = std::size_t(ch);
         const Channel c = Channel(ch);
         scale[i] = layout.scales[i];
-        if (layout.has(c))
+        wholeUnits[i] = wholeUnitsOf(scale[i]);
+        if (layout.has(c)) {
             present |= std::uint8_t(1u << ch);
+            channels[std::size_t(channelCount++)] = std::int8_t(ch);
+        }
         low[i] = fileUnitsAtLeast(limits.low(c), scale[i]);
         high[i] = fileUnitsAtLeast(limits.high(c), scale[i]);
     }
@@ -52,15 +55,16 @@ SelectionValues ChannelSums::averages(const ChannelAcceptance &a, double duratio
     SelectionValues v;
     v.duration = duration;
     std::optional<double> *out[kChannelCount] = {&v.heartRate, &v.speed, &v.cadence, &v.altitude, &v.power};
-    for (int ch = 0; ch < kChannelCount; ++ch) {
+    for (int k = 0; k < a.channelCount; ++k) {
+        const int ch = a.channels[std::size_t(k)];
         const std::size_t i = std::size_t(ch);
-        if (!((a.present >> ch) & 1) || count[i] == 0)
+        if (count[i] == 0)
             continue;
         if (ch == 0 && a.beatToBeat) {
             *out[i] = beatHeartRateSum / double(count[i]);
             continue;
         }
-        const std::int64_t units = wholeUnitsOf(a.scale[i]);
+        const std::int64_t units = a.wholeUnits[i];
         *out[i] = units ? double(sum[i]) / (double(units) * double(count[i]))
                         : double(sum[i]) * a.scale[i] / double(count[i]);
     }
@@ -221,9 +225,9 @@ SampleTable::SampleTable(const TextLines &lines, std::int32_t SampleStartLine, s
 
 void SampleTable::store(std::size_t k, const SampleValues &v)
 {
-    for (int ch = 0; ch < kChannelCount; ++ch) {
-        if (!m_values[ch].empty())
-            m_values[ch][k] = v.value(ch);
+    for (int i = 0; i < m_accept.channelCount; ++i) {
+        const int ch = m_accept.channels[std::size_t(i)];
+        m_values[ch][k] = v.value(ch);
     }
     m_flags[k] = v.flags;
 }
@@ -261,9 +265,8 @@ void SampleTable::rebuildSums(std::size_t from)
 {
     if (m_layout.beatToBeat)
         return;
-    for (int c = 0; c < kChannelCount; ++c) {
-        if (m_values[c].empty() && !m_flags.empty())
-            continue;
+    for (int i = 0; i < m_accept.channelCount; ++i) {
+        const int c = m_accept.channels[std::size_t(i)];
         if (from == 0)
             m_channels[c].reset(m_flags.size(), m_accept.low[std::size_t(c)], m_accept.high[std::size_t(c)]);
         m_channels[c].rebuild(from, m_values[c], m_flags, std::uint8_t(1u << c));
@@ -283,9 +286,8 @@ SelectionValues SampleTable::average(std::int32_t Interval, double ClockOffset, 
     }
     const SampleRange range = visibleSamples(std::int64_t(m_flags.size()), Interval, low, high);
     ChannelSums sums;
-    for (int c = 0; c < kChannelCount; ++c) {
-        if (m_values[c].empty())
-            continue;
+    for (int i = 0; i < m_accept.channelCount; ++i) {
+        const int c = m_accept.channels[std::size_t(i)];
         const PrefixSums &ch = m_channels[c];
         sums.sum[std::size_t(c)] = ch.sum(std::size_t(range.last)) - ch.sum(std::size_t(range.first));
         sums.count[std::size_t(c)] = ch.count(std::size_t(range.last)) - ch.count(std::size_t(range.first));

@@ -62,7 +62,11 @@ struct ChannelAcceptance
     std::array<std::int64_t, kChannelCount> low{};
     std::array<std::int64_t, kChannelCount> high{};
     std::array<double, kChannelCount> scale{};
+    std::array<std::int64_t, kChannelCount> wholeUnits{}; // wholeUnitsOf(scale), made once
     std::uint8_t present = 0; // bit per channel
+    // The channels the layout has, in Channel order.
+    std::array<std::int8_t, kChannelCount> channels{};
+    int channelCount = 0;
     bool beatToBeat = false;
     double hrLow = 0.0, hrHigh = 0.0; // R-R: on the heart rate 60000 / interval
 
@@ -80,15 +84,29 @@ struct ChannelSums
     // Adds one sample of an even-step recording.
     void add(const SampleValues &v, const ChannelAcceptance &a)
     {
-        for (int ch = 0; ch < kChannelCount; ++ch) {
-            const std::int64_t x = v.value(ch);
-            // Without branches: the samples of a workout pass or fail the
-            // limits in no order the processor could predict.
-            const bool take = ((v.flags >> ch) & 1) && a.low[std::size_t(ch)] <= x && x < a.high[std::size_t(ch)];
-            sum[std::size_t(ch)] += take ? x : 0;
-            count[std::size_t(ch)] += take;
+        // The first three channels in a loop the compiler unrolls; the rest as the layout has them.
+        for (int ch = 0; ch < 3; ++ch)
+            take(ch, v.value(ch), v.flags, a);
+        for (int k = 0; k < a.channelCount; ++k) {
+            const int ch = a.channels[std::size_t(k)];
+            if (ch >= 3)
+                take(ch, v.value(ch), v.flags, a);
         }
     }
+
+private:
+    void take(int ch, std::int64_t x, std::uint8_t flags, const ChannelAcceptance &a)
+    {
+        // Without branches: the samples of a workout pass or fail the limits
+        // in no order the processor could predict. A channel the layout
+        // lacks never has its flag.
+        const std::size_t i = std::size_t(ch);
+        const bool accepted = ((flags >> ch) & 1) && a.low[i] <= x && x < a.high[i];
+        sum[i] += accepted ? x : 0;
+        count[i] += accepted;
+    }
+
+public:
     SelectionValues averages(const ChannelAcceptance &a, double duration) const;
 };
 

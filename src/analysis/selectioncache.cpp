@@ -231,15 +231,19 @@ SelectionCache::Sums SelectionCache::partial(const Chunk &chunk, std::int64_t fr
     Sums s;
     const Sample *p = chunk.samples.data();
     const ChannelAcceptance &a = m_accept;
+    // Channels past the first three only when the layout has them.
+    bool more = false;
+    for (int k = 0; k < a.channelCount; ++k)
+        more |= a.channels[std::size_t(k)] >= 3;
     for (std::int64_t k = from; k < to; ++k) {
         const Sample &x = p[k];
-        for (int c = 0; c < kChannelCount; ++c) {
-            // Without branches: samples pass or fail the limits in no order a
-            // processor could predict.
-            const bool take = ((x.flags >> c) & 1) && a.low[std::size_t(c)] <= x.value[c]
-                              && x.value[c] < a.high[std::size_t(c)];
-            s.sum[std::size_t(c)] += take ? x.value[c] : 0;
-            s.count[std::size_t(c)] += take;
+        for (int c = 0; c < 3; ++c)
+            takeSample(s, x, c);
+    }
+    if (more) {
+        for (std::int64_t k = from; k < to; ++k) {
+            for (int c = 3; c < kChannelCount; ++c)
+                takeSample(s, p[k], c);
         }
     }
     return s;

@@ -147,6 +147,16 @@ class SelectionCache
     void setLimits(const FilterLimits &limits);
     void refreshSums();
     Sums partial(const Chunk &chunk, std::int64_t from, std::int64_t to) const;
+    // Without branches: samples pass or fail the limits in no order a
+    // processor could predict.
+    [[gnu::always_inline]] void takeSample(Sums &s, const Sample &x, int c) const
+    {
+        const std::size_t i = std::size_t(c);
+        const bool take =
+            ((x.flags >> c) & 1) && m_accept.low[i] <= x.value[c] && x.value[c] < m_accept.high[i];
+        s.sum[i] += take ? x.value[c] : 0;
+        s.count[i] += take;
+    }
     Sums prefix(std::int64_t k) const;
 
     std::uint64_t m_revision = 0;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <utility>
 
-#if defined(__SSE2__)
+// The vector cutting is built unless ZORVAN_SIMD is off; the character loop
+// after it is its plain twin and cuts whatever it leaves.
+#if ZORVAN_SIMD && defined(__SSE2__)
+#define ZORVAN_VECTOR_CUTTING 1
 #include <emmintrin.h>
 #endif
 
@@ -66,10 +69,10 @@ void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
     // The line starts go straight into the table through a pointer; the table
     // grows when fewer than 32 cells (one chunk's most) are left.
     Offset *out = starts.data();
-    Offset *room = out + starts.size();
     *out++ = 0;
     qsizetype i = 0;
-#if defined(__SSE2__)
+#if defined(ZORVAN_VECTOR_CUTTING)
+    Offset *room = starts.data() + starts.size();
     // Thirty-two characters at a time, narrowed to bytes (a character above
     // 255 becomes 0 or 255, neither LF nor CR), with one bit a character: the
     // LFs and the CRs. A break is an LF, or a CR that no LF follows; an LF

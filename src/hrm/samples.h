@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 // Cutting one [HRData] sample line into its fields. Fields are separated by
 // single tabs; which field holds which channel is given by a SampleLayout.
@@ -111,30 +112,34 @@ public:
     explicit SampleReader(const SampleLayout &layout = {}, FirstFieldCut cut = FirstFieldCut::WholeLine)
         : m_cut(layout.isDevice() ? FirstFieldCut::WholeLine : cut)
     {
-        m_channelOf.fill(-1);
         for (int ch = 0; ch < kChannelCount; ++ch) {
             const int f = layout.fields[std::size_t(ch)];
-            if (f >= 0 && f < SampleLayout::kMaxColumns && m_channelOf[std::size_t(f)] < 0)
-                m_channelOf[std::size_t(f)] = std::int8_t(ch);
-            if (f >= 0 && f < SampleLayout::kMaxColumns)
-                m_last = std::max(m_last, f);
+            m_fields[std::size_t(ch)] = f < SampleLayout::kMaxColumns ? f : SampleLayout::kAbsent;
+            m_last = std::max(m_last, m_fields[std::size_t(ch)]);
         }
     }
 
-    inline SampleRead read(QStringView line) const;
+    [[gnu::always_inline]] inline SampleRead read(QStringView line) const;
     // The full reader behind read(), for lines with blanks, signs or long numbers.
-    inline SampleRead readFully(QStringView line) const;
+    SampleRead readFully(QStringView line) const;
 
     FirstFieldCut cut() const { return m_cut; }
 
 private:
+    // Each channel read from this field takes the value; the channels are
+    // tested one by one with their members known, so that the values can
+    // stay in registers.
     void store(SampleValues &v, int field, std::int32_t x) const
     {
-        if (field < SampleLayout::kMaxColumns && m_channelOf[std::size_t(field)] >= 0)
-            v.set(m_channelOf[std::size_t(field)], x);
+        storeEach(v, field, x, std::make_index_sequence<kChannelCount>());
+    }
+    template <std::size_t... I>
+    void storeEach(SampleValues &v, int field, std::int32_t x, std::index_sequence<I...>) const
+    {
+        ((field == m_fields[I] ? void((v.*kSampleMembers[I] = x, v.flags |= std::uint8_t(1u << I))) : void()), ...);
     }
 
-    std::array<std::int8_t, SampleLayout::kMaxColumns> m_channelOf{};
+    std::array<int, kChannelCount> m_fields{};
     int m_last = -1;
     FirstFieldCut m_cut;
 };
@@ -142,7 +147,7 @@ private:
 // One pass over the line: cuts and converts the channels of the layout. Each
 // field goes through a small state machine (leading blanks, a sign, digits) in
 // the same loop that looks for the tabs, so every character is looked at once.
-SampleRead SampleReader::readFully(QStringView line) const
+inline SampleRead SampleReader::readFully(QStringView line) const
 {
     SampleRead v;
     const int last = m_last;
@@ -208,7 +213,7 @@ SampleRead SampleReader::readFully(QStringView line) const
 
 // The common line of digits and tabs alone is read by a loop that knows
 // nothing of blanks, signs or overflow; any other line goes through readFully().
-SampleRead SampleReader::read(QStringView line) const
+inline SampleRead SampleReader::read(QStringView line) const
 {
     const int last = m_last;
     const char16_t *p = line.utf16();
