@@ -15,6 +15,8 @@ RUN_PACKAGES=(
   libgl-dev
   # The default build compiles the tests and benchmarks too.
   libgtest-dev libgmock-dev googletest libbenchmark-dev
+  # The heart-rate variability spectra.
+  libfftw3-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
 TEST_PACKAGES=(

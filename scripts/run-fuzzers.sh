@@ -14,6 +14,7 @@ mkdir -p "$out/obj"
 
 qt_cflags=$(pkg-config --cflags Qt6Core Qt6Gui)
 qt_libs=$(pkg-config --libs Qt6Core Qt6Gui)
+fftw_libs=$(pkg-config --libs fftw3)
 common=(-std=c++17 -O1 -g -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Isrc -DZORVAN_SIMD=1)
 
 # The cores, instrumented once and linked into every target.
@@ -43,7 +44,7 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 for target in fuzz/fuzz_*.cpp; do
   name=$(basename "$target" .cpp)
-  "$cxx" "${common[@]}" $qt_cflags -fsanitize=fuzzer,address,undefined "$target" "${objects[@]}" $qt_libs \
+  "$cxx" "${common[@]}" $qt_cflags -fsanitize=fuzzer,address,undefined "$target" "${objects[@]}" $qt_libs $fftw_libs \
     -o "$out/$name"
   corpus="$out/corpus-$name"
   mkdir -p "$corpus"

@@ -419,3 +419,58 @@ BENCHMARK(SelectionRefresh)->Arg(1)->Arg(25)->Arg(100)->Unit(benchmark::kMicrose
 BENCHMARK(RefreshAfterTyping)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(RefreshAfterTypingWithTheEdit)->Unit(benchmark::kMillisecond)->Iterations(50);
 BENCHMARK(PanStep)->Arg(5)->Arg(100)->Unit(benchmark::kMillisecond);
+
+namespace {
+
+// A day of beat-to-beat times (about 130,000 beats, heart rate 80 to 105 so that the
+// default filter draws them all) with breathing and slower waves.
+QByteArray beatsText()
+{
+    QByteArray text = "[Params]\r\nVersion=106\r\nSMode=000000000\r\nDate=20250601\r\nStartTime=06:00:00.0\r\n"
+                      "Length=24:00:00.0\r\nInterval=238\r\nStartDelay=0\r\n[Note]\r\nDay of beats\r\n[HRData]\r\n";
+    double t = 0;
+    for (int i = 0; t < 86400.0; ++i) {
+        const int v = 650 + int(40 * std::sin(t / 1200.0) + 20 * std::sin(t * 0.63) + 10 * std::sin(t * 1.57)) +
+                      (i % 13) - 6;
+        t += v / 1000.0;
+        text += QByteArray::number(i % 3000 == 2999 ? 2 * v : v) + "\r\n";
+    }
+    return text;
+}
+
+// One zoom step of the main chart while the HRV tab is in front: the figures of the new
+// stretch and the repaint of the Poincaré plot and the spectrum. Every fifth step the zoom
+// is undone (not timed), so the stretches run from a whole day down to a third of it.
+void HrvZoomStep(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("beats.hrm"));
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(beatsText());
+    file.close();
+    zorvan::MemorySettingsStore store;
+    zorvan::TVektaForm window(&store);
+    window.resize(800, 600);
+    window.show();
+    window.openFile(path);
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    pages->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("TabSheet5")));
+    auto *poincare = window.findChild<zorvan::ChartWidget *>(QStringLiteral("HrvChart1"));
+    auto *spectrum = window.findChild<zorvan::ChartWidget *>(QStringLiteral("HrvChart2"));
+    int step = 0;
+    for (auto _ : state) {
+        if (++step % 5 == 0) {
+            state.PauseTiming();
+            window.UndoExecute();
+            state.ResumeTiming();
+        }
+        window.ZoominExecute();
+        poincare->repaint();
+        spectrum->repaint();
+    }
+}
+
+} // namespace
+
+BENCHMARK(HrvZoomStep)->Unit(benchmark::kMillisecond);

@@ -1,12 +1,16 @@
 #include "app/batchexport.h"
 
+#include "analysis/hrvcsv.h"
 #include "app/commandline/commandline.h"
 #include "app/dialogs/dialogs.h"
 #include "app/language/language.h"
 #include "app/vektaunit.h"
 #include "format/filenames.h"
+#include "format/regularfile.h"
 #include "report/exportcommand.h"
 #include "report/outputactions.h"
+#include "report/reportoutput.h"
+#include "view/hrvtab.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -112,10 +116,23 @@ QString cannotCreate(const QString &outputFile)
     return QStringLiteral("Cannot create file %1").arg(displayFileName(outputFile));
 }
 
+// The heart-rate variability of the whole recording as CSV, in one atomic write: the
+// file is replaced only once the whole text is on disk.
+OutputResult writeHrvCsv(const HrvTab &tab, const QString &fileName)
+{
+    const HrvSeries &series = tab.series();
+    const HrvFigures figures = computeHrv(series, series.beatTimes().front(), series.beatTimes().back());
+    if (!writeFileAtomically(fileName, hrvCsv(series, figures)).isWritten())
+        return {false, cannotCreateFileMessage(fileName)};
+    return {};
+}
+
 OutputResult writeOutput(const TVektaForm &window, const ExportRequest &request)
 {
     if (request.kind == ExportRequest::Kind::Chart)
         return writeChartPicture(window, request.size, request.outputFile);
+    if (request.kind == ExportRequest::Kind::Hrv)
+        return writeHrvCsv(window.hrvTab(), request.outputFile);
     // As the comment box gives when it is left as it opens.
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString comment = request.comment.value_or(today).left(CommentLength);
@@ -173,6 +190,13 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
     }
     if (!hasSamples(window.recording())) {
         messages << QStringLiteral("The file holds no heart-rate samples ([HRData]): %1").arg(shownWorkout)
+                 << Qt::endl;
+        return ExportFailed;
+    }
+    if (request.kind == ExportRequest::Kind::Hrv && !window.hrvTab().hasBeats()) {
+        messages << QStringLiteral("The file is no R-R recording (Interval=238) and has no beat-to-beat "
+                                   "times: %1")
+                        .arg(shownWorkout)
                  << Qt::endl;
         return ExportFailed;
     }

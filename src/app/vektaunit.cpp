@@ -15,6 +15,8 @@
 #include "view/chartsummary.h"
 #include "view/colors.h"
 #include "view/graphs.h"
+#include "view/hrvbinding.h"
+#include "view/hrvtab.h"
 #include "view/mainchart.h"
 #include "view/selectionbox.h"
 #include "view/splittab.h"
@@ -91,6 +93,7 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     ui->TabSheet4->installEventFilter(this);
     buildToolBar();
     bindMenuItems();
+    addHrvTab();
     collectControls();
     setUpCharts(*ui->Chart1, *ui->Chart2, *ui->Chart3, *ui->Chart4);
     setDesignColors();
@@ -186,6 +189,15 @@ void TVektaForm::bindMenuItems()
     }
 }
 
+// The "HRV" tab stands after the split times and is shown only while an R-R
+// recording is open.
+void TVektaForm::addHrvTab()
+{
+    m_hrvTab = new HrvTab(ui->PageControl1);
+    const int index = ui->PageControl1->addTab(m_hrvTab, m_hrvTab->windowTitle());
+    ui->PageControl1->setTabVisible(index, false);
+}
+
 void TVektaForm::collectControls()
 {
     FileControls &f = m_fileControls;
@@ -225,6 +237,7 @@ void TVektaForm::collectControls()
     v.Memo1 = ui->Memo1;
     v.Memo2 = ui->Memo2;
     v.Memo3 = ui->Memo3;
+    v.hrvTab = m_hrvTab;
     v.SpeedButton9 = m_speedButton9;
     v.SpeedButton13 = ui->SpeedButton13;
     v.SpeedButton11 = ui->SpeedButton11;
@@ -420,6 +433,9 @@ void TVektaForm::linkLanguage()
     });
     m_language->setTextSetter(QStringLiteral("Series12.Title"), [this](const QString &text) {
         ui->Chart3->series(MainSeries::Series12).setTitle(text);
+    });
+    m_language->setTextSetter(QStringLiteral("ArtefactMarks.Title"), [this](const QString &text) {
+        ui->Chart1->series(MainSeries::ArtefactMarks).setTitle(text);
     });
     for (const char *ignored :
          {"OpenDialog1.Title", "OpenDialog1.Filter", "OpenDialog1.DefaultExt", "OpenPictureDialog1.Title",
@@ -669,6 +685,7 @@ void TVektaForm::SpeedButton13Click()
 void TVektaForm::CheckBox1Click(QObject *Sender)
 {
     zorvan::CheckBox1Click(m_viewControls, Sender);
+    followHeartRateCurve(m_viewControls);
 }
 
 void TVektaForm::Chart1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)
@@ -836,6 +853,7 @@ void TVektaForm::FillSplitTimes()
 void TVektaForm::ShowSelectionValues()
 {
     zorvan::ShowSelectionValues(m_viewControls, m_recording, m_editorSelection);
+    followHrvStretch(m_viewControls);
 }
 
 SettingsFormHooks TVektaForm::settingsHooks()
@@ -896,7 +914,9 @@ void TVektaForm::restoreWindowLayout()
         sizeForFirstStart();
     if (!m_storedState.isEmpty())
         restoreState(m_storedState);
-    if (m_storedPage > 0 && m_storedPage < ui->PageControl1->count())
+    // The HRV tab is hidden until an R-R recording is open.
+    if (m_storedPage > 0 && m_storedPage < ui->PageControl1->count() &&
+        ui->PageControl1->isTabVisible(m_storedPage))
         ui->PageControl1->setCurrentIndex(m_storedPage);
 }
 

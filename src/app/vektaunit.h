@@ -30,6 +30,7 @@ class QToolButton;
 // are ChartWidget's.
 namespace zorvan {
 
+class HrvTab;
 class LanguageLink;
 class SettingsStore;
 struct SettingsFormHooks;
@@ -60,6 +61,7 @@ class TVektaForm : public QMainWindow
     const QString &ReportComment() const { return m_reportComment; }
     // File › Open Recent, most recent first (at most eight full paths).
     const QStringList &recentFiles() const { return m_recentFiles; }
+    const HrvTab &hrvTab() const { return *m_hrvTab; }
 
     // Opens `path` as the Open command does after its dialog: asks about unsaved
     // edits, loads, rebuilds and shows the whole recording. False when nothing
@@ -133,6 +135,7 @@ class TVektaForm : public QMainWindow
     void setDesignColors();
     void connectHandlers();
     void linkLanguage();
+    void addHrvTab();
     void setUpShortcuts();
     void rememberFile(const QString &path);
     void fillRecentMenu();
@@ -146,6 +149,7 @@ class TVektaForm : public QMainWindow
     FileControls m_fileControls;
     ViewControls m_viewControls;
     QToolButton *m_speedButton9 = nullptr;
+    HrvTab *m_hrvTab = nullptr;
     LanguageLink *m_language = nullptr;
     TNewFileForm *m_newFileForm = nullptr;
     std::unique_ptr<SettingsStore> m_ownStore;

@@ -95,6 +95,10 @@ public:
     void setMarkSize(double pixels) { m_markSize = pixels; }
     double lineWidth() const { return m_lineWidth; }
     void setLineWidth(double pixels) { m_lineWidth = pixels; }
+    // A series without its line is a scatter of its point marks: every mark is drawn
+    // whatever the number of points, one per pixel.
+    bool isLineVisible() const { return m_lineVisible; }
+    void setLineVisible(bool visible) { m_lineVisible = visible; }
 
     // Pie only: whether slice marks (percentages) are drawn, and the number
     // pattern of the share in percent ("##0%" writes 37.5 as 38%).
@@ -147,6 +151,7 @@ private:
     PointMarks m_marks = PointMarks::None;
     double m_markSize = 3;
     double m_lineWidth = 1;
+    bool m_lineVisible = true;
     bool m_marksVisible = false;
     QString m_percentFormat = QStringLiteral("##0%");
 
@@ -308,6 +313,15 @@ struct ChartSettings
     bool frameVisible = false;
 };
 
+// A stretch of the bottom axis shaded from the floor to the top of the plot, behind the
+// series: from and to in bottom-axis data units.
+struct ShadedBand
+{
+    double from = 0;
+    double to = 0;
+    QColor color;
+};
+
 // Result of an axis range query: what the axis currently spans.
 struct AxisRange
 {
@@ -378,6 +392,8 @@ public:
     // Whether the chart draws axes and walls at all (pie charts have none).
     bool areAxesVisible() const { return m_axesVisible; }
     void setAxesVisible(bool visible) { m_axesVisible = visible; }
+    const std::vector<ShadedBand> &shadedBands() const { return m_bands; }
+    void setShadedBands(std::vector<ShadedBand> bands) { m_bands = std::move(bands); }
 
     const ChartSettings &settings() const { return m_settings; }
     // Takes over another chart's axes (ranges and automatic flags included), legend, 3D view,
@@ -386,6 +402,7 @@ public:
 
 private:
     std::vector<Series> m_series;
+    std::vector<ShadedBand> m_bands;
     ChartSettings m_settings;
     bool m_axesVisible = true;
 };

@@ -107,6 +107,25 @@ void drawWalls(const Frame &f)
         p.drawPolygon(bottom);
 }
 
+void drawBands(const Frame &f)
+{
+    if (f.chart.shadedBands().empty())
+        return;
+    QPainter &p = f.p;
+    const QRectF plot = f.layout.plot;
+    const AxisMapping &m = f.layout.mapping(AxisId::Bottom);
+    p.save();
+    p.setClipRect(plot, Qt::IntersectClip);
+    p.setPen(Qt::NoPen);
+    for (const ShadedBand &band : f.chart.shadedBands()) {
+        const double a = m.toPixel(band.from);
+        const double b = m.toPixel(band.to);
+        p.setBrush(band.color);
+        p.drawRect(QRectF(QPointF(std::min(a, b), plot.top()), QPointF(std::max(a, b), plot.bottom())));
+    }
+    p.restore();
+}
+
 // The centre of the device pixel that holds `v`: a one-pixel line drawn there covers one row
 // or column instead of spreading half-tone over two.
 double onPixel(double v)
@@ -276,8 +295,17 @@ void drawLegend(const Frame &f)
     for (const LegendEntry &e : f.layout.legendEntries) {
         const double symbol = legend.symbolWidth * u;
         const double cy = e.box.center().y();
-        p.setPen(QPen(e.color, 3 * u, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(QPointF(e.box.left() + 2 * u, cy), QPointF(e.box.left() + symbol - 2 * u, cy));
+        const Series &series = f.chart.series(e.seriesIndex);
+        if (series.isLineVisible()) {
+            p.setPen(QPen(e.color, 3 * u, Qt::SolidLine, Qt::RoundCap));
+            p.drawLine(QPointF(e.box.left() + 2 * u, cy), QPointF(e.box.left() + symbol - 2 * u, cy));
+        } else {
+            // A scatter shows its mark.
+            const double r = series.markSize() * u;
+            p.setPen(QPen(e.color.darker(120), 0.8 * u));
+            p.setBrush(e.color);
+            p.drawEllipse(QPointF(e.box.left() + symbol / 2, cy), r, r);
+        }
         p.setPen(legend.textColor);
         p.drawText(QRectF(e.box.left() + symbol + 4 * u, e.box.top(), e.box.width() - symbol - 4 * u,
                           e.box.height()),
@@ -327,6 +355,7 @@ void paintInDeviceUnits(QPainter &painter, const QRectF &rect, const Chart &char
     drawBackground(frame, rect);
     if (chart.areAxesVisible()) {
         drawWalls(frame);
+        drawBands(frame);
         drawGrid(frame);
         drawLineSeries(painter, chart, layout);
         for (AxisId id : AllAxes) {

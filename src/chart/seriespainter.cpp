@@ -152,6 +152,36 @@ std::vector<QPointF> atDepth(const Frame &f, const std::vector<QPointF> &points,
     return out;
 }
 
+// Every mark of a series without its line, but only the first in each cell of the plot as
+// wide as the mark's radius (a later mark there would hide under it): a scatter of many
+// points costs one pass and a bounded number of ellipses.
+void drawScatter(const Frame &f, const Series &s, const AxisMapping &xMap, const AxisMapping &yMap,
+                 double zFront)
+{
+    QPainter &p = f.p;
+    const QRectF plot = f.layout.plot;
+    const double r = s.markSize() * f.unit;
+    const double cellSize = std::max(f.unit, r);
+    const int columns = std::max(1, int(std::ceil(plot.width() / cellSize)) + 1);
+    const int rows = std::max(1, int(std::ceil(plot.height() / cellSize)) + 1);
+    std::vector<bool> taken(std::size_t(columns) * std::size_t(rows), false);
+    const bool threeD = f.chart.view3D().enabled;
+    p.setPen(QPen(s.color().darker(120), f.unit * 0.8));
+    for (int i = 0; i < s.count(); ++i) {
+        const QPointF at(xMap.toPixel(s.x(i)), yMap.toPixel(s.y(i)));
+        if (!plot.contains(at))
+            continue;
+        const std::size_t cell = std::size_t((at.y() - plot.top()) / cellSize) * std::size_t(columns) +
+                                 std::size_t((at.x() - plot.left()) / cellSize);
+        if (taken[cell])
+            continue;
+        taken[cell] = true;
+        const QColor c = s.pointColor(i);
+        p.setBrush(c.isValid() ? c : s.color());
+        p.drawEllipse(threeD ? f.layout.project(at, zFront) : at, r, r);
+    }
+}
+
 void drawOneSeries(const Frame &f, int index, double zFront, double zBack)
 {
     QPainter &p = f.p;
@@ -162,6 +192,10 @@ void drawOneSeries(const Frame &f, int index, double zFront, double zBack)
     const bool vector = isVectorOutput(p);
     const bool threeD = f.chart.view3D().enabled;
     const double width = s.lineWidth() * f.unit;
+    if (!s.isLineVisible()) {
+        drawScatter(f, s, xMap, yMap, zFront);
+        return;
+    }
     for (const PolylinePiece &piece : reduceSeries(s, xMap, yMap, columnWidth)) {
         const std::vector<QPointF> frontLine = atDepth(f, piece.points, zFront, vector);
         if (threeD) {

@@ -117,6 +117,10 @@ const QList<ExportKindOption> &exportKindOptions()
          "OUT.png|OUT.bmp",
          "Writes the chart of FILE as a PNG or Windows bitmap picture, without a window.",
          {QStringLiteral("png"), QStringLiteral("bmp")}},
+        {Kind::Hrv, "export-hrv", "OUT.csv",
+         "Writes the heart-rate variability of the R-R recording FILE (its figures and every beat with "
+         "its artefact flag) as CSV, without a window.",
+         {QStringLiteral("csv")}},
     };
     return kinds;
 }

@@ -3,6 +3,7 @@
 // The command line of the batch exports, read without any window:
 //   zorvan --export-report OUT.pdf [--landscape] [--language da|en] [--comment TEXT] FILE.hrm
 //   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
+//   zorvan --export-hrv OUT.csv FILE.hrm
 // Options may stand in any order; the one argument that is no option (or every argument
 // after "--") is the workout file.
 //
@@ -27,7 +28,8 @@ struct ExportRequest
     enum class Kind
     {
         Report,
-        Chart
+        Chart,
+        Hrv
     };
     Kind kind = Kind::Report;
     QString outputFile;

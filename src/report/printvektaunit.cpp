@@ -19,6 +19,7 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QSpinBox>
+#include <QTabWidget>
 #include <QTextBlock>
 #include <QToolBar>
 
@@ -89,6 +90,24 @@ void exportPdf(const ReportPage &page, QWidget *parent)
         dialogs().message(parent, result.message);
 }
 
+// The HRV tab's figures when the window shows that tab (an R-R recording is open), in two
+// lines: SDNN, RMSSD, pNN50 and SD1; SD2, LF, HF and LF/HF.
+QStringList hrvLines(const QWidget &form)
+{
+    const QTabWidget *pages = control<QTabWidget>(form, "PageControl1");
+    const QWidget *tab = control<QWidget>(form, "TabSheet5");
+    if (!pages || !tab || pages->indexOf(tab) < 0 || !pages->isTabVisible(pages->indexOf(tab)))
+        return {};
+    const auto figure = [&](const char *caption, const char *label, const char *unit) {
+        return QLatin1String(caption) + u' ' + labelText(form, label) + QString::fromUtf8(unit);
+    };
+    const QString gap = QStringLiteral("  ");
+    return {figure("SDNN", "HrvSdnnValue", " ms") + gap + figure("RMSSD", "HrvRmssdValue", " ms") + gap +
+                figure("pNN50", "HrvPnn50Value", " %") + gap + figure("SD1", "HrvSd1Value", " ms"),
+            figure("SD2", "HrvSd2Value", " ms") + gap + figure("LF", "HrvLfValue", " ms²") + gap +
+                figure("HF", "HrvHfValue", " ms²") + gap + figure("LF/HF", "HrvLfHfValue", "")};
+}
+
 } // namespace
 
 OutputResult printJobResult(const QPrinter &printer, bool painted)
@@ -133,6 +152,7 @@ ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recordi
     input.averagePowerText = labelText(vektaForm, "Label92");
     if (const QLabel *noSamples = control<QLabel>(vektaForm, "Label93"); noSamples && !noSamples->isHidden())
         input.noSamplesText = noSamples->text();
+    input.hrvLines = hrvLines(vektaForm);
     input.zoneLower = {recording.Lower1, recording.Lower2, recording.Lower3};
     input.zoneUpper = {recording.Upper1, recording.Upper2, recording.Upper3};
     const char *zoneLabels[] = {"Label19", "Label20", "Label21"};

@@ -346,8 +346,9 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
     label(layouts, "QRLabel6").setText(text("IDS_3") + QString::number(input.interval));
 
     label(layouts, "QRLabel9").setText(input.averageHrText);
-    label(layouts, "QRLabel10").setText(input.averageCadenceText);
-    label(layouts, "QRLabel11").setText(input.averageSpeedText);
+    const bool beatToBeat = !input.hrvLines.isEmpty();
+    label(layouts, "QRLabel10").setText(beatToBeat ? input.hrvLines.value(0) : input.averageCadenceText);
+    label(layouts, "QRLabel11").setText(beatToBeat ? input.hrvLines.value(1) : input.averageSpeedText);
     label(layouts, "QRLabel26").setText(input.averageAltitudeText);
     label(layouts, "QRLabel27").setText(input.averagePowerText);
     label(layouts, "QRLabel28").setText(input.noSamplesText);

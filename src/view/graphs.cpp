@@ -10,6 +10,7 @@
 #include "view/axissliders.h"
 #include "view/colors.h"
 #include "view/editorselection.h"
+#include "view/hrvbinding.h"
 #include "view/mainchart.h"
 #include "view/selectionbox.h"
 #include "view/splittab.h"
@@ -379,6 +380,8 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
     else
         c.Chart4->series(Series13).clear();
+
+    bindHrvTab(c, r, std::move(result.beats.rrIntervalsMs), std::move(result.beats.beatTimes));
 
     SelectionValues values = averaging.get();
     if (selection)

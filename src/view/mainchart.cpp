@@ -33,6 +33,11 @@ Chart mainChartDesign()
     for (int bound = 0; bound < 2; ++bound)
         for (const QColor &color : zoneColors)
             chart.addSeries(lineSeries(QString(), color, VerticalAxis::Left, false, false));
+    Series artefacts = lineSeries(QStringLiteral("Artefacts"), QColor(255, 0, 0), VerticalAxis::Left, false, true);
+    artefacts.setLineVisible(false);
+    artefacts.setPointMarks(PointMarks::Circle);
+    artefacts.setMarkSize(3);
+    chart.addSeries(artefacts);
     for (const auto &[title, color] : {std::pair{"Altitude", QColor(128, 0, 128)},
                                        std::pair{"Power", QColor(255, 128, 0)}}) {
         Series series = lineSeries(QLatin1String(title), color, VerticalAxis::Right, false, true);

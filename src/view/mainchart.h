@@ -20,8 +20,9 @@ constexpr int Series4 = 5;  // upper limit of zone 3
 constexpr int Series6 = 6;  // lower limit of zone 1
 constexpr int Series7 = 7;  // lower limit of zone 2
 constexpr int Series8 = 8;  // lower limit of zone 3
-constexpr int Series14 = 9;  // altitude, own scale (metres)
-constexpr int Series15 = 10; // power, own scale (watts)
+constexpr int ArtefactMarks = 9; // beats of an R-R recording left out of the HRV figures
+constexpr int Series14 = 10; // altitude, own scale (metres)
+constexpr int Series15 = 11; // power, own scale (watts)
 constexpr int Series5 = 0;  // Chart2: heart-rate zone pie
 constexpr int Series13 = 0; // Chart4: band pie
 constexpr int Series11 = 0; // Chart3: lap speeds
@@ -29,8 +30,9 @@ constexpr int Series12 = 1; // Chart3: average speed
 } // namespace MainSeries
 
 // Chart1 as designed: curves without point marks, HR shown and the others
-// hidden, limit lines hidden and left out of the legend; the altitude and power
-// curves each on an automatic scale of their own.
+// hidden, limit lines hidden and left out of the legend, artefact marks (red
+// circles without a line, on the left axis) hidden until an R-R recording has
+// some; the altitude and power curves each on an automatic scale of their own.
 Chart mainChartDesign();
 // Chart2 and Chart4: a pie without marks.
 Chart zonePieDesign();

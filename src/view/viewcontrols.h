@@ -14,6 +14,7 @@ class QWidget;
 namespace zorvan {
 
 class ChartWidget;
+class HrvTab;
 
 struct ViewControls
 {
@@ -25,6 +26,7 @@ struct ViewControls
     QPlainTextEdit *Memo1 = nullptr; // the editor, working copy of the file
     QPlainTextEdit *Memo2 = nullptr; // heart-rate split table
     QPlainTextEdit *Memo3 = nullptr; // distance split table
+    HrvTab *hrvTab = nullptr;        // heart-rate variability of R-R recordings
 
     QAbstractButton *SpeedButton9 = nullptr;  // clock-time mode, down = clock time
     QAbstractButton *SpeedButton13 = nullptr; // zone panel toggle, down = speed bands

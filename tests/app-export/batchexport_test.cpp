@@ -21,6 +21,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+
 #include <optional>
 #include <ostream>
 #include <vector>
@@ -305,10 +309,67 @@ const FailureCase failureCases[] = {
      ExportBadUsage,
      ".png"},
     {"NoExport", {ZORVAN_EXAMPLES "/hill-intervals.hrm"}, ExportBadUsage, "Usage"},
+    {"HrvOfHeartRates",
+     {"--export-hrv", "{dir}/out.csv", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportFailed,
+     "no R-R recording"},
+    {"HrvType", {"--export-hrv", "{dir}/out.txt", ZORVAN_TEST_DATA "/rr-beats.hrm"}, ExportBadUsage, ".csv"},
+    {"HrvInMissingFolder",
+     {"--export-hrv", "{dir}/nowhere/out.csv", ZORVAN_TEST_DATA "/rr-beats.hrm"},
+     ExportFailed,
+     "Cannot create file"},
+    {"HrvWithReportOption",
+     {"--export-hrv", "{dir}/out.csv", "--landscape", ZORVAN_TEST_DATA "/rr-beats.hrm"},
+     ExportBadUsage,
+     "--landscape"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Rows, ExportFailure, ::testing::ValuesIn(failureCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// The figures of the whole recording, then one row per beat; a file already there is
+// replaced.
+TEST_F(ExportTest, HrvOfAnRRRecordingAsCsv)
+{
+    QFile old(path("out.csv"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old text that is longer than nothing\n");
+    old.close();
+    const ExportRun result = run({"--export-hrv", "{dir}/out.csv", ZORVAN_TEST_DATA "/rr-beats.hrm"});
+    ASSERT_EQ(result.status, ExportDone) << result.messages.toStdString();
+    const QList<QByteArray> lines = fileBytes(path("out.csv")).split('\n');
+    ASSERT_EQ(lines.size(), 13 + 1 + 1 + 180 + 1);
+    EXPECT_EQ(lines[0], "figure,value");
+    EXPECT_EQ(lines[1], "beats,180");
+    EXPECT_EQ(lines[2], "artefacts,1");
+    EXPECT_TRUE(lines[10].startsWith("lf_ms2,") && lines[10].size() > 8) << lines[10].toStdString();
+    EXPECT_EQ(lines[14], "beat,time_s,rr_ms,artefact");
+    EXPECT_TRUE(lines[15].startsWith("1,1.")) << lines[15].toStdString(); // 500 ms delay + the first beat
+    EXPECT_TRUE(lines[75].startsWith("61,") && lines[75].endsWith(",1400,1")) << lines[75].toStdString();
+    EXPECT_TRUE(lines[76].endsWith(",0"));
+}
+
+// A CSV write cut short (the file size limit, as on a full disk) fails and keeps the old file.
+TEST_F(ExportTest, HrvCsvCutShortKeepsTheOldFile)
+{
+    QFile old(path("out.csv"));
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("old contents");
+    old.close();
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit small = limit;
+    small.rlim_cur = 1024; // the CSV of rr-beats.hrm is about 3 KB
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+    const ExportRun result = run({"--export-hrv", "{dir}/out.csv", ZORVAN_TEST_DATA "/rr-beats.hrm"});
+    setrlimit(RLIMIT_FSIZE, &limit);
+    std::signal(SIGXFSZ, oldSignal);
+    EXPECT_EQ(result.status, ExportFailed);
+    EXPECT_TRUE(result.messages.contains("Cannot create file")) << result.messages.toStdString();
+    EXPECT_EQ(fileBytes(path("out.csv")), QByteArray("old contents"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.csv")});
+}
 
 TEST_F(ExportTest, ReportOverTheWorkoutLeavesTheWorkout)
 {

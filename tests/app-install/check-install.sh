@@ -97,7 +97,7 @@ deb)
   [ "$(dpkg-deb -f "$deb" Package)" = zorvan ] || fail "package name"
   [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
   depends=$(dpkg-deb -f "$deb" Depends)
-  for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6; do
+  for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libfftw3-double3; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
   done
   [[ $depends != *-dev* ]] || fail "Depends names a development package: $depends"

@@ -58,7 +58,7 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
     dansk1->trigger();
     EXPECT_EQ(Language::language(), Danish);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Vis pulsfil"));
-    EXPECT_EQ(tabTexts(*tabs), QStringList({"Grafik", "Rediger fil", "Indstillinger", "Splittider"}));
+    EXPECT_EQ(tabTexts(*tabs), QStringList({"Grafik", "Rediger fil", "Indstillinger", "Splittider", "HRV"}));
     EXPECT_EQ(label16->text(), QStringLiteral("Pulszoner:"));
     EXPECT_TRUE(dansk1->isChecked());
     EXPECT_FALSE(english1->isChecked());
@@ -75,7 +75,7 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
     english1->trigger();
     EXPECT_EQ(Language::language(), English);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Show HR-file"));
-    EXPECT_EQ(tabTexts(*tabs), QStringList({"Graphics", "Edit file", "Settings", "Splittimes"}));
+    EXPECT_EQ(tabTexts(*tabs), QStringList({"Graphics", "Edit file", "Settings", "Splittimes", "HRV"}));
     EXPECT_EQ(label16->text(), QStringLiteral("Heartzones"));
     EXPECT_TRUE(english1->isChecked());
     EXPECT_FALSE(dansk1->isChecked());

@@ -34,7 +34,11 @@ TEST_F(WindowTest, StartsWithDesignDefaultsAndEmptyInfoPanel)
     EXPECT_EQ(pages->currentWidget(), find("TabSheet1"));
     EXPECT_EQ(QStringList({pages->tabText(0), pages->tabText(1), pages->tabText(2), pages->tabText(3)}),
               QStringList({"Graphics", "Edit file", "Settings", "Splittimes"}));
-    for (int tab = 0; tab < pages->count(); ++tab)
+    // The HRV tab waits, hidden, for an R-R recording.
+    ASSERT_EQ(pages->count(), 5);
+    EXPECT_EQ(pages->widget(4), find("TabSheet5"));
+    EXPECT_FALSE(pages->isTabVisible(4));
+    for (int tab = 0; tab < 4; ++tab)
         EXPECT_EQ(pages->tabBar()->tabRect(tab).width(), 80) << tab;
 
     EXPECT_EQ(text("Label3"), "Date:");

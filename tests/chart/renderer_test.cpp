@@ -339,6 +339,67 @@ TEST(Renderer, SeriesWithItsOwnScaleIsDrawnAgainstItAndLabelledBesideTheRightAxi
     EXPECT_TRUE(computeLayout(chart, QRectF(QPointF(0, 0), QSizeF(ImageSize))).ownScales.empty());
 }
 
+// Marks without a line: two far points have no segment between them, and a cloud of many
+// points is drawn whatever its size.
+TEST(Renderer, ScatterDrawsEveryMarkAndNoLine)
+{
+    Chart chart = plainChart();
+    Series cloud;
+    cloud.setColor(Qt::blue);
+    cloud.setLineVisible(false);
+    cloud.setPointMarks(PointMarks::Circle);
+    cloud.add(0.1, 10);
+    cloud.add(0.9, 90);
+    for (int i = 0; i < 20000; ++i) // unsorted x, many times the plot's width
+        cloud.add(0.5 + 0.1 * std::sin(i * 0.7), 50 + 10 * std::cos(i * 1.3));
+    chart.addSeries(cloud);
+    const QImage image = renderImage(chart, ImageSize);
+    EXPECT_TRUE(colourNear(image, where(chart, 0.1, 10), Qt::blue));
+    EXPECT_TRUE(colourNear(image, where(chart, 0.9, 90), Qt::blue));
+    EXPECT_TRUE(colourNear(image, where(chart, 0.5, 50), Qt::blue));
+    EXPECT_FALSE(colourNear(image, where(chart, 0.25, 30), Qt::blue)); // on the segment a line would have
+}
+
+TEST(Renderer, ShadedBandsFillTheirStretchOfTheBottomAxis)
+{
+    Chart chart = plainChart();
+    const QColor lf(255, 200, 120), hf(120, 200, 255);
+    chart.setShadedBands({{0.2, 0.4, lf}, {0.4, 0.7, hf}});
+    const QImage image = renderImage(chart, ImageSize);
+    for (double y : {5.0, 50.0, 95.0}) {
+        EXPECT_TRUE(colourNear(image, where(chart, 0.3, y), lf, 0)) << y;
+        EXPECT_TRUE(colourNear(image, where(chart, 0.6, y), hf, 0)) << y;
+        EXPECT_TRUE(colourNear(image, where(chart, 0.1, y), Qt::white, 0)) << y;
+        EXPECT_TRUE(colourNear(image, where(chart, 0.8, y), Qt::white, 0)) << y;
+    }
+}
+
+// In the legend a line series shows a stroke and a scatter its mark.
+TEST(Renderer, LegendShowsAScattersMarkInsteadOfAStroke)
+{
+    Chart chart = plainChart();
+    chart.legend().visible = true;
+    for (bool line : {true, false}) {
+        Series s;
+        s.setColor(line ? QColor(0, 0, 255) : QColor(255, 0, 0));
+        s.setTitle(line ? "Line" : "Marks");
+        s.setLineVisible(line);
+        s.setPointMarks(PointMarks::Circle);
+        s.add(0.5, 50);
+        chart.addSeries(s);
+    }
+    const QImage image = renderImage(chart, ImageSize);
+    const ChartLayout layout = computeLayout(chart, QRectF(image.rect()));
+    ASSERT_EQ(layout.legendEntries.size(), 2u);
+    const double symbol = chart.legend().symbolWidth;
+    for (const LegendEntry &e : layout.legendEntries) {
+        const QColor colour = e.seriesIndex == 0 ? QColor(0, 0, 255) : QColor(255, 0, 0);
+        const double cy = e.box.center().y();
+        EXPECT_TRUE(colourNear(image, QPointF(e.box.left() + symbol / 2, cy), colour, 0)) << e.seriesIndex;
+        EXPECT_EQ(colourNear(image, QPointF(e.box.left() + 4, cy), colour, 0), e.seriesIndex == 0) << e.seriesIndex;
+    }
+}
+
 TEST(Layout, AxesWithoutDataStartAtZeroAndRiseInDistinctSteps)
 {
     for (bool dateTime : {true, false}) {

@@ -79,6 +79,16 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"QRLabel43", "12122201.hrm", "12122201.hrm"}),
     [](const auto &info) { return std::string(info.param.label); });
 
+TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndSpeed)
+{
+    ReportInput input = sampleInput(ReportLanguage::English);
+    input.hrvLines = QStringList{"SDNN 100.9 ms", "LF 1688 ms²"};
+    const ReportLayouts layouts = buildReportLayouts(input);
+    EXPECT_EQ(text(layouts, "QRLabel10"), "SDNN 100.9 ms");
+    EXPECT_EQ(text(layouts, "QRLabel11"), "LF 1688 ms²");
+    EXPECT_EQ(text(layouts, "QRLabel9"), "HR:    142");
+}
+
 TEST(ReportLayouts, DesignedWithPlaceholdersAndEmptyFileName)
 {
     const ReportLayouts layouts = makeReportLayouts();

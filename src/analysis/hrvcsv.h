@@ -1,0 +1,23 @@
+#pragma once
+
+#include "analysis/hrv.h"
+
+#include <QByteArray>
+
+// The heart-rate variability of a recording as CSV text for other tools: UTF-8,
+// comma separated, a point as decimal mark whatever the locale, LF line ends.
+//
+// Two tables, each with a header row, separated by one empty line:
+//   figure,value        one row per figure of `figures` (names below); a
+//                       figure that is not available has an empty value
+//   beat,time_s,rr_ms,artefact
+//                       one row per beat of `series`: its number from 1, its
+//                       time in seconds from the start, its interval in ms and
+//                       1 when it is an artefact, else 0
+// Figure names: beats, artefacts, mean_nn_ms, mean_hr_bpm, sdnn_ms, rmssd_ms,
+// pnn50_percent, sd1_ms, sd2_ms, lf_ms2, hf_ms2, lf_hf.
+namespace zorvan {
+
+QByteArray hrvCsv(const HrvSeries &series, const HrvFigures &figures);
+
+} // namespace zorvan

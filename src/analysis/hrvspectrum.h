@@ -1,0 +1,23 @@
+#pragma once
+
+#include "analysis/hrv.h"
+
+#include <optional>
+#include <vector>
+
+// The spectral part of the heart-rate variability figures (see hrv.h for the
+// definitions): an unevenly sampled series of values (ms) at ascending times
+// (s) is resampled on a natural cubic spline, detrended and run through
+// Welch's method with FFTW. Absent with fewer than four values; the caller
+// decides whether the stretch is long enough (computeHrv: kMinSpectrumSeconds).
+namespace zorvan {
+
+std::optional<HrvSpectrum> hrvSpectrum(const std::vector<double> &times, const std::vector<double> &values);
+
+// The natural cubic spline through (times[i], values[i]) sampled every 1/rate
+// seconds from times.front() to times.back(), both included when they fall on
+// the grid. Times must ascend strictly; fewer than two knots give no samples.
+std::vector<double> resampleSpline(const std::vector<double> &times, const std::vector<double> &values,
+                                   double rate);
+
+} // namespace zorvan

@@ -1,0 +1,81 @@
+#include "view/hrvbinding.h"
+
+#include "chart/chartwidget.h"
+#include "view/hrvtab.h"
+#include "view/mainchart.h"
+
+#include <QTabWidget>
+
+namespace zorvan {
+
+namespace {
+
+// The chart's day fractions of the tab's recording, as seconds from its start.
+double secondsOf(const HrvTab &tab, double dayFraction)
+{
+    return (dayFraction - tab.clockOffset()) * 86400.0;
+}
+
+void markArtefacts(ChartWidget &chart, const HrvSeries &series, double clockOffset, bool heartRateShown)
+{
+    Series &marks = chart.series(MainSeries::ArtefactMarks);
+    marks.clear();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (series.isArtefact(i) && series.intervalsMs()[i] > 0)
+            marks.add(clockOffset + series.beatTimes()[i] / 86400.0, 60000.0 / series.intervalsMs()[i]);
+    }
+    marks.setActive(heartRateShown && !marks.isEmpty());
+}
+
+void setTabPresent(QWidget &tab, bool present)
+{
+    QWidget *stack = tab.parentWidget();
+    auto *tabs = stack ? qobject_cast<QTabWidget *>(stack->parentWidget()) : nullptr;
+    if (tabs && tabs->indexOf(&tab) >= 0)
+        tabs->setTabVisible(tabs->indexOf(&tab), present);
+}
+
+} // namespace
+
+void bindHrvTab(const ViewControls &c, const Recording &r, std::vector<double> intervalsMs,
+                std::vector<double> beatTimes)
+{
+    if (!c.hrvTab)
+        return;
+    HrvTab &tab = *c.hrvTab;
+    tab.setClockOffset(r.ClockOffset);
+    if (intervalsMs.empty()) {
+        tab.clear();
+        c.Chart1->series(MainSeries::ArtefactMarks).clear();
+        c.Chart1->series(MainSeries::ArtefactMarks).setActive(false);
+        setTabPresent(tab, false);
+        return;
+    }
+    tab.setBeats(std::move(intervalsMs), std::move(beatTimes));
+    markArtefacts(*c.Chart1, tab.series(), r.ClockOffset, c.Chart1->series(MainSeries::Series1).isActive());
+    setTabPresent(tab, true);
+    followHrvStretch(c);
+}
+
+void followHrvStretch(const ViewControls &c)
+{
+    if (!c.hrvTab || !c.hrvTab->hasBeats())
+        return;
+    // Unzoomed, the chart spans only the beats it draws, and the heart-rate filter may
+    // leave out many of a resting recording; the figures then cover every beat.
+    if (c.Chart1->chart().axis(AxisId::Bottom).isAutomatic()) {
+        const std::vector<double> &times = c.hrvTab->series().beatTimes();
+        c.hrvTab->showStretch(times.front(), times.back());
+        return;
+    }
+    c.hrvTab->showStretch(secondsOf(*c.hrvTab, c.Chart1->axisMinimum(AxisId::Bottom)),
+                          secondsOf(*c.hrvTab, c.Chart1->axisMaximum(AxisId::Bottom)));
+}
+
+void followHeartRateCurve(const ViewControls &c)
+{
+    Series &marks = c.Chart1->series(MainSeries::ArtefactMarks);
+    marks.setActive(!marks.isEmpty() && c.Chart1->chart().series(MainSeries::Series1).isActive());
+}
+
+} // namespace zorvan

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "hrm/recording.h"
+#include "view/viewcontrols.h"
+
+#include <vector>
+
+// The binding of the "HRV" tab to the main window: after each graph build the
+// tab takes the beats of an R-R recording (and is shown) or is emptied (and
+// hidden), and the artefacts are marked on the heart-rate curve of Chart1;
+// after each change of the stretch Chart1 shows, the tab's figures follow it.
+namespace zorvan {
+
+// intervalsMs and beatTimes (seconds from the start) are the beats the build
+// found; both empty for a recording of heart rates.
+void bindHrvTab(const ViewControls &controls, const Recording &recording, std::vector<double> intervalsMs,
+                std::vector<double> beatTimes);
+
+// The figures of the stretch of the bottom axis of Chart1 as it shows now once it
+// is zoomed or panned; of the whole recording while the axis is automatic.
+void followHrvStretch(const ViewControls &controls);
+
+// The artefact marks are shown with the heart-rate curve and hidden with it.
+void followHeartRateCurve(const ViewControls &controls);
+
+} // namespace zorvan

@@ -1,0 +1,187 @@
+#include "windowfixture.h"
+
+#include "analysis/hrv.h"
+#include "report/printvektaunit.h"
+#include "view/hrvtab.h"
+#include "view/mainchart.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QTabWidget>
+
+using namespace zorvan;
+
+namespace {
+
+// An R-R recording of 200 beats alternating 600 and 660 ms (127 s), with a
+// 1200-ms artefact as beat 100, starting 1 s after the start.
+QByteArray rrRecording()
+{
+    QByteArray text = "[Params]\nVersion=106\nMonitor=34\nSMode=000000000\nDate=20120808\n"
+                      "StartTime=18:00:00.0\nLength=00:02:07.0\nInterval=238\nStartDelay=1000\n"
+                      "\n[Note]\n\n[HRData]\n";
+    for (int i = 0; i < 200; ++i)
+        text += i == 100 ? "1200\n" : i % 2 == 0 ? "600\n" : "660\n";
+    return text;
+}
+
+class HrvWindowTest : public WindowTest
+{
+  protected:
+    HrvTab *tab() const { return find<HrvTab>("TabSheet5"); }
+    bool tabShown() const
+    {
+        auto *pages = find<QTabWidget>("PageControl1");
+        return pages->isTabVisible(pages->indexOf(tab()));
+    }
+    const Series &marks() const { return chart("Chart1")->chart().series(MainSeries::ArtefactMarks); }
+};
+
+TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
+{
+    openThroughDialog(writeFile("rr.hrm", rrRecording()));
+    ASSERT_TRUE(tabShown());
+    const HrvFigures &whole = tab()->figures();
+    EXPECT_EQ(whole.beats, 200u);
+    EXPECT_EQ(whole.artefacts, 1u);
+    EXPECT_NEAR(*whole.rmssd, 60.0, 1e-9);
+    ASSERT_TRUE(whole.spectrum.has_value());
+    EXPECT_EQ(text("HrvBeatsValue"), "200");
+    EXPECT_EQ(text("HrvArtefactsValue"), "1");
+    EXPECT_EQ(text("HrvRmssdValue"), "60.0");
+    EXPECT_FALSE(find<QLabel>("HrvSpectrumNote")->isVisibleTo(tab()));
+
+    // The artefact is marked at its beat's time and heart rate.
+    ASSERT_EQ(marks().count(), 1);
+    EXPECT_TRUE(marks().isActive());
+    EXPECT_NEAR(marks().x(0) * 86400.0, 1.0 + 50 * 0.6 + 50 * 0.66 + 1.2, 1e-6);
+    EXPECT_DOUBLE_EQ(marks().y(0), 50.0);
+    EXPECT_EQ(tab()->poincareChart()->chart().series(0).count(), 197); // 199 pairs less the two with the artefact
+    EXPECT_FALSE(tab()->spectrumChart()->chart().series(0).isEmpty());
+    // The marks go with the heart-rate curve.
+    find<QCheckBox>("CheckBox4")->click();
+    EXPECT_FALSE(marks().isActive());
+    find<QCheckBox>("CheckBox4")->click();
+    EXPECT_TRUE(marks().isActive());
+
+    // Zoomed in twice: 64 % of the span, about 81 s, the figures of that stretch only.
+    window->ZoominExecute();
+    window->ZoominExecute();
+    ChartWidget *main = chart("Chart1");
+    const double from = main->axisMinimum(AxisId::Bottom) * 86400.0;
+    const double to = main->axisMaximum(AxisId::Bottom) * 86400.0;
+    const HrvFigures expected = computeHrv(tab()->series(), from, to);
+    const HrvFigures &zoomed = tab()->figures();
+    EXPECT_EQ(zoomed.beats, expected.beats);
+    EXPECT_LT(zoomed.beats, 140u);
+    EXPECT_GT(zoomed.beats, 110u);
+    EXPECT_EQ(text("HrvBeatsValue"), QString::number(expected.beats));
+    EXPECT_FALSE(zoomed.spectrum.has_value());
+    EXPECT_TRUE(find<QLabel>("HrvSpectrumNote")->isVisibleTo(tab()));
+    EXPECT_EQ(text("HrvLfValue"), "–");
+
+    window->UndoExecute();
+    EXPECT_EQ(tab()->figures().beats, 200u);
+
+    // The report carries the figures in place of the cadence and speed averages.
+    const QStringList lines = gatherReportInput(*window, window->recording(), QString()).hrvLines;
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].contains("RMSSD 60.0 ms")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[0].endsWith("SD1 " + text("HrvSd1Value") + " ms")) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].startsWith("SD2 " + text("HrvSd2Value") + " ms")) << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].contains("LF " + text("HrvLfValue") + QString::fromUtf8(" ms²")))
+        << lines[1].toStdString();
+    EXPECT_TRUE(lines[1].endsWith("LF/HF " + text("HrvLfHfValue"))) << lines[1].toStdString();
+
+    // A recording of heart rates has no HRV tab and no marks; a window showing the tab
+    // shows another one.
+    auto *pages = find<QTabWidget>("PageControl1");
+    pages->setCurrentWidget(tab());
+    openThroughDialog(writeFile("plain.hrm", fixtureWorkout()));
+    EXPECT_FALSE(tabShown());
+    EXPECT_TRUE(pages->isTabVisible(pages->currentIndex()));
+    EXPECT_TRUE(marks().isEmpty());
+    EXPECT_FALSE(marks().isActive());
+    EXPECT_FALSE(tab()->hasBeats());
+    EXPECT_TRUE(gatherReportInput(*window, window->recording(), QString()).hrvLines.isEmpty());
+}
+
+// At rest the heart rate lies below the filter's lower limit (80) and the chart draws
+// nothing; the unzoomed figures still take every beat.
+TEST_F(HrvWindowTest, RestingRecordingBelowTheHeartRateFilter)
+{
+    QByteArray text = "[Params]\nVersion=106\nSMode=000000000\nDate=20120808\nStartTime=06:00:00.0\n"
+                      "Length=00:02:30.0\nInterval=238\nStartDelay=0\n\n[Note]\n\n[HRData]\n";
+    for (int i = 0; i < 150; ++i)
+        text += i % 2 == 0 ? "980\n" : "1020\n";
+    openThroughDialog(writeFile("rest.hrm", text));
+    ASSERT_TRUE(tabShown());
+    EXPECT_EQ(tab()->figures().beats, 150u);
+    EXPECT_NEAR(*tab()->figures().rmssd, 40.0, 1e-9);
+    EXPECT_TRUE(tab()->figures().spectrum.has_value());
+}
+
+// Left on the HRV tab, the next start without an R-R recording shows a tab that is there.
+TEST_F(HrvWindowTest, NextStartDoesNotOpenOnTheHiddenHrvTab)
+{
+    openThroughDialog(writeFile("rr.hrm", rrRecording()));
+    auto *pages = find<QTabWidget>("PageControl1");
+    pages->setCurrentWidget(tab());
+    find<QAction>("Exit")->trigger();
+    window = std::make_unique<TVektaForm>(&store);
+    pages = find<QTabWidget>("PageControl1");
+    EXPECT_FALSE(tabShown());
+    EXPECT_TRUE(pages->isTabVisible(pages->currentIndex()));
+    EXPECT_NE(pages->currentWidget(), tab());
+}
+
+TEST_F(HrvWindowTest, CaptionsInBothLanguages)
+{
+    openThroughDialog(writeFile("rr.hrm", rrRecording()));
+    const struct
+    {
+        const char *action;
+        const char *meanNn;
+        const char *stretch;
+    } rows[] = {{"Dansk1", "Middel-NN (ms)", "Synligt udsnit"}, {"English1", "Mean NN (ms)", "Visible stretch"}};
+    for (const auto &row : rows) {
+        find<QAction>(row.action)->trigger();
+        auto *pages = find<QTabWidget>("PageControl1");
+        EXPECT_EQ(pages->tabText(pages->indexOf(tab())), "HRV");
+        EXPECT_EQ(text("HrvMeanNnCaption"), row.meanNn);
+        EXPECT_EQ(find<QGroupBox>("HrvFigures")->title(), row.stretch);
+    }
+}
+
+} // namespace
+
+// The tab's figures in the default locale, an en dash where a figure is not available.
+TEST(HrvFigureTexts, FollowTheLocaleAndMarkMissingFigures)
+{
+    HrvFigures f;
+    f.beats = 1234;
+    f.meanNn = 661.17;
+    f.rmssd = 26.04;
+    HrvSpectrum spectrum;
+    spectrum.lf = 1687.7;
+    spectrum.hf = 234.1;
+    spectrum.lfHf = 7.2094;
+    f.spectrum = spectrum;
+    const struct
+    {
+        QLocale::Language language;
+        const char *meanNn, *lfHf;
+    } rows[] = {{QLocale::English, "661.2", "7.21"}, {QLocale::Danish, "661,2", "7,21"}};
+    const QLocale before;
+    for (const auto &row : rows) {
+        QLocale::setDefault(QLocale(row.language));
+        const HrvFigureTexts t = hrvFigureTexts(f);
+        EXPECT_EQ(t.meanNn, row.meanNn);
+        EXPECT_EQ(t.lfHf, row.lfHf);
+        EXPECT_EQ(t.lf, "1688");
+        EXPECT_EQ(t.sdnn, "–");
+        EXPECT_EQ(t.pnn50, "–");
+    }
+    QLocale::setDefault(before);
+}
