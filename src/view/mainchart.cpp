@@ -38,6 +38,12 @@ Chart mainChartDesign()
     artefacts.setPointMarks(PointMarks::Circle);
     artefacts.setMarkSize(3);
     chart.addSeries(artefacts);
+    for (const auto &[title, color] : {std::pair{"Altitude", QColor(128, 0, 128)},
+                                       std::pair{"Power", QColor(255, 128, 0)}}) {
+        Series series = lineSeries(QLatin1String(title), color, VerticalAxis::Right, false, true);
+        series.setOwnScale(OwnScale{});
+        chart.addSeries(series);
+    }
     return chart;
 }
 
@@ -99,7 +105,7 @@ void setUpCharts(ChartWidget &Chart1, ChartWidget &Chart2, ChartWidget &Chart3, 
 void clearInfoPanelSeries(ChartWidget &Chart1, ChartWidget &Chart2)
 {
     using namespace MainSeries;
-    for (int index : {Series1, Series2, Series3, Series4, Series6, Series7, Series8})
+    for (int index : {Series1, Series2, Series3, Series4, Series6, Series7, Series8, Series14, Series15})
         Chart1.series(index).clear();
     Chart2.series(Series5).clear();
 }
