@@ -19,11 +19,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         // As an own file, and with the layout the text's own header gives.
         const zorvan::SplitResult r = zorvan::ReadSplits(lines, *locale);
         const zorvan::SplitResult d = zorvan::ReadSplits(lines, zorvan::readHeader(lines).layout, *locale);
-        if (d.totalKm < 0 && !std::isnan(d.totalKm))
-            std::abort();
-        for (const zorvan::SplitRow &row : r.rows) {
-            if (row.timeText.size() < 7 || row.timeText.size() > 8)
-                std::abort();
+        for (const zorvan::SplitResult *result : {&r, &d}) {
+            for (const zorvan::SplitRow &row : result->rows) {
+                if (row.timeText.size() < 7 || row.timeText.size() > 8 || std::isnan(row.totalKm))
+                    std::abort();
+            }
         }
     }
     return 0;

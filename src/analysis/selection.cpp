@@ -37,6 +37,8 @@ ChannelAcceptance::ChannelAcceptance(const FilterLimits &limits, const SampleLay
         if (layout.has(c)) {
             present |= std::uint8_t(1u << ch);
             channels[std::size_t(channelCount++)] = std::int8_t(ch);
+            if (ch >= 3)
+                extraChannels[std::size_t(extraCount++)] = std::int8_t(ch);
         }
         low[i] = fileUnitsAtLeast(limits.low(c), scale[i]);
         high[i] = fileUnitsAtLeast(limits.high(c), scale[i]);
@@ -48,27 +50,6 @@ ChannelAcceptance::ChannelAcceptance(const FilterLimits &limits, const SampleLay
         low[0] = 1;
         high[0] = INT64_MAX;
     }
-}
-
-SelectionValues ChannelSums::averages(const ChannelAcceptance &a, double duration) const
-{
-    SelectionValues v;
-    v.duration = duration;
-    std::optional<double> *out[kChannelCount] = {&v.heartRate, &v.speed, &v.cadence, &v.altitude, &v.power};
-    for (int k = 0; k < a.channelCount; ++k) {
-        const int ch = a.channels[std::size_t(k)];
-        const std::size_t i = std::size_t(ch);
-        if (count[i] == 0)
-            continue;
-        if (ch == 0 && a.beatToBeat) {
-            *out[i] = beatHeartRateSum / double(count[i]);
-            continue;
-        }
-        const std::int64_t units = a.wholeUnits[i];
-        *out[i] = units ? double(sum[i]) / (double(units) * double(count[i]))
-                        : double(sum[i]) * a.scale[i] / double(count[i]);
-    }
-    return v;
 }
 
 BeatWalk::BeatWalk(const ChannelAcceptance &a, std::int32_t startDelayMs, double low, double high)

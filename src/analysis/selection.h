@@ -64,9 +64,12 @@ struct ChannelAcceptance
     std::array<double, kChannelCount> scale{};
     std::array<std::int64_t, kChannelCount> wholeUnits{}; // wholeUnitsOf(scale), made once
     std::uint8_t present = 0; // bit per channel
-    // The channels the layout has, in Channel order.
+    // The channels the layout has, in Channel order; and those of them past
+    // the first three.
     std::array<std::int8_t, kChannelCount> channels{};
     int channelCount = 0;
+    std::array<std::int8_t, kChannelCount> extraChannels{};
+    int extraCount = 0;
     bool beatToBeat = false;
     double hrLow = 0.0, hrHigh = 0.0; // R-R: on the heart rate 60000 / interval
 
@@ -87,10 +90,9 @@ struct ChannelSums
         // The first three channels in a loop the compiler unrolls; the rest as the layout has them.
         for (int ch = 0; ch < 3; ++ch)
             take(ch, v.value(ch), v.flags, a);
-        for (int k = 0; k < a.channelCount; ++k) {
-            const int ch = a.channels[std::size_t(k)];
-            if (ch >= 3)
-                take(ch, v.value(ch), v.flags, a);
+        for (int k = 0; k < a.extraCount; ++k) {
+            const int ch = a.extraChannels[std::size_t(k)];
+            take(ch, v.value(ch), v.flags, a);
         }
     }
 
@@ -127,6 +129,27 @@ private:
     std::int64_t m_lowMs, m_highMs;
     ChannelSums m_sums;
 };
+
+inline SelectionValues ChannelSums::averages(const ChannelAcceptance &a, double duration) const
+{
+    SelectionValues v;
+    v.duration = duration;
+    std::optional<double> *out[kChannelCount] = {&v.heartRate, &v.speed, &v.cadence, &v.altitude, &v.power};
+    for (int k = 0; k < a.channelCount; ++k) {
+        const int ch = a.channels[std::size_t(k)];
+        const std::size_t i = std::size_t(ch);
+        if (count[i] == 0)
+            continue;
+        if (ch == 0 && a.beatToBeat) {
+            *out[i] = beatHeartRateSum / double(count[i]);
+            continue;
+        }
+        const std::int64_t units = a.wholeUnits[i];
+        *out[i] = units ? double(sum[i]) / (double(units) * double(count[i]))
+                        : double(sum[i]) * a.scale[i] / double(count[i]);
+    }
+    return v;
+}
 
 // The range of sample numbers k (0-based, k = line − SampleStartLine) whose time
 // lies strictly inside the visible range, clipped to [0, count). first == last

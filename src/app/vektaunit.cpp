@@ -264,12 +264,20 @@ void TVektaForm::collectControls()
     v.Label46 = ui->Label46;
     v.Label52 = ui->Label52;
     v.Label60 = ui->Label60;
+    v.Label90 = ui->Label90;
+    v.Label93 = ui->Label93;
+    v.Label91 = ui->Label91;
+    v.Label92 = ui->Label92;
     v.CheckBox1 = ui->CheckBox1;
     v.CheckBox2 = ui->CheckBox2;
     v.CheckBox3 = ui->CheckBox3;
     v.CheckBox4 = ui->CheckBox4;
     v.CheckBox5 = ui->CheckBox5;
     v.CheckBox6 = ui->CheckBox6;
+    v.CheckBox13 = ui->CheckBox13;
+    v.CheckBox14 = ui->CheckBox14;
+    v.CheckBox15 = ui->CheckBox15;
+    v.CheckBox16 = ui->CheckBox16;
     v.CheckBox7 = ui->CheckBox7;
     v.CheckBox8 = ui->CheckBox8;
     v.CheckBox11 = ui->CheckBox11;
@@ -290,6 +298,10 @@ void TVektaForm::collectControls()
     v.SpinEdit15 = ui->SpinEdit15;
     v.SpinEdit16 = ui->SpinEdit16;
     v.SpinEdit17 = ui->SpinEdit17;
+    v.SpinEdit19 = ui->SpinEdit19;
+    v.SpinEdit20 = ui->SpinEdit20;
+    v.SpinEdit21 = ui->SpinEdit21;
+    v.SpinEdit22 = ui->SpinEdit22;
     v.BitBtn2 = ui->BitBtn2;
     v.BitBtn3 = ui->BitBtn3;
     v.BitBtn4 = ui->BitBtn4;
@@ -304,6 +316,8 @@ void TVektaForm::collectControls()
     v.BitBtn13 = ui->BitBtn13;
     v.BitBtn14 = ui->BitBtn14;
     v.BitBtn15 = ui->BitBtn15;
+    v.BitBtn16 = ui->BitBtn16;
+    v.BitBtn17 = ui->BitBtn17;
     v.TrackBar1 = ui->TrackBar1;
     v.TrackBar2 = ui->TrackBar2;
     v.TrackBar3 = ui->TrackBar3;
@@ -315,12 +329,12 @@ void TVektaForm::collectControls()
 void TVektaForm::setDesignColors()
 {
     const QColor blue(0, 0, 255), green(0, 128, 0), maroon(128, 0, 0), yellow(255, 255, 0), red(255, 0, 0),
-        teal(0, 128, 128), olive(128, 128, 0), aqua(0, 255, 255);
+        teal(0, 128, 128), olive(128, 128, 0), aqua(0, 255, 255), purple(128, 0, 128), orange(255, 128, 0);
     const std::pair<QAbstractButton *, QColor> buttons[] = {
         {ui->BitBtn5, blue},   {ui->BitBtn2, green},   {ui->BitBtn3, maroon}, {ui->BitBtn4, green},
         {ui->BitBtn6, yellow}, {ui->BitBtn7, red},     {ui->BitBtn8, maroon}, {ui->BitBtn9, teal},
         {ui->BitBtn10, olive}, {ui->BitBtn13, maroon}, {ui->BitBtn14, teal},  {ui->BitBtn15, olive},
-        {ui->BitBtn11, aqua},  {ui->BitBtn12, teal},
+        {ui->BitBtn11, aqua},  {ui->BitBtn12, teal},    {ui->BitBtn16, purple}, {ui->BitBtn17, orange},
     };
     for (const auto &[button, color] : buttons)
         setButtonColor(button, color);
@@ -329,6 +343,7 @@ void TVektaForm::setDesignColors()
         {ui->Label20, yellow}, {ui->Label27, yellow},  {ui->Label53, yellow},   {ui->Label56, yellow},
         {ui->Label21, red},    {ui->Label28, red},     {ui->Label54, red},      {ui->Label57, red},
         {ui->CheckBox4, blue}, {ui->CheckBox5, green}, {ui->CheckBox6, maroon},
+        {ui->CheckBox13, purple}, {ui->CheckBox14, orange},
     };
     for (const auto &[widget, color] : texts)
         setFontColor(widget, color);
@@ -364,13 +379,18 @@ void TVektaForm::connectHandlers()
     connect(m_speedButton9, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton9Click);
     connect(ui->SpeedButton13, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton13Click);
     connect(ui->SpeedButton11, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton11Click);
-    for (QCheckBox *box :
-         {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5, ui->CheckBox6})
+    for (QCheckBox *box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5,
+                           ui->CheckBox6, ui->CheckBox13, ui->CheckBox14})
         connect(box, &QCheckBox::toggled, this, [this, box] { CheckBox1Click(box); });
     for (QAbstractButton *button :
-         {ui->BitBtn2, ui->BitBtn3, ui->BitBtn4, ui->BitBtn5, ui->BitBtn6, ui->BitBtn7, ui->BitBtn8,
-          ui->BitBtn9, ui->BitBtn10, ui->BitBtn11, ui->BitBtn12, ui->BitBtn13, ui->BitBtn14, ui->BitBtn15})
+         {ui->BitBtn2, ui->BitBtn3, ui->BitBtn4, ui->BitBtn5, ui->BitBtn6, ui->BitBtn7, ui->BitBtn8, ui->BitBtn9,
+          ui->BitBtn10, ui->BitBtn11, ui->BitBtn12, ui->BitBtn13, ui->BitBtn14, ui->BitBtn15, ui->BitBtn16,
+          ui->BitBtn17})
         connect(button, &QAbstractButton::clicked, this, [this, button] { BitBtn5Click(button); });
+    for (QCheckBox *box : {ui->CheckBox15, ui->CheckBox16})
+        connect(box, &QCheckBox::toggled, this, [this] { applyOwnScales(m_viewControls); });
+    for (QSpinBox *spin : {ui->SpinEdit19, ui->SpinEdit20, ui->SpinEdit21, ui->SpinEdit22})
+        connect(spin, &QSpinBox::valueChanged, this, [this] { applyOwnScales(m_viewControls); });
 
     for (QSlider *slider : {ui->TrackBar1, ui->TrackBar2})
         connect(slider, &QSlider::valueChanged, this, &TVektaForm::TrackBar1Change);
@@ -395,13 +415,19 @@ void TVektaForm::connectHandlers()
 void TVektaForm::linkLanguage()
 {
     m_language = new LanguageLink(LanguageWindow::VektaForm, this);
-    const std::pair<const char *, int> titles[] = {{"Series1.Title", MainSeries::Series1},
-                                                   {"Series9.Title", MainSeries::Series9},
-                                                   {"Series10.Title", MainSeries::Series10}};
+    const std::pair<const char *, int> titles[] = {
+        {"Series1.Title", MainSeries::Series1},   {"Series9.Title", MainSeries::Series9},
+        {"Series10.Title", MainSeries::Series10}, {"Series14.Title", MainSeries::Series14},
+        {"Series15.Title", MainSeries::Series15}};
     for (const auto &[key, index] : titles)
         m_language->setTextSetter(QLatin1String(key), [this, index = index](const QString &text) {
             ui->Chart1->series(index).setTitle(text);
         });
+    // The chart repeats the info panel's line that the file holds no samples.
+    m_language->setTextSetter(QStringLiteral("Chart1.Notice"), [this](const QString &text) {
+        if (!ui->Chart1->notice().isEmpty())
+            ui->Chart1->setNotice(text);
+    });
     m_language->setTextSetter(QStringLiteral("Series11.Title"), [this](const QString &text) {
         ui->Chart3->series(MainSeries::Series11).setTitle(text);
     });
@@ -425,7 +451,7 @@ void TVektaForm::linkLanguage()
     // values are shown again in the new language.
     connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, [this] {
         showFileHeader(m_fileControls, m_recording, m_currentFile);
-        showPanelValues(m_viewControls, m_recording, m_dataPerPoint);
+        showPanelValues(m_viewControls, m_recording, m_dataPerPoint, m_zonePanel);
         ShowSelectionValues();
         updateChartSummaries();
     });
@@ -508,6 +534,7 @@ void TVektaForm::FormCreate()
     ui->Label30->setText(QStringLiteral("...."));
     m_chartPressed = false;
     LoadSettings();
+    applyOwnScales(m_viewControls);
     setLanguageChecks(*this, Language::language());
     ui->PageControl1->setCurrentWidget(ui->TabSheet1);
     ResetInfoPanel();
@@ -540,7 +567,8 @@ bool TVektaForm::loadAndShow(const QString &path)
     const bool loaded = zorvan::LoadHrmFile(
         m_fileControls, m_recording, m_currentFile, path,
         [this](const TextLines &lines) {
-            zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, lines, &m_editorSelection);
+            zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, lines, &m_editorSelection,
+                                  &m_zonePanel);
         },
         [this] {
             // The selection cache holds the lines the editor has only now been filled with.
@@ -650,7 +678,7 @@ void TVektaForm::NewExecute()
 
 void TVektaForm::SpeedButton13Click()
 {
-    zorvan::SpeedButton13Click(m_viewControls, m_recording, m_dataPerPoint);
+    zorvan::SpeedButton13Click(m_viewControls, m_recording, m_dataPerPoint, m_zonePanel);
     updateChartSummaries();
 }
 
@@ -812,13 +840,13 @@ void TVektaForm::SetFileActionsEnabled(bool enabled)
 
 void TVektaForm::RebuildGraphs()
 {
-    zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, &m_editorSelection);
+    zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, &m_editorSelection, &m_zonePanel);
     updateChartSummaries();
 }
 
 void TVektaForm::FillSplitTimes()
 {
-    zorvan::FillSplitTimes(m_viewControls, editorLines(*ui->Memo1));
+    zorvan::FillSplitTimes(m_viewControls, editorLines(*ui->Memo1), m_recording.layout);
     updateChartSummaries();
 }
 

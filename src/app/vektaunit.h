@@ -5,6 +5,7 @@
 #include "report/outputactions.h"
 #include "view/editorselection.h"
 #include "view/viewcontrols.h"
+#include "view/zonepanel.h"
 
 #include <QMainWindow>
 #include <QRect>
@@ -169,6 +170,7 @@ class TVektaForm : public QMainWindow
     double m_savedBottomMin = 0; // SavedBottomMin
     double m_savedBottomMax = 0; // SavedBottomMax
     EditorSelection m_editorSelection;
+    ZonePanelFigures m_zonePanel; // what the last rebuild found for the zone panel's toggle
     QString m_reportComment;
     OpenDialogState m_openDialog;
     SavePictureDialogState m_savePictureDialog;

@@ -19,7 +19,13 @@ QString axisLabelText(const Axis &axis, double value)
 AxisLabels axisLabels(const Chart &chart, AxisId id, const AxisRange &range, double length,
                       const QFontMetricsF &metrics)
 {
-    const Axis &axis = chart.axis(id);
+    return axisLabels(chart.axis(id), isHorizontal(id) ? AxisDirection::Horizontal : AxisDirection::Vertical,
+                      range, length, metrics);
+}
+
+AxisLabels axisLabels(const Axis &axis, AxisDirection direction, const AxisRange &range, double length,
+                      const QFontMetricsF &metrics)
+{
     AxisLabels labels;
     TickRequest request;
     request.minimum = range.minimum;
@@ -28,7 +34,7 @@ AxisLabels axisLabels(const Chart &chart, AxisId id, const AxisRange &range, dou
     request.increment = axis.increment();
     request.dateTime = axis.isDateTime();
     request.minorCount = axis.minorTickCount();
-    if (isHorizontal(id)) {
+    if (direction == AxisDirection::Horizontal) {
         // Spacing from the widest label the range can produce, plus a gap.
         const double sample = std::max(metrics.horizontalAdvance(axisLabelText(axis, range.minimum)),
                                        metrics.horizontalAdvance(axisLabelText(axis, range.maximum)));

@@ -23,5 +23,9 @@ QString axisLabelText(const Axis &axis, double value);
 // `length` is the axis length in device units; labels keep about two label sizes apart.
 AxisLabels axisLabels(const Chart &chart, AxisId id, const AxisRange &range, double length,
                       const QFontMetricsF &metrics);
+// The same for an axis that is not one of the chart's four (a series' own scale).
+enum class AxisDirection { Horizontal, Vertical };
+AxisLabels axisLabels(const Axis &axis, AxisDirection direction, const AxisRange &range, double length,
+                      const QFontMetricsF &metrics);
 
 } // namespace zorvan

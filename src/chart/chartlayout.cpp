@@ -110,7 +110,7 @@ void layoutLegend(const Chart &chart, ChartLayout &layout, QRectF &area, const Q
 bool axisHasSeries(const Chart &chart, AxisId id)
 {
     for (const Series &s : chart.allSeries()) {
-        if (!s.isActive() || s.kind() != SeriesKind::Line)
+        if (!s.isActive() || s.kind() != SeriesKind::Line || s.hasOwnScale())
             continue;
         if (id == AxisId::Right && s.verticalAxis() == VerticalAxis::Right)
             return true;
@@ -150,7 +150,46 @@ void setMappings(ChartLayout &layout)
     }
 }
 
+// An own scale is labelled like the right axis, in the shortest number form.
+Axis ownScaleAxis(const Chart &chart)
+{
+    Axis axis = chart.axis(AxisId::Right);
+    axis.setValueFormat(QString());
+    axis.setIncrement(0);
+    axis.setDateTime(false);
+    axis.setMinorTickCount(0);
+    return axis;
+}
+
+void setOwnScaleMapping(const ChartLayout &layout, OwnScaleLayout &scale)
+{
+    scale.mapping.pixelStart = layout.plot.bottom();
+    scale.mapping.pixelEnd = layout.plot.top();
+}
+
 } // namespace
+
+const AxisMapping &ChartLayout::verticalMapping(const Chart &chart, int index) const
+{
+    for (const OwnScaleLayout &scale : ownScales) {
+        if (scale.seriesIndex == index)
+            return scale.mapping;
+    }
+    return mapping(chart.series(index).verticalAxis() == VerticalAxis::Left ? AxisId::Left : AxisId::Right);
+}
+
+std::vector<int> shownOwnScales(const Chart &chart)
+{
+    std::vector<int> shown;
+    if (!chart.areAxesVisible())
+        return shown;
+    for (int i = 0; i < chart.seriesCount(); ++i) {
+        const Series &s = chart.series(i);
+        if (s.isActive() && s.kind() == SeriesKind::Line && s.hasOwnScale() && !s.isEmpty())
+            shown.push_back(i);
+    }
+    return shown;
+}
 
 bool isAxisShown(const Chart &chart, AxisId id)
 {
@@ -185,6 +224,8 @@ ChartLayout computeLayout(const Chart &chart, const QRectF &rect, const QPaintDe
     // Two passes: the width of the vertical labels depends on the plot height, and the
     // plot depends on that width.
     QRectF plot = area;
+    const Axis scaleAxis = ownScaleAxis(chart);
+    const QFontMetricsF scaleMetrics = metricsFor(scaleAxis.labelFont(), device);
     for (int pass = 0; pass < 2; ++pass) {
         double left = 0, right = 0, top = 0, bottom = 0;
         for (AxisId id : AllAxes) {
@@ -210,6 +251,19 @@ ChartLayout computeLayout(const Chart &chart, const QRectF &rect, const QPaintDe
             case AxisId::Top: top = extent; break;
             case AxisId::Bottom: bottom = extent; break;
             }
+        }
+        // Own scales stand side by side right of the right axis.
+        layout.ownScales.clear();
+        for (int index : shownOwnScales(chart)) {
+            OwnScaleLayout scale;
+            scale.seriesIndex = index;
+            const AxisRange range = drawableRange(*chart.ownScaleRange(index), false);
+            scale.mapping.minimum = range.minimum;
+            scale.mapping.maximum = range.maximum;
+            scale.labels = axisLabels(scaleAxis, AxisDirection::Vertical, range, plot.height(), scaleMetrics);
+            scale.offset = right;
+            right += tick + 3 * gap + scale.labels.widest;
+            layout.ownScales.push_back(std::move(scale));
         }
         // Half a label of room so the outermost labels are not cut.
         const double halfLabel = metricsFor(chart.axis(AxisId::Left).labelFont(), device).height() / 2;
@@ -243,6 +297,11 @@ ChartLayout computeLayout(const Chart &chart, const QRectF &rect, const QPaintDe
     }
     layout.plot = plot;
     setMappings(layout);
+    for (OwnScaleLayout &scale : layout.ownScales) {
+        setOwnScaleMapping(layout, scale);
+        const AxisRange range{scale.mapping.minimum, scale.mapping.maximum};
+        scale.labels = axisLabels(scaleAxis, AxisDirection::Vertical, range, plot.height(), scaleMetrics);
+    }
     for (AxisId id : AllAxes) {
         if (!isAxisShown(chart, id))
             continue;

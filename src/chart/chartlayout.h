@@ -45,6 +45,16 @@ struct LegendEntry
     QRectF box; // where the entry (symbol and text) is drawn
 };
 
+// A series' own scale as laid out: its mapping onto the plot height, its ticks and labels,
+// and how far right of the back plane's right edge its axis line stands.
+struct OwnScaleLayout
+{
+    int seriesIndex = 0;
+    AxisMapping mapping;
+    AxisLabels labels;
+    double offset = 0;
+};
+
 struct ChartLayout
 {
     QRectF outer;                  // the rectangle given, less the chart margins
@@ -56,6 +66,7 @@ struct ChartLayout
     std::array<AxisMapping, 4> axes; // indexed by AxisId
     std::array<AxisRange, 4> ranges; // the ranges the mappings use (AxisRange as shown)
     std::array<AxisLabels, 4> labels; // ticks and label texts of each shown axis
+    std::vector<OwnScaleLayout> ownScales; // in series order, left to right
     double unit = 1;
 
     const AxisMapping &mapping(AxisId id) const { return axes[static_cast<size_t>(id)]; }
@@ -66,12 +77,17 @@ struct ChartLayout
         const QPointF centre = plot.center();
         return centre + (front - centre) * (1 - shrink * z) + depth * z;
     }
+    // The vertical mapping series `index` of `chart` is drawn with: its own scale's or its axis's.
+    const AxisMapping &verticalMapping(const Chart &chart, int index) const;
     QRectF backPlane() const { return QRectF(project(plot.topLeft(), 1), project(plot.bottomRight(), 1)); }
 };
 
 // Whether the axis is drawn: visible, on a chart with axes, and for the right axis only while
 // an active series uses it.
 bool isAxisShown(const Chart &chart, AxisId id);
+
+// The own scales the chart draws: those of active line series with points.
+std::vector<int> shownOwnScales(const Chart &chart);
 
 // `device` supplies font metrics and the resolution; nullptr means a screen of 96 dpi.
 ChartLayout computeLayout(const Chart &chart, const QRectF &rect, const QPaintDevice *device = nullptr);

@@ -143,6 +143,8 @@ std::optional<AxisRange> Chart::dataRange(AxisId id) const
         std::optional<std::pair<double, double>> r;
         if (id == AxisId::Bottom)
             r = s.xRange();
+        else if (s.hasOwnScale())
+            continue;
         else if (id == AxisId::Left && s.verticalAxis() == VerticalAxis::Left)
             r = s.yRange();
         else if (id == AxisId::Right && s.verticalAxis() == VerticalAxis::Right)
@@ -155,6 +157,18 @@ std::optional<AxisRange> Chart::dataRange(AxisId id) const
             result = AxisRange{std::min(result->minimum, r->first), std::max(result->maximum, r->second)};
     }
     return result;
+}
+
+std::optional<AxisRange> Chart::ownScaleRange(int index) const
+{
+    const Series &s = series(index);
+    if (!s.hasOwnScale())
+        return std::nullopt;
+    const OwnScale &scale = *s.ownScale();
+    if (!scale.automatic)
+        return AxisRange{scale.minimum, scale.maximum};
+    const std::optional<std::pair<double, double>> data = s.yRange();
+    return data ? AxisRange{data->first, data->second} : AxisRange{};
 }
 
 AxisRange Chart::range(AxisId id) const

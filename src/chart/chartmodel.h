@@ -45,6 +45,18 @@ struct ChartPoint
     QColor color;
 };
 
+// A value scale of a series' own, for a quantity that shares no axis with the others
+// (altitude in metres, power in watts): the series is drawn from `minimum` at the bottom of
+// the plot to `maximum` at its top, against an axis of its own beside the right axis, in the
+// series colour. Automatic: the series' own data bounds. Zooming and panning move the time
+// axis under such a series but leave its scale as set.
+struct OwnScale
+{
+    bool automatic = true;
+    double minimum = 0;
+    double maximum = 0;
+};
+
 // Minimum and maximum of y over one block of consecutive points.
 struct BlockSummary
 {
@@ -72,6 +84,10 @@ public:
     void setShownInLegend(bool shown) { m_inLegend = shown; }
     VerticalAxis verticalAxis() const { return m_axis; }
     void setVerticalAxis(VerticalAxis axis) { m_axis = axis; }
+    // A series with a scale of its own is on neither vertical axis (nor in their data ranges).
+    const std::optional<OwnScale> &ownScale() const { return m_ownScale; }
+    void setOwnScale(const std::optional<OwnScale> &scale) { m_ownScale = scale; }
+    bool hasOwnScale() const { return m_ownScale.has_value(); }
     PointMarks pointMarks() const { return m_marks; }
     void setPointMarks(PointMarks marks) { m_marks = marks; }
     // Half the width of a point mark, in pixels.
@@ -131,6 +147,7 @@ private:
     bool m_active = true;
     bool m_inLegend = true;
     VerticalAxis m_axis = VerticalAxis::Left;
+    std::optional<OwnScale> m_ownScale;
     PointMarks m_marks = PointMarks::None;
     double m_markSize = 3;
     double m_lineWidth = 1;
@@ -334,6 +351,9 @@ public:
     AxisRange range(AxisId id) const;
     // Data bounds of the active line series shown on the axis; nullopt without points.
     std::optional<AxisRange> dataRange(AxisId id) const;
+    // What the own scale of series `index` spans: its stored bounds, or its data bounds when
+    // automatic (0 to 0 without points). Nullopt for a series without an own scale.
+    std::optional<AxisRange> ownScaleRange(int index) const;
 
     // Turns the whole axis (and both bound flags) automatic or manual. Turning it manual
     // keeps the range it shows now as its stored bounds.

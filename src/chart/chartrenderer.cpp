@@ -252,6 +252,35 @@ void drawAxis(const Frame &f, AxisId id)
     }
 }
 
+// A series' own scale: an axis line beside the right axis with ticks and labels outwards,
+// all in the series colour, so that it reads as belonging to its curve.
+void drawOwnScale(const Frame &f, const OwnScaleLayout &scale)
+{
+    QPainter &p = f.p;
+    const double u = f.unit;
+    const double tick = 4 * u;
+    const double gap = 3 * u;
+    const QColor color = f.chart.series(scale.seriesIndex).color();
+    const QFont font = f.chart.axis(AxisId::Right).labelFont();
+    p.setFont(font);
+    const QFontMetricsF fm(font, p.device());
+    const QRectF front = f.layout.plot;
+    auto anchor = [&](double v) {
+        return f.layout.project(QPointF(front.right(), scale.mapping.toPixel(v)), 1) +
+               QPointF(scale.offset + gap, 0);
+    };
+    p.setPen(QPen(color, u));
+    p.drawLine(anchor(scale.mapping.minimum), anchor(scale.mapping.maximum));
+    const double h = fm.height();
+    for (int i = 0; i < scale.labels.texts.size(); ++i) {
+        const QPointF at = anchor(scale.labels.ticks.major[static_cast<size_t>(i)]);
+        p.drawLine(at, at + QPointF(tick, 0));
+        const QString &text = scale.labels.texts[i];
+        p.drawText(QRectF(at.x() + tick + gap, at.y() - h / 2, fm.horizontalAdvance(text), h), Qt::AlignCenter,
+                   text);
+    }
+}
+
 void drawLegend(const Frame &f)
 {
     const Legend &legend = f.chart.legend();
@@ -333,6 +362,8 @@ void paintInDeviceUnits(QPainter &painter, const QRectF &rect, const Chart &char
             if (isAxisShown(chart, id))
                 drawAxis(frame, id);
         }
+        for (const OwnScaleLayout &scale : layout.ownScales)
+            drawOwnScale(frame, scale);
     }
     for (const Series &s : chart.allSeries()) {
         if (s.isActive() && s.kind() == SeriesKind::Pie)

@@ -58,6 +58,12 @@ Chart &ChartWidget::chart()
     return m_chart;
 }
 
+void ChartWidget::setNotice(const QString &text)
+{
+    m_notice = text;
+    update();
+}
+
 void ChartWidget::setChart(const Chart &chart)
 {
     m_chart = chart;
@@ -200,6 +206,14 @@ void ChartWidget::paintEvent(QPaintEvent *)
     if (!opaque)
         painter.fillRect(rect(), palette().window());
     paint(painter, QRectF(rect()), m_chart);
+    if (!m_notice.isEmpty()) {
+        QFont font = this->font();
+        font.setPointSizeF(font.pointSizeF() * 1.6);
+        font.setBold(true);
+        painter.setFont(font);
+        painter.setPen(QColor(192, 0, 0));
+        painter.drawText(plotRect(), Qt::AlignCenter | Qt::TextWordWrap, m_notice);
+    }
     if (m_rubberBand) {
         const QRect band = QRect(m_bandStart, m_bandEnd).normalized();
         painter.setRenderHint(QPainter::Antialiasing, false);

@@ -84,6 +84,11 @@ public:
     bool isPanEnabled() const { return m_panEnabled; }
     void setPanEnabled(bool enabled);
 
+    // A line of text over the middle of the plot, for a chart that has nothing to show
+    // (empty: none). Painted on the screen only, not in toImage().
+    QString notice() const { return m_notice; }
+    void setNotice(const QString &text);
+
     // The widget as it looks now, at its size, without the rubber band.
     QImage toImage() const;
 
@@ -121,6 +126,7 @@ private:
     QPoint m_bandEnd;
     bool m_panning = false;
     QPoint m_panLast;
+    QString m_notice;
 };
 
 } // namespace zorvan

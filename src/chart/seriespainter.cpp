@@ -182,12 +182,12 @@ void drawScatter(const Frame &f, const Series &s, const AxisMapping &xMap, const
     }
 }
 
-void drawOneSeries(const Frame &f, const Series &s, double zFront, double zBack)
+void drawOneSeries(const Frame &f, int index, double zFront, double zBack)
 {
     QPainter &p = f.p;
+    const Series &s = f.chart.series(index);
     const AxisMapping &xMap = f.layout.mapping(AxisId::Bottom);
-    const AxisMapping &yMap =
-        f.layout.mapping(s.verticalAxis() == VerticalAxis::Left ? AxisId::Left : AxisId::Right);
+    const AxisMapping &yMap = f.layout.verticalMapping(f.chart, index);
     const double columnWidth = columnWidthFor(p);
     const bool vector = isVectorOutput(p);
     const bool threeD = f.chart.view3D().enabled;
@@ -255,8 +255,7 @@ void drawAllSeries(const Frame &f)
     const double n = static_cast<double>(lines.size());
     // The first series stands at the front; draw from the back forwards.
     for (size_t k = lines.size(); k-- > 0;) {
-        const Series &s = f.chart.series(lines[k]);
-        drawOneSeries(f, s, static_cast<double>(k) / n, static_cast<double>(k + 1) / n);
+        drawOneSeries(f, lines[k], static_cast<double>(k) / n, static_cast<double>(k + 1) / n);
     }
     p.restore();
 }

@@ -49,10 +49,11 @@ QStringList memoLines(const QWidget &form, const char *name)
     return lines;
 }
 
-bool isChecked(const QWidget &form, const char *name)
+// A curve the window shows: its box is checked and enabled (the file has the channel).
+bool isShown(const QWidget &form, const char *name)
 {
     const QCheckBox *box = control<QCheckBox>(form, name);
-    return !box || box->isChecked();
+    return !box || (box->isChecked() && box->isEnabled());
 }
 
 Series seriesOf(const Chart &chart, int index, SeriesKind kind)
@@ -147,6 +148,10 @@ ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recordi
     input.averageHrText = labelText(vektaForm, "Label31");
     input.averageCadenceText = labelText(vektaForm, "Label58");
     input.averageSpeedText = labelText(vektaForm, "Label89");
+    input.averageAltitudeText = labelText(vektaForm, "Label91");
+    input.averagePowerText = labelText(vektaForm, "Label92");
+    if (const QLabel *noSamples = control<QLabel>(vektaForm, "Label93"); noSamples && !noSamples->isHidden())
+        input.noSamplesText = noSamples->text();
     input.hrvLines = hrvLines(vektaForm);
     input.zoneLower = {recording.Lower1, recording.Lower2, recording.Lower3};
     input.zoneUpper = {recording.Upper1, recording.Upper2, recording.Upper3};
@@ -158,14 +163,18 @@ ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recordi
     }
     input.hrSplitLines = memoLines(vektaForm, "Memo2");
     input.speedSplitLines = memoLines(vektaForm, "Memo3");
-    input.showHr = isChecked(vektaForm, "CheckBox4");
-    input.showSpeed = isChecked(vektaForm, "CheckBox5");
-    input.showCadence = isChecked(vektaForm, "CheckBox6");
+    input.showHr = isShown(vektaForm, "CheckBox4");
+    input.showSpeed = isShown(vektaForm, "CheckBox5");
+    input.showCadence = isShown(vektaForm, "CheckBox6");
+    input.showAltitude = isShown(vektaForm, "CheckBox13");
+    input.showPower = isShown(vektaForm, "CheckBox14");
     if (const ChartWidget *chart = control<ChartWidget>(vektaForm, "Chart1")) {
         input.mainChart = chart->chart();
         input.hrSeries = seriesOf(chart->chart(), MainSeries::Series1, SeriesKind::Line);
         input.speedSeries = seriesOf(chart->chart(), MainSeries::Series9, SeriesKind::Line);
         input.cadenceSeries = seriesOf(chart->chart(), MainSeries::Series10, SeriesKind::Line);
+        input.altitudeSeries = seriesOf(chart->chart(), MainSeries::Series14, SeriesKind::Line);
+        input.powerSeries = seriesOf(chart->chart(), MainSeries::Series15, SeriesKind::Line);
     }
     if (const ChartWidget *pie = control<ChartWidget>(vektaForm, "Chart2"))
         input.zonePie = seriesOf(pie->chart(), MainSeries::Series5, SeriesKind::Pie);

@@ -51,22 +51,28 @@ ReportDateTime &addDateTime(ReportBand &band, const QString &name, double top)
     return field;
 }
 
-// The report's copy of the main chart before it takes over the main chart's look: three
-// line curves without marks, transparent walls, no legend, 3D depth 5 percent, no grid on
-// the bottom and right axes.
+// The report's copy of the main chart before it takes over the main chart's look: five
+// line curves without marks (altitude and power on scales of their own), transparent walls,
+// no legend, 3D depth 5 percent, no grid on the bottom and right axes.
 Chart reportLineChart()
 {
     Chart chart;
-    const std::array<std::pair<const char16_t *, VerticalAxis>, 3> curves = {{
+    const std::array<std::pair<const char16_t *, VerticalAxis>, 5> curves = {{
         {u"Puls", VerticalAxis::Left},
         {u"Hastighed", VerticalAxis::Right},
         {u"Kadence", VerticalAxis::Right},
+        {u"Højde", VerticalAxis::Right},
+        {u"Kraft", VerticalAxis::Right},
     }};
     for (const auto &[title, axis] : curves) {
         Series series(SeriesKind::Line);
         series.setTitle(QString::fromUtf16(title));
         series.setVerticalAxis(axis);
         series.setPointMarks(PointMarks::None);
+        if (chart.seriesCount() >= AltitudeCurve) {
+            series.setOwnScale(OwnScale{});
+            series.setActive(false);
+        }
         chart.addSeries(series);
     }
     chart.walls().back.transparent = true;
@@ -80,6 +86,13 @@ Chart reportLineChart()
     chart.axis(AxisId::Right).setGridVisible(false);
     chart.axis(AxisId::Bottom).setDateTime(true);
     return chart;
+}
+
+// Over the middle of the chart: that the file holds no samples, empty otherwise.
+void addNoSamplesLabel(ReportBand &band, const QString &name, double top)
+{
+    addLabel(band, name, 0, top, font(BodyFamily, 14, true), Qt::red, QString())
+        .setPlacement(HorizontalPlacement::Center);
 }
 
 // The zone pie of the report: percentages as slice marks, no axes or legend, elevation 315,
@@ -123,7 +136,7 @@ ReportPage makePortrait()
         {"QRLabel3", 4.2, 27.3},   {"QRLabel4", 4.2, 33.6},   {"QRLabel5", 4.2, 40.0},
         {"QRLabel6", 46.6, 27.3},  {"QRLabel12", 46.6, 33.6}, {"QRLabel25", 46.6, 40.0},
         {"QRLabel9", 97.4, 27.3},  {"QRLabel10", 97.4, 33.6}, {"QRLabel11", 97.4, 40.0},
-        {"QRLabel13", 143.9, 27.3},
+        {"QRLabel13", 143.9, 27.3}, {"QRLabel26", 143.9, 33.6}, {"QRLabel27", 143.9, 40.0},
     };
     for (const auto &row : rows)
         addLabel(title, QLatin1String(row.name), row.left, row.top, rowFont);
@@ -134,6 +147,7 @@ ReportPage makePortrait()
 
     ReportBand &detail = page.addBand(QStringLiteral("DetailBand1"), BandKind::Detail, 215.6);
     addChart(detail, QStringLiteral("QRChart1"), QRectF(4.2, 4.2, 175.4, 114.6), reportLineChart());
+    addNoSamplesLabel(detail, QStringLiteral("QRLabel28"), 55.0);
     const QFont headingFont = font(TitleFamily, 12);
     const QFont bodyFont = font(BodyFamily, 10);
     for (const auto &[name, left, top, f] : {
@@ -184,10 +198,11 @@ ReportPage makeLandscape()
 
     ReportBand &detail = page.addBand(QStringLiteral("QRBand2"), BandKind::Detail, 143.1);
     Chart chart = reportLineChart();
-    const char16_t *titles[] = {u"LineSeries1", u"LineSeries2", u"LineSeries3"};
-    for (int i = 0; i < 3; ++i)
+    const char16_t *titles[] = {u"LineSeries1", u"LineSeries2", u"LineSeries3", u"LineSeries4", u"LineSeries5"};
+    for (int i = 0; i < 5; ++i)
         chart.series(i).setTitle(QString::fromUtf16(titles[i]));
     addChart(detail, QStringLiteral("QRChart3"), QRectF(4.2, 4.2, 259.3, 134.9), chart);
+    addNoSamplesLabel(detail, QStringLiteral("QRLabel44"), 65.0);
 
     ReportBand &footer = page.addBand(QStringLiteral("QRBand3"), BandKind::PageFooter, 8.5);
     addLabel(footer, QStringLiteral("QRLabel43"), 0, 2.1, font(BodyFamily, 10), Qt::black, QString());
@@ -257,6 +272,8 @@ void copyCurve(Series &target, const Series &source)
 {
     target.copyPointsFrom(source);
     target.setColor(source.color());
+    if (target.hasOwnScale() && source.hasOwnScale())
+        target.setOwnScale(source.ownScale());
 }
 
 } // namespace
@@ -302,6 +319,8 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
     copyCurve(portrait.series(HrCurve), input.hrSeries);
     copyCurve(portrait.series(SpeedCurve), input.speedSeries);
     copyCurve(portrait.series(CadenceCurve), input.cadenceSeries);
+    copyCurve(portrait.series(AltitudeCurve), input.altitudeSeries);
+    copyCurve(portrait.series(PowerCurve), input.powerSeries);
 
     const std::pair<const char *, const QStringList *> tables[] = {{"QRMemo1", &input.hrSplitLines},
                                                                    {"QRMemo2", &input.speedSplitLines}};
@@ -317,6 +336,8 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
     portrait.series(HrCurve).setActive(input.showHr);
     portrait.series(SpeedCurve).setActive(input.showSpeed);
     portrait.series(CadenceCurve).setActive(input.showCadence);
+    portrait.series(AltitudeCurve).setActive(input.showAltitude);
+    portrait.series(PowerCurve).setActive(input.showPower);
 
     chart(layouts, "QRChart2").series(PieSlices).copyPointsFrom(input.zonePie);
 
@@ -329,6 +350,10 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
     const bool beatToBeat = !input.hrvLines.isEmpty();
     label(layouts, "QRLabel10").setText(beatToBeat ? input.hrvLines.value(0) : input.averageCadenceText);
     label(layouts, "QRLabel11").setText(beatToBeat ? input.hrvLines.value(1) : input.averageSpeedText);
+    label(layouts, "QRLabel26").setText(input.averageAltitudeText);
+    label(layouts, "QRLabel27").setText(input.averagePowerText);
+    label(layouts, "QRLabel28").setText(input.noSamplesText);
+    label(layouts, "QRLabel44").setText(input.noSamplesText);
     label(layouts, "QRLabel12").setText(input.pointCountText);
     label(layouts, "QRLabel13").setText(input.noteText);
 
@@ -348,12 +373,14 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
 
     Chart &landscape = chart(layouts, "QRChart3");
     takeOverChartLook(landscape, portrait);
-    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries};
-    for (int curve = 0; curve < 3; ++curve) {
+    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
+                               &input.powerSeries};
+    // The graph page shows every curve the file has, whatever the check boxes say.
+    for (int curve = 0; curve < 5; ++curve) {
         copyCurve(landscape.series(curve), *sources[curve]);
-        landscape.series(curve).setActive(true);
+        landscape.series(curve).setActive(curve < AltitudeCurve || !sources[curve]->isEmpty());
     }
-    for (int curve = 0; curve < 3; ++curve) {
+    for (int curve = 0; curve < 5; ++curve) {
         landscape.series(curve).setTitle(sources[curve]->title());
         portrait.series(curve).setTitle(sources[curve]->title());
     }

@@ -52,6 +52,10 @@ struct ReportInput
     QString averageHrText;        // Label31
     QString averageCadenceText;   // Label58
     QString averageSpeedText;     // Label89
+    QString averageAltitudeText;  // Label91, empty when the file has no altitude
+    QString averagePowerText;     // Label92, empty when the file has no power
+    // Label93: that the file holds no samples, shown over the (empty) chart; empty otherwise.
+    QString noSamplesText;
     // R-R recordings: the heart-rate variability figures of the shown stretch, two lines that
     // stand in place of the cadence and speed averages. Empty for recordings of heart rates.
     QStringList hrvLines;
@@ -64,14 +68,19 @@ struct ReportInput
     bool showHr = true;           // CheckBox4
     bool showSpeed = true;        // CheckBox5
     bool showCadence = true;      // CheckBox6
+    bool showAltitude = false;    // CheckBox13, and the file has altitudes
+    bool showPower = false;       // CheckBox14, and the file has power
     // A copy of the main chart Chart1 with its series (automatic axes take their shown range
     // from them); only its axes, legend, 3D, gradient and background are read.
     Chart mainChart;
-    // Copies of the main chart's curves Series1 (heart rate), Series9 (speed) and Series10
-    // (cadence), with their titles and colours, and of the zone pie series Series5.
+    // Copies of the main chart's curves Series1 (heart rate), Series9 (speed), Series10
+    // (cadence), Series14 (altitude) and Series15 (power), with their titles, colours and
+    // scales, and of the zone pie series Series5.
     Series hrSeries;
     Series speedSeries;
     Series cadenceSeries;
+    Series altitudeSeries;
+    Series powerSeries;
     Series zonePie{SeriesKind::Pie};
 };
 
@@ -79,6 +88,8 @@ struct ReportInput
 constexpr int HrCurve = 0;       // Series1 / LineSeries1, left axis
 constexpr int SpeedCurve = 1;    // Series2 / LineSeries2, right axis
 constexpr int CadenceCurve = 2;  // Series3 / LineSeries3, right axis
+constexpr int AltitudeCurve = 3; // Series5 / LineSeries4, own scale
+constexpr int PowerCurve = 4;    // Series6 / LineSeries5, own scale
 constexpr int PieSlices = 0;     // Series4
 
 struct ReportLayouts

@@ -94,6 +94,12 @@ Chart mainChartDesign()
     artefacts.setPointMarks(PointMarks::Circle);
     artefacts.setMarkSize(3);
     chart.addSeries(artefacts);
+    for (const auto &[title, color] : {std::pair{"Altitude", QColor(128, 0, 128)},
+                                       std::pair{"Power", QColor(255, 128, 0)}}) {
+        Series series = lineSeries(QLatin1String(title), color, VerticalAxis::Right, false, true);
+        series.setOwnScale(OwnScale{});
+        chart.addSeries(series);
+    }
     return chart;
 }
 

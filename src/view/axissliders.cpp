@@ -2,7 +2,13 @@
 
 #include "chart/chartwidget.h"
 
+#include "view/mainchart.h"
+
 #include <QAbstractSlider>
+#include <QCheckBox>
+#include <QSpinBox>
+
+#include <algorithm>
 
 namespace zorvan {
 
@@ -17,7 +23,40 @@ void applySliders(ChartWidget &chart, AxisId axis, double top, const QAbstractSl
     chart.setAxisMaximum(axis, top - upper.value());
 }
 
+// An automatic scale spans the curve's values with a twentieth of room above
+// and below, and at least `leastSpan`: a barometric altitude that wavers by a
+// metre should not fill the chart from bottom to top.
+OwnScale automaticScale(const Series &curve, double leastSpan)
+{
+    const std::optional<std::pair<double, double>> values = curve.yRange();
+    if (!values)
+        return OwnScale{};
+    const double middle = (values->first + values->second) / 2;
+    const double half = std::max(values->second - values->first, leastSpan) * 0.55;
+    return OwnScale{false, middle - half, middle + half};
+}
+
+OwnScale ownScaleFrom(const Series &curve, double leastSpan, const QCheckBox &automatic, QSpinBox &lowest,
+                      QSpinBox &highest)
+{
+    lowest.setEnabled(!automatic.isChecked());
+    highest.setEnabled(!automatic.isChecked());
+    if (automatic.isChecked() || highest.value() <= lowest.value())
+        return automaticScale(curve, leastSpan);
+    return OwnScale{false, double(lowest.value()), double(highest.value())};
+}
+
 } // namespace
+
+void applyOwnScales(const ViewControls &c)
+{
+    using namespace MainSeries;
+    Chart &chart = c.Chart1->chart();
+    Series &altitude = chart.series(Series14);
+    altitude.setOwnScale(ownScaleFrom(altitude, 20.0, *c.CheckBox15, *c.SpinEdit19, *c.SpinEdit20));
+    Series &power = chart.series(Series15);
+    power.setOwnScale(ownScaleFrom(power, 50.0, *c.CheckBox16, *c.SpinEdit21, *c.SpinEdit22));
+}
 
 void TrackBar1Change(const ViewControls &c)
 {

@@ -19,4 +19,14 @@ void TrackBar1Change(const ViewControls &controls);
 void TrackBar4Change(const ViewControls &controls);
 void TrackBar5Change(const ViewControls &controls, double &SavedBottomMin, double &SavedBottomMax);
 
+// The scales of the altitude and power curves, from the Settings tab: automatic
+// (CheckBox15, CheckBox16: the curve's lowest to highest value with a little
+// room, spanning at least 20 m or 50 W; nothing while the curve is empty) or
+// from the
+// lowest to the highest value of SpinEdit19/SpinEdit20 (metres) and
+// SpinEdit21/SpinEdit22 (watts); a highest value not above the lowest is taken
+// as automatic. The value fields are enabled while their scale is not
+// automatic. Acts at once, like the sliders.
+void applyOwnScales(const ViewControls &controls);
+
 } // namespace zorvan

@@ -15,9 +15,11 @@ EditorSelection::~EditorSelection()
     QObject::disconnect(m_watch);
 }
 
-void EditorSelection::reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine)
+void EditorSelection::reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
+                            const SampleLayout &layout)
 {
-    m_selectionCache.reset(lines, SampleStartLine, ScanEndLine, ++m_revision);
+    m_layout = layout;
+    m_selectionCache.reset(lines, SampleStartLine, ScanEndLine, ++m_revision, layout);
 }
 
 void EditorSelection::attach(QTextDocument *document)
@@ -38,8 +40,9 @@ SelectionValues EditorSelection::refresh(const QPlainTextEdit &editor, const Sel
     QTextDocument *document = editor.document();
     // A document still being filled holds the lines the cache was built from.
     const bool current = isFollowing(document) || isEditorFilling(editor);
-    if (!current || !m_selectionCache.matches(m_revision, input.SampleStartLine, input.ScanEndLine)) {
-        reset(editorLines(editor), input.SampleStartLine, input.ScanEndLine);
+    if (!current || m_layout != input.layout ||
+        !m_selectionCache.matches(m_revision, input.SampleStartLine, input.ScanEndLine)) {
+        reset(editorLines(editor), input.SampleStartLine, input.ScanEndLine, input.layout);
         attach(document);
     }
     return cachedAverage(input);

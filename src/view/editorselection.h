@@ -19,7 +19,8 @@ class QPlainTextEdit;
 // exactly those lines, the document to follow (attach). From then on every
 // contentsChange of that document is turned into line terms for the cache.
 // A refresh finds the cache stale when the editor shows another document (a
-// file was opened) or the sample range is no longer the cache's; it then reads
+// file was opened), the sample range or the line layout (a file of another
+// device) is no longer the cache's; it then reads
 // the editor once in full and follows its document from there.
 //
 // Owned by the main window; the document is the editor's (watched, not owned).
@@ -38,7 +39,8 @@ class EditorSelection
     // Parses lines SampleStartLine .. ScanEndLine of `lines`. Touches nothing
     // but the cache, so it may run on another thread while the GUI thread
     // neither edits the editor nor calls this object; attach() follows.
-    void reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine);
+    void reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
+               const SampleLayout &layout = {});
     // Follows `document`, which must hold the text last given to reset(). A
     // document whose block count is not that text's line count (one still
     // being filled) is not followed; the next refresh reads the editor again.
@@ -60,6 +62,7 @@ class EditorSelection
     void changed(QTextDocument *document, int position, int added);
 
     SelectionCache m_selectionCache;
+    SampleLayout m_layout; // of the text last given to reset()
     std::uint64_t m_revision = 0;
     int m_blockCount = 0;
     QPointer<QTextDocument> m_cachedDocument;

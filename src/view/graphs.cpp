@@ -6,6 +6,8 @@
 #include "view/editortext.h"
 #include "ui/language/ids.h"
 #include "hrm/header.h"
+#include "format/numbers.h"
+#include "view/axissliders.h"
 #include "ui/colors.h"
 #include "view/editorselection.h"
 #include "view/hrvbinding.h"
@@ -59,24 +61,32 @@ void fillCurve(Series &series, const Curve &curve, const QColor &color)
         series.add(curve.x(i), curve.y(i), color);
 }
 
-// Heart rate, speed and cadence into Series1, Series9 and Series10. Long curves
-// are filled side by side: the series are plain values, one per thread.
-void fillCurves(Chart &chart, const CurveResult &result, const std::array<QColor, 3> &colors)
+// The chart series of each channel, in Channel order.
+constexpr std::array<int, kChannelCount> kChannelSeries = {MainSeries::Series1, MainSeries::Series9,
+                                                           MainSeries::Series10, MainSeries::Series14,
+                                                           MainSeries::Series15};
+
+// Each channel's curve into its series (Series1, Series9, Series10, Series14,
+// Series15). Long curves are filled side by side: the series are plain values,
+// one per thread.
+void fillCurves(Chart &chart, const CurveResult &result, const std::array<QColor, kChannelCount> &colors)
 {
-    using namespace MainSeries;
-    if (result.heartRate.size() + result.speed.size() + result.cadence.size() < ParallelFrom) {
-        fillCurve(chart.series(Series1), result.heartRate, colors[0]);
-        fillCurve(chart.series(Series9), result.speed, colors[1]);
-        fillCurve(chart.series(Series10), result.cadence, colors[2]);
-        return;
+    qsizetype points = 0;
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        points += result.curve(Channel(ch)).size();
+    const std::launch policy = points < ParallelFrom ? std::launch::deferred : std::launch::async;
+    std::vector<std::future<void>> others;
+    for (int ch = 1; ch < kChannelCount; ++ch) {
+        if (result.curve(Channel(ch)).isEmpty())
+            continue;
+        others.push_back(std::async(policy, [&chart, &result, &colors, ch] {
+            fillCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)),
+                      colors[std::size_t(ch)]);
+        }));
     }
-    auto speed =
-        std::async(std::launch::async, [&] { fillCurve(chart.series(Series9), result.speed, colors[1]); });
-    auto cadence =
-        std::async(std::launch::async, [&] { fillCurve(chart.series(Series10), result.cadence, colors[2]); });
-    fillCurve(chart.series(Series1), result.heartRate, colors[0]);
-    speed.get();
-    cadence.get();
+    fillCurve(chart.series(kChannelSeries[0]), result.heartRate, colors[0]);
+    for (std::future<void> &other : others)
+        other.get();
 }
 
 void applyAppearance(const ViewControls &c)
@@ -117,14 +127,73 @@ void applyCurveColors(const ViewControls &c)
     chart.series(Series10).setColor(cadence);
     c.Chart1->setAxisLabelColor(AxisId::Left, hr);
     c.Chart1->setAxisLabelColor(AxisId::Right, speed);
+    // Altitude and power are labelled on their own scales, in their curves' colours.
+    for (const auto &[box, button, index] : {std::tuple{c.CheckBox13, c.BitBtn16, Series14},
+                                             std::tuple{c.CheckBox14, c.BitBtn17, Series15}}) {
+        setFontColor(box, buttonColor(button));
+        chart.series(index).setColor(buttonColor(button));
+    }
 }
 
-void addLimitLines(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
+ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice)
+{
+    ZonePanelFigures figures;
+    const bool anySamples = result.hasSamples() || !isDevice;
+    figures.hasSpeed = result.hasChannel(Channel::Speed) && anySamples;
+    figures.hasCadence = result.hasChannel(Channel::Cadence) && anySamples;
+    figures.timedPoints = result.timedPoints;
+    figures.HrZoneSeconds = result.HrZoneSeconds;
+    figures.CadenceBandSeconds = result.CadenceBandSeconds;
+    figures.SpeedBandSeconds = result.SpeedBandSeconds;
+    figures.totalSeconds = result.totalSeconds;
+    if (result.altitudeSummary && result.hasSamples())
+        figures.altitudeRiseDescent = std::pair{result.altitudeSummary->rise, result.altitudeSummary->descent};
+    return figures;
+}
+
+// "Rise: 20 m  Descent: 10 m" in the active language, or nothing without altitudes.
+void writeAltitudeLine(const ViewControls &c, const ZonePanelFigures &figures)
+{
+    if (!c.Label90)
+        return;
+    if (!figures.altitudeRiseDescent) {
+        c.Label90->clear();
+        return;
+    }
+    const auto [rise, descent] = *figures.altitudeRiseDescent;
+    c.Label90->setText(ids(u"IDS_262") + formatNumber(rise, pattern::Int) + QStringLiteral(" m  ") +
+                       ids(u"IDS_263") + formatNumber(descent, pattern::Int) + QStringLiteral(" m"));
+}
+
+// Whether the text has anything but blank lines: an empty editor (no file) says nothing.
+bool hasAnyText(const TextLines &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.line(i).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+// That the file holds no samples, in the info panel and over the chart.
+void writeNoSamplesLine(const ViewControls &c, const CurveResult &result, const TextLines &lines)
+{
+    const bool noSamples = !result.hasSamples() && hasAnyText(lines);
+    if (c.Label93) {
+        c.Label93->setVisible(noSamples);
+        c.Chart1->setNotice(noSamples ? c.Label93->text() : QString());
+    }
+}
+
+void addLimitLines(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint, const CurveResult &result)
 {
     using namespace MainSeries;
     const double start = r.ClockOffset;
+    // Beats do not lie at even steps: the lines of an R-R recording end at its last beat.
     const double end =
-        r.ClockOffset + double(DataPerPoint) * double(r.PointCount) * double(r.Interval) / 86400.0;
+        result.timedPoints
+            ? r.ClockOffset + (r.layout.startDelayMs / 1000.0 + result.totalSeconds) / 86400.0
+            : r.ClockOffset + double(DataPerPoint) * double(r.PointCount) * double(r.Interval) / 86400.0;
     const struct
     {
         int series;
@@ -170,11 +239,10 @@ QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
 // the chart with only the first and last point of each curve spans the same.
 AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result)
 {
-    using namespace MainSeries;
     Chart probe = chart;
-    const std::pair<int, const Curve *> curves[] = {
-        {Series1, &result.heartRate}, {Series9, &result.speed}, {Series10, &result.cadence}};
-    for (const auto &[index, curve] : curves) {
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const int index = kChannelSeries[std::size_t(ch)];
+        const Curve *curve = &result.curve(Channel(ch));
         if (curve->isEmpty())
             continue;
         probe.series(index).add(curve->x(0), curve->y(0));
@@ -206,13 +274,14 @@ CurveSettings curveSettingsFrom(const ViewControls &c, const Recording &r, std::
     return s;
 }
 
-void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, EditorSelection *selection)
+void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, EditorSelection *selection,
+                   ZonePanelFigures *figures)
 {
-    RebuildGraphs(c, r, DataPerPoint, editorLines(*c.Memo1), selection);
+    RebuildGraphs(c, r, DataPerPoint, editorLines(*c.Memo1), selection, figures);
 }
 
 void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, const TextLines &lines,
-                   EditorSelection *selection)
+                   EditorSelection *selection, ZonePanelFigures *figures)
 {
     using namespace MainSeries;
     const BusyCursor busy(c.form);
@@ -240,7 +309,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     for (int index = 0; index < chart.seriesCount(); ++index)
         chart.series(index).clear();
     c.Chart2->series(Series5).clear();
-    FillSplitTimes(c, lines);
+    FillSplitTimes(c, lines, r.layout);
 
     r.ClockOffset = c.SpeedButton9->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
     CurveResult result = BuildCurves(lines, curveSettingsFrom(c, r, DataPerPoint));
@@ -254,7 +323,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         r.Note = *result.Note;
     if (result.SampleStartLine)
         r.SampleStartLine = *result.SampleStartLine;
-    addLimitLines(c, r, DataPerPoint);
+    addLimitLines(c, r, DataPerPoint, result);
 
     // The selection box describes the curves just built (the refresh inside the
     // undo above would have seen the previous ones). Its averages are worked out
@@ -269,25 +338,48 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     std::future<SelectionValues> averaging = std::async(policy, [&lines, input, selection] {
         if (!selection)
             return averageSelection(lines, input);
-        selection->reset(lines, input.SampleStartLine, input.ScanEndLine);
+        selection->reset(lines, input.SampleStartLine, input.ScanEndLine, input.layout);
         return selection->cachedAverage(input);
     });
 
-    fillCurves(chart, result, {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3)});
+    fillCurves(chart, result,
+               {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3), buttonColor(c.BitBtn16),
+                buttonColor(c.BitBtn17)});
+    // A device recording without samples has no channel to show; an own file
+    // keeps its three, as it always did.
+    const bool anySamples = result.hasSamples() || !r.layout.isDevice();
+    enableCurveBoxes(c, {result.hasChannel(Channel::HeartRate) && anySamples,
+                         result.hasChannel(Channel::Speed) && anySamples,
+                         result.hasChannel(Channel::Cadence) && anySamples,
+                         result.hasChannel(Channel::Altitude) && anySamples,
+                         result.hasChannel(Channel::Power) && anySamples});
+    applyOwnScales(c);
+    writeNoSamplesLine(c, result, lines);
 
+    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice());
+    if (figures)
+        *figures = panel;
+    writeAltitudeLine(c, panel);
     c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
     c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
     writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
-                    DataPerPoint, r);
-    writeZoneLabels({c.Label18, c.Label53, c.Label54}, {c.Label55, c.Label56, c.Label57}, r.CadenceBandCounts,
-                    DataPerPoint, r);
+                    panel.HrZoneSeconds, DataPerPoint, r, panel);
+    const std::array<QLabel *, 3> bandTimes = {c.Label18, c.Label53, c.Label54};
+    const std::array<QLabel *, 3> bandShares = {c.Label55, c.Label56, c.Label57};
+    if (panel.hasCadence)
+        writeZoneLabels(bandTimes, bandShares, r.CadenceBandCounts, panel.CadenceBandSeconds, DataPerPoint, r, panel);
+    else
+        writeEmptyZoneLabels(bandTimes, bandShares);
 
     Series &zonePie = c.Chart2->series(Series5);
     zonePie.add(0, r.HrZoneCounts[0], buttonColor(c.BitBtn4));
     zonePie.add(1, r.HrZoneCounts[1], buttonColor(c.BitBtn6));
     zonePie.add(2, r.HrZoneCounts[2], buttonColor(c.BitBtn7));
     applyPanelColors(c);
-    fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
+    if (panel.hasCadence)
+        fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
+    else
+        c.Chart4->series(Series13).clear();
 
     bindHrvTab(c, r, std::move(result.beats.rrIntervalsMs), std::move(result.beats.beatTimes));
 
@@ -300,7 +392,8 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     writeSelectionLabels(c, values);
 }
 
-void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
+void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,
+                     const ZonePanelFigures &figures)
 {
     c.CheckBox1->setText(zoneCaption(1, r.Lower1, r.Upper1));
     c.CheckBox2->setText(zoneCaption(2, r.Lower2, r.Upper2));
@@ -308,9 +401,10 @@ void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t Dat
     c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
     c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
     writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
-                    DataPerPoint, r);
+                    figures.HrZoneSeconds, DataPerPoint, r, figures);
+    writeAltitudeLine(c, figures);
     // The band group as the toggle shows it now, with its title and slice names.
-    SpeedButton13Click(c, r, DataPerPoint);
+    SpeedButton13Click(c, r, DataPerPoint, figures);
 }
 
 } // namespace zorvan

@@ -8,6 +8,7 @@
 #include "view/editortext.h"
 #include "ui/language/ids.h"
 #include "view/editorselection.h"
+#include "view/zonepanel.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -47,6 +48,7 @@ SelectionInput selectionInput(const ViewControls &c, const Recording &r)
     input.bottomMin = c.Chart1->axisMinimum(AxisId::Bottom);
     input.bottomMax = c.Chart1->axisMaximum(AxisId::Bottom);
     input.limits = filterLimitsFrom(c);
+    input.layout = r.layout;
     return input;
 }
 
@@ -58,9 +60,30 @@ void showSelectionValues(const ViewControls &c, const Recording &r, const TextLi
 void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)
 {
     c.Label30->setText(ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs));
-    c.Label31->setText(ids(u"IDS_253") + formatNumber(values.heartRate.value_or(0.0), pattern::Int));
-    c.Label58->setText(ids(u"IDS_255") + formatNumber(values.cadence.value_or(0.0), pattern::Int));
-    c.Label89->setText(ids(u"IDS_257") + formatNumber(values.speed.value_or(0.0), pattern::Int2Dec));
+    const struct
+    {
+        QLabel *label;
+        Channel channel;
+        QStringView prefix;
+        QStringView pattern;
+        QStringView unit;
+    } fields[] = {
+        {c.Label31, Channel::HeartRate, u"IDS_253", pattern::Int, u""},
+        {c.Label58, Channel::Cadence, u"IDS_255", pattern::Int, u""},
+        {c.Label89, Channel::Speed, u"IDS_257", pattern::Int2Dec, u""},
+        {c.Label91, Channel::Altitude, u"IDS_260", pattern::Int, u" m"},
+        {c.Label92, Channel::Power, u"IDS_261", pattern::Int, u" W"},
+    };
+    for (const auto &field : fields) {
+        if (!field.label)
+            continue;
+        if (!hasChannel(c, channelIndex(field.channel))) {
+            field.label->clear();
+            continue;
+        }
+        const double average = values.value(field.channel).value_or(0.0);
+        field.label->setText(ids(field.prefix) + formatNumber(average, field.pattern) + field.unit.toString());
+    }
 }
 
 } // namespace zorvan

@@ -6,8 +6,11 @@
 #include "view/viewcontrols.h"
 
 // The "Selection" box: the duration of the stretch the main chart shows and the
-// average heart rate, cadence and speed of the raw samples of the editor text
-// inside it, written into Label30, Label31, Label58 and Label89.
+// average heart rate, cadence, speed, altitude and power of the raw samples of
+// the editor text inside it, written into Label30, Label31, Label58, Label89,
+// Label91 and Label92. A channel the file does not have (its curve box is
+// disabled) leaves its field empty; one it has shows 0 when no sample of the
+// stretch was accepted.
 namespace zorvan {
 
 class EditorSelection;

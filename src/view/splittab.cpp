@@ -11,7 +11,7 @@
 
 namespace zorvan {
 
-void FillSplitTimes(const ViewControls &c, const TextLines &lines)
+void FillSplitTimes(const ViewControls &c, const TextLines &lines, const SampleLayout &layout)
 {
     using namespace MainSeries;
     Series &speeds = c.Chart3->series(Series11);
@@ -19,7 +19,7 @@ void FillSplitTimes(const ViewControls &c, const TextLines &lines)
     speeds.clear();
     average.clear();
 
-    const SplitResult splits = ReadSplits(lines);
+    const SplitResult splits = ReadSplits(lines, layout);
     QStringList hrLines;
     QStringList distanceLines;
     const QChar tab = u'\t';

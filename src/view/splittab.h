@@ -3,11 +3,14 @@
 #include "view/viewcontrols.h"
 
 // The "Splittimes" tab: the heart-rate table Memo2, the distance table Memo3 and
-// the lap-speed chart Chart3, filled from the laps of the editor text.
+// the lap-speed chart Chart3, filled from the laps of the editor text, read as
+// the recording's line layout says (a device recording's laps span several
+// rows and take their distances from its speed samples).
 namespace zorvan {
 
 class TextLines;
+struct SampleLayout;
 
-void FillSplitTimes(const ViewControls &controls, const TextLines &lines);
+void FillSplitTimes(const ViewControls &controls, const TextLines &lines, const SampleLayout &layout);
 
 } // namespace zorvan

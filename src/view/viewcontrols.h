@@ -42,9 +42,13 @@ struct ViewControls
     QLabel *Label55 = nullptr, *Label56 = nullptr, *Label57 = nullptr;                     // band shares
     QLabel *Label30 = nullptr, *Label31 = nullptr, *Label58 = nullptr, *Label89 = nullptr; // selection
     QLabel *Label46 = nullptr, *Label52 = nullptr, *Label60 = nullptr;                     // cursor readout
+    QLabel *Label91 = nullptr, *Label92 = nullptr; // selection: altitude, power
+    QLabel *Label90 = nullptr; // info panel: altitude rise and descent
+    QLabel *Label93 = nullptr; // info panel, in Label90's place: that the file holds no samples
 
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr; // zone lines
     QCheckBox *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr; // curves
+    QCheckBox *CheckBox13 = nullptr, *CheckBox14 = nullptr;                     // altitude, power curves
     QCheckBox *CheckBox7 = nullptr;                                             // horizontal grid lines
     QCheckBox *CheckBox8 = nullptr;                                             // vertical grid lines
     QCheckBox *CheckBox11 = nullptr;                                            // orthogonal
@@ -58,6 +62,11 @@ struct ViewControls
     QSpinBox *SpinEdit10 = nullptr, *SpinEdit11 = nullptr, *SpinEdit12 = nullptr;
     QSpinBox *SpinEdit14 = nullptr, *SpinEdit15 = nullptr; // cadence band
     QSpinBox *SpinEdit16 = nullptr, *SpinEdit17 = nullptr; // speed band
+    // Own scales of the altitude and power curves: automatic, or lowest and highest value.
+    QCheckBox *CheckBox15 = nullptr;                       // altitude scale automatic
+    QSpinBox *SpinEdit19 = nullptr, *SpinEdit20 = nullptr; // altitude scale, metres
+    QCheckBox *CheckBox16 = nullptr;                       // power scale automatic
+    QSpinBox *SpinEdit21 = nullptr, *SpinEdit22 = nullptr; // power scale, watts
 
     // Colour buttons (their caption colour is the setting).
     QAbstractButton *BitBtn2 = nullptr;                                            // speed curve
@@ -67,6 +76,7 @@ struct ViewControls
     QAbstractButton *BitBtn8 = nullptr, *BitBtn9 = nullptr, *BitBtn10 = nullptr;   // cadence bands
     QAbstractButton *BitBtn11 = nullptr, *BitBtn12 = nullptr;                      // gradient
     QAbstractButton *BitBtn13 = nullptr, *BitBtn14 = nullptr, *BitBtn15 = nullptr; // speed bands
+    QAbstractButton *BitBtn16 = nullptr, *BitBtn17 = nullptr;                      // altitude, power curves
 
     // Value-axis sliders: left axis (TrackBar1 upper, TrackBar2 lower), right axis
     // (TrackBar3 upper, TrackBar4 lower).

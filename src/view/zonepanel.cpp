@@ -7,6 +7,7 @@
 #include "view/mainchart.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 
@@ -24,36 +25,57 @@ void fillBandPie(const ViewControls &c, const std::array<std::int32_t, 3> &count
         pie.add(i, counts[i], buttonColor(colorButtons[i]), ids(labels[i]));
 }
 
-void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares,
-                     const std::array<std::int32_t, 3> &counts, std::int32_t DataPerPoint, const Recording &r)
+void writeEmptyZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares)
 {
-    if (r.Interval == 0)
-        return;
     for (int i = 0; i < 3; ++i) {
-        if (r.PointCount == 0) {
-            times[i]->setText(QString::fromUtf16(EmptyZoneText));
-            shares[i]->setText(QString::fromUtf16(EmptyZoneText));
-            continue;
-        }
-        times[i]->setText(ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString()));
-        shares[i]->setText(ZoneShareText(counts[i], r.PointCount));
+        times[i]->setText(QString::fromUtf16(EmptyZoneText));
+        shares[i]->setText(QString::fromUtf16(EmptyZoneText));
     }
 }
 
-void SpeedButton13Click(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
+void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares,
+                     const std::array<std::int32_t, 3> &counts, const std::array<double, 3> &seconds,
+                     std::int32_t DataPerPoint, const Recording &r, const ZonePanelFigures &figures)
+{
+    if (r.Interval == 0)
+        return;
+    if (r.PointCount == 0) {
+        writeEmptyZoneLabels(times, shares);
+        return;
+    }
+    for (int i = 0; i < 3; ++i) {
+        if (figures.timedPoints) {
+            times[i]->setText(ZoneTimeText(Seconds{seconds[i]}));
+            shares[i]->setText(ZoneShareText(Seconds{seconds[i]}, Seconds{figures.totalSeconds}));
+        } else {
+            times[i]->setText(ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString()));
+            shares[i]->setText(ZoneShareText(counts[i], r.PointCount));
+        }
+    }
+}
+
+void SpeedButton13Click(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,
+                        const ZonePanelFigures &figures)
 {
     const bool speedView = c.SpeedButton13->isChecked();
     const std::array<std::int32_t, 3> &counts = speedView ? r.SpeedBandCounts : r.CadenceBandCounts;
+    const std::array<double, 3> &seconds = speedView ? figures.SpeedBandSeconds : figures.CadenceBandSeconds;
+    const bool present = speedView ? figures.hasSpeed : figures.hasCadence;
     const std::array<QAbstractButton *, 3> buttons = speedView
                                                          ? std::array{c.BitBtn13, c.BitBtn14, c.BitBtn15}
                                                          : std::array{c.BitBtn8, c.BitBtn9, c.BitBtn10};
     c.Label17->setText(ids(speedView ? u"IDS_218" : u"IDS_222"));
+    const std::array<QLabel *, 3> times = {c.Label18, c.Label53, c.Label54};
+    const std::array<QLabel *, 3> shares = {c.Label55, c.Label56, c.Label57};
+    if (!present) {
+        c.Chart4->series(MainSeries::Series13).clear();
+        writeEmptyZoneLabels(times, shares);
+        return;
+    }
     fillBandPie(c, counts, buttons);
     if (r.Interval == 0)
         return;
-    const std::array<QLabel *, 3> times = {c.Label18, c.Label53, c.Label54};
-    const std::array<QLabel *, 3> shares = {c.Label55, c.Label56, c.Label57};
-    writeZoneLabels(times, shares, counts, DataPerPoint, r);
+    writeZoneLabels(times, shares, counts, seconds, DataPerPoint, r, figures);
     for (int i = 0; i < 3; ++i) {
         setFontColor(times[i], buttonColor(buttons[i]));
         setFontColor(shares[i], buttonColor(buttons[i]));
@@ -71,13 +93,47 @@ void CheckBox1Click(const ViewControls &c, const QObject *sender)
         {c.CheckBox3, {Series4, Series8}}, {c.CheckBox2, {Series3, Series7}},
         {c.CheckBox1, {Series2, Series6}}, {c.CheckBox4, {Series1}},
         {c.CheckBox5, {Series9}},          {c.CheckBox6, {Series10}},
+        {c.CheckBox13, {Series14}},        {c.CheckBox14, {Series15}},
     };
     for (const auto &row : rows) {
-        if (row.box != sender)
+        if (!row.box || row.box != sender)
             continue;
         Chart &chart = c.Chart1->chart();
         for (int index : row.series)
-            chart.series(index).setActive(row.box->isChecked());
+            chart.series(index).setActive(row.box->isChecked() && row.box->isEnabled());
+    }
+}
+
+namespace {
+
+std::array<QCheckBox *, 5> curveBoxes(const ViewControls &c)
+{
+    return {c.CheckBox4, c.CheckBox5, c.CheckBox6, c.CheckBox13, c.CheckBox14};
+}
+
+} // namespace
+
+bool hasChannel(const ViewControls &c, int index)
+{
+    const QCheckBox *box = curveBoxes(c)[std::size_t(index)];
+    return box && box->isEnabled();
+}
+
+void enableCurveBoxes(const ViewControls &c, const std::array<bool, 5> &present)
+{
+    const std::array<QCheckBox *, 5> boxes = curveBoxes(c);
+    for (std::size_t i = 0; i < boxes.size(); ++i) {
+        if (!boxes[i])
+            continue;
+        // The curve colour is the box's text colour in every state; a disabled box
+        // shows the usual grey instead, so that it reads as unavailable.
+        QPalette palette = boxes[i]->palette();
+        const QPalette standard = QApplication::palette(boxes[i]);
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text})
+            palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
+        boxes[i]->setPalette(palette);
+        boxes[i]->setEnabled(present[i]);
+        CheckBox1Click(c, boxes[i]);
     }
 }
 

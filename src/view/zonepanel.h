@@ -5,6 +5,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <utility>
 
 class QLabel;
 class QObject;
@@ -14,25 +16,60 @@ class QObject;
 // and the zone limit lines of the main chart.
 namespace zorvan {
 
+// What the last rebuild found for the zone panel beyond the Recording's
+// counters: whether the file has speed and cadence (the bands of a channel it
+// lacks show nothing: the empty placeholder, no slices) and, for an R-R recording,
+// the times of the zones and bands as sums of beat intervals in seconds.
+struct ZonePanelFigures
+{
+    bool hasSpeed = true;
+    bool hasCadence = true;
+    bool timedPoints = false;
+    std::array<double, 3> HrZoneSeconds{};
+    std::array<double, 3> CadenceBandSeconds{};
+    std::array<double, 3> SpeedBandSeconds{};
+    double totalSeconds = 0.0;
+    // The altitude climbed and descended (metres), when the file has altitudes.
+    std::optional<std::pair<double, double>> altitudeRiseDescent;
+};
+
 // Runs after the toggle changed its state: refills the band pie, its title and
 // its labels from the counters of the last rebuild.
-void SpeedButton13Click(const ViewControls &controls, const Recording &recording, std::int32_t DataPerPoint);
+void SpeedButton13Click(const ViewControls &controls, const Recording &recording, std::int32_t DataPerPoint,
+                        const ZonePanelFigures &figures = {});
 
 // The band pie Series13: below, inside, above with the labels "IDS_56" to
 // "IDS_58" in the colours of the three buttons.
 void fillBandPie(const ViewControls &controls, const std::array<std::int32_t, 3> &counts,
                  const std::array<QAbstractButton *, 3> &colorButtons);
 
-// Writes the time (`times`) and share (`shares`) of three zone or band counts.
-// Left as they are when Interval is 0; with no points at all (no file, or a
-// file without samples) they show the empty placeholder instead of 0:00 (0%).
+// Writes the time (`times`) and share (`shares`) of three zone or band counts,
+// as `figures` says the points count: by number (DataPerPoint × count ×
+// Interval) or, for beats, by their summed `seconds`. Left as they are when
+// Interval is 0; with no points at all (no file, or a file without samples)
+// they show the empty placeholder instead of 0:00 (0%).
 void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares,
-                     const std::array<std::int32_t, 3> &counts, std::int32_t DataPerPoint, const Recording &recording);
+                     const std::array<std::int32_t, 3> &counts, const std::array<double, 3> &seconds,
+                     std::int32_t DataPerPoint, const Recording &recording, const ZonePanelFigures &figures);
+// The same labels of a band whose channel the file lacks: the empty placeholder.
+void writeEmptyZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares);
 
 // The placeholder of a zone or band label that has nothing to show.
 inline constexpr char16_t EmptyZoneText[] = u"......";
 
 // Shows the series of the sender's row when it is checked, hides them when not.
+// A curve whose check box is disabled (its channel is not in the file) stays
+// hidden whatever the box shows.
 void CheckBox1Click(const ViewControls &controls, const QObject *sender);
+
+// The curve check boxes (HR, speed, cadence, altitude, power) as the open file
+// has the channels: `present(i)` for i = 0 .. 4 in that order. The box of a
+// missing channel is disabled and its curve hidden, but its checked state, the
+// user's choice that Exit saves, is left as it is; a file that has the channel
+// enables the box again and shows the curve as the box says.
+void enableCurveBoxes(const ViewControls &controls, const std::array<bool, 5> &present);
+// Whether the open file has channel `index` (0 .. 4 as above): whether the last
+// rebuild enabled its curve box.
+bool hasChannel(const ViewControls &controls, int index);
 
 } // namespace zorvan

@@ -59,6 +59,16 @@ Settings changedSettings()
     s.WindowGeometry = QStringLiteral("AdnQywADAAAAAAAA");
     s.WindowState = QStringLiteral("AAAA/wAAAAD9");
     s.ActivePage = 2;
+    s.VektaHoejdeGraf = true;
+    s.VektaKraftGraf = true;
+    s.VektaHoejdeColor = QColor(43, 44, 45);
+    s.VektaKraftColor = QColor(46, 47, 48);
+    s.VektaHoejdeAkseAuto = false;
+    s.VektaHoejdeAkseMin = -20;
+    s.VektaHoejdeAkseMax = 2500;
+    s.VektaKraftAkseAuto = false;
+    s.VektaKraftAkseMin = 50;
+    s.VektaKraftAkseMax = 900;
     return s;
 }
 
@@ -129,7 +139,7 @@ TEST(SaveSettings, WritesEveryValueInItsStoredForm)
     // No folder in the record: every other value, Language first.
     ASSERT_EQ(key->entries().size(), SettingsValueCount - 1);
     EXPECT_EQ(key->entries().front().first, QStringLiteral("Language"));
-    EXPECT_EQ(key->entries().back().first, QStringLiteral("ActivePage"));
+    EXPECT_EQ(key->entries().back().first, QStringLiteral("VektaKraftAkseMax"));
     EXPECT_EQ(store.value(kKey, "RecentFile8"), QString());
     EXPECT_EQ(store.value(kKey, "Language"), QStringLiteral("2"));
     EXPECT_EQ(store.value(kKey, "VektaPulsGraf"), QStringLiteral("1"));
@@ -185,6 +195,9 @@ TEST(LoadSettings, EachMissingOrUnusableValueTakesItsDefaultAndTheOthersAreKept)
         {"VektaHastLower", QStringLiteral("x")},
         {"VektaPictureMode", QStringLiteral("centre")},
         {"VektaSnitPunkt", std::nullopt},
+        // A key written before the altitude and power values existed, and one that is unusable.
+        {"VektaHoejdeGraf", std::nullopt},
+        {"VektaKraftColor", QStringLiteral("orange")},
     };
     const Settings saved = changedSettings();
     const MemorySettingsStore defaults = storeWith(Settings());

@@ -173,6 +173,8 @@ TEST_F(WindowTest, ControlsCarryTheirDesignedCaptionsAndHints)
         {"CheckBox4", "HR"},
         {"CheckBox5", "Speed"},
         {"CheckBox6", "Cadence"},
+        {"CheckBox13", "Altitude"},
+        {"CheckBox14", "Power"},
         {"GroupBox8", "Selection"},
         {"Label46", "...."},
         {"Label52", "...."},
@@ -255,6 +257,7 @@ TEST_F(WindowTest, ColourButtonsStartWithTheirDesignedCaptionsAndColours)
         {"BitBtn10", "Cadence >", QColor(128, 128, 0)},   {"BitBtn13", "Speed   <", QColor(128, 0, 0)},
         {"BitBtn14", "Speed in", QColor(0, 128, 128)},    {"BitBtn15", "Speed   >", QColor(128, 128, 0)},
         {"BitBtn11", "Gradient 1", QColor(0, 255, 255)},  {"BitBtn12", "Gradient 2", QColor(0, 128, 128)},
+        {"BitBtn16", "Altitude", QColor(128, 0, 128)},    {"BitBtn17", "Power", QColor(255, 128, 0)},
     };
     for (const auto &row : buttons) {
         auto *button = find<QAbstractButton>(row.name);
@@ -308,6 +311,8 @@ TEST_F(WindowTest, ChartSeriesStartWithTheirDesignedTitlesAxesAndLook)
         {"Chart1", Series6, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
         {"Chart1", Series7, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
         {"Chart1", Series8, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"Chart1", Series14, "Altitude", VerticalAxis::Right, true, false, PointMarks::None, QColor(128, 0, 128)},
+        {"Chart1", Series15, "Power", VerticalAxis::Right, true, false, PointMarks::None, QColor(255, 128, 0)},
         {"Chart3", Series11, "Speed", VerticalAxis::Left, true, true, PointMarks::Circle, QColor(Qt::black)},
         {"Chart3", Series12, "Average", VerticalAxis::Left, true, true, PointMarks::None, QColor(Qt::red)},
     };
@@ -322,6 +327,8 @@ TEST_F(WindowTest, ChartSeriesStartWithTheirDesignedTitlesAxesAndLook)
         if (row.color.isValid())
             EXPECT_EQ(series.color(), row.color) << name;
     }
+    for (int index : {Series14, Series15})
+        EXPECT_TRUE(chart("Chart1")->series(index).hasOwnScale()) << index;
     EXPECT_EQ(chart("Chart3")->series(Series11).markSize(), 2);
     EXPECT_EQ(chart("Chart3")->chart().axis(AxisId::Bottom).title(), "Distance");
     EXPECT_EQ(chart("Chart3")->chart().axis(AxisId::Left).title(), "km/t");

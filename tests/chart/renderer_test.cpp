@@ -296,6 +296,50 @@ TEST(Layout, ThreeDBackPlaneIsOffsetAndOnlyPerspectiveShrinksIt)
     EXPECT_EQ(flat.backPlane(), flat.plot);
 }
 
+TEST(Renderer, SeriesWithItsOwnScaleIsDrawnAgainstItAndLabelledBesideTheRightAxis)
+{
+    Chart chart = plainChart();
+    Series heartRate;
+    heartRate.setColor(Qt::blue);
+    heartRate.add(0, 40);
+    heartRate.add(1, 60);
+    chart.addSeries(heartRate);
+    Series altitude;
+    altitude.setColor(Qt::red);
+    altitude.add(0.1, 150);
+    altitude.add(0.9, 150);
+    altitude.setOwnScale(OwnScale{false, 100, 200});
+    chart.addSeries(altitude);
+
+    // The left axis's automatic range ignores the own-scale series.
+    chart.setAxisAutomatic(AxisId::Left, true);
+    EXPECT_EQ(chart.range(AxisId::Left).maximum, 60);
+
+    const ChartLayout layout = computeLayout(chart, QRectF(QPointF(0, 0), QSizeF(ImageSize)));
+    ASSERT_EQ(layout.ownScales.size(), 1u);
+    const OwnScaleLayout &scale = layout.ownScales.front();
+    EXPECT_EQ(scale.seriesIndex, 1);
+    EXPECT_DOUBLE_EQ(scale.mapping.toPixel(150), layout.plot.center().y());
+    EXPECT_FALSE(scale.labels.texts.isEmpty());
+
+    const QImage image = renderImage(chart, ImageSize);
+    EXPECT_TRUE(colourNear(image, QPointF(layout.mapping(AxisId::Bottom).toPixel(0.5), layout.plot.center().y()),
+                           Qt::red));
+    // The scale's axis line, in the curve's colour, right of the plot.
+    int redRightOfPlot = 0;
+    for (int x = int(layout.plot.right()) + 2; x < image.width(); ++x) {
+        const QColor c = image.pixelColor(x, int(layout.plot.top()) + 10);
+        redRightOfPlot += c.red() - c.green() > 60 ? 1 : 0;
+    }
+    EXPECT_GT(redRightOfPlot, 0);
+
+    // Automatic: the series' own data bounds; an empty series shows no scale.
+    chart.series(1).setOwnScale(OwnScale{});
+    EXPECT_EQ(chart.ownScaleRange(1)->minimum, 150);
+    chart.series(1).clear();
+    EXPECT_TRUE(computeLayout(chart, QRectF(QPointF(0, 0), QSizeF(ImageSize))).ownScales.empty());
+}
+
 // Marks without a line: two far points have no segment between them, and a cloud of many
 // points is drawn whatever its size.
 TEST(Renderer, ScatterDrawsEveryMarkAndNoLine)

@@ -1,6 +1,8 @@
 // The report form and the output actions on a real main window with a small workout open.
 
 #include "ui/dialogs/dialogs.h"
+#include "support/devicefixtures.h"
+#include "support/pdftext.h"
 #include "support/silentdialogs.h"
 #include "ui/language/language.h"
 #include "app/vektaunit.h"
@@ -219,7 +221,7 @@ TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
     EXPECT_FALSE(portrait.series(SpeedCurve).isActive()) << "the portrait follows the check boxes";
     EXPECT_TRUE(landscape.series(SpeedCurve).isActive()) << "the landscape page shows all three curves";
     for (const Chart *copy : {&portrait, &landscape}) {
-        EXPECT_EQ(copy->seriesCount(), 3) << "the zone limit lines are not copied";
+        EXPECT_EQ(copy->seriesCount(), 5) << "the five curves; the zone limit lines are not copied";
         EXPECT_EQ(copy->series(HrCurve).count(), 20);
         for (AxisId id : {AxisId::Bottom, AxisId::Left, AxisId::Right}) {
             EXPECT_DOUBLE_EQ(copy->range(id).minimum, main.range(id).minimum);
@@ -451,6 +453,57 @@ TEST(PrintChart, OneLandscapeJobTitledChart1)
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Chart1")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595"))) << info.toStdString();
+}
+
+// A device recording with altitude and power, and one without samples: the
+// report carries what the window shows of them, on the page as well.
+TEST_F(ReportFormTest, DeviceRecordingsReportAltitudeAndPowerOrThatThereAreNoSamples)
+{
+    using namespace zorvan::testing_support;
+    struct Case
+    {
+        const char *name;
+        QByteArray bytes;
+        QString altitude, power, noSamples;
+    };
+    const Case cases[] = {
+        {"ride", deviceRide(), QStringLiteral("Alt.:  112 m"), QStringLiteral("Power: 280 W"), QString()},
+        {"heart rate only", deviceHeartRateOnly(), QString(), QString(), QString()},
+        {"no samples", deviceWithoutSamples(), QString(), QString(), QStringLiteral("This file holds no samples.")},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString path = folder.filePath(QStringLiteral("%1.hrm").arg(QLatin1String(c.name)));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        ASSERT_TRUE(window->openFile(path));
+        find<QCheckBox>("CheckBox13")->setChecked(true);
+
+        const TPrintVektaForm form(*window, window->recording(), QStringLiteral("Device"));
+        EXPECT_EQ(reportText(form, "QRLabel26"), c.altitude);
+        EXPECT_EQ(reportText(form, "QRLabel27"), c.power);
+        EXPECT_EQ(reportText(form, "QRLabel28"), c.noSamples);
+        EXPECT_EQ(reportText(form, "QRLabel44"), c.noSamples);
+        const Chart &portrait = reportChart(form, ReportChoice::QuickRep1, "QRChart1");
+        EXPECT_EQ(portrait.series(AltitudeCurve).isActive(), !c.altitude.isEmpty());
+        EXPECT_FALSE(portrait.series(PowerCurve).isActive()) << "its box is not ticked";
+        EXPECT_EQ(portrait.series(SpeedCurve).isActive(), false);
+
+        const QString pdf = folder.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.name)));
+        ASSERT_TRUE(writeReport(*window, window->recording(), QStringLiteral("Device"), ReportChoice::QuickRep1, pdf)
+                        .ok);
+        const std::optional<QString> page = pdfText(pdf);
+        if (!page)
+            GTEST_SKIP() << "pdftotext is not installed";
+        for (const QString &expected : {c.altitude, c.power, c.noSamples}) {
+            if (!expected.isEmpty())
+                // pdftotext gives runs of blanks as one blank.
+                EXPECT_TRUE(page->simplified().contains(expected.simplified()))
+                    << expected.toStdString() << " in " << page->toStdString();
+        }
+    }
 }
 
 TEST_F(ReportFormTest, CommandLineExports)

@@ -22,6 +22,8 @@ ReportInput sampleInput(ReportLanguage language)
     input.averageHrText = QStringLiteral("HR:    142");
     input.averageCadenceText = QStringLiteral("Kad.:  88");
     input.averageSpeedText = QStringLiteral("Speed: 27.5");
+    input.averageAltitudeText = QStringLiteral("Alt.:  412 m");
+    input.averagePowerText = QStringLiteral("Power: 231 W");
     input.zoneLower = {50, 151, 171};
     input.zoneUpper = {150, 170, 220};
     input.zoneTimeTexts = {QStringLiteral("0:42"), QStringLiteral("0:31"), QStringLiteral("0:10")};
@@ -36,6 +38,8 @@ ReportInput sampleInput(ReportLanguage language)
     input.showHr = true;
     input.showSpeed = false;
     input.showCadence = true;
+    input.showAltitude = true;
+    input.showPower = false;
 
     Chart chart = workoutChartTemplate();
     input.hrSeries.setTitle(QStringLiteral("HR"));
@@ -46,15 +50,23 @@ ReportInput sampleInput(ReportLanguage language)
     input.cadenceSeries.setTitle(QStringLiteral("Cadence"));
     input.cadenceSeries.setColor(QColor(128, 0, 0));
     input.cadenceSeries.setVerticalAxis(VerticalAxis::Right);
+    input.altitudeSeries.setTitle(QStringLiteral("Altitude"));
+    input.altitudeSeries.setColor(QColor(128, 0, 128));
+    input.altitudeSeries.setOwnScale(OwnScale{false, 380, 440});
+    input.powerSeries.setTitle(QStringLiteral("Power"));
+    input.powerSeries.setColor(QColor(255, 128, 0));
+    input.powerSeries.setOwnScale(OwnScale{});
     for (int r = 1; r <= 30; ++r) {
         const double x = 2.0 * r * 60 / 86400;
         input.hrSeries.add(x, 120 + r, QColor(), QString());
         input.speedSeries.add(x, 20 + r % 7, QColor(), QString());
         input.cadenceSeries.add(x, 80 + r % 5, QColor(), QString());
+        input.altitudeSeries.add(x, 400 + r, QColor(), QString());
+        input.powerSeries.add(x, 200 + 2 * r, QColor(), QString());
     }
-    chart.addSeries(input.hrSeries);
-    chart.addSeries(input.speedSeries);
-    chart.addSeries(input.cadenceSeries);
+    for (const Series *curve : {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
+                                &input.powerSeries})
+        chart.addSeries(*curve);
     // A zoomed stretch: minutes 10 to 40 of the time axis, heart rate 100 to 200.
     chart.setAxisRange(AxisId::Bottom, 10.0 / 1440, 40.0 / 1440);
     chart.setAxisRange(AxisId::Left, 100, 200);

@@ -177,35 +177,50 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
 TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
 {
     ReportInput input = sampleInput();
-    for (const auto &[hr, speed, cadence] : {std::tuple{true, false, true}, std::tuple{false, true, false}}) {
+    for (const auto &[hr, speed, cadence, altitude, power] :
+         {std::tuple{true, false, true, false, true}, std::tuple{false, true, false, true, false}}) {
         input.showHr = hr;
         input.showSpeed = speed;
         input.showCadence = cadence;
+        input.showAltitude = altitude;
+        input.showPower = power;
         const ReportLayouts layouts = buildReportLayouts(input);
         const Chart &portrait = chart(layouts.QuickRep1, "QRChart1");
         EXPECT_EQ(portrait.series(HrCurve).isActive(), hr);
         EXPECT_EQ(portrait.series(SpeedCurve).isActive(), speed);
         EXPECT_EQ(portrait.series(CadenceCurve).isActive(), cadence);
+        EXPECT_EQ(portrait.series(AltitudeCurve).isActive(), altitude);
+        EXPECT_EQ(portrait.series(PowerCurve).isActive(), power);
         const Chart &landscape = chart(layouts.QuickRep2, "QRChart3");
-        for (int curve : {HrCurve, SpeedCurve, CadenceCurve})
+        for (int curve : {HrCurve, SpeedCurve, CadenceCurve, AltitudeCurve, PowerCurve})
             EXPECT_TRUE(landscape.series(curve).isActive()) << curve;
     }
+    // The graph page leaves out the altitude and power curves of a file that has none.
+    input.altitudeSeries.clear();
+    const ReportLayouts layouts = buildReportLayouts(input);
+    EXPECT_FALSE(chart(layouts.QuickRep2, "QRChart3").series(AltitudeCurve).isActive());
+    EXPECT_TRUE(chart(layouts.QuickRep2, "QRChart3").series(PowerCurve).isActive());
 }
 
 TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
 {
     const ReportInput input = sampleInput();
     const ReportLayouts layouts = buildReportLayouts(input);
-    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries};
+    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
+                               &input.powerSeries};
     for (const Chart *copy : {&chart(layouts.QuickRep1, "QRChart1"), &chart(layouts.QuickRep2, "QRChart3")}) {
-        ASSERT_EQ(copy->seriesCount(), 3) << "the zone limit lines are not copied";
-        for (int curve = 0; curve < 3; ++curve) {
+        ASSERT_EQ(copy->seriesCount(), 5) << "the five curves; the zone limit lines are not copied";
+        for (int curve = 0; curve < 5; ++curve) {
             const Series &series = copy->series(curve);
             EXPECT_EQ(series.xValues(), sources[curve]->xValues());
             EXPECT_EQ(series.yValues(), sources[curve]->yValues());
             EXPECT_EQ(series.color(), sources[curve]->color());
             EXPECT_EQ(series.title(), sources[curve]->title());
         }
+        // Altitude and power keep the scales the window gave them.
+        EXPECT_EQ(copy->ownScaleRange(AltitudeCurve)->minimum, 380);
+        EXPECT_EQ(copy->ownScaleRange(AltitudeCurve)->maximum, 440);
+        EXPECT_EQ(copy->ownScaleRange(PowerCurve)->maximum, 260) << "automatic: the curve's own highest value";
         EXPECT_EQ(copy->series(HrCurve).verticalAxis(), VerticalAxis::Left);
         EXPECT_EQ(copy->series(SpeedCurve).verticalAxis(), VerticalAxis::Right);
         EXPECT_EQ(copy->series(CadenceCurve).verticalAxis(), VerticalAxis::Right);
@@ -254,7 +269,9 @@ TEST(ReportLayouts, PieTakesTheZoneSlices)
 
 TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
 {
-    const ReportLayouts layouts = buildReportLayouts(sampleInput());
+    ReportInput input = sampleInput();
+    input.noSamplesText = QStringLiteral("This file holds no samples.");
+    const ReportLayouts layouts = buildReportLayouts(input);
     QImage device(1, 1, QImage::Format_RGB32);
     device.setDotsPerMeterX(11811); // 300 dpi
     device.setDotsPerMeterY(11811);

@@ -50,6 +50,8 @@ TEST(LanguageTables, SampleRowsReadExactly)
         {LanguageWindow::VektaForm, LanguageKind::Strings, "IDS_175", "Kunne ikke finde den vedhæftede pulsfil!",
          "Did not find the attached file!"},
         {LanguageWindow::VektaForm, LanguageKind::Strings, "IDS_253", "Puls:  ", "HR:    "},
+        {LanguageWindow::VektaForm, LanguageKind::Captions, "Label93", "Filen indeholder ingen målinger.",
+         "This file holds no samples."},
         {LanguageWindow::VektaForm, LanguageKind::Locales, "ShortDateFormat", "dd-MM-yy", ""},
         {LanguageWindow::NewFileForm, LanguageKind::Captions, "NewFileForm", "Opret ny pulsfil", "Create new HRM-file"},
         {LanguageWindow::NewFileForm, LanguageKind::MultiLines, "Memo2.Lines", "28.3,29.1,30.8,...", ""},
@@ -83,7 +85,7 @@ TEST(LanguageTables, EveryWindowStartsWithItsTitle)
         ASSERT_FALSE(captions.isEmpty()) << name;
         EXPECT_EQ(captions.front().key, QLatin1String(name));
     }
-    EXPECT_EQ(LanguageTable::of(LanguageWindow::VektaForm).rows(LanguageKind::Strings).size(), 28);
+    EXPECT_EQ(LanguageTable::of(LanguageWindow::VektaForm).rows(LanguageKind::Strings).size(), 32);
     EXPECT_EQ(LanguageTable::of(LanguageWindow::PrintVektaForm).rows(LanguageKind::Strings).size(), 8);
     EXPECT_TRUE(LanguageTable::of(LanguageWindow::NewFileForm).rows(LanguageKind::Strings).isEmpty());
 }

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QGroupBox>
@@ -63,6 +64,12 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
     EXPECT_FALSE(english1->isChecked());
     EXPECT_EQ(items(*comboBox4), QStringList({"Centreret", "Strukket", "Kopieret"}));
     EXPECT_EQ(chart1->series(MainSeries::Series1).title(), QStringLiteral("Puls"));
+    EXPECT_EQ(chart1->series(MainSeries::Series14).title(), QStringLiteral("Højde"));
+    EXPECT_EQ(chart1->series(MainSeries::Series15).title(), QStringLiteral("Kraft"));
+    for (const auto &[name, caption] : {std::pair{"CheckBox13", "Højde"}, std::pair{"BitBtn17", "Kraft"},
+                                        std::pair{"CheckBox16", "Automatisk"}})
+        EXPECT_EQ(window.findChild<QAbstractButton *>(name)->text(), QString::fromUtf8(caption)) << name;
+    EXPECT_EQ(window.findChild<QGroupBox *>("GroupBox9")->title(), QStringLiteral("Højdeakse"));
     EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
 
     english1->trigger();
@@ -74,6 +81,7 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
     EXPECT_FALSE(dansk1->isChecked());
     EXPECT_EQ(items(*comboBox4), QStringList({"Center", "Stretch", "Copy"}));
     EXPECT_EQ(chart1->series(MainSeries::Series1).title(), QStringLiteral("HR"));
+    EXPECT_EQ(chart1->series(MainSeries::Series14).title(), QStringLiteral("Altitude"));
     EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta files|*.hrm|All files|*.*"));
 }
 

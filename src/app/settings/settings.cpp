@@ -70,6 +70,16 @@ const Row kRows[SettingsValueCount] = {
     {"WindowGeometry", &Settings::WindowGeometry},
     {"WindowState", &Settings::WindowState},
     {"ActivePage", &Settings::ActivePage},
+    {"VektaHoejdeGraf", &Settings::VektaHoejdeGraf},
+    {"VektaKraftGraf", &Settings::VektaKraftGraf},
+    {"VektaHoejdeColor", &Settings::VektaHoejdeColor},
+    {"VektaKraftColor", &Settings::VektaKraftColor},
+    {"VektaHoejdeAkseAuto", &Settings::VektaHoejdeAkseAuto},
+    {"VektaHoejdeAkseMin", &Settings::VektaHoejdeAkseMin},
+    {"VektaHoejdeAkseMax", &Settings::VektaHoejdeAkseMax},
+    {"VektaKraftAkseAuto", &Settings::VektaKraftAkseAuto},
+    {"VektaKraftAkseMin", &Settings::VektaKraftAkseMin},
+    {"VektaKraftAkseMax", &Settings::VektaKraftAkseMax},
 };
 
 QString Settings::*const kRecentFields[RecentFileCount] = {

@@ -23,11 +23,13 @@
 //   28-29 the gradient colours, 30 VektaGradient, 31 VektaPictureFileName,
 //   32 VektaPictureMode, 33-34 the speed band, 35-37 the speed band colours,
 //   38 VektaSnitPunkt, 39-46 RecentFile1-8, 47 WindowGeometry, 48 WindowState,
-//   49 ActivePage.
+//   49 ActivePage, 50-51 the altitude and power curves shown, 52-53 their
+//   colours, 54-56 the altitude scale (automatic, lowest, highest metres),
+//   57-59 the power scale (automatic, lowest, highest watts).
 // Colours are stored as integers 0x00BBGGRR.
 namespace zorvan {
 
-constexpr int SettingsValueCount = 50;
+constexpr int SettingsValueCount = 60;
 constexpr int RecentFileCount = 8;
 
 struct Settings
@@ -85,6 +87,16 @@ struct Settings
     QString WindowState;
     // The tab of the page control shown last.
     int ActivePage = 0;
+    bool VektaHoejdeGraf = false;
+    bool VektaKraftGraf = false;
+    QColor VektaHoejdeColor = QColor(128, 0, 128); // purple
+    QColor VektaKraftColor = QColor(255, 128, 0);  // orange
+    bool VektaHoejdeAkseAuto = true; // the altitude scale spans the file's altitudes
+    int VektaHoejdeAkseMin = 0;
+    int VektaHoejdeAkseMax = 1000;
+    bool VektaKraftAkseAuto = true;
+    int VektaKraftAkseMin = 0;
+    int VektaKraftAkseMax = 500;
 
     QStringList recentFiles() const; // without the empty places
     void setRecentFiles(const QStringList &files); // the first RecentFileCount of `files`

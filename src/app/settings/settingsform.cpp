@@ -26,6 +26,8 @@ const Binding<bool> kCheckBoxes[] = {
     {6, "CheckBox5", &Settings::VektaHastGraf},      {7, "CheckBox6", &Settings::VektaKadeGraf},
     {14, "CheckBox11", &Settings::VektaAnimatedZoom}, {15, "CheckBox7", &Settings::VektaGitterHor},
     {16, "CheckBox8", &Settings::VektaGitterVer},    {30, "CheckBox12", &Settings::VektaGradient},
+    {50, "CheckBox13", &Settings::VektaHoejdeGraf},   {51, "CheckBox14", &Settings::VektaKraftGraf},
+    {54, "CheckBox15", &Settings::VektaHoejdeAkseAuto}, {57, "CheckBox16", &Settings::VektaKraftAkseAuto},
 };
 
 // The band limits (20, 21, 33, 34) are shown in their spin edits on loading but
@@ -37,6 +39,8 @@ const Binding<int> kSpinEdits[] = {
     {20, "SpinEdit14", &Settings::VektaKadenceLower}, {21, "SpinEdit15", &Settings::VektaKadenceUpper},
     {33, "SpinEdit16", &Settings::VektaHastLower},   {34, "SpinEdit17", &Settings::VektaHastUpper},
     {38, "SpinEdit18", &Settings::VektaSnitPunkt},
+    {55, "SpinEdit19", &Settings::VektaHoejdeAkseMin}, {56, "SpinEdit20", &Settings::VektaHoejdeAkseMax},
+    {58, "SpinEdit21", &Settings::VektaKraftAkseMin}, {59, "SpinEdit22", &Settings::VektaKraftAkseMax},
 };
 
 const Binding<QColor> kColourButtons[] = {
@@ -47,6 +51,7 @@ const Binding<QColor> kColourButtons[] = {
     {27, "BitBtn10", &Settings::VektaKadence3Color},  {28, "BitBtn11", &Settings::VektaGradient1Color},
     {29, "BitBtn12", &Settings::VektaGradient2Color}, {35, "BitBtn13", &Settings::VektaHast1Color},
     {36, "BitBtn14", &Settings::VektaHast2Color},     {37, "BitBtn15", &Settings::VektaHast3Color},
+    {52, "BitBtn16", &Settings::VektaHoejdeColor},    {53, "BitBtn17", &Settings::VektaKraftColor},
 };
 
 constexpr int kFolder = 0;

@@ -11,10 +11,10 @@ class QAbstractButton;
 class QWidget;
 
 // The binding of the Settings record to the main window's controls, found
-// below `form` by objectName: the check boxes CheckBox1 to CheckBox8,
-// CheckBox11 and CheckBox12, the spin edits SpinEdit1 to SpinEdit6 and
-// SpinEdit14 to SpinEdit18 (any widget with an int "value" property), the
-// colour buttons BitBtn2 to BitBtn15 and the list ComboBox4. A control that
+// below `form` by objectName: the check boxes CheckBox1 to CheckBox8 and
+// CheckBox11 to CheckBox16, the spin edits SpinEdit1 to SpinEdit6 and
+// SpinEdit14 to SpinEdit22 (any widget with an int "value" property), the
+// colour buttons BitBtn2 to BitBtn17 and the list ComboBox4. A control that
 // cannot be found is skipped. What is not a control (the dialogs, the chart's
 // picture placement, DataPerPoint, the band limits of the last rebuild) the
 // window hands over through SettingsFormHooks and SettingsFormState.

@@ -1,0 +1,308 @@
+// Device recordings in the main window: the curves, check boxes, selection
+// fields and info panel lines of the channels a file has and lacks, altitude
+// and power with their colours and scales, and a file without samples.
+#include "windowfixture.h"
+
+#include "ui/language/language.h"
+#include "app/settings/inisettingsstore.h"
+#include "support/devicedata.h"
+#include "support/devicefixtures.h"
+#include "ui/colors.h"
+#include "view/mainchart.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QToolButton>
+
+#include <array>
+
+using namespace zorvan;
+using namespace zorvan::MainSeries;
+using namespace zorvan::testing_support;
+
+namespace {
+
+// The curve check boxes and their series, in channel order.
+const std::array<const char *, 5> kCurveBoxes = {"CheckBox4", "CheckBox5", "CheckBox6", "CheckBox13",
+                                                 "CheckBox14"};
+const std::array<int, 5> kCurveSeries = {Series1, Series9, Series10, Series14, Series15};
+
+struct DeviceCase
+{
+    const char *name;
+    QByteArray (*text)();
+    std::array<bool, 5> present;
+    // Label31 (HR), Label89 (speed), Label58 (cadence), Label91 (altitude), Label92 (power).
+    std::array<const char *, 5> selection;
+    const char *altitudeLine; // Label90
+};
+
+} // namespace
+
+TEST_F(WindowTest, ChannelsAFileHasAndLacks)
+{
+    // The whole recording shown: samples 2 to 14 lie strictly inside the
+    // time axis, which runs from the first point (1 s) to the last (15 s).
+    const DeviceCase cases[] = {
+        {"ride",
+         deviceRide,
+         {true, true, true, true, true},
+         {"HR:    128", "Speed: 25.00", "Kad.:  85", "Alt.:  112 m", "Power: 280 W"},
+         "Rise: 20 m  Descent: 10 m"},
+        {"heart rate only",
+         deviceHeartRateOnly,
+         {true, false, false, false, false},
+         {"HR:    128", "", "", "", ""},
+         ""},
+        {"US units",
+         deviceUsUnits,
+         {true, true, true, false, false},
+         {"HR:    128", "Speed: 29.93", "Kad.:  85", "", ""},
+         ""},
+        {"own file",
+         fixtureWorkout,
+         {true, true, true, false, false},
+         {"HR:    150", "Speed: 30.83", "Kad.:  85", "", ""},
+         ""},
+    };
+    for (const DeviceCase &c : cases) {
+        SCOPED_TRACE(c.name);
+        openThroughDialog(writeFile(QStringLiteral("%1.hrm").arg(QLatin1String(c.name)), c.text()));
+        const Chart &main = chart("Chart1")->chart();
+        for (std::size_t i = 0; i < kCurveBoxes.size(); ++i) {
+            EXPECT_EQ(find<QCheckBox>(kCurveBoxes[i])->isEnabled(), c.present[i]) << kCurveBoxes[i];
+            EXPECT_EQ(main.series(kCurveSeries[i]).isEmpty(), !c.present[i]) << kCurveBoxes[i];
+        }
+        const char *fields[] = {"Label31", "Label89", "Label58", "Label91", "Label92"};
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            EXPECT_EQ(text(fields[i]), QString::fromUtf8(c.selection[i])) << fields[i];
+        EXPECT_EQ(text("Label90"), QString::fromUtf8(c.altitudeLine));
+        EXPECT_TRUE(find<QLabel>("Label93")->isHidden());
+    }
+}
+
+TEST_F(WindowTest, UsSpeedsAreConvertedOnceForTheCurveToo)
+{
+    openThroughDialog(writeFile("us.hrm", deviceUsUnits()));
+    const Series &speed = chart("Chart1")->chart().series(Series9);
+    ASSERT_EQ(speed.count(), 15);
+    EXPECT_NEAR(speed.y(0), 18.6 * 1.609344, 1e-4);
+}
+
+TEST_F(WindowTest, AbsentCurvesAreHiddenWhileTheirChoiceIsKeptAndSaved)
+{
+    find<QCheckBox>("CheckBox5")->setChecked(true);  // speed
+    find<QCheckBox>("CheckBox13")->setChecked(true); // altitude
+    openThroughDialog(writeFile("hr.hrm", deviceHeartRateOnly()));
+    const Chart &main = chart("Chart1")->chart();
+    for (const char *name : {"CheckBox5", "CheckBox13"}) {
+        const QCheckBox *box = find<QCheckBox>(name);
+        EXPECT_FALSE(box->isEnabled()) << name;
+        EXPECT_TRUE(box->isChecked()) << name;
+        // Greyed, not in the curve's colour, so that it reads as unavailable.
+        EXPECT_NE(box->palette().color(QPalette::Disabled, QPalette::WindowText),
+                  box->palette().color(QPalette::Active, QPalette::WindowText))
+            << name;
+    }
+    EXPECT_FALSE(main.series(Series9).isActive());
+    EXPECT_FALSE(main.series(Series14).isActive());
+    EXPECT_TRUE(main.series(Series1).isActive());
+
+    ASSERT_TRUE(window->SaveSettings());
+    const QString key = settingsKeyPath();
+    EXPECT_EQ(store.value(key, "VektaHastGraf"), QStringLiteral("1"));
+    EXPECT_EQ(store.value(key, "VektaHoejdeGraf"), QStringLiteral("1"));
+    EXPECT_EQ(store.value(key, "VektaKraftGraf"), QStringLiteral("0"));
+
+    openThroughDialog(writeFile("ride.hrm", deviceRide()));
+    for (const char *name : {"CheckBox5", "CheckBox13", "CheckBox14"})
+        EXPECT_TRUE(find<QCheckBox>(name)->isEnabled()) << name;
+    EXPECT_TRUE(main.series(Series9).isActive());
+    EXPECT_TRUE(main.series(Series14).isActive());
+    EXPECT_FALSE(main.series(Series15).isActive()) << "power was never chosen";
+    find<QCheckBox>("CheckBox14")->setChecked(true);
+    EXPECT_TRUE(main.series(Series15).isActive());
+}
+
+TEST_F(WindowTest, AbsentChannelsLeaveTheirBandsEmpty)
+{
+    openThroughDialog(writeFile("hr.hrm", deviceHeartRateOnly()));
+    for (const char *name : {"Label18", "Label53", "Label54", "Label55", "Label56", "Label57"})
+        EXPECT_EQ(text(name), QStringLiteral("......")) << name;
+    EXPECT_TRUE(chart("Chart4")->chart().series(Series13).isEmpty());
+    find<QToolButton>("SpeedButton13")->click(); // the speed bands: no speed either
+    EXPECT_EQ(text("Label17"), QStringLiteral("Speedzones"));
+    EXPECT_EQ(text("Label18"), QStringLiteral("......"));
+    EXPECT_TRUE(chart("Chart4")->chart().series(Series13).isEmpty());
+    EXPECT_FALSE(text("Label19").isEmpty()) << "the heart-rate zones are there";
+}
+
+TEST_F(WindowTest, DeviceLapsTakeTheirDistanceFromTheSpeeds)
+{
+    openThroughDialog(writeFile("lap.hrm", deviceLap()));
+    const QStringList laps = find<QPlainTextEdit>("Memo3")->toPlainText().split(u'\n');
+    ASSERT_EQ(laps.size(), 1) << laps.join(u'|').toStdString();
+    const QStringList columns = laps.front().split(u'\t');
+    ASSERT_GE(columns.size(), 6);
+    EXPECT_EQ(columns[2], QStringLiteral("05.0"));
+    EXPECT_EQ(columns[3], QStringLiteral("5.0"));
+    EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText().count(u'\n'), 0)
+        << "one lap, not five rows of laps";
+}
+
+TEST_F(WindowTest, BeatsCountAsPointsAndZoneTimesAreTheirIntervals)
+{
+    openThroughDialog(writeFile("beats.hrm", deviceBeats()));
+    EXPECT_EQ(text("Label13"), QStringLiteral("Points: 360"));
+    // Two minutes in each zone, not 120 and 240 times the stored interval.
+    EXPECT_EQ(text("Label19"), QStringLiteral("0:02"));
+    EXPECT_EQ(text("Label20"), QStringLiteral("0:02"));
+    EXPECT_EQ(text("Label14"), QStringLiteral("(50%)"));
+    EXPECT_EQ(text("Label27"), QStringLiteral("(50%)"));
+    const Series &hr = chart("Chart1")->chart().series(Series1);
+    ASSERT_EQ(hr.count(), 240) << "beats of 60 per minute are below the dismiss limit 80";
+    EXPECT_DOUBLE_EQ(hr.x(hr.count() - 1), 240.0 / 86400);
+    // The zone lines run from the start to the last beat, not 360 times the stored interval.
+    const Series &zone1 = chart("Chart1")->chart().series(Series2);
+    ASSERT_EQ(zone1.count(), 2);
+    EXPECT_DOUBLE_EQ(zone1.x(1), 240.0 / 86400);
+}
+
+TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
+{
+    EXPECT_TRUE(find<QLabel>("Label93")->isHidden()) << "no file, no message";
+    const QByteArray bytes = deviceWithoutSamples();
+    openThroughDialog(writeFile("empty.hrm", bytes));
+    const QLabel *message = find<QLabel>("Label93");
+    EXPECT_FALSE(message->isHidden());
+    EXPECT_EQ(message->text(), QStringLiteral("This file holds no samples."));
+    EXPECT_EQ(chart("Chart1")->notice(), message->text()) << "over the empty chart too";
+    EXPECT_EQ(text("Label90"), QString());
+    // Nothing to average and no curve to choose.
+    for (const char *field : {"Label31", "Label89", "Label58", "Label91", "Label92"})
+        EXPECT_EQ(text(field), QString()) << field;
+    for (const char *box : kCurveBoxes)
+        EXPECT_FALSE(find<QCheckBox>(box)->isEnabled()) << box;
+    const QString editor = find<QPlainTextEdit>("Memo1")->toPlainText();
+    EXPECT_TRUE(editor.startsWith(QStringLiteral("[Params]\nVersion=106\n")))
+        << "the text opens in the editor";
+    EXPECT_TRUE(editor.contains(QStringLiteral("[HRData]")));
+    window->LanguageExecute(find<QAction>("Dansk1"));
+    EXPECT_EQ(message->text(), QStringLiteral("Filen indeholder ingen målinger."));
+    EXPECT_EQ(chart("Chart1")->notice(), message->text());
+
+    openThroughDialog(writeFile("ride.hrm", deviceRide()));
+    EXPECT_TRUE(message->isHidden());
+    EXPECT_EQ(chart("Chart1")->notice(), QString());
+    EXPECT_EQ(text("Label90"), QStringLiteral("Stigning: 20 m  Fald: 10 m"));
+    window->LanguageExecute(find<QAction>("English1")); // the line follows the switch at once
+    EXPECT_EQ(text("Label90"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
+}
+
+TEST_F(WindowTest, AltitudeAndPowerTakeTheirColoursAndScales)
+{
+    script.colorAnswers = {QColor(10, 20, 30), QColor(40, 50, 60)};
+    find<QPushButton>("BitBtn16")->click();
+    find<QPushButton>("BitBtn17")->click();
+    find<QCheckBox>("CheckBox15")->setChecked(false);
+    find<QSpinBox>("SpinEdit19")->setValue(50);
+    find<QSpinBox>("SpinEdit20")->setValue(150);
+    openThroughDialog(writeFile("ride.hrm", deviceRide()));
+    const Chart &main = chart("Chart1")->chart();
+    EXPECT_EQ(main.series(Series14).color(), QColor(10, 20, 30));
+    EXPECT_EQ(main.series(Series15).color(), QColor(40, 50, 60));
+    EXPECT_EQ(fontColor(find<QCheckBox>("CheckBox13")), QColor(10, 20, 30));
+    ASSERT_TRUE(main.ownScaleRange(Series14));
+    EXPECT_EQ(main.ownScaleRange(Series14)->minimum, 50);
+    EXPECT_EQ(main.ownScaleRange(Series14)->maximum, 150);
+    // Automatic: the powers of 200 to 340 W with some room.
+    EXPECT_LT(main.ownScaleRange(Series15)->minimum, 200);
+    EXPECT_GT(main.ownScaleRange(Series15)->maximum, 340);
+    EXPECT_LT(main.ownScaleRange(Series15)->maximum, 360);
+    EXPECT_TRUE(find<QSpinBox>("SpinEdit19")->isEnabled());
+    EXPECT_FALSE(find<QSpinBox>("SpinEdit21")->isEnabled()) << "the power scale is automatic";
+
+    // A scale whose top is not above its bottom is automatic: 100 to 120 m, and some room.
+    find<QSpinBox>("SpinEdit20")->setValue(40);
+    EXPECT_LT(main.ownScaleRange(Series14)->minimum, 100);
+    EXPECT_GT(main.ownScaleRange(Series14)->maximum, 120);
+}
+
+TEST(AltitudeAndPowerPreferences, ComeBackThroughTheIniFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("HRM.ini"));
+    ScriptedDialogs script;
+    setDialogs(&script);
+    {
+        IniSettingsStore store(path);
+        TVektaForm window(&store);
+        script.colorAnswers = {QColor(10, 20, 30), QColor(40, 50, 60)};
+        window.findChild<QPushButton *>("BitBtn16")->click();
+        window.findChild<QPushButton *>("BitBtn17")->click();
+        window.findChild<QCheckBox *>("CheckBox16")->setChecked(false);
+        window.findChild<QSpinBox *>("SpinEdit21")->setValue(100);
+        window.findChild<QSpinBox *>("SpinEdit22")->setValue(400);
+        window.findChild<QCheckBox *>("CheckBox14")->setChecked(true);
+        ASSERT_TRUE(window.SaveSettings());
+    }
+    QFile ini(path);
+    ASSERT_TRUE(ini.open(QIODevice::ReadOnly));
+    const QByteArray written = ini.readAll();
+    EXPECT_TRUE(written.contains("VektaHoejdeColor=1971210")) << written.toStdString(); // 0x1E140A
+    EXPECT_TRUE(written.contains("VektaKraftColor=3945000")) << written.toStdString();  // 0x3C3228
+
+    IniSettingsStore store(path);
+    TVektaForm window(&store);
+    EXPECT_EQ(buttonColor(window.findChild<QPushButton *>("BitBtn16")), QColor(10, 20, 30));
+    EXPECT_EQ(buttonColor(window.findChild<QPushButton *>("BitBtn17")), QColor(40, 50, 60));
+    EXPECT_TRUE(window.findChild<QCheckBox *>("CheckBox14")->isChecked());
+    EXPECT_FALSE(window.findChild<QCheckBox *>("CheckBox16")->isChecked());
+    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit21")->value(), 100);
+    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit22")->value(), 400);
+    setDialogs(nullptr);
+}
+
+// The recordings beside the project, as the window shows them once opened.
+TEST_F(WindowTest, SharedDeviceRecordingsShowTheirFigures)
+{
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
+    const struct
+    {
+        const char *file;
+        std::vector<std::pair<const char *, const char *>> labels;
+    } files[] = {
+        {"6columns-crlf.hrm",
+         {{"Label13", "Points: 181"},
+          {"Label31", "HR:    111"},
+          {"Label89", "Speed: 29.12"},
+          {"Label58", "Kad.:  90"},
+          {"Label91", "Alt.:  134 m"}}},
+        {"laps5-4columns.hrm",
+         {{"Label13", "Points: 858"},
+          {"Label89", "Speed: 22.60"},
+          {"Label21", "1:04"},
+          {"Label28", "(90%)"},
+          {"Label92", ""}}},
+        {"rr-intervals.hrm",
+         {{"Label13", "Points: 199"},
+          {"Label31", "HR:    97"},
+          {"Label89", ""},
+          {"Label58", ""},
+          {"Label91", ""}}},
+    };
+    // Every curve shown, so that the time axis, and with it the selection, spans
+    // the whole recording rather than the stretch of drawn heart rates.
+    for (const char *box : kCurveBoxes)
+        find<QCheckBox>(box)->setChecked(true);
+    for (const auto &f : files) {
+        SCOPED_TRACE(f.file);
+        ASSERT_TRUE(window->openFile(deviceDataFolder() + QLatin1Char('/') + QLatin1String(f.file)));
+        for (const auto &[label, expected] : f.labels)
+            EXPECT_EQ(text(label), QString::fromUtf8(expected)) << label;
+    }
+}

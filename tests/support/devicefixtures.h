@@ -1,0 +1,79 @@
+#pragma once
+
+// Small recordings in the shape heart-rate monitors write them (a Version key,
+// SMode naming the columns after the heart rate, CRLF lines, blank lines
+// between sections), each aimed at what the window shows of a device file.
+#include <QByteArray>
+
+#include <functional>
+
+namespace zorvan::testing_support {
+
+// A device recording with the given SMode and Interval whose [HRData] holds
+// `count` lines made by `line(k)` (k from 0), heart-rate zones 50-100,
+// 100-150, 150-220.
+inline QByteArray deviceRecording(const char *sMode, int interval, int count,
+                                  const std::function<QByteArray(int)> &line, const QByteArray &laps = {})
+{
+    QByteArray text = "[Params]\r\nVersion=106\r\nMonitor=12\r\nSMode=";
+    text += sMode;
+    text += "\r\nDate=20261224\r\nStartTime=10:00:00.0\r\nLength=00:00:15.0\r\nInterval=";
+    text += QByteArray::number(interval);
+    text += "\r\nUpper1=100\r\nLower1=50\r\nUpper2=150\r\nLower2=100\r\nUpper3=220\r\nLower3=150\r\n"
+            "\r\n[Note]\r\nDevice ride\r\n\r\n[IntTimes]\r\n";
+    text += laps;
+    text += "\r\n[HRData]\r\n";
+    for (int k = 0; k < count; ++k)
+        text += line(k) + "\r\n";
+    return text;
+}
+
+// Fifteen one-second samples of heart rate 120 + k, speed 25.0 km/h, cadence
+// 85, power 200 + 10k W and an altitude of 100 m, then 120 m, then 110 m, five
+// samples each: 20 m up and 10 m down, however the steps are smoothed.
+inline QByteArray deviceRide()
+{
+    return deviceRecording("111100000", 1, 15, [](int k) {
+        const int altitude = k < 5 ? 100 : k < 10 ? 120 : 110;
+        return QByteArray::number(120 + k) + "\t250\t85\t" + QByteArray::number(altitude) + '\t' +
+               QByteArray::number(200 + 10 * k);
+    });
+}
+
+// The heart rate alone (SMode without a channel).
+inline QByteArray deviceHeartRateOnly()
+{
+    return deviceRecording("000000000", 1, 15, [](int k) { return QByteArray::number(120 + k); });
+}
+
+// Speed and cadence in US units: 18.6 mph is 29.93 km/h.
+inline QByteArray deviceUsUnits()
+{
+    return deviceRecording("110000010", 1, 15,
+                           [](int k) { return QByteArray::number(120 + k) + "\t186\t85"; });
+}
+
+// A recording whose [HRData] section holds no sample.
+inline QByteArray deviceWithoutSamples()
+{
+    return deviceRecording("111100000", 1, 0, {});
+}
+
+// Ten minutes at 30 km/h in five-second samples, one lap of five rows at the
+// end: 5.0 km, whatever the rows themselves say of distances.
+inline QByteArray deviceLap()
+{
+    return deviceRecording(
+        "100000000", 5, 120, [](int) { return QByteArray("140\t300"); },
+        "00:10:00.0\t140\t120\t145\t160\r\n0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t99\r\n"
+        "0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t0\t0\r\n");
+}
+
+// Beat-to-beat times: 120 beats of 1000 ms (60 per minute, zone 1) and 240 of
+// 500 ms (120 per minute, zone 2), two minutes each.
+inline QByteArray deviceBeats()
+{
+    return deviceRecording("000000000", 238, 360, [](int k) { return QByteArray(k < 120 ? "1000" : "500"); });
+}
+
+} // namespace zorvan::testing_support
