@@ -8,4 +8,5 @@ cmake --build build -j "$(nproc)"
 if [ -x build/src/app/zorvan ]; then
   exec build/src/app/zorvan "${@:-examples/hill-intervals.hrm}"
 fi
-echo "Zorvan's libraries and tests are built; the main window comes in a later step."
+echo "run.sh: the build made no build/src/app/zorvan" >&2
+exit 1

@@ -283,31 +283,6 @@ void SelectionAveragingWholeRange(benchmark::State &state)
     timed(state, text1m(), [&] { benchmark::DoNotOptimize(averageSelection(lines, in).heartRate); });
 }
 
-void SampleTableBuild(benchmark::State &state)
-{
-    const TextLines lines(text1m());
-    const SelectionInput in = wholeRange(lines);
-    std::size_t bytes = 0;
-    timed(state, text1m(), [&] {
-        const SampleTable table(lines, in.SampleStartLine, in.ScanEndLine);
-        bytes = table.memoryBytes();
-        benchmark::DoNotOptimize(bytes);
-    });
-    state.counters["bytes_per_sample"] = double(bytes) / double(in.ScanEndLine - in.SampleStartLine + 1);
-}
-
-void SampleTableQuery(benchmark::State &state)
-{
-    const TextLines lines(text1m());
-    const SelectionInput in = wholeRange(lines);
-    const SampleTable table(lines, in.SampleStartLine, in.ScanEndLine);
-    double shift = 0;
-    for (auto _ : state) {
-        shift = shift > 0.5 ? 0 : shift + 1e-4;
-        benchmark::DoNotOptimize(table.average(in.Interval, 0, in.bottomMin + shift, in.bottomMax - shift));
-    }
-}
-
 } // namespace
 } // namespace zorvan
 
@@ -326,6 +301,4 @@ BENCHMARK_CAPTURE(BuildCurvesRecycled, device86k, &device86k())->UseManualTime()
 BENCHMARK_CAPTURE(BuildCurvesOnly, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadSplits500Laps)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionAveragingWholeRange)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SampleTableBuild)->UseManualTime()->Unit(benchmark::kMillisecond);
-BENCHMARK(SampleTableQuery)->Unit(benchmark::kNanosecond);
 int main(int argc, char **argv) { return zorvan::runBenchmarks(argc, argv); }

@@ -21,9 +21,8 @@
 // recording the samples are beats: beat k lies at its time from the start
 // (see BeatSeries), its heart rate is 60000 / interval.
 //
-// Two ways to get them, with identical results: averageSelection() reads the
-// lines of the range each time; SampleTable parses the lines once and answers
-// any range from per-channel prefix sums in constant time.
+// averageSelection() reads the lines of the range each time; SelectionCache
+// (selectioncache.h) gives the same from lines parsed once.
 namespace zorvan {
 
 struct SelectionInput
@@ -162,89 +161,5 @@ struct SampleRange
 // low and high are the visible range in training time (day fractions, the
 // ClockOffset taken off).
 SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low, double high);
-
-// Prefix sums and counts of one channel's accepted samples: sum(k) and count(k)
-// cover samples 0 .. k-1. Stored in blocks of 256 samples: a 64-bit total per
-// block, and per sample the sum of (value - low) and the count since its block
-// began, in 5 bytes. When the accepted range is too wide for that (over about
-// 16 million), a plain 64-bit prefix per sample is kept instead.
-class PrefixSums
-{
-public:
-    // Sizes the sums for n samples accepting low <= value < high.
-    void reset(std::size_t n, std::int64_t low, std::int64_t high);
-    // Recomputes the sums from sample `from` on; bit selects the channel's flag.
-    void rebuild(std::size_t from, const std::vector<std::int32_t> &values, const std::vector<std::uint8_t> &flags,
-                 std::uint8_t bit);
-    std::int64_t sum(std::size_t k) const
-    {
-        if (m_wide)
-            return m_sum[k];
-        return m_blockSum[k >> kBlockBits] + std::int64_t(m_partialSum[k]) + m_low * m_partialCount[k];
-    }
-    std::int64_t count(std::size_t k) const
-    {
-        if (m_wide)
-            return m_count[k];
-        return std::int64_t(m_blockCount[k >> kBlockBits]) + m_partialCount[k];
-    }
-    std::size_t memoryBytes() const;
-
-private:
-    static constexpr int kBlockBits = 8;
-    bool m_wide = false;
-    std::int64_t m_low = 0;
-    std::int64_t m_high = 0;
-    std::vector<std::int64_t> m_blockSum;
-    std::vector<std::uint32_t> m_blockCount;
-    std::vector<std::uint32_t> m_partialSum;
-    std::vector<std::uint8_t> m_partialCount;
-    std::vector<std::int64_t> m_sum;     // wide ranges only
-    std::vector<std::uint32_t> m_count;  // wide ranges only
-};
-
-// Parsed sample lines with prefix sums for one set of filter limits. Per line it
-// keeps the converted value of each channel the layout has and the flags
-// (13 bytes for three channels) and, per channel, the prefix sums above (5
-// bytes each, 28 bytes a line for three channels). Limits can be
-// changed without parsing again, and a changed line is parsed alone.
-class SampleTable
-{
-public:
-    SampleTable() = default;
-    // Parses lines SampleStartLine .. ScanEndLine (an index past the text reads
-    // as an empty line).
-    SampleTable(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
-                const FilterLimits &limits = {}, const SampleLayout &layout = {});
-    // R-R recordings keep only the parsed values; their averages walk the
-    // beats, whose times depend on every interval before them.
-
-    std::int32_t sampleStartLine() const { return m_start; }
-    std::int32_t scanEndLine() const { return m_start + std::int32_t(m_flags.size()) - 1; }
-    const FilterLimits &limits() const { return m_limits; }
-
-    void setLimits(const FilterLimits &limits);
-    // Parses line `lineIndex` anew from text and refreshes the sums after it.
-    // Lines outside the table are ignored.
-    void updateLine(std::int64_t lineIndex, QStringView text);
-
-    // The same as averageSelection() over this table's lines and limits.
-    SelectionValues average(std::int32_t Interval, double ClockOffset, double bottomMin, double bottomMax) const;
-
-    std::size_t memoryBytes() const;
-
-private:
-    void rebuildSums(std::size_t from);
-    void store(std::size_t k, const SampleValues &v);
-    SampleValues sampleAt(std::size_t k) const;
-
-    std::int32_t m_start = 0;
-    FilterLimits m_limits;
-    SampleLayout m_layout;
-    ChannelAcceptance m_accept;
-    std::vector<std::int32_t> m_values[kChannelCount];
-    std::vector<std::uint8_t> m_flags;
-    PrefixSums m_channels[kChannelCount];
-};
 
 } // namespace zorvan

@@ -196,7 +196,6 @@ public:
     QColor gridColor() const { return m_gridColor; }
     void setGridColor(const QColor &color) { m_gridColor = color; }
     bool areLabelsVisible() const { return m_labels; }
-    void setLabelsVisible(bool visible) { m_labels = visible; }
     QFont labelFont() const { return m_labelFont; }
     void setLabelFont(const QFont &font) { m_labelFont = font; }
     QColor labelColor() const { return m_labelColor; }
@@ -214,7 +213,6 @@ public:
     QString title() const { return m_title; }
     void setTitle(const QString &title) { m_title = title; }
     QColor lineColor() const { return m_lineColor; }
-    void setLineColor(const QColor &color) { m_lineColor = color; }
 
 private:
     friend class Chart;

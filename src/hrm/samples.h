@@ -58,32 +58,6 @@ void SampleValues::set(int channel, std::int32_t x)
     flags |= std::uint8_t(1u << channel);
 }
 
-// The text of field `index` of a line, or nothing when the line has no such
-// field. With FirstThreeWithoutTab, field 0 of a line without a tab is its first
-// three characters.
-inline std::optional<QStringView> sampleField(QStringView line, int index, FirstFieldCut cut)
-{
-    if (index < 0)
-        return std::nullopt;
-    const char16_t *p = line.utf16();
-    const char16_t *end = p + line.size();
-    const char16_t *fieldStart = p;
-    int field = 0;
-    for (; p != end; ++p) {
-        if (*p != u'\t')
-            continue;
-        if (field == index)
-            return QStringView(fieldStart, p);
-        ++field;
-        fieldStart = p + 1;
-    }
-    if (field != index)
-        return std::nullopt;
-    if (index == 0 && cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3)
-        return line.left(3);
-    return QStringView(fieldStart, end);
-}
-
 // The result of a read with a note for the caller's other tests on the same line.
 struct SampleRead : SampleValues
 {

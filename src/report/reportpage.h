@@ -108,7 +108,6 @@ public:
     Sizing sizing() const { return m_sizing; }
     double fixedWidth() const { return m_width; }
     void setFixedWidth(double mm);
-    void setAutoSize() { m_sizing = Sizing::Auto; }
     bool wraps() const { return m_wraps; }
     // `maxHeight` (millimetres, 0: down to the band's foot) bounds the lines; a text that
     // needs more ends its last line in an ellipsis.
@@ -180,7 +179,6 @@ public:
     // Distance between tab stops, millimetres. The default of 8 mm lets the six columns of a
     // split table (a time, a split, four short numbers) fit the report's boxes.
     double tabStop() const { return m_tabStop; }
-    void setTabStop(double mm) { m_tabStop = mm > 0 ? mm : m_tabStop; }
     QStringList columnHeadings() const { return m_headings; }
     void setColumnHeadings(const QStringList &headings) { m_headings = headings; }
 

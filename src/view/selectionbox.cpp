@@ -5,7 +5,6 @@
 #include "format/daytime.h"
 #include "format/numbers.h"
 #include "format/textlines.h"
-#include "view/editortext.h"
 #include "ui/language/ids.h"
 #include "view/editorselection.h"
 #include "view/zonepanel.h"
@@ -28,11 +27,6 @@ FilterLimits filterLimitsFrom(const ViewControls &c)
     return limits;
 }
 
-void ShowSelectionValues(const ViewControls &c, const Recording &r)
-{
-    showSelectionValues(c, r, editorLines(*c.Memo1));
-}
-
 void ShowSelectionValues(const ViewControls &c, const Recording &r, EditorSelection &selection)
 {
     writeSelectionLabels(c, selection.refresh(*c.Memo1, selectionInput(c, r)));
@@ -50,11 +44,6 @@ SelectionInput selectionInput(const ViewControls &c, const Recording &r)
     input.limits = filterLimitsFrom(c);
     input.layout = r.layout;
     return input;
-}
-
-void showSelectionValues(const ViewControls &c, const Recording &r, const TextLines &lines)
-{
-    writeSelectionLabels(c, averageSelection(lines, selectionInput(c, r)));
 }
 
 void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)

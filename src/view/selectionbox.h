@@ -24,12 +24,9 @@ FilterLimits filterLimitsFrom(const ViewControls &controls);
 SelectionInput selectionInput(const ViewControls &controls, const Recording &recording);
 void writeSelectionLabels(const ViewControls &controls, const SelectionValues &values);
 
-// Over the editor's text as it stands now.
-void ShowSelectionValues(const ViewControls &controls, const Recording &recording);
-// The same, answered by `selection`, which follows the editor's edits.
+// Over the editor's text as it stands now, answered by `selection`, which
+// follows the editor's edits.
 void ShowSelectionValues(const ViewControls &controls, const Recording &recording,
                          EditorSelection &selection);
-// Over `lines`, the editor's text already cut into lines.
-void showSelectionValues(const ViewControls &controls, const Recording &recording, const TextLines &lines);
 
 } // namespace zorvan

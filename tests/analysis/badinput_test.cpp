@@ -2,6 +2,7 @@
 // results that stay inside their own bounds.
 #include "analysis/curves.h"
 #include "analysis/selection.h"
+#include "analysis/selectioncache.h"
 #include "analysis/splits.h"
 #include "format/textcodec.h"
 #include "hrm/header.h"
@@ -37,8 +38,9 @@ void runAllCores(const QByteArray &bytes)
     in.bottomMin = -1;
     in.bottomMax = 2;
     const SelectionValues plain = averageSelection(lines, in);
-    const SelectionValues table =
-        SampleTable(lines, in.SampleStartLine, in.ScanEndLine).average(in.Interval, 0, in.bottomMin, in.bottomMax);
+    SelectionCache cache;
+    cache.reset(lines, in.SampleStartLine, in.ScanEndLine);
+    const SelectionValues table = cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits);
     ASSERT_EQ(plain.heartRate, table.heartRate);
     ASSERT_EQ(plain.speed, table.speed);
     ASSERT_EQ(plain.cadence, table.cadence);

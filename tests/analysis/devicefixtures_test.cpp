@@ -2,6 +2,7 @@
 // figures worked out by hand.
 #include "analysis/curves.h"
 #include "analysis/selection.h"
+#include "analysis/selectioncache.h"
 #include "analysis/splits.h"
 #include "analysis/zonetext.h"
 #include "hrm/header.h"
@@ -57,9 +58,10 @@ Built build(const TextLines &text, std::int32_t perPoint = 1, std::int32_t lower
     in.bottomMin = -1;
     in.bottomMax = 1;
     b.all = averageSelection(text, in);
-    // The table of prefix sums gives the same.
-    const SampleTable table(text, in.SampleStartLine, in.ScanEndLine, in.limits, in.layout);
-    const SelectionValues t = table.average(in.Interval, 0, in.bottomMin, in.bottomMax);
+    // The cache the window keeps gives the same.
+    SelectionCache cache;
+    cache.reset(text, in.SampleStartLine, in.ScanEndLine, 0, in.layout);
+    const SelectionValues t = cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits);
     for (int ch = 0; ch < kChannelCount; ++ch)
         EXPECT_EQ(t.value(Channel(ch)), b.all.value(Channel(ch))) << "channel " << ch;
     return b;

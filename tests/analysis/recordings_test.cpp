@@ -2,6 +2,7 @@
 // core: header, curves, splits and the selection averages.
 #include "analysis/curves.h"
 #include "analysis/selection.h"
+#include "analysis/selectioncache.h"
 #include "analysis/splits.h"
 #include "format/daytime.h"
 #include "format/numbers.h"
@@ -94,8 +95,9 @@ TEST_P(RecordingTest, GoesThroughEveryCore)
     in.bottomMin = s.ClockOffset;
     in.bottomMax = s.ClockOffset + double(r.PointCount + 1) * header.Interval / 86400.0;
     const SelectionValues plain = averageSelection(lines, in);
-    const SampleTable table(lines, in.SampleStartLine, in.ScanEndLine);
-    const SelectionValues cached = table.average(in.Interval, in.ClockOffset, in.bottomMin, in.bottomMax);
+    SelectionCache cache;
+    cache.reset(lines, in.SampleStartLine, in.ScanEndLine);
+    const SelectionValues cached = cache.average(in.Interval, in.ClockOffset, in.bottomMin, in.bottomMax, in.limits);
     EXPECT_EQ(plain.heartRate, cached.heartRate);
     EXPECT_EQ(plain.speed, cached.speed);
     EXPECT_EQ(plain.cadence, cached.cadence);
@@ -170,8 +172,9 @@ TEST(DeviceRecordings, ReadAsTheMonitorRecordedThem)
         EXPECT_EQ(text(v.heartRate, pattern::Int), QString::fromUtf16(f.heartRate));
         EXPECT_EQ(text(v.speed, pattern::Int2Dec), f.speed ? QString::fromUtf16(f.speed) : QString());
         EXPECT_EQ(text(v.cadence, pattern::Int), f.cadence ? QString::fromUtf16(f.cadence) : QString());
-        const SampleTable table(lines, in.SampleStartLine, in.ScanEndLine, in.limits, h.layout);
-        const SelectionValues fromTable = table.average(in.Interval, 0, in.bottomMin, in.bottomMax);
+        SelectionCache cache;
+        cache.reset(lines, in.SampleStartLine, in.ScanEndLine, 0, h.layout);
+        const SelectionValues fromTable = cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits);
         EXPECT_EQ(fromTable.heartRate, v.heartRate);
         EXPECT_EQ(fromTable.speed, v.speed);
         EXPECT_EQ(fromTable.altitude, v.altitude);

@@ -149,7 +149,7 @@ TEST(AverageSelection, NothingVisitedGivesNoAverages)
     EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate.value_or(-1), 110.0);
 }
 
-TEST(SampleTable, MatchesThePlainRoutineOnRandomData)
+TEST(AverageSelection, MatchesTheRulesOnRandomData)
 {
     std::mt19937 rng(2024);
     const char16_t *pieces[] = {u"\t", u"\t", u"1", u"9", u"0", u"-", u" ", u"x", u""};
@@ -170,12 +170,11 @@ TEST(SampleTable, MatchesThePlainRoutineOnRandomData)
         }
         const TextLines text = linesOf(lines);
         const std::int32_t interval = std::int32_t(rng() % 4 == 0 ? 1 + rng() % 300 : 1 + rng() % 15);
-        // The table may be built over a range that runs past the text, as after an edit.
+        // A range may run past the text, as after an edit.
         const std::int32_t end = std::int32_t(text.size()) - 1 + std::int32_t(rng() % 3);
         FilterLimits limits;
         limits.heartRateLow = int(rng() % 120);
         limits.heartRateHigh = limits.heartRateLow + int(rng() % 200);
-        SampleTable table(text, 1, end, limits);
         const double span = double(count) * interval / 86400.0;
         for (int q = 0; q < 40; ++q) {
             SelectionInput in = inputFor(text, 1, interval, 0, 0);
@@ -192,66 +191,8 @@ TEST(SampleTable, MatchesThePlainRoutineOnRandomData)
             in.bottomMax = bound() + in.ClockOffset;
             const SelectionValues plain = averageSelection(text, in);
             expectSame(plain, reference(text, in), "plain against the rules");
-            expectSame(table.average(interval, in.ClockOffset, in.bottomMin, in.bottomMax), plain, "table");
         }
     }
-}
-
-TEST(SampleTable, NewLimitsAndChangedLinesMatchAFreshParse)
-{
-    QStringList lines{u"[HRData]"_qs};
-    for (int k = 0; k < 700; ++k) // several blocks of the prefix sums
-        lines << QString::number(90 + k % 40) + u"\t"_qs + QString::number(200 + k) + u"\t"_qs
-                     + QString::number(60 + k % 50);
-    const TextLines text = linesOf(lines);
-    SampleTable table(text, 1, std::int32_t(text.size()) - 1);
-    const auto check = [&](const TextLines &t, const FilterLimits &limits) {
-        for (const double to : {12.1, 21.3, 58.4}) {
-            SelectionInput in = inputFor(t, 1, 5, 0.3 * kMinute, to * kMinute);
-            in.limits = limits;
-            expectSame(table.average(5, 0, in.bottomMin, in.bottomMax), averageSelection(t, in), "after change");
-        }
-    };
-    FilterLimits narrow;
-    narrow.heartRateLow = 100;
-    narrow.heartRateHigh = 120;
-    narrow.cadenceHigh = 80;
-    table.setLimits(narrow);
-    check(text, narrow);
-
-    lines[50] = u"250\t10\tx"_qs;
-    lines[51] = u""_qs;
-    lines[600] = u"110\t100\t70"_qs;
-    const TextLines edited = linesOf(lines);
-    for (const int i : {50, 51, 600})
-        table.updateLine(i, edited.line(i));
-    table.updateLine(100000, u"1"); // outside the table: ignored
-    check(edited, narrow);
-    EXPECT_EQ(table.scanEndLine(), 700);
-
-    // Limits too far apart for the compact sums.
-    FilterLimits wide = narrow;
-    wide.heartRateLow = -2000000000;
-    wide.heartRateHigh = 2000000000;
-    table.setLimits(wide);
-    check(edited, wide);
-    lines[300] = u"-1999999999\t5\t5"_qs;
-    const TextLines again = linesOf(lines);
-    table.updateLine(300, again.line(300));
-    check(again, wide);
-}
-
-TEST(SampleTable, DegenerateRangesAndBounds)
-{
-    const TextLines text = hrmText(heartRates({100, 110}), 5);
-    const SampleTable empty(text, 10, 5);
-    EXPECT_FALSE(empty.average(5, 0, 0, 1).heartRate);
-    const SampleTable table(text, 5, 6);
-    EXPECT_FALSE(table.average(5, 0, std::nan(""), 1).heartRate);
-    EXPECT_EQ(table.average(5, 0, -INFINITY, INFINITY).heartRate, 105.0);
-    EXPECT_EQ(table.average(5, 0, -1e300, 1e300).heartRate, 105.0);
-    EXPECT_FALSE(table.average(0, 0, 0, 1).heartRate);
-    EXPECT_FALSE(table.average(5, 0, 1, 0).heartRate);
 }
 
 } // namespace

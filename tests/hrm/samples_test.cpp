@@ -33,11 +33,6 @@ TEST_P(ReadSampleTest, CutsAndConvertsTheFields)
     EXPECT_EQ(valueIf(v.hasHeartRate(), v.heartRate), c.heartRate);
     EXPECT_EQ(valueIf(v.hasSpeed(), v.speed), c.speed);
     EXPECT_EQ(valueIf(v.hasCadence(), v.cadence), c.cadence);
-    // The field cutter hands out the same texts as the one-pass reader converts.
-    const auto hrText = sampleField(c.line, 0, c.cut);
-    EXPECT_EQ(hrText ? textToInt(*hrText) : none, c.heartRate);
-    const auto cadenceText = sampleField(c.line, 2, c.cut);
-    EXPECT_EQ(cadenceText ? textToInt(*cadenceText) : none, c.cadence);
 }
 
 constexpr auto kCurves = FirstFieldCut::FirstThreeWithoutTab;
