@@ -45,7 +45,10 @@ function(zorvan_add_test name)
     ZORVAN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     ZORVAN_DEVICE_DATA="${ZORVAN_DEVICE_DATA_DIR}"
     ZORVAN_EXAMPLES="${PROJECT_SOURCE_DIR}/examples")
+  # Rows of a table are named; their values stay out of the test names, which
+  # would otherwise carry raw bytes and addresses that change from run to run.
   gtest_discover_tests(${name}
+    NO_PRETTY_VALUES
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
