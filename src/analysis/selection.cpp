@@ -108,10 +108,18 @@ SelectionValues averageSelection(const TextLines &lines, const SelectionInput &i
     }
     ChannelSums sums;
     if (in.Interval >= 1 && in.SampleStartLine <= in.ScanEndLine) {
+        // A blank line is no sample and takes no time slot, as in the curves:
+        // time slot k is the k-th line that is not blank.
         const std::int64_t count = std::int64_t(in.ScanEndLine) - in.SampleStartLine + 1;
         const SampleRange range = visibleSamples(count, in.Interval, low, high);
-        for (std::int64_t k = range.first; k < range.last; ++k)
-            sums.add(reader.read(lines.line(in.SampleStartLine + k)), accept);
+        std::int64_t slot = 0;
+        for (std::int64_t i = in.SampleStartLine; i <= in.ScanEndLine && slot < range.last; ++i) {
+            const QStringView line = lines.line(i);
+            if (isBlankLine(line))
+                continue;
+            if (slot++ >= range.first)
+                sums.add(reader.read(line), accept);
+        }
     }
     return sums.averages(accept, high - low);
 }

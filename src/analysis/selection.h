@@ -11,7 +11,8 @@
 
 // The averages of the "Selection" box: duration of the visible stretch of the
 // chart and the average heart rate, cadence and speed of the raw samples inside
-// it. Sample line SampleStartLine + k lies k × Interval seconds after the start;
+// it. Blank lines are no samples; the k-th other line from SampleStartLine on
+// (k from 0) lies k × Interval seconds after the start;
 // a sample counts when its time is strictly inside the visible range (both
 // bounds exclusive, compared in whole milliseconds so that a sample lying on a
 // bound is left out however the bound's day fraction was rounded) and each

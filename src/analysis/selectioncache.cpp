@@ -26,7 +26,6 @@ void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine,
     const std::int64_t end = ScanEndLine;
     m_count = start <= end ? end - start + 1 : 0;
     m_firstStored = std::max<std::int64_t>(start, 0);
-    m_head = std::min(m_count, m_firstStored - start);
     m_stored = start <= end
                    ? std::clamp(std::min(end + 1, m_lineCount) - m_firstStored, std::int64_t(0), m_count)
                    : 0;
@@ -39,8 +38,10 @@ void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine,
         const std::int64_t size = (m_stored * (c + 1)) / pieces - (m_stored * c) / pieces;
         std::vector<Sample> &samples = m_chunks[std::size_t(c)].samples;
         samples.reserve(std::size_t(kMaxChunk));
-        for (std::int64_t k = 0; k < size; ++k, ++line)
-            samples.push_back(sampleOf(m_reader.read(lines.line(line))));
+        for (std::int64_t k = 0; k < size; ++k, ++line) {
+            const QStringView text = lines.line(line);
+            samples.push_back(sampleOf(m_reader.read(text), text));
+        }
     }
     updateStarts(0);
     setLimits(m_limits);
@@ -213,6 +214,7 @@ void SelectionCache::updateStarts(std::size_t from)
     const std::size_t n = m_chunks.size();
     m_starts.resize(n + 1);
     m_prefix.resize(n + 1);
+    m_slots.resize(n + 1);
     if (from == 0)
         m_starts[0] = 0;
     from = std::max<std::size_t>(from, 1);
@@ -254,14 +256,19 @@ void SelectionCache::refreshSums()
     const std::size_t n = m_chunks.size();
     if (m_dirtyFrom > n)
         return;
-    if (m_dirtyFrom == 0)
+    if (m_dirtyFrom == 0) {
         m_prefix[0] = Sums{};
+        m_slots[0] = 0;
+    }
     for (std::size_t c = m_dirtyFrom; c < n; ++c) {
         Chunk &chunk = m_chunks[c];
         if (chunk.stale) {
             chunk.totals = partial(chunk, 0, std::int64_t(chunk.samples.size()));
+            chunk.slotCount = std::int64_t(std::count_if(chunk.samples.begin(), chunk.samples.end(),
+                                                     [](const Sample &x) { return !x.isBlank(); }));
             chunk.stale = false;
         }
+        m_slots[c + 1] = m_slots[c] + chunk.slotCount;
         for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
             m_prefix[c + 1].sum[ch] = m_prefix[c].sum[ch] + chunk.totals.sum[ch];
             m_prefix[c + 1].count[ch] = m_prefix[c].count[ch] + chunk.totals.count[ch];
@@ -270,14 +277,33 @@ void SelectionCache::refreshSums()
     m_dirtyFrom = n + 1;
 }
 
-// Sums of stored samples 0 .. k−1; the sums must be fresh.
-SelectionCache::Sums SelectionCache::prefix(std::int64_t k) const
+// Sums of the samples of the time slots before `slot`; the sums must be fresh.
+// Blank samples add nothing, so the sums up to any position between two slots
+// are the same.
+SelectionCache::Sums SelectionCache::prefixOfSlot(std::int64_t slot) const
 {
-    if (k >= m_stored)
+    if (slot >= m_slots.back())
         return m_prefix.back();
-    const std::size_t c = chunkAt(k);
+    // The chunk that holds the slot: m_slots[c] <= slot < m_slots[c + 1].
+    const std::size_t c = std::size_t(std::upper_bound(m_slots.begin(), m_slots.end(), slot) - m_slots.begin()) - 1;
     const Chunk &chunk = m_chunks[c];
-    const std::int64_t offset = k - m_starts[c];
+    std::int64_t need = slot - m_slots[c];
+    std::int64_t offset = need;
+    if (chunk.slotCount != std::int64_t(chunk.samples.size())) {
+        offset = 0;
+        for (const Sample &x : chunk.samples) {
+            if (!x.isBlank() && need-- == 0)
+                break;
+            ++offset;
+        }
+    }
+    return prefix(c, offset);
+}
+
+// Sums of chunk c's samples before `offset` and of all chunks before it.
+SelectionCache::Sums SelectionCache::prefix(std::size_t c, std::int64_t offset) const
+{
+    const Chunk &chunk = m_chunks[c];
     const std::int64_t size = std::int64_t(chunk.samples.size());
     // Sum the shorter side of the chunk.
     Sums s;
@@ -320,14 +346,14 @@ SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffse
         return walk.sums().averages(m_accept, high - low);
     }
     Sums sums;
-    const SampleRange range = visibleSamples(m_count, Interval, low, high);
-    // Samples before line 0 and past the stored part are empty lines.
-    const std::int64_t a = std::clamp(range.first - m_head, std::int64_t(0), m_stored);
-    const std::int64_t b = std::clamp(range.last - m_head, std::int64_t(0), m_stored);
-    if (a < b) {
-        refreshSums();
-        const Sums from = prefix(a);
-        const Sums to = prefix(b);
+    if (m_stored == 0)
+        return sums.averages(m_accept, high - low);
+    // Lines before line 0 and past the stored part are empty: no time slots.
+    refreshSums();
+    const SampleRange range = visibleSamples(m_slots.back(), Interval, low, high);
+    if (range.first < range.last) {
+        const Sums from = prefixOfSlot(range.first);
+        const Sums to = prefixOfSlot(range.last);
         for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
             sums.sum[ch] = to.sum[ch] - from.sum[ch];
             sums.count[ch] = to.count[ch] - from.count[ch];

@@ -33,6 +33,10 @@
 // revision and range, so that a missed change shows up as a reset instead of a
 // wrong average.
 //
+// A blank line is no sample: the k-th line of the range that is not blank
+// lies k × Interval after the start, as in the curves. Chunks count their
+// time slots, so a refresh finds a slot's chunk by binary search.
+//
 // R-R recordings: a beat's time depends on every interval before it, so their
 // averages walk the stored intervals (a few thousand a recording) instead of
 // using the sums.
@@ -72,7 +76,8 @@ class SelectionCache
                     continue;
                 }
                 const auto text = lineText(i);
-                m_parsed.push_back(sampleOf(m_reader.read(QStringView(text))));
+                const QStringView view(text);
+                m_parsed.push_back(sampleOf(m_reader.read(view), view));
             }
         }
         applyEdit(plan);
@@ -94,16 +99,20 @@ class SelectionCache
     std::size_t memoryBytes() const;
 
   private:
+    // A blank line (and a line past the text) is no sample: it takes no time slot.
+    static constexpr std::uint8_t kBlank = 0x80;
     struct Sample
     {
         std::int32_t value[kChannelCount] = {}; // in Channel order, file units
-        std::uint8_t flags = 0;                 // bit c: value[c] was there and converted
+        std::uint8_t flags = kBlank;            // bit c: value[c] was there and converted
+        bool isBlank() const { return flags & kBlank; }
     };
     using Sums = ChannelSums;
     struct Chunk
     {
         std::vector<Sample> samples;
-        Sums totals; // for m_limits, valid unless stale
+        Sums totals;            // for m_limits, valid unless stale
+        std::int64_t slotCount = 0; // samples that are not blank, valid unless stale
         bool stale = true;
     };
     struct LineRun
@@ -120,12 +129,12 @@ class SelectionCache
         std::int64_t erase[2] = {0, 0};
     };
 
-    static Sample sampleOf(const SampleValues &v)
+    static Sample sampleOf(const SampleValues &v, QStringView line)
     {
         Sample s;
         for (int c = 0; c < kChannelCount; ++c)
             s.value[c] = v.value(c);
-        s.flags = v.flags;
+        s.flags = v.flags != 0 || !isBlankLine(line) ? v.flags : kBlank;
         return s;
     }
     static SampleValues valuesOf(const Sample &s)
@@ -133,7 +142,7 @@ class SelectionCache
         SampleValues v;
         for (int c = 0; c < kChannelCount; ++c)
             v.*kSampleMembers[c] = s.value[c];
-        v.flags = s.flags;
+        v.flags = std::uint8_t(s.flags & ~kBlank);
         return v;
     }
 
@@ -157,7 +166,8 @@ class SelectionCache
         s.sum[i] += take ? x.value[c] : 0;
         s.count[i] += take;
     }
-    Sums prefix(std::int64_t k) const;
+    Sums prefix(std::size_t chunk, std::int64_t offset) const;
+    Sums prefixOfSlot(std::int64_t slot) const;
 
     std::uint64_t m_revision = 0;
     std::int32_t m_startLine = 0;
@@ -166,7 +176,6 @@ class SelectionCache
     SampleReader m_reader;
     std::int64_t m_lineCount = 0;   // lines of the text
     std::int64_t m_count = 0;       // samples of the range, ScanEndLine − SampleStartLine + 1
-    std::int64_t m_head = 0;        // samples of the range before line 0: always empty
     std::int64_t m_firstStored = 0; // line of stored sample 0
     std::int64_t m_stored = 0;      // stored samples; the rest of the range is empty
 
@@ -176,6 +185,7 @@ class SelectionCache
     std::vector<Chunk> m_chunks;
     std::vector<std::int64_t> m_starts; // stored position of each chunk, then m_stored
     std::vector<Sums> m_prefix;         // sums of the chunks before each chunk
+    std::vector<std::int64_t> m_slots;  // time slots of the chunks before each chunk
     std::size_t m_dirtyFrom = 0;        // first chunk whose prefix is out of date
 
     std::vector<Sample> m_parsed; // reused buffers of an edit
