@@ -4,19 +4,13 @@
 #include <cmath>
 
 namespace zorvan {
-namespace {
 
-// A bound in whole milliseconds of training time. Sample times are whole
-// milliseconds too, so a sample that lies on a bound is excluded however the
-// day fraction of the bound was rounded. Far-off bounds are clamped, which
-// keeps the arithmetic below well inside 64 bits.
+// Far-off bounds are clamped, which keeps the time arithmetic well inside 64 bits.
 std::int64_t boundMs(double days)
 {
     constexpr double kLimit = 1e18;
     return std::llround(std::clamp(days * 86'400'000.0, -kLimit, kLimit));
 }
-
-} // namespace
 
 const std::optional<double> &SelectionValues::value(Channel c) const
 {
@@ -59,21 +53,13 @@ BeatWalk::BeatWalk(const ChannelAcceptance &a, std::int32_t startDelayMs, double
 
 bool BeatWalk::add(const SampleValues &v)
 {
-    if (!v.hasHeartRate() || v.heartRate <= 0)
+    if (!ChannelSums::isBeat(v))
         return true;
     m_timeMs += v.heartRate;
     if (m_timeMs >= m_highMs)
         return false;
-    if (m_timeMs <= m_lowMs)
-        return true;
-    const double hr = 60000.0 / double(v.heartRate);
-    if (m_accept.hrLow <= hr && hr < m_accept.hrHigh) {
-        m_sums.beatHeartRateSum += hr;
-        ++m_sums.count[0];
-    }
-    SampleValues others = v;
-    others.flags &= std::uint8_t(~SampleValues::HasHeartRate);
-    m_sums.add(others, m_accept);
+    if (m_timeMs > m_lowMs)
+        m_sums.addBeat(v, m_accept);
     return true;
 }
 

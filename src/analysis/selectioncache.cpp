@@ -215,6 +215,7 @@ void SelectionCache::updateStarts(std::size_t from)
     m_starts.resize(n + 1);
     m_prefix.resize(n + 1);
     m_slots.resize(n + 1);
+    m_beatTime.resize(n + 1);
     if (from == 0)
         m_starts[0] = 0;
     from = std::max<std::size_t>(from, 1);
@@ -259,20 +260,21 @@ void SelectionCache::refreshSums()
     if (m_dirtyFrom == 0) {
         m_prefix[0] = Sums{};
         m_slots[0] = 0;
+        m_beatTime[0] = m_layout.startDelayMs;
     }
     for (std::size_t c = m_dirtyFrom; c < n; ++c) {
         Chunk &chunk = m_chunks[c];
         if (chunk.stale) {
-            chunk.totals = partial(chunk, 0, std::int64_t(chunk.samples.size()));
+            chunk.totals = m_layout.beatToBeat ? beatPartial(chunk, 0, chunk.samples.size(), chunk.beatMs)
+                                               : partial(chunk, 0, std::int64_t(chunk.samples.size()));
             chunk.slotCount = std::int64_t(std::count_if(chunk.samples.begin(), chunk.samples.end(),
                                                      [](const Sample &x) { return !x.isBlank(); }));
             chunk.stale = false;
         }
         m_slots[c + 1] = m_slots[c] + chunk.slotCount;
-        for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
-            m_prefix[c + 1].sum[ch] = m_prefix[c].sum[ch] + chunk.totals.sum[ch];
-            m_prefix[c + 1].count[ch] = m_prefix[c].count[ch] + chunk.totals.count[ch];
-        }
+        m_beatTime[c + 1] = m_beatTime[c] + chunk.beatMs;
+        m_prefix[c + 1] = m_prefix[c];
+        m_prefix[c + 1] += chunk.totals;
     }
     m_dirtyFrom = n + 1;
 }
@@ -323,6 +325,56 @@ SelectionCache::Sums SelectionCache::prefix(std::size_t c, std::int64_t offset) 
     return s;
 }
 
+// The beat sums of samples [from, to) of a chunk, and the sum of their beats' intervals.
+SelectionCache::Sums SelectionCache::beatPartial(const Chunk &chunk, std::size_t from, std::size_t to,
+                                                 std::int64_t &ms) const
+{
+    Sums s;
+    ms = 0;
+    for (std::size_t k = from; k < to; ++k) {
+        const SampleValues v = valuesOf(chunk.samples[k]);
+        if (!Sums::isBeat(v))
+            continue;
+        ms += v.heartRate;
+        s.addBeat(v, m_accept);
+    }
+    return s;
+}
+
+// The sums of the beats at or before `ms` (from the start); the sums must be fresh.
+SelectionCache::Sums SelectionCache::beatsUpTo(std::int64_t ms) const
+{
+    // The last chunk that begins before ms; its beats lie after its start time.
+    const auto chunksEnd = m_beatTime.begin() + std::ptrdiff_t(m_chunks.size());
+    const std::ptrdiff_t after = std::lower_bound(m_beatTime.begin(), chunksEnd, ms) - m_beatTime.begin();
+    if (after == 0)
+        return {};
+    const std::size_t c = std::size_t(after - 1);
+    const std::vector<Sample> &samples = m_chunks[c].samples;
+    // The first sample past ms, found by the times alone; then the sums of the shorter side.
+    std::int64_t time = m_beatTime[c];
+    std::size_t k = 0;
+    for (; k < samples.size(); ++k) {
+        const Sample &x = samples[k];
+        const bool beat = (x.flags & SampleValues::HasHeartRate) && x.value[0] > 0;
+        if (!beat)
+            continue;
+        if (time + x.value[0] > ms)
+            break;
+        time += x.value[0];
+    }
+    std::int64_t unused = 0;
+    Sums s;
+    if (k * 2 <= samples.size()) {
+        s = m_prefix[c];
+        s += beatPartial(m_chunks[c], 0, k, unused);
+    } else {
+        s = m_prefix[c + 1];
+        s -= beatPartial(m_chunks[c], k, samples.size(), unused);
+    }
+    return s;
+}
+
 SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffset, double bottomMin,
                                         double bottomMax, const FilterLimits &limits)
 {
@@ -334,18 +386,20 @@ SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffse
     }
     const double low = bottomMin - ClockOffset;
     const double high = bottomMax - ClockOffset;
+    Sums sums;
     if (m_layout.beatToBeat) {
         // Lines before line 0 and past the stored part are empty: no beats.
-        BeatWalk walk(m_accept, m_layout.startDelayMs, low, high);
-        for (const Chunk &chunk : m_chunks) {
-            for (const Sample &sample : chunk.samples) {
-                if (!walk.add(valuesOf(sample)))
-                    return walk.sums().averages(m_accept, high - low);
-            }
+        // The beats strictly inside the range: those up to high − 1 ms less
+        // those up to low.
+        const std::int64_t lowMs = boundMs(low);
+        const std::int64_t highMs = boundMs(high);
+        if (m_stored > 0 && highMs - 1 > lowMs) {
+            refreshSums();
+            sums = beatsUpTo(highMs - 1);
+            sums -= beatsUpTo(lowMs);
         }
-        return walk.sums().averages(m_accept, high - low);
+        return sums.averages(m_accept, high - low);
     }
-    Sums sums;
     if (m_stored == 0)
         return sums.averages(m_accept, high - low);
     // Lines before line 0 and past the stored part are empty: no time slots.

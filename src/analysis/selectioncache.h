@@ -37,9 +37,9 @@
 // lies k × Interval after the start, as in the curves. Chunks count their
 // time slots, so a refresh finds a slot's chunk by binary search.
 //
-// R-R recordings: a beat's time depends on every interval before it, so their
-// averages walk the stored intervals (a few thousand a recording) instead of
-// using the sums.
+// R-R recordings: a beat's time depends on every interval before it. Chunks
+// sum their beats' intervals too, so a refresh finds the chunk of a bound's
+// beat by binary search over those times and walks within it alone.
 //
 // Line terms of an edit, from QTextDocument::contentsChange(position, removed,
 // added): firstLine = the block holding `position`, newLineCount = the block
@@ -113,6 +113,7 @@ class SelectionCache
         std::vector<Sample> samples;
         Sums totals;            // for m_limits, valid unless stale
         std::int64_t slotCount = 0; // samples that are not blank, valid unless stale
+        std::int64_t beatMs = 0;    // R-R: the intervals of the chunk's beats, valid unless stale
         bool stale = true;
     };
     struct LineRun
@@ -168,6 +169,8 @@ class SelectionCache
     }
     Sums prefix(std::size_t chunk, std::int64_t offset) const;
     Sums prefixOfSlot(std::int64_t slot) const;
+    Sums beatPartial(const Chunk &chunk, std::size_t from, std::size_t to, std::int64_t &ms) const;
+    Sums beatsUpTo(std::int64_t ms) const;
 
     std::uint64_t m_revision = 0;
     std::int32_t m_startLine = 0;
@@ -186,6 +189,7 @@ class SelectionCache
     std::vector<std::int64_t> m_starts; // stored position of each chunk, then m_stored
     std::vector<Sums> m_prefix;         // sums of the chunks before each chunk
     std::vector<std::int64_t> m_slots;  // time slots of the chunks before each chunk
+    std::vector<std::int64_t> m_beatTime; // R-R: the time (ms) before each chunk's first beat
     std::size_t m_dirtyFrom = 0;        // first chunk whose prefix is out of date
 
     std::vector<Sample> m_parsed; // reused buffers of an edit
