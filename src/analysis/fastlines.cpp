@@ -712,11 +712,19 @@ template <int kLast>
     const __m128i countLowB = lanes(run.cadenceAbove, run.speedBelow, run.speedAbove, never, false);
     const __m128i countHighB = lanes(run.cadenceAbove, run.speedBelow, run.speedAbove, never, true);
     const Between powerDrawn = drawn[kPower];
+    // The cells of the channels the file has, packed.
+    int channels = 0;
+    int cellColumns[kChannelCount];
+    std::uint16_t *cells[kChannelCount];
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        if (run.column[ch] < 0)
+            continue;
+        cellColumns[channels] = run.column[ch];
+        cells[channels++] = run.sums[ch];
+    }
     const auto inside = [](__m128i value, __m128i low, __m128i high) {
         return _mm_and_si128(_mm_cmpgt_epi32(value, low), _mm_cmpgt_epi32(high, value));
     };
-    const __m128i index = _mm_setr_epi8(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-    const __m128i indexHigh = _mm_add_epi8(index, _mm_set1_epi8(16));
     const __m128i nine = _mm_set1_epi8(9);
     alignas(16) std::uint16_t tails[32];
     // Counts as negated lanes, in registers during the run.
@@ -736,12 +744,10 @@ template <int kLast>
         const unsigned tabs = (low.tabs | high.tabs << 16) & inLine;
         if ((digits | tabs) != inLine || (digits & digits >> 1 & digits >> 2 & digits >> 3 & digits >> 4) != 0)
             break;
-        // Digit values and masks, zero outside the line's digits.
-        const __m128i count = _mm_set1_epi8(char(length));
-        const __m128i mLow = _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(low.offset, nine), low.offset),
-                                           _mm_cmpgt_epi8(count, index));
-        const __m128i mHigh = _mm_and_si128(_mm_cmpeq_epi8(_mm_min_epu8(high.offset, nine), high.offset),
-                                            _mm_cmpgt_epi8(count, indexHigh));
+        // Digit values and masks. What lies past the line does not matter: a
+        // field's value is taken at its end, from the four characters before it.
+        const __m128i mLow = _mm_cmpeq_epi8(_mm_min_epu8(low.offset, nine), low.offset);
+        const __m128i mHigh = _mm_cmpeq_epi8(_mm_min_epu8(high.offset, nine), high.offset);
         tailValues(_mm_and_si128(low.offset, mLow), _mm_and_si128(high.offset, mHigh), mLow, mHigh, tails);
         std::int32_t values[SampleLayout::kMaxColumns + 1];
         values[kZero] = 0;
@@ -774,10 +780,8 @@ template <int kLast>
         countsA = _mm_add_epi32(countsA, inside(_mm_shuffle_epi32(v, _MM_SHUFFLE(2, 0, 0, 0)), countLowA, countHighA));
         countsB = _mm_add_epi32(countsB, inside(_mm_shuffle_epi32(v, _MM_SHUFFLE(3, 1, 1, 2)), countLowB, countHighB));
         run.hrPoints[r - 1] = hr;
-        for (int ch = 0; ch < kChannelCount; ++ch) {
-            if (run.sums[ch] && run.column[ch] >= 0)
-                run.sums[ch][r - 1] = std::uint16_t(values[column[ch]]);
-        }
+        for (int k = 0; k < channels; ++k)
+            cells[k][r - 1] = std::uint16_t(values[cellColumns[k]]);
         ++r;
     }
     alignas(16) std::int32_t a[4], b[4];
