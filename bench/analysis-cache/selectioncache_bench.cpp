@@ -165,7 +165,8 @@ void RefreshBeatToBeat(benchmark::State &state)
     }();
     SampleLayout layout;
     layout.kind = RecordingKind::Device;
-    layout.fields = {0, SampleLayout::kAbsent, SampleLayout::kAbsent, SampleLayout::kAbsent, SampleLayout::kAbsent};
+    layout.fields = {0, SampleLayout::kAbsent, SampleLayout::kAbsent, SampleLayout::kAbsent,
+                     SampleLayout::kAbsent};
     layout.intervalSeconds = 1;
     layout.beatToBeat = true;
     SelectionCache cache;

@@ -702,7 +702,8 @@ template <int kLast>
     // the zones and cadence below; cadence, speed ×2 and none for cadence
     // above, speed below and above.
     const auto lanes = [](const Between &a, const Between &b, const Between &c, const Between &d, bool high) {
-        return high ? _mm_setr_epi32(a.high, b.high, c.high, d.high) : _mm_setr_epi32(a.low, b.low, c.low, d.low);
+        return high ? _mm_setr_epi32(a.high, b.high, c.high, d.high)
+                    : _mm_setr_epi32(a.low, b.low, c.low, d.low);
     };
     const Between never{0, 0};
     const __m128i drawnLow = lanes(drawn[0], drawn[1], drawn[2], drawn[3], false);
@@ -742,7 +743,8 @@ template <int kLast>
         const unsigned inLine = length == 32 ? ~0u : (1u << length) - 1;
         const unsigned digits = (low.digits | high.digits << 16) & inLine;
         const unsigned tabs = (low.tabs | high.tabs << 16) & inLine;
-        if ((digits | tabs) != inLine || (digits & digits >> 1 & digits >> 2 & digits >> 3 & digits >> 4) != 0)
+        if ((digits | tabs) != inLine ||
+            (digits & digits >> 1 & digits >> 2 & digits >> 3 & digits >> 4) != 0)
             break;
         // Digit values and masks. What lies past the line does not matter: a
         // field's value is taken at its end, from the four characters before it.
@@ -777,8 +779,10 @@ template <int kLast>
             run.hasLastAltitude = true;
             run.altitudes[run.altitudeCount++] = values[altitudeColumn];
         }
-        countsA = _mm_add_epi32(countsA, inside(_mm_shuffle_epi32(v, _MM_SHUFFLE(2, 0, 0, 0)), countLowA, countHighA));
-        countsB = _mm_add_epi32(countsB, inside(_mm_shuffle_epi32(v, _MM_SHUFFLE(3, 1, 1, 2)), countLowB, countHighB));
+        countsA = _mm_add_epi32(countsA,
+                                inside(_mm_shuffle_epi32(v, _MM_SHUFFLE(2, 0, 0, 0)), countLowA, countHighA));
+        countsB = _mm_add_epi32(countsB,
+                                inside(_mm_shuffle_epi32(v, _MM_SHUFFLE(3, 1, 1, 2)), countLowB, countHighB));
         run.hrPoints[r - 1] = hr;
         for (int k = 0; k < channels; ++k)
             cells[k][r - 1] = std::uint16_t(values[cellColumns[k]]);
@@ -799,15 +803,24 @@ template <int kLast>
 {
     static_assert(SampleLayout::kMaxColumns == 8, "one case per last field");
     switch (run.lastField) {
-    case 0: return takeDeviceDenseSsse3<0>(run, c, point);
-    case 1: return takeDeviceDenseSsse3<1>(run, c, point);
-    case 2: return takeDeviceDenseSsse3<2>(run, c, point);
-    case 3: return takeDeviceDenseSsse3<3>(run, c, point);
-    case 4: return takeDeviceDenseSsse3<4>(run, c, point);
-    case 5: return takeDeviceDenseSsse3<5>(run, c, point);
-    case 6: return takeDeviceDenseSsse3<6>(run, c, point);
-    case 7: return takeDeviceDenseSsse3<7>(run, c, point);
-    default: return c;
+    case 0:
+        return takeDeviceDenseSsse3<0>(run, c, point);
+    case 1:
+        return takeDeviceDenseSsse3<1>(run, c, point);
+    case 2:
+        return takeDeviceDenseSsse3<2>(run, c, point);
+    case 3:
+        return takeDeviceDenseSsse3<3>(run, c, point);
+    case 4:
+        return takeDeviceDenseSsse3<4>(run, c, point);
+    case 5:
+        return takeDeviceDenseSsse3<5>(run, c, point);
+    case 6:
+        return takeDeviceDenseSsse3<6>(run, c, point);
+    case 7:
+        return takeDeviceDenseSsse3<7>(run, c, point);
+    default:
+        return c;
     }
 }
 

@@ -13,8 +13,10 @@ constexpr std::int64_t kMinChunk = kMaxChunk / 4;
 
 } // namespace
 
-void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
-                           std::uint64_t revision, const SampleLayout &layout)
+template <typename S>
+void BasicSelectionCache<S>::reset(const TextLines &lines, std::int32_t SampleStartLine,
+                                   std::int32_t ScanEndLine, std::uint64_t revision,
+                                   const SampleLayout &layout)
 {
     m_revision = revision;
     m_startLine = SampleStartLine;
@@ -42,7 +44,9 @@ void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine,
             const QStringView text = lines.line(line);
             samples.push_back(sampleOf(m_reader.read(text), text));
         }
+        m_chunks[std::size_t(c)].slotCount = slotsIn(samples.data(), samples.data() + samples.size());
     }
+    m_prefix.clear();
     updateStarts(0);
     setLimits(m_limits);
     for (Chunk &chunk : m_chunks)
@@ -50,8 +54,10 @@ void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine,
     m_dirtyFrom = 0;
 }
 
-SelectionCache::EditPlan SelectionCache::planEdit(std::int64_t firstLine, std::int64_t oldLineCount,
-                                                  std::int64_t newLineCount, std::uint64_t revision)
+template <typename S>
+typename BasicSelectionCache<S>::EditPlan
+BasicSelectionCache<S>::planEdit(std::int64_t firstLine, std::int64_t oldLineCount, std::int64_t newLineCount,
+                                 std::uint64_t revision)
 {
     m_revision = revision;
     firstLine = std::max<std::int64_t>(firstLine, 0);
@@ -106,7 +112,7 @@ SelectionCache::EditPlan SelectionCache::planEdit(std::int64_t firstLine, std::i
     return plan;
 }
 
-void SelectionCache::applyEdit(const EditPlan &plan)
+template <typename S> void BasicSelectionCache<S>::applyEdit(const EditPlan &plan)
 {
     const Sample *data = m_parsed.data();
     for (int r = 0; r < 2; ++r) {
@@ -119,14 +125,16 @@ void SelectionCache::applyEdit(const EditPlan &plan)
         m_parsed = {};
 }
 
-std::size_t SelectionCache::chunkAt(std::int64_t pos) const
+template <typename S> std::size_t BasicSelectionCache<S>::chunkAt(std::int64_t pos) const
 {
     // m_starts ends with m_stored; a position at the very end is in the last chunk.
     const auto it = std::upper_bound(m_starts.begin(), m_starts.end() - 1, pos);
     return std::size_t(it - m_starts.begin()) - 1;
 }
 
-void SelectionCache::splice(std::int64_t pos, std::int64_t erase, const Sample *data, std::int64_t count)
+template <typename S>
+void BasicSelectionCache<S>::splice(std::int64_t pos, std::int64_t erase, const Sample *data,
+                                    std::int64_t count)
 {
     if (erase == 0 && count == 0)
         return;
@@ -146,6 +154,8 @@ void SelectionCache::splice(std::int64_t pos, std::int64_t erase, const Sample *
         // Within one chunk: edit it in place, no allocation for a typed character.
         std::vector<Sample> &samples = m_chunks[ci].samples;
         const auto at = samples.begin() + (pos - m_starts[ci]);
+        const Sample *erased = samples.data() + (pos - m_starts[ci]);
+        m_chunks[ci].slotCount += slotsIn(data, data + count) - slotsIn(erased, erased + erase);
         if (count == erase) {
             std::copy(data, data + count, at);
         } else {
@@ -185,7 +195,8 @@ void SelectionCache::splice(std::int64_t pos, std::int64_t erase, const Sample *
 }
 
 // Replaces chunks [first, last) by m_joined cut into pieces of near-equal size.
-void SelectionCache::replaceChunks(std::size_t first, std::size_t last, std::int64_t total)
+template <typename S>
+void BasicSelectionCache<S>::replaceChunks(std::size_t first, std::size_t last, std::int64_t total)
 {
     const std::int64_t pieces = (total + kMaxChunk - 1) / kMaxChunk;
     std::vector<Chunk> fresh(static_cast<std::size_t>(pieces));
@@ -194,6 +205,8 @@ void SelectionCache::replaceChunks(std::size_t first, std::size_t last, std::int
         const auto to = m_joined.begin() + (total * (c + 1)) / pieces;
         fresh[std::size_t(c)].samples.reserve(std::size_t(kMaxChunk));
         fresh[std::size_t(c)].samples.assign(from, to);
+        const Sample *piece = m_joined.data() + (total * c) / pieces;
+        fresh[std::size_t(c)].slotCount = slotsIn(piece, piece + (to - from));
     }
     std::int64_t removed = 0;
     for (std::size_t c = first; c < last; ++c)
@@ -209,7 +222,7 @@ void SelectionCache::replaceChunks(std::size_t first, std::size_t last, std::int
     m_dirtyFrom = std::min(m_dirtyFrom, first);
 }
 
-void SelectionCache::updateStarts(std::size_t from)
+template <typename S> void BasicSelectionCache<S>::updateStarts(std::size_t from)
 {
     const std::size_t n = m_chunks.size();
     m_starts.resize(n + 1);
@@ -223,13 +236,15 @@ void SelectionCache::updateStarts(std::size_t from)
         m_starts[c] = m_starts[c - 1] + std::int64_t(m_chunks[c - 1].samples.size());
 }
 
-void SelectionCache::setLimits(const FilterLimits &limits)
+template <typename S> void BasicSelectionCache<S>::setLimits(const FilterLimits &limits)
 {
     m_limits = limits;
     m_accept = ChannelAcceptance(limits, m_layout);
 }
 
-SelectionCache::Sums SelectionCache::partial(const Chunk &chunk, std::int64_t from, std::int64_t to) const
+template <typename S>
+typename BasicSelectionCache<S>::Sums BasicSelectionCache<S>::partial(const Chunk &chunk, std::int64_t from,
+                                                                      std::int64_t to) const
 {
     Sums s;
     const Sample *p = chunk.samples.data();
@@ -245,14 +260,14 @@ SelectionCache::Sums SelectionCache::partial(const Chunk &chunk, std::int64_t fr
     }
     if (more) {
         for (std::int64_t k = from; k < to; ++k) {
-            for (int c = 3; c < kChannelCount; ++c)
+            for (int c = 3; c < kStored; ++c)
                 takeSample(s, p[k], c);
         }
     }
     return s;
 }
 
-void SelectionCache::refreshSums()
+template <typename S> void BasicSelectionCache<S>::refreshSums()
 {
     const std::size_t n = m_chunks.size();
     if (m_dirtyFrom > n)
@@ -267,14 +282,21 @@ void SelectionCache::refreshSums()
         if (chunk.stale) {
             chunk.totals = m_layout.beatToBeat ? beatPartial(chunk, 0, chunk.samples.size(), chunk.beatMs)
                                                : partial(chunk, 0, std::int64_t(chunk.samples.size()));
-            chunk.slotCount = std::int64_t(std::count_if(chunk.samples.begin(), chunk.samples.end(),
-                                                     [](const Sample &x) { return !x.isBlank(); }));
             chunk.stale = false;
         }
+        // Only the channels the layout has: the others stay 0 from the reset on.
         m_slots[c + 1] = m_slots[c] + chunk.slotCount;
-        m_beatTime[c + 1] = m_beatTime[c] + chunk.beatMs;
-        m_prefix[c + 1] = m_prefix[c];
-        m_prefix[c + 1] += chunk.totals;
+        const Sums &before = m_prefix[c];
+        Sums &after = m_prefix[c + 1];
+        for (int k = 0; k < m_accept.channelCount; ++k) {
+            const std::size_t ch = std::size_t(m_accept.channels[std::size_t(k)]);
+            after.sum[ch] = before.sum[ch] + chunk.totals.sum[ch];
+            after.count[ch] = before.count[ch] + chunk.totals.count[ch];
+        }
+        if (m_layout.beatToBeat) {
+            after.beatRateSum = before.beatRateSum + chunk.totals.beatRateSum;
+            m_beatTime[c + 1] = m_beatTime[c] + chunk.beatMs;
+        }
     }
     m_dirtyFrom = n + 1;
 }
@@ -282,12 +304,14 @@ void SelectionCache::refreshSums()
 // Sums of the samples of the time slots before `slot`; the sums must be fresh.
 // Blank samples add nothing, so the sums up to any position between two slots
 // are the same.
-SelectionCache::Sums SelectionCache::prefixOfSlot(std::int64_t slot) const
+template <typename S>
+typename BasicSelectionCache<S>::Sums BasicSelectionCache<S>::prefixOfSlot(std::int64_t slot) const
 {
     if (slot >= m_slots.back())
         return m_prefix.back();
     // The chunk that holds the slot: m_slots[c] <= slot < m_slots[c + 1].
-    const std::size_t c = std::size_t(std::upper_bound(m_slots.begin(), m_slots.end(), slot) - m_slots.begin()) - 1;
+    const std::size_t c =
+        std::size_t(std::upper_bound(m_slots.begin(), m_slots.end(), slot) - m_slots.begin()) - 1;
     const Chunk &chunk = m_chunks[c];
     std::int64_t need = slot - m_slots[c];
     std::int64_t offset = need;
@@ -303,7 +327,8 @@ SelectionCache::Sums SelectionCache::prefixOfSlot(std::int64_t slot) const
 }
 
 // Sums of chunk c's samples before `offset` and of all chunks before it.
-SelectionCache::Sums SelectionCache::prefix(std::size_t c, std::int64_t offset) const
+template <typename S>
+typename BasicSelectionCache<S>::Sums BasicSelectionCache<S>::prefix(std::size_t c, std::int64_t offset) const
 {
     const Chunk &chunk = m_chunks[c];
     const std::int64_t size = std::int64_t(chunk.samples.size());
@@ -326,8 +351,10 @@ SelectionCache::Sums SelectionCache::prefix(std::size_t c, std::int64_t offset) 
 }
 
 // The beat sums of samples [from, to) of a chunk, and the sum of their beats' intervals.
-SelectionCache::Sums SelectionCache::beatPartial(const Chunk &chunk, std::size_t from, std::size_t to,
-                                                 std::int64_t &ms) const
+template <typename S>
+typename BasicSelectionCache<S>::Sums BasicSelectionCache<S>::beatPartial(const Chunk &chunk,
+                                                                          std::size_t from, std::size_t to,
+                                                                          std::int64_t &ms) const
 {
     Sums s;
     ms = 0;
@@ -342,7 +369,8 @@ SelectionCache::Sums SelectionCache::beatPartial(const Chunk &chunk, std::size_t
 }
 
 // The sums of the beats at or before `ms` (from the start); the sums must be fresh.
-SelectionCache::Sums SelectionCache::beatsUpTo(std::int64_t ms) const
+template <typename S>
+typename BasicSelectionCache<S>::Sums BasicSelectionCache<S>::beatsUpTo(std::int64_t ms) const
 {
     // The last chunk that begins before ms; its beats lie after its start time.
     const auto chunksEnd = m_beatTime.begin() + std::ptrdiff_t(m_chunks.size());
@@ -375,8 +403,9 @@ SelectionCache::Sums SelectionCache::beatsUpTo(std::int64_t ms) const
     return s;
 }
 
-SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffset, double bottomMin,
-                                        double bottomMax, const FilterLimits &limits)
+template <typename S>
+SelectionValues BasicSelectionCache<S>::average(std::int32_t Interval, double ClockOffset, double bottomMin,
+                                                double bottomMax, const FilterLimits &limits)
 {
     if (limits != m_limits) {
         setLimits(limits);
@@ -416,7 +445,7 @@ SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffse
     return sums.averages(m_accept, high - low);
 }
 
-std::size_t SelectionCache::memoryBytes() const
+template <typename S> std::size_t BasicSelectionCache<S>::memoryBytes() const
 {
     std::size_t bytes = m_chunks.capacity() * sizeof(Chunk) + m_starts.capacity() * sizeof(std::int64_t) +
                         m_prefix.capacity() * sizeof(Sums) +
@@ -425,5 +454,8 @@ std::size_t SelectionCache::memoryBytes() const
         bytes += chunk.samples.capacity() * sizeof(Sample);
     return bytes;
 }
+
+template class BasicSelectionCache<CachedSample<3>>;
+template class BasicSelectionCache<CachedSample<kChannelCount>>;
 
 } // namespace zorvan

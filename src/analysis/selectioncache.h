@@ -20,7 +20,8 @@
 // an index past the end of the text reads as an empty line. average() gives
 // exactly what averageSelection() gives over the current text.
 //
-// Storage: the parsed values of the range's lines (24 bytes a line) in chunks of
+// Storage: the parsed values of the range's lines (16 bytes a line for heart
+// rate, speed and cadence, 24 with further channels) in chunks of
 // at most 1024 lines, so that inserting or removing lines moves one chunk, not
 // the table; per chunk the 64-bit sums and counts of the accepted values, and
 // prefix sums over the chunks. Only lines that exist are stored: a range that
@@ -48,7 +49,21 @@
 // before). Overstated counts only cost parsing.
 namespace zorvan {
 
-class SelectionCache
+// The parsed values of one line as the cache stores them: the first N
+// channels (in Channel order, file units) and the flags; a blank line (and a
+// line past the text) is no sample and takes no time slot.
+inline constexpr std::uint8_t kBlankSample = 0x80;
+template <int N> struct CachedSample
+{
+    static constexpr int kChannels = N;
+    std::int32_t value[N] = {};
+    std::uint8_t flags = kBlankSample; // bit c: value[c] was there and converted
+    bool isBlank() const { return flags & kBlankSample; }
+};
+
+// The cache over samples of type S (CachedSample<N>); SelectionCache below
+// picks the narrow form for files with no channel past the first three.
+template <typename S> class BasicSelectionCache
 {
   public:
     // Parses lines SampleStartLine .. ScanEndLine of `lines`, the text the
@@ -99,20 +114,14 @@ class SelectionCache
     std::size_t memoryBytes() const;
 
   private:
-    // A blank line (and a line past the text) is no sample: it takes no time slot.
-    static constexpr std::uint8_t kBlank = 0x80;
-    struct Sample
-    {
-        std::int32_t value[kChannelCount] = {}; // in Channel order, file units
-        std::uint8_t flags = kBlank;            // bit c: value[c] was there and converted
-        bool isBlank() const { return flags & kBlank; }
-    };
+    using Sample = S;
+    static constexpr int kStored = S::kChannels;
     using Sums = ChannelSums;
     struct Chunk
     {
         std::vector<Sample> samples;
-        Sums totals;            // for m_limits, valid unless stale
-        std::int64_t slotCount = 0; // samples that are not blank, valid unless stale
+        Sums totals;                // for m_limits, valid unless stale
+        std::int64_t slotCount = 0; // samples that are not blank, kept up to date by every edit
         std::int64_t beatMs = 0;    // R-R: the intervals of the chunk's beats, valid unless stale
         bool stale = true;
     };
@@ -133,17 +142,17 @@ class SelectionCache
     static Sample sampleOf(const SampleValues &v, QStringView line)
     {
         Sample s;
-        for (int c = 0; c < kChannelCount; ++c)
+        for (int c = 0; c < kStored; ++c)
             s.value[c] = v.value(c);
-        s.flags = v.flags != 0 || !isBlankLine(line) ? v.flags : kBlank;
+        s.flags = v.flags != 0 || !isBlankLine(line) ? v.flags : kBlankSample;
         return s;
     }
     static SampleValues valuesOf(const Sample &s)
     {
         SampleValues v;
-        for (int c = 0; c < kChannelCount; ++c)
+        for (int c = 0; c < kStored; ++c)
             v.*kSampleMembers[c] = s.value[c];
-        v.flags = std::uint8_t(s.flags & ~kBlank);
+        v.flags = std::uint8_t(s.flags & ~kBlankSample);
         return v;
     }
 
@@ -157,6 +166,14 @@ class SelectionCache
     void setLimits(const FilterLimits &limits);
     void refreshSums();
     Sums partial(const Chunk &chunk, std::int64_t from, std::int64_t to) const;
+    // Time slots among samples [begin, end): those that are not blank.
+    static std::int64_t slotsIn(const Sample *begin, const Sample *end)
+    {
+        std::int64_t n = 0;
+        for (const Sample *p = begin; p != end; ++p)
+            n += !p->isBlank();
+        return n;
+    }
     // Without branches: samples pass or fail the limits in no order a
     // processor could predict.
     [[gnu::always_inline]] void takeSample(Sums &s, const Sample &x, int c) const
@@ -194,6 +211,56 @@ class SelectionCache
 
     std::vector<Sample> m_parsed; // reused buffers of an edit
     std::vector<Sample> m_joined;
+};
+
+extern template class BasicSelectionCache<CachedSample<3>>;
+extern template class BasicSelectionCache<CachedSample<kChannelCount>>;
+
+// The cache as the window uses it: 16 bytes a line for files of heart rate,
+// speed and cadence alone, 24 for files with further channels.
+class SelectionCache
+{
+  public:
+    void reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
+               std::uint64_t revision = 0, const SampleLayout &layout = {})
+    {
+        m_wideLayout = layout.has(Channel::Altitude) || layout.has(Channel::Power);
+        if (m_wideLayout) {
+            m_narrow = {};
+            m_wide.reset(lines, SampleStartLine, ScanEndLine, revision, layout);
+        } else {
+            m_wide = {};
+            m_narrow.reset(lines, SampleStartLine, ScanEndLine, revision, layout);
+        }
+    }
+    template <typename LineText>
+    void linesChanged(std::int64_t firstLine, std::int64_t oldLineCount, std::int64_t newLineCount,
+                      LineText &&lineText, std::uint64_t revision)
+    {
+        if (m_wideLayout)
+            m_wide.linesChanged(firstLine, oldLineCount, newLineCount, lineText, revision);
+        else
+            m_narrow.linesChanged(firstLine, oldLineCount, newLineCount, lineText, revision);
+    }
+    SelectionValues average(std::int32_t Interval, double ClockOffset, double bottomMin, double bottomMax,
+                            const FilterLimits &limits)
+    {
+        return m_wideLayout ? m_wide.average(Interval, ClockOffset, bottomMin, bottomMax, limits)
+                            : m_narrow.average(Interval, ClockOffset, bottomMin, bottomMax, limits);
+    }
+    bool matches(std::uint64_t revision, std::int32_t SampleStartLine, std::int32_t ScanEndLine) const
+    {
+        return m_wideLayout ? m_wide.matches(revision, SampleStartLine, ScanEndLine)
+                            : m_narrow.matches(revision, SampleStartLine, ScanEndLine);
+    }
+    std::uint64_t revision() const { return m_wideLayout ? m_wide.revision() : m_narrow.revision(); }
+    std::int64_t lineCount() const { return m_wideLayout ? m_wide.lineCount() : m_narrow.lineCount(); }
+    std::size_t memoryBytes() const { return m_narrow.memoryBytes() + m_wide.memoryBytes(); }
+
+  private:
+    bool m_wideLayout = false;
+    BasicSelectionCache<CachedSample<3>> m_narrow;
+    BasicSelectionCache<CachedSample<kChannelCount>> m_wide;
 };
 
 } // namespace zorvan

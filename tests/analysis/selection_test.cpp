@@ -137,7 +137,8 @@ TEST(AverageSelection, BlankLinesTakeNoTimeSlot)
 {
     // As in the curves, the samples 110, 150, 190 lie at 0, 5 and 10 s: the
     // empty and all-blank lines between them are no samples.
-    const TextLines text = hrmText({u"110"_qs, QString(), u"  "_qs, u"150"_qs, QString(), u"190"_qs, QString()}, 5);
+    const TextLines text =
+        hrmText({u"110"_qs, QString(), u"  "_qs, u"150"_qs, QString(), u"190"_qs, QString()}, 5);
     constexpr double kSecond = 1.0 / 86400.0;
     struct Case
     {
