@@ -101,10 +101,16 @@ SelectionValues averageSelection(const TextLines &lines, const SelectionInput &i
         std::int64_t slot = 0;
         for (std::int64_t i = in.SampleStartLine; i <= in.ScanEndLine && slot < range.last; ++i) {
             const QStringView line = lines.line(i);
-            if (isBlankLine(line))
+            if (slot < range.first) {
+                slot += !isBlankLine(line);
                 continue;
-            if (slot++ >= range.first)
-                sums.add(reader.read(line), accept);
+            }
+            // Only a line that gives no value at all can be blank.
+            const SampleRead v = reader.read(line);
+            if (v.flags == 0 && isBlankLine(line))
+                continue;
+            ++slot;
+            sums.add(v, accept);
         }
     }
     return sums.averages(accept, high - low);
