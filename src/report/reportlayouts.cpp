@@ -230,7 +230,7 @@ Chart &chart(const ReportLayouts &layouts, const char *name)
     return found->chart();
 }
 
-ReportTextSource resolvedTexts(const ReportInput &input)
+ReportTextSource resolvedTexts(const WorkoutView &input)
 {
     ReportTextSource texts = input.texts;
     const ReportLanguage language = input.language;
@@ -306,7 +306,7 @@ ReportLayouts makeReportLayouts()
     return ReportLayouts{makePortrait(), makeLandscape()};
 }
 
-void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
+void fillReportLayouts(ReportLayouts &layouts, const WorkoutView &input)
 {
     const ReportTextSource texts = resolvedTexts(input);
     auto text = [&texts](const char *id) { return texts.string(QLatin1String(id)); };
@@ -389,7 +389,7 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
     label(layouts, "QRLabel34").setText(input.comment);
 }
 
-ReportLayouts buildReportLayouts(const ReportInput &input)
+ReportLayouts buildReportLayouts(const WorkoutView &input)
 {
     ReportLayouts layouts = makeReportLayouts();
     fillReportLayouts(layouts, input);

@@ -5,12 +5,12 @@
 // one place so that the program's language tables can take them over without touching the
 // layouts.
 
+#include "ui/workoutview.h"
+
 #include <QString>
 #include <QStringList>
 
 namespace zorvan {
-
-enum class ReportLanguage { Danish = 1, English = 2 };
 
 // The caption of the named report element in that language; empty where the element keeps
 // the text it has (an empty cell).

@@ -85,7 +85,7 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     EXPECT_EQ(tab()->figures().beats, 200u);
 
     // The report carries the figures in place of the cadence and speed averages.
-    const QStringList lines = gatherReportInput(*window, window->recording(), QString()).hrvLines;
+    const QStringList lines = window->workoutView(QString()).hrvLines;
     ASSERT_EQ(lines.size(), 2);
     EXPECT_TRUE(lines[0].contains("RMSSD 60.0 ms")) << lines[0].toStdString();
     EXPECT_TRUE(lines[0].endsWith("SD1 " + text("HrvSd1Value") + " ms")) << lines[0].toStdString();
@@ -104,7 +104,7 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     EXPECT_TRUE(marks().isEmpty());
     EXPECT_FALSE(marks().isActive());
     EXPECT_FALSE(tab()->hasBeats());
-    EXPECT_TRUE(gatherReportInput(*window, window->recording(), QString()).hrvLines.isEmpty());
+    EXPECT_TRUE(window->workoutView(QString()).hrvLines.isEmpty());
 }
 
 // At rest the heart rate lies below the filter's lower limit (80) and the chart draws

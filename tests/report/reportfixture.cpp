@@ -6,9 +6,9 @@
 
 namespace zorvan::test {
 
-ReportInput sampleInput(ReportLanguage language)
+WorkoutView sampleInput(ReportLanguage language)
 {
-    ReportInput input;
+    WorkoutView input;
     input.language = language;
     input.comment = QStringLiteral("Interval session on the track");
     input.fileNameText = QStringLiteral("/home/runner/workouts/12122201.hrm");

@@ -17,7 +17,7 @@ inline void PrintTo(const QString &text, std::ostream *out)
 namespace zorvan::test {
 
 // A report input as the main window would give it for a small zoomed recording.
-ReportInput sampleInput(ReportLanguage language = ReportLanguage::English);
+WorkoutView sampleInput(ReportLanguage language = ReportLanguage::English);
 
 // Number of pixels inside `area` (image pixels) whose colour is close to `color`.
 int countPixels(const QImage &image, const QRect &area, const QColor &color, int tolerance = 60);

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndSpeed)
 {
-    ReportInput input = sampleInput(ReportLanguage::English);
+    WorkoutView input = sampleInput(ReportLanguage::English);
     input.hrvLines = QStringList{"SDNN 100.9 ms", "LF 1688 ms²"};
     const ReportLayouts layouts = buildReportLayouts(input);
     EXPECT_EQ(text(layouts, "QRLabel10"), "SDNN 100.9 ms");
@@ -101,7 +101,7 @@ TEST(ReportLayouts, DesignedWithPlaceholdersAndEmptyFileName)
 TEST(ReportLayouts, FileNameWithoutAnyFolder)
 {
     for (const char *path : {"C:\\Polar\\data\\run.hrm", "/data/run.hrm", "run.hrm"}) {
-        ReportInput input;
+        WorkoutView input;
         input.fileNameText = QLatin1String(path);
         EXPECT_EQ(text(buildReportLayouts(input), "QRLabel2"), QStringLiteral("run.hrm")) << path;
     }
@@ -109,7 +109,7 @@ TEST(ReportLayouts, FileNameWithoutAnyFolder)
 
 TEST(ReportLayouts, ZoneLinesTakeTheZoneColoursInAShadeThatReadsOnPaper)
 {
-    const ReportInput input = sampleInput(); // green, yellow, red
+    const WorkoutView input = sampleInput(); // green, yellow, red
     const ReportLayouts layouts = buildReportLayouts(input);
     const char *names[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
     for (int zone = 0; zone < 3; ++zone) {
@@ -127,7 +127,7 @@ TEST(ReportLayouts, ZoneLinesTakeTheZoneColoursInAShadeThatReadsOnPaper)
 
 TEST(ReportLayouts, SplitListsGoIntoTheMemoBoxes)
 {
-    const ReportInput input = sampleInput();
+    const WorkoutView input = sampleInput();
     const ReportLayouts layouts = buildReportLayouts(input);
     EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), input.hrSplitLines);
     EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->lines(), input.speedSplitLines);
@@ -135,7 +135,7 @@ TEST(ReportLayouts, SplitListsGoIntoTheMemoBoxes)
 
 TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
 {
-    ReportInput input = sampleInput();
+    WorkoutView input = sampleInput();
     input.hrSplitLines.clear();
     input.speedSplitLines.clear();
     for (int lap = 1; lap <= 12; ++lap) {
@@ -176,7 +176,7 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
 
 TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
 {
-    ReportInput input = sampleInput();
+    WorkoutView input = sampleInput();
     for (const auto &[hr, speed, cadence, altitude, power] :
          {std::tuple{true, false, true, false, true}, std::tuple{false, true, false, true, false}}) {
         input.showHr = hr;
@@ -204,7 +204,7 @@ TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
 
 TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
 {
-    const ReportInput input = sampleInput();
+    const WorkoutView input = sampleInput();
     const ReportLayouts layouts = buildReportLayouts(input);
     const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
                                &input.powerSeries};
@@ -239,7 +239,7 @@ TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
 
 TEST(ReportLayouts, AutomaticAxesKeepTheRangeTheMainChartShows)
 {
-    ReportInput input = sampleInput();
+    WorkoutView input = sampleInput();
     input.mainChart.setAxisAutomatic(AxisId::Bottom, true);
     // A zone limit line of the main chart reaches from the start to one step past the end.
     Series limit;
@@ -254,7 +254,7 @@ TEST(ReportLayouts, AutomaticAxesKeepTheRangeTheMainChartShows)
 
 TEST(ReportLayouts, PieTakesTheZoneSlices)
 {
-    const ReportInput input = sampleInput();
+    const WorkoutView input = sampleInput();
     const ReportLayouts layouts = buildReportLayouts(input);
     const Series &slices = chart(layouts.QuickRep1, "QRChart2").series(PieSlices);
     ASSERT_EQ(slices.count(), 3);
@@ -269,7 +269,7 @@ TEST(ReportLayouts, PieTakesTheZoneSlices)
 
 TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
 {
-    ReportInput input = sampleInput();
+    WorkoutView input = sampleInput();
     input.noSamplesText = QStringLiteral("This file holds no samples.");
     const ReportLayouts layouts = buildReportLayouts(input);
     QImage device(1, 1, QImage::Format_RGB32);
@@ -306,7 +306,7 @@ namespace {
 
 TEST(ReportLayouts, TextsCanComeFromTheProgramsTables)
 {
-    ReportInput input = sampleInput();
+    WorkoutView input = sampleInput();
     input.texts.caption = [](const QString &name) {
         return name == QLatin1String("QRLabel7") ? QStringLiteral("Heart splits") : QString();
     };
