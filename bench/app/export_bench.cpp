@@ -37,14 +37,16 @@ QString workoutFile(int lines)
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return {};
-    file.write("[Params]\r\nVersion=106\r\nMonitor=12\r\nSMode=111000100\r\nDate=20250914\r\n"
-               "StartTime=06:00:00.0\r\nInterval=1\r\nUpper1=145\r\nLower1=100\r\nUpper2=165\r\n"
-               "Lower2=146\r\nUpper3=200\r\nLower3=166\r\n\r\n[Note]\r\nExport benchmark\r\n\r\n[HRData]\r\n");
+    file.write(
+        "[Params]\r\nVersion=106\r\nMonitor=12\r\nSMode=111000100\r\nDate=20250914\r\n"
+        "StartTime=06:00:00.0\r\nInterval=1\r\nUpper1=145\r\nLower1=100\r\nUpper2=165\r\n"
+        "Lower2=146\r\nUpper3=200\r\nLower3=166\r\n\r\n[Note]\r\nExport benchmark\r\n\r\n[HRData]\r\n");
     QByteArray block;
     for (int k = 0; k < lines; ++k) {
         const unsigned seed = unsigned(k) * 2654435761u;
-        block += QByteArray::number(110 + (seed >> 16) % 70) + '\t' + QByteArray::number(200 + (seed >> 8) % 150) +
-                 '\t' + QByteArray::number(75 + (seed >> 20) % 25) + "\r\n";
+        block += QByteArray::number(110 + (seed >> 16) % 70) + '\t' +
+                 QByteArray::number(200 + (seed >> 8) % 150) + '\t' +
+                 QByteArray::number(75 + (seed >> 20) % 25) + "\r\n";
         if (block.size() > (1 << 20)) {
             file.write(block);
             block.clear();
@@ -95,8 +97,14 @@ void Export(benchmark::State &state, const char *option, const char *output)
     state.counters["lines"] = double(state.range(0));
 }
 
-void ExportReport(benchmark::State &state) { Export(state, "--export-report", "report.pdf"); }
-void ExportChart(benchmark::State &state) { Export(state, "--export-chart", "chart.png"); }
+void ExportReport(benchmark::State &state)
+{
+    Export(state, "--export-report", "report.pdf");
+}
+void ExportChart(benchmark::State &state)
+{
+    Export(state, "--export-chart", "chart.png");
+}
 
 } // namespace
 } // namespace zorvan
@@ -106,4 +114,7 @@ BENCHMARK(ExportReport)->Arg(86'400)->Arg(1'000'000)->UseManualTime()->Unit(benc
 BENCHMARK(ExportChart)->Arg(86'400)->Arg(1'000'000)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportReport)->Arg(10'000'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ExportChart)->Arg(10'000'000)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
-int main(int argc, char **argv) { return zorvan::runBenchmarks(argc, argv); }
+int main(int argc, char **argv)
+{
+    return zorvan::runBenchmarks(argc, argv);
+}

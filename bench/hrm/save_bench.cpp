@@ -24,8 +24,9 @@ const TextLines &workout()
         text.reserve(qsizetype(kSamples) * 13 + 64);
         for (unsigned k = 0; k < unsigned(kSamples); ++k) {
             const unsigned seed = k * 2654435761u;
-            text += QString::number(110 + (seed >> 16) % 70) + u'\t' + QString::number(200 + (seed >> 8) % 150) +
-                    u'\t' + QString::number(75 + (seed >> 20) % 25) + u'\n';
+            text += QString::number(110 + (seed >> 16) % 70) + u'\t' +
+                    QString::number(200 + (seed >> 8) % 150) + u'\t' +
+                    QString::number(75 + (seed >> 20) % 25) + u'\n';
         }
         return TextLines(text);
     }();
@@ -59,4 +60,7 @@ void SaveWorkoutFile(benchmark::State &state)
 using namespace zorvan;
 BENCHMARK(EncodeLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveWorkoutFile)->Unit(benchmark::kMillisecond);
-int main(int argc, char **argv) { return zorvan::runBenchmarks(argc, argv); }
+int main(int argc, char **argv)
+{
+    return zorvan::runBenchmarks(argc, argv);
+}

@@ -47,8 +47,8 @@ QStringList hrvLines(const HrvFigures &figures)
     const QString gap = QStringLiteral("  ");
     return {figure("SDNN", t.sdnn, " ms") + gap + figure("RMSSD", t.rmssd, " ms") + gap +
                 figure("pNN50", t.pnn50, " %") + gap + figure("SD1", t.sd1, " ms"),
-            figure("SD2", t.sd2, " ms") + gap + figure("LF", t.lf, " ms²") + gap + figure("HF", t.hf, " ms²") +
-                gap + figure("LF/HF", t.lfHf, "")};
+            figure("SD2", t.sd2, " ms") + gap + figure("LF", t.lf, " ms²") + gap +
+                figure("HF", t.hf, " ms²") + gap + figure("LF/HF", t.lfHf, "")};
 }
 
 } // namespace
