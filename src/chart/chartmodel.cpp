@@ -21,7 +21,17 @@ Series::Points &Series::ownPoints()
 
 void Series::clear()
 {
-    m_points = noPoints();
+    if (m_points.use_count() == 1) {
+        // Kept for the next fill, which then needs no new blocks.
+        Points &p = const_cast<Points &>(*m_points);
+        p.x.clear();
+        p.y.clear();
+        p.colorRuns.clear();
+        p.labels.clear();
+        p.sorted = true;
+    } else {
+        m_points = noPoints();
+    }
     dataChanged();
 }
 
