@@ -5,6 +5,8 @@
 #include <QFont>
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace zorvan {
 
 namespace {
@@ -179,6 +181,47 @@ ReportPage makePortrait()
     ReportBand &footer = page.addBand(QStringLiteral("PageFooterBand1"), BandKind::PageFooter, 8.5);
     addLabel(footer, QStringLiteral("QRLabel2"), 0, 4.2, bodyFont, Qt::black, QString());
     addDateTime(footer, QStringLiteral("QRSysData1"), 4.2);
+    return page;
+}
+
+// What a further page of the portrait report repeats from the first one.
+struct ContinuationTexts
+{
+    QString heading;      // the file name and "continued"
+    QString fileName;     // the footer's
+    QString hrCaption;    // QRLabel7
+    QString speedCaption; // QRLabel21
+};
+
+// A further page of the portrait report: a heading naming the file, the two split tables
+// under their captions, as wide and at the same places as on the first page but reaching down
+// to the footer, and the footer of the first page.
+ReportPage makeContinuation(const ContinuationTexts &texts)
+{
+    ReportPage page(QStringLiteral("QuickRep1"), QPageLayout::Portrait, PageMargin);
+    page.setBaseFont(font(BodyFamily, 10));
+    constexpr double TitleHeight = 12.0;
+    constexpr double FooterHeight = 8.5;
+    ReportBand &title = page.addBand(QStringLiteral("ContinuedTitleBand"), BandKind::Title, TitleHeight);
+    addLabel(title, QStringLiteral("ContinuedTitle"), 4.2, 2.1, font(TitleFamily, 14), Qt::blue, texts.heading);
+
+    const double detailHeight = page.printableSize().height() - TitleHeight - FooterHeight;
+    ReportBand &detail = page.addBand(QStringLiteral("ContinuedDetailBand"), BandKind::Detail, detailHeight);
+    const QFont headingFont = font(TitleFamily, 12);
+    constexpr double TableTop = 8.0;
+    for (const auto &[name, caption, left, width] :
+         {std::tuple{"QRMemo1", &texts.hrCaption, 4.2, 86.0}, std::tuple{"QRMemo2", &texts.speedCaption, 94.7, 88.0}}) {
+        const QString memoName = QLatin1String(name);
+        addLabel(detail, memoName + QStringLiteral("Caption"), left, 0, headingFont, Qt::black, *caption);
+        ReportMemo &memo = detail.add<ReportMemo>(memoName);
+        memo.setPosition(left, TableTop);
+        memo.setSize(QSizeF(width, detailHeight - TableTop - 2.0));
+        memo.setFont(font(BodyFamily, 10));
+    }
+
+    ReportBand &footer = page.addBand(QStringLiteral("ContinuedFooterBand"), BandKind::PageFooter, FooterHeight);
+    addLabel(footer, QStringLiteral("ContinuedFileName"), 0, 4.2, font(BodyFamily, 10), Qt::black, texts.fileName);
+    addDateTime(footer, QStringLiteral("ContinuedSysData"), 4.2);
     return page;
 }
 
@@ -386,6 +429,15 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
 
     label(layouts, "QRLabel43").setText(label(layouts, "QRLabel2").text());
     label(layouts, "QRLabel34").setText(input.comment);
+
+    // The laps that the first page cannot hold go on further pages.
+    ContinuationTexts further;
+    further.fileName = label(layouts, "QRLabel2").text();
+    further.heading = (further.fileName.isEmpty() ? label(layouts, "QRLabel1").text() : further.fileName) +
+                      QStringLiteral(" (") + reportContinuedText(input.language) + QLatin1Char(')');
+    further.hrCaption = label(layouts, "QRLabel7").text();
+    further.speedCaption = label(layouts, "QRLabel21").text();
+    layouts.QuickRep1.setContinuation([further] { return makeContinuation(further); });
 }
 
 ReportLayouts buildReportLayouts(const ReportInput &input)

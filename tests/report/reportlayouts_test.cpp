@@ -174,6 +174,59 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
     }
 }
 
+// Rows that the first page cannot hold continue, in order and none twice, in the same tables
+// with their column headings on further pages; a table whose rows have all been printed is
+// left off those pages with its caption.
+TEST(ReportLayouts, LapsBeyondTheFirstPageContinueOnFurtherPages)
+{
+    const QImage device = renderReportPage(makeReportLayouts().QuickRep1, 150);
+    PaintContext context;
+    context.device = &device;
+    context.mapping = PageMapping::forDevice(device);
+    const struct
+    {
+        int hrLaps;
+        int speedLaps;
+    } cases[] = {{120, 120}, {200, 12}, {0, 90}};
+    for (const auto &c : cases) {
+        ReportInput input = sampleInput();
+        input.hrSplitLines = hrSplitLines(c.hrLaps);
+        input.speedSplitLines = speedSplitLines(c.speedLaps);
+        const ReportLayouts layouts = buildReportLayouts(input);
+        const ReportPage &first = layouts.QuickRep1;
+        const std::deque<ReportPage> further = first.continuationPages(context);
+        EXPECT_FALSE(further.empty()) << c.hrLaps << "/" << c.speedLaps;
+        for (const auto &[memoName, all] : {std::pair{"QRMemo1", &input.hrSplitLines},
+                                            std::pair{"QRMemo2", &input.speedSplitLines}}) {
+            const QString name = QLatin1String(memoName);
+            const ReportMemo *memo = first.find<ReportMemo>(name);
+            QStringList printed = memo->printedLines(context);
+            for (const ReportPage &page : further) {
+                const ReportMemo *more = page.find<ReportMemo>(name);
+                ASSERT_NE(more, nullptr);
+                const bool rowsLeft = printed.size() < all->size();
+                EXPECT_EQ(more->isVisible(), rowsLeft) << memoName;
+                EXPECT_EQ(page.element(name + QStringLiteral("Caption"))->isVisible(), rowsLeft) << memoName;
+                if (!rowsLeft)
+                    continue;
+                EXPECT_EQ(more->columnHeadings(), memo->columnHeadings()) << memoName;
+                const QStringList rows = more->printedLines(context);
+                EXPECT_FALSE(rows.isEmpty()) << memoName;
+                printed += rows;
+            }
+            EXPECT_EQ(printed, *all) << memoName << " " << c.hrLaps << "/" << c.speedLaps;
+        }
+        for (const ReportPage &page : further) {
+            EXPECT_EQ(page.find<ReportLabel>(QStringLiteral("ContinuedTitle"))->text(),
+                      QStringLiteral("12122201.hrm (continued)"));
+            EXPECT_EQ(page.find<ReportLabel>(QStringLiteral("ContinuedFileName"))->text(),
+                      QStringLiteral("12122201.hrm"));
+        }
+    }
+    EXPECT_TRUE(buildReportLayouts(sampleInput()).QuickRep1.continuationPages(context).empty());
+    EXPECT_TRUE(buildReportLayouts(sampleInput()).QuickRep2.continuationPages(context).empty());
+}
+
 TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
 {
     ReportInput input = sampleInput();
