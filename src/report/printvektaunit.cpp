@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QRegularExpression>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextBlock>
@@ -90,22 +91,51 @@ void exportPdf(const ReportPage &page, QWidget *parent)
         dialogs().message(parent, result.message);
 }
 
-// The HRV tab's figures when the window shows that tab (an R-R recording is open), in two
-// lines: SDNN, RMSSD, pNN50 and SD1; SD2, LF, HF and LF/HF.
+// The HRV tab's figures when the window shows that tab (an R-R recording is open), in three
+// lines of four: beats, artefacts, mean NN and mean heart rate; SDNN, RMSSD, pNN50 and SD1;
+// SD2, LF, HF and LF/HF. Each figure is named as the tab names it, in the active language, its
+// unit (the caption's part in parentheses) after the value; a figure the tab leaves open ("–")
+// goes without its unit.
 QStringList hrvLines(const QWidget &form)
 {
     const QTabWidget *pages = control<QTabWidget>(form, "PageControl1");
     const QWidget *tab = control<QWidget>(form, "TabSheet5");
     if (!pages || !tab || pages->indexOf(tab) < 0 || !pages->isTabVisible(pages->indexOf(tab)))
         return {};
-    const auto figure = [&](const char *caption, const char *label, const char *unit) {
-        return QLatin1String(caption) + u' ' + labelText(form, label) + QString::fromUtf8(unit);
+    static const QRegularExpression withUnit(QStringLiteral("^(.*\\S)\\s*\\(([^()]*)\\)\\s*$"));
+    const auto textOf = [&form](const QString &name) {
+        const QLabel *label = form.findChild<QLabel *>(name);
+        return label ? label->text() : QString();
+    };
+    const auto figure = [&](const char *name, const char *fallback) {
+        const QString key = QStringLiteral("Hrv") + QLatin1String(name);
+        QString caption = textOf(key + QStringLiteral("Caption"));
+        if (caption.isEmpty())
+            caption = QString::fromUtf8(fallback);
+        QString unit;
+        if (const QRegularExpressionMatch match = withUnit.match(caption); match.hasMatch()) {
+            caption = match.captured(1);
+            unit = match.captured(2);
+        }
+        const QString value = textOf(key + QStringLiteral("Value"));
+        if (value.isEmpty() || value == QStringLiteral("–"))
+            return caption + QStringLiteral(" –");
+        return caption + u' ' + value + (unit.isEmpty() ? QString() : u' ' + unit);
     };
     const QString gap = QStringLiteral("  ");
-    return {figure("SDNN", "HrvSdnnValue", " ms") + gap + figure("RMSSD", "HrvRmssdValue", " ms") + gap +
-                figure("pNN50", "HrvPnn50Value", " %") + gap + figure("SD1", "HrvSd1Value", " ms"),
-            figure("SD2", "HrvSd2Value", " ms") + gap + figure("LF", "HrvLfValue", " ms²") + gap +
-                figure("HF", "HrvHfValue", " ms²") + gap + figure("LF/HF", "HrvLfHfValue", "")};
+    const auto line = [&](std::initializer_list<std::pair<const char *, const char *>> figures) {
+        QStringList parts;
+        for (const auto &[name, fallback] : figures)
+            parts.append(figure(name, fallback));
+        return parts.join(gap);
+    };
+    return {
+        line({{"Beats", "Beats"},
+              {"Artefacts", "Artefacts"},
+              {"MeanNn", "Mean NN (ms)"},
+              {"MeanHr", "Mean HR (bpm)"}}),
+        line({{"Sdnn", "SDNN (ms)"}, {"Rmssd", "RMSSD (ms)"}, {"Pnn50", "pNN50 (%)"}, {"Sd1", "SD1 (ms)"}}),
+        line({{"Sd2", "SD2 (ms)"}, {"Lf", "LF (ms²)"}, {"Hf", "HF (ms²)"}, {"LfHf", "LF/HF"}})};
 }
 
 } // namespace

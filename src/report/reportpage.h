@@ -311,7 +311,7 @@ public:
     // (none when every row fits or the page has no continuation).
     std::deque<ReportPage> continuationPages(const PaintContext &context) const;
 
-private:
+  private:
     QString m_name;
     QPageLayout::Orientation m_orientation;
     double m_margin;

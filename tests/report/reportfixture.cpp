@@ -29,9 +29,9 @@ QStringList speedSplitLines(int laps)
 {
     QStringList lines;
     for (int lap = 1; lap <= laps; ++lap)
-        lines.append(lapTime(lap) + QStringLiteral("\t00:01:01\t00.4\t%1\t%2.0\t25.3")
-                                        .arg(lap * 0.4, 0, 'f', 1)
-                                        .arg(20 + lap % 10));
+        lines.append(
+            lapTime(lap) +
+            QStringLiteral("\t00:01:01\t00.4\t%1\t%2.0\t25.3").arg(lap * 0.4, 0, 'f', 1).arg(20 + lap % 10));
     return lines;
 }
 

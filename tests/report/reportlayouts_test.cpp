@@ -82,11 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndSpeed)
 {
     ReportInput input = sampleInput(ReportLanguage::English);
-    input.hrvLines = QStringList{"SDNN 100.9 ms", "LF 1688 ms²"};
+    EXPECT_EQ(text(buildReportLayouts(input), "QRLabel29"), QString()) << "no third line without variability";
+    input.hrvLines = QStringList{"Beats 199", "SDNN 100.9 ms", "LF 1688 ms²"};
     const ReportLayouts layouts = buildReportLayouts(input);
-    EXPECT_EQ(text(layouts, "QRLabel10"), "SDNN 100.9 ms");
-    EXPECT_EQ(text(layouts, "QRLabel11"), "LF 1688 ms²");
+    EXPECT_EQ(text(layouts, "QRLabel10"), "Beats 199");
+    EXPECT_EQ(text(layouts, "QRLabel11"), "SDNN 100.9 ms");
+    EXPECT_EQ(text(layouts, "QRLabel29"), "LF 1688 ms²");
     EXPECT_EQ(text(layouts, "QRLabel9"), "HR:    142");
+    // The three lines stand one under the other, inside the title band and clear of each other.
+    const QImage device = renderReportPage(layouts.QuickRep1, 150);
+    PaintContext context;
+    context.device = &device;
+    context.mapping = PageMapping::forDevice(device);
+    const QRectF band = layouts.QuickRep1.bandRects().front();
+    QRectF above;
+    for (const char *name : {"QRLabel10", "QRLabel11", "QRLabel29"}) {
+        const QRectF box = layouts.QuickRep1.find<ReportLabel>(QLatin1String(name))->boxOnPage(band, context);
+        EXPECT_LE(box.bottom(), band.bottom()) << name;
+        if (!above.isNull())
+            EXPECT_GE(box.top(), above.bottom() - 0.01) << name;
+        above = box;
+    }
 }
 
 TEST(ReportLayouts, DesignedWithPlaceholdersAndEmptyFileName)
@@ -196,8 +212,8 @@ TEST(ReportLayouts, LapsBeyondTheFirstPageContinueOnFurtherPages)
         const ReportPage &first = layouts.QuickRep1;
         const std::deque<ReportPage> further = first.continuationPages(context);
         EXPECT_FALSE(further.empty()) << c.hrLaps << "/" << c.speedLaps;
-        for (const auto &[memoName, all] : {std::pair{"QRMemo1", &input.hrSplitLines},
-                                            std::pair{"QRMemo2", &input.speedSplitLines}}) {
+        for (const auto &[memoName, all] :
+             {std::pair{"QRMemo1", &input.hrSplitLines}, std::pair{"QRMemo2", &input.speedSplitLines}}) {
             const QString name = QLatin1String(memoName);
             const ReportMemo *memo = first.find<ReportMemo>(name);
             QStringList printed = memo->printedLines(context);
@@ -324,7 +340,11 @@ TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
 {
     ReportInput input = sampleInput();
     input.noSamplesText = QStringLiteral("This file holds no samples.");
-    const ReportLayouts layouts = buildReportLayouts(input);
+    ReportInput beatToBeat = input;
+    beatToBeat.hrvLines = {
+        QStringLiteral("Slag 199  Artefakter 1  Middel-NN 661,2 ms  Middelpuls 90,8 slag/min"),
+        QStringLiteral("SDNN 100,9 ms  RMSSD 26,0 ms  pNN50 5,1 %  SD1 18,4 ms"),
+        QString::fromUtf8("SD2 141,6 ms  LF 1688 ms²  HF 234 ms²  LF/HF 7,21")};
     QImage device(1, 1, QImage::Format_RGB32);
     device.setDotsPerMeterX(11811); // 300 dpi
     device.setDotsPerMeterY(11811);
@@ -332,22 +352,28 @@ TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
     context.device = &device;
     context.mapping = PageMapping::forDevice(device);
     context.printedAt = QDateTime(QDate(2026, 12, 22), QTime(23, 59, 59));
-    for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
-        const QRectF printable(QPointF(0, 0), page->printableSize());
-        const std::vector<QRectF> bands = page->bandRects();
-        for (size_t i = 0; i < bands.size(); ++i) {
-            EXPECT_TRUE(printable.contains(bands[i])) << page->bands()[i]->name().toStdString();
-            for (const auto &element : page->bands()[i]->elements()) {
-                QRectF box;
-                if (auto *label = dynamic_cast<const ReportLabel *>(element.get()))
-                    box = label->boxOnPage(bands[i], context);
-                else if (auto *memo = dynamic_cast<const ReportMemo *>(element.get()))
-                    box = QRectF(bands[i].topLeft() + QPointF(memo->left(), memo->top()), memo->size());
-                else if (auto *holder = dynamic_cast<const ReportChart *>(element.get()))
-                    box = QRectF(bands[i].topLeft() + QPointF(holder->left(), holder->top()), holder->size());
-                EXPECT_TRUE(bands[i].adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
-                    << element->name().toStdString() << " at " << box.left() << "," << box.top() << " "
-                    << box.width() << "x" << box.height();
+    for (const ReportInput &filled : {input, beatToBeat}) {
+        const ReportLayouts layouts = buildReportLayouts(filled);
+        for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
+            const QRectF printable(QPointF(0, 0), page->printableSize());
+            const std::vector<QRectF> bands = page->bandRects();
+            for (size_t i = 0; i < bands.size(); ++i) {
+                EXPECT_TRUE(printable.contains(bands[i])) << page->bands()[i]->name().toStdString();
+                for (const auto &element : page->bands()[i]->elements()) {
+                    QRectF box;
+                    if (auto *label = dynamic_cast<const ReportLabel *>(element.get())) {
+                        if (label->text().isEmpty() && !dynamic_cast<const ReportDateTime *>(label))
+                            continue; // no box to place: the third figure line of other recordings
+                        box = label->boxOnPage(bands[i], context);
+                    } else if (auto *memo = dynamic_cast<const ReportMemo *>(element.get()))
+                        box = QRectF(bands[i].topLeft() + QPointF(memo->left(), memo->top()), memo->size());
+                    else if (auto *holder = dynamic_cast<const ReportChart *>(element.get()))
+                        box = QRectF(bands[i].topLeft() + QPointF(holder->left(), holder->top()),
+                                     holder->size());
+                    EXPECT_TRUE(bands[i].adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
+                        << element->name().toStdString() << " at " << box.left() << "," << box.top() << " "
+                        << box.width() << "x" << box.height();
+                }
             }
         }
     }

@@ -141,18 +141,19 @@ TEST_P(ReportPdfLaps, EveryLapIsPrinted)
     // Each lap's total time stands once in each of the two tables (the split column has two
     // digits of hours, so it does not count).
     for (int lap = 1; lap <= c.laps; ++lap) {
-        const QRegularExpression time(QStringLiteral("(?<![\\d:])%1(?![\\d:])")
-                                          .arg(QRegularExpression::escape(lapTime(lap))));
+        const QRegularExpression time(
+            QStringLiteral("(?<![\\d:])%1(?![\\d:])").arg(QRegularExpression::escape(lapTime(lap))));
         EXPECT_EQ(text->count(time), 2) << "lap " << lap << " (" << lapTime(lap).toStdString() << ")";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Laps, ReportPdfLaps,
-                         ::testing::Values(LapsCase{"TwelveEnglish", ReportLanguage::English, 12, false, "continued"},
-                                           LapsCase{"ManyEnglish", ReportLanguage::English, 120, true, "continued"},
-                                           LapsCase{"ManyDanish", ReportLanguage::Danish, 120, true, "fortsat"},
-                                           LapsCase{"VeryManyDanish", ReportLanguage::Danish, 400, true, "fortsat"}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Laps, ReportPdfLaps,
+    ::testing::Values(LapsCase{"TwelveEnglish", ReportLanguage::English, 12, false, "continued"},
+                      LapsCase{"ManyEnglish", ReportLanguage::English, 120, true, "continued"},
+                      LapsCase{"ManyDanish", ReportLanguage::Danish, 120, true, "fortsat"},
+                      LapsCase{"VeryManyDanish", ReportLanguage::Danish, 400, true, "fortsat"}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReportPdf, UnwritableFileGivesTheMessageAndLeavesNoFile)
 {

@@ -434,7 +434,8 @@ TEST(ReportPage, NoFurtherPageWhenItWouldTakeNoRow)
 {
     const auto pageWithTable = [](double height) {
         ReportPage page(QStringLiteral("P"), QPageLayout::Portrait, 10);
-        ReportMemo &memo = page.addBand(QStringLiteral("B"), BandKind::Detail, 50).add<ReportMemo>(QStringLiteral("M"));
+        ReportMemo &memo =
+            page.addBand(QStringLiteral("B"), BandKind::Detail, 50).add<ReportMemo>(QStringLiteral("M"));
         memo.setSize(QSizeF(80, height));
         memo.setColumnHeadings({QStringLiteral("A"), QStringLiteral("B")});
         return page;
