@@ -3,6 +3,7 @@
 #include "app/settings/inidocument.h"
 #include "app/settings/inisettingsstore.h"
 #include "app/settings/settings.h"
+#include "support/filesizelimit.h"
 
 #include <gtest/gtest.h>
 
@@ -14,10 +15,7 @@
 #include <chrono>
 #include <future>
 
-#include <csignal>
-
 #include <fcntl.h>
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -285,18 +283,13 @@ TEST(IniStore, WriteCutShortLeavesTheOldFileWhole)
     const QString path = dir.filePath("HRM.ini");
     const QByteArray before = "; mine\n[software/kestrom/HRM/1.0/generel]\nLanguage=1\n";
     writeFile(path, before);
-    // Files may grow to 100 bytes only, as on a full disk; the signal that
-    // comes with it is ignored so that the write fails instead.
-    struct rlimit old;
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
-    struct rlimit small = old;
-    small.rlim_cur = 100;
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
     IniSettingsStore store(path);
-    const SaveResult result = SaveSettings(store, someSettings());
-    ::setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldHandler);
+    SaveResult result;
+    {
+        const testing_support::FileSizeLimit limit(100);
+        ASSERT_TRUE(limit.isActive());
+        result = SaveSettings(store, someSettings());
+    }
     EXPECT_EQ(result.status, SaveResult::Status::WriteFailed);
     EXPECT_EQ(result.problem.kind, StoreProblem::Kind::CannotWrite);
     EXPECT_FALSE(result.problem.reason.isEmpty());

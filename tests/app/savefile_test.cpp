@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "support/filesizelimit.h"
 #include "view/mainchart.h"
 
 #include <QAction>
@@ -12,9 +13,6 @@
 #include <QTextBlock>
 #include <QToolButton>
 
-#include <csignal>
-
-#include <sys/resource.h>
 
 using namespace zorvan;
 
@@ -229,15 +227,11 @@ TEST_F(WindowTest, AFailedWriteNamesTheFileAndTheSystemReason)
     openThroughDialog(path);
     find<QPlainTextEdit>("Memo1")->appendPlainText(QString(4096, u'9'));
 
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    find<QToolButton>("SpeedButton6")->click();
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    {
+        const testing_support::FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.isActive());
+        find<QToolButton>("SpeedButton6")->click();
+    }
 
     EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!\n" + path + "\nFile too large"}));
     EXPECT_EQ(readFile(path), fixtureWorkout());

@@ -1,41 +1,26 @@
 // PDF output of both layouts, read back with pdftotext, and the failure of an unwritable file.
 
 #include "reportfixture.h"
+#include "support/filesizelimit.h"
+#include "support/pdftext.h"
 
 #include "report/reportlayouts.h"
 #include "report/reportoutput.h"
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QRegularExpression>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 
 using namespace zorvan;
 using namespace zorvan::test;
+using zorvan::testing_support::FileSizeLimit;
+using zorvan::testing_support::pdfText;
 
 namespace {
-
-// The text of a PDF file as pdftotext reads it (pages separated by form feeds), or nothing
-// when pdftotext is not installed.
-std::optional<QString> pdfText(const QString &fileName)
-{
-    const QString tool = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
-    if (tool.isEmpty())
-        return std::nullopt;
-    QProcess process;
-    process.start(tool, {QStringLiteral("-layout"), fileName, QStringLiteral("-")});
-    if (!process.waitForFinished(30000) || process.exitCode() != 0)
-        return QString();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 int pageCount(const QString &text)
 {
@@ -194,15 +179,12 @@ TEST(ReportPdf, AWriteCutShortFailsAndKeepsTheOldFile)
         old.write("old contents");
     }
     const ReportLayouts layouts = makeReportLayouts();
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = old;
-    small.rlim_cur = 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    const OutputResult result = writeReportPdf(layouts.QuickRep1, fileName);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldSignal);
+    OutputResult result;
+    {
+        const FileSizeLimit limit(1024);
+        ASSERT_TRUE(limit.isActive());
+        result = writeReportPdf(layouts.QuickRep1, fileName);
+    }
 
     EXPECT_FALSE(result.ok);
     QFile written(fileName);
