@@ -36,21 +36,6 @@ Series seriesOf(const Chart &chart, int index, SeriesKind kind)
     return index < chart.seriesCount() ? chart.series(index) : Series(kind);
 }
 
-// The HRV figures of the shown stretch in two lines: SDNN, RMSSD, pNN50 and SD1; SD2, LF, HF
-// and LF/HF.
-QStringList hrvLines(const HrvFigures &figures)
-{
-    const HrvFigureTexts t = hrvFigureTexts(figures);
-    const auto figure = [](const char *caption, const QString &value, const char *unit) {
-        return QLatin1String(caption) + u' ' + value + QString::fromUtf8(unit);
-    };
-    const QString gap = QStringLiteral("  ");
-    return {figure("SDNN", t.sdnn, " ms") + gap + figure("RMSSD", t.rmssd, " ms") + gap +
-                figure("pNN50", t.pnn50, " %") + gap + figure("SD1", t.sd1, " ms"),
-            figure("SD2", t.sd2, " ms") + gap + figure("LF", t.lf, " ms²") + gap +
-                figure("HF", t.hf, " ms²") + gap + figure("LF/HF", t.lfHf, "")};
-}
-
 } // namespace
 
 WorkoutView TVektaForm::workoutView(const QString &comment) const
@@ -75,8 +60,7 @@ WorkoutView TVektaForm::workoutView(const QString &comment) const
     view.averagePowerText = ui->Label92->text();
     if (!ui->Label93->isHidden())
         view.noSamplesText = ui->Label93->text();
-    if (m_hrvTab->hasBeats())
-        view.hrvLines = hrvLines(m_hrvTab->figures());
+    view.hrvLines = m_hrvTab->reportLines();
     view.zoneLower = {m_recording.Lower1, m_recording.Lower2, m_recording.Lower3};
     view.zoneUpper = {m_recording.Upper1, m_recording.Upper2, m_recording.Upper3};
     const QLabel *zoneLabels[] = {ui->Label19, ui->Label20, ui->Label21};

@@ -20,6 +20,9 @@ QString reportCaption(const QString &elementName, ReportLanguage language);
 // empty for an unknown id.
 QString reportString(const QString &id, ReportLanguage language);
 
+// The word after the file name in the heading of a further page of the report: "continued".
+QString reportContinuedText(ReportLanguage language);
+
 // Names of the form (first) and of the elements whose captions the language sets, in the
 // order they are applied.
 const QStringList &reportCaptionedElements();

@@ -49,8 +49,9 @@ struct WorkoutView
     QString averagePowerText;     // Label92, empty when the file has no power
     // Label93: that the file holds no samples, shown over the (empty) chart; empty otherwise.
     QString noSamplesText;
-    // R-R recordings: the heart-rate variability figures of the shown stretch, two lines that
-    // stand in place of the cadence and speed averages. Empty for recordings of heart rates.
+    // R-R recordings: the heart-rate variability figures of the shown stretch, up to three
+    // lines that stand, in a smaller type, in place of the cadence and speed averages. Empty
+    // for recordings of heart rates.
     QStringList hrvLines;
     std::array<int, 3> zoneLower{};  // Lower1 to Lower3 in use by the graphs
     std::array<int, 3> zoneUpper{};  // Upper1 to Upper3

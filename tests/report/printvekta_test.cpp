@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -418,6 +419,29 @@ TEST(ReportFormAlone, TitleInTheInputsLanguageWithTheBuiltInTexts)
         WorkoutView input;
         input.language = language;
         EXPECT_EQ(TPrintVektaForm(input).title(), QLatin1String(title));
+    }
+}
+
+// The preview shows the further pages of laps that the first page cannot hold.
+TEST(ReportFormAlone, PreviewShowsEveryPage)
+{
+    for (const auto &[laps, morePages] : {std::pair{12, false}, std::pair{150, true}}) {
+        WorkoutView input;
+        input.fileNameText = QStringLiteral("laps.hrm");
+        for (int lap = 1; lap <= laps; ++lap) {
+            const QString total = QStringLiteral("%1:%2:00").arg(lap / 60).arg(lap % 60, 2, 10, QLatin1Char('0'));
+            input.hrSplitLines.append(total + QStringLiteral("\t00:01:00\t150\t140\t145\t160"));
+            input.speedSplitLines.append(total + QStringLiteral("\t00:01:00\t00.4\t9.9\t24.0\t25.0"));
+        }
+        auto *form = new TPrintVektaForm(input);
+        QPointer<QPrintPreviewDialog> dialog = form->preview(ReportChoice::QuickRep1, nullptr);
+        auto *pages = dialog->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(pages, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(pages->pageCount() > 1, morePages) << laps << " laps: " << pages->pageCount() << " pages";
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull()) << "the preview is released with its form";
     }
 }
 

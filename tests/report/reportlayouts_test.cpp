@@ -82,11 +82,27 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndSpeed)
 {
     WorkoutView input = sampleInput(ReportLanguage::English);
-    input.hrvLines = QStringList{"SDNN 100.9 ms", "LF 1688 ms²"};
+    EXPECT_EQ(text(buildReportLayouts(input), "QRLabel29"), QString()) << "no third line without variability";
+    input.hrvLines = QStringList{"Beats 199", "SDNN 100.9 ms", "LF 1688 ms²"};
     const ReportLayouts layouts = buildReportLayouts(input);
-    EXPECT_EQ(text(layouts, "QRLabel10"), "SDNN 100.9 ms");
-    EXPECT_EQ(text(layouts, "QRLabel11"), "LF 1688 ms²");
+    EXPECT_EQ(text(layouts, "QRLabel10"), "Beats 199");
+    EXPECT_EQ(text(layouts, "QRLabel11"), "SDNN 100.9 ms");
+    EXPECT_EQ(text(layouts, "QRLabel29"), "LF 1688 ms²");
     EXPECT_EQ(text(layouts, "QRLabel9"), "HR:    142");
+    // The three lines stand one under the other, inside the title band and clear of each other.
+    const QImage device = renderReportPage(layouts.QuickRep1, 150);
+    PaintContext context;
+    context.device = &device;
+    context.mapping = PageMapping::forDevice(device);
+    const QRectF band = layouts.QuickRep1.bandRects().front();
+    QRectF above;
+    for (const char *name : {"QRLabel10", "QRLabel11", "QRLabel29"}) {
+        const QRectF box = layouts.QuickRep1.find<ReportLabel>(QLatin1String(name))->boxOnPage(band, context);
+        EXPECT_LE(box.bottom(), band.bottom()) << name;
+        if (!above.isNull())
+            EXPECT_GE(box.top(), above.bottom() - 0.01) << name;
+        above = box;
+    }
 }
 
 TEST(ReportLayouts, DesignedWithPlaceholdersAndEmptyFileName)
@@ -172,6 +188,59 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
             EXPECT_FALSE(layouts.QuickRep1.element(QLatin1String(table.heading))->isVisible());
         }
     }
+}
+
+// Rows that the first page cannot hold continue, in order and none twice, in the same tables
+// with their column headings on further pages; a table whose rows have all been printed is
+// left off those pages with its caption.
+TEST(ReportLayouts, LapsBeyondTheFirstPageContinueOnFurtherPages)
+{
+    const QImage device = renderReportPage(makeReportLayouts().QuickRep1, 150);
+    PaintContext context;
+    context.device = &device;
+    context.mapping = PageMapping::forDevice(device);
+    const struct
+    {
+        int hrLaps;
+        int speedLaps;
+    } cases[] = {{120, 120}, {200, 12}, {0, 90}};
+    for (const auto &c : cases) {
+        WorkoutView input = sampleInput();
+        input.hrSplitLines = hrSplitLines(c.hrLaps);
+        input.speedSplitLines = speedSplitLines(c.speedLaps);
+        const ReportLayouts layouts = buildReportLayouts(input);
+        const ReportPage &first = layouts.QuickRep1;
+        const std::deque<ReportPage> further = first.continuationPages(context);
+        EXPECT_FALSE(further.empty()) << c.hrLaps << "/" << c.speedLaps;
+        for (const auto &[memoName, all] :
+             {std::pair{"QRMemo1", &input.hrSplitLines}, std::pair{"QRMemo2", &input.speedSplitLines}}) {
+            const QString name = QLatin1String(memoName);
+            const ReportMemo *memo = first.find<ReportMemo>(name);
+            QStringList printed = memo->printedLines(context);
+            for (const ReportPage &page : further) {
+                const ReportMemo *more = page.find<ReportMemo>(name);
+                ASSERT_NE(more, nullptr);
+                const bool rowsLeft = printed.size() < all->size();
+                EXPECT_EQ(more->isVisible(), rowsLeft) << memoName;
+                EXPECT_EQ(page.element(name + QStringLiteral("Caption"))->isVisible(), rowsLeft) << memoName;
+                if (!rowsLeft)
+                    continue;
+                EXPECT_EQ(more->columnHeadings(), memo->columnHeadings()) << memoName;
+                const QStringList rows = more->printedLines(context);
+                EXPECT_FALSE(rows.isEmpty()) << memoName;
+                printed += rows;
+            }
+            EXPECT_EQ(printed, *all) << memoName << " " << c.hrLaps << "/" << c.speedLaps;
+        }
+        for (const ReportPage &page : further) {
+            EXPECT_EQ(page.find<ReportLabel>(QStringLiteral("ContinuedTitle"))->text(),
+                      QStringLiteral("12122201.hrm (continued)"));
+            EXPECT_EQ(page.find<ReportLabel>(QStringLiteral("ContinuedFileName"))->text(),
+                      QStringLiteral("12122201.hrm"));
+        }
+    }
+    EXPECT_TRUE(buildReportLayouts(sampleInput()).QuickRep1.continuationPages(context).empty());
+    EXPECT_TRUE(buildReportLayouts(sampleInput()).QuickRep2.continuationPages(context).empty());
 }
 
 TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
@@ -271,7 +340,11 @@ TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
 {
     WorkoutView input = sampleInput();
     input.noSamplesText = QStringLiteral("This file holds no samples.");
-    const ReportLayouts layouts = buildReportLayouts(input);
+    WorkoutView beatToBeat = input;
+    beatToBeat.hrvLines = {
+        QStringLiteral("Slag 199  Artefakter 1  Middel-NN 661,2 ms  Middelpuls 90,8 slag/min"),
+        QStringLiteral("SDNN 100,9 ms  RMSSD 26,0 ms  pNN50 5,1 %  SD1 18,4 ms"),
+        QString::fromUtf8("SD2 141,6 ms  LF 1688 ms²  HF 234 ms²  LF/HF 7,21")};
     QImage device(1, 1, QImage::Format_RGB32);
     device.setDotsPerMeterX(11811); // 300 dpi
     device.setDotsPerMeterY(11811);
@@ -279,22 +352,28 @@ TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
     context.device = &device;
     context.mapping = PageMapping::forDevice(device);
     context.printedAt = QDateTime(QDate(2026, 12, 22), QTime(23, 59, 59));
-    for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
-        const QRectF printable(QPointF(0, 0), page->printableSize());
-        const std::vector<QRectF> bands = page->bandRects();
-        for (size_t i = 0; i < bands.size(); ++i) {
-            EXPECT_TRUE(printable.contains(bands[i])) << page->bands()[i]->name().toStdString();
-            for (const auto &element : page->bands()[i]->elements()) {
-                QRectF box;
-                if (auto *label = dynamic_cast<const ReportLabel *>(element.get()))
-                    box = label->boxOnPage(bands[i], context);
-                else if (auto *memo = dynamic_cast<const ReportMemo *>(element.get()))
-                    box = QRectF(bands[i].topLeft() + QPointF(memo->left(), memo->top()), memo->size());
-                else if (auto *holder = dynamic_cast<const ReportChart *>(element.get()))
-                    box = QRectF(bands[i].topLeft() + QPointF(holder->left(), holder->top()), holder->size());
-                EXPECT_TRUE(bands[i].adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
-                    << element->name().toStdString() << " at " << box.left() << "," << box.top() << " "
-                    << box.width() << "x" << box.height();
+    for (const WorkoutView &filled : {input, beatToBeat}) {
+        const ReportLayouts layouts = buildReportLayouts(filled);
+        for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
+            const QRectF printable(QPointF(0, 0), page->printableSize());
+            const std::vector<QRectF> bands = page->bandRects();
+            for (size_t i = 0; i < bands.size(); ++i) {
+                EXPECT_TRUE(printable.contains(bands[i])) << page->bands()[i]->name().toStdString();
+                for (const auto &element : page->bands()[i]->elements()) {
+                    QRectF box;
+                    if (auto *label = dynamic_cast<const ReportLabel *>(element.get())) {
+                        if (label->text().isEmpty() && !dynamic_cast<const ReportDateTime *>(label))
+                            continue; // no box to place: the third figure line of other recordings
+                        box = label->boxOnPage(bands[i], context);
+                    } else if (auto *memo = dynamic_cast<const ReportMemo *>(element.get()))
+                        box = QRectF(bands[i].topLeft() + QPointF(memo->left(), memo->top()), memo->size());
+                    else if (auto *holder = dynamic_cast<const ReportChart *>(element.get()))
+                        box = QRectF(bands[i].topLeft() + QPointF(holder->left(), holder->top()),
+                                     holder->size());
+                    EXPECT_TRUE(bands[i].adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
+                        << element->name().toStdString() << " at " << box.left() << "," << box.top() << " "
+                        << box.width() << "x" << box.height();
+                }
             }
         }
     }
