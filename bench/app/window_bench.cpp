@@ -4,11 +4,13 @@
 // file opens, and a rebuild over the text already in the editor; files of
 // 10 MB in shapes that are hard on the editor (one line, long lines) opened to
 // the drawn chart and on until the editor holds the text, with the longest
-// pause of the event loop after the chart is drawn; the "Selection" refresh
+// pause of the event loop after the chart is drawn (also with the split tab,
+// or for R-R recordings the HRV tab, in view); the "Selection" refresh
 // with the text unchanged and right after a keystroke, and one step of panning
-// the chart with the right button (refresh and repaint). Run on the offscreen
-// platform; peak memory is the process's, so measure the 1,000,000-line case
-// alone:
+// the chart with the right button (refresh and repaint). OpenFile's
+// longest_pause_ms is the open itself, up to the drawn chart, as one pause.
+// Run on the offscreen platform; peak memory is the process's, so measure the
+// 1,000,000-line case alone:
 //   zorvan_window_bench --benchmark_filter='/1000000'
 
 #include "ui/dialogs/dialogs.h"
@@ -193,11 +195,17 @@ void ChartRepaint(benchmark::State &state)
 
 namespace {
 
-// Runs the event loop until the editor holds its text; gives the largest gap
-// between the ticks of a timer that wants to run every 10 ms.
-double longestPauseWhileFilling(QPlainTextEdit &editor)
+// Runs the event loop until the editor holds its text and then for a further
+// `settleMs` (work that waits for the filled text); gives the largest gap
+// between the ticks of a timer that wants to run every 10 ms, and sets
+// `filledMs` to the time until the editor held the text.
+double longestPauseWhileFilling(QPlainTextEdit &editor, double &filledMs, qint64 settleMs = 300)
 {
+    QElapsedTimer filling;
+    filling.start();
+    filledMs = 0;
     QElapsedTimer sinceTick;
+    QElapsedTimer sinceFilled;
     double pause = 0;
     QEventLoop loop;
     QTimer ticker;
@@ -205,19 +213,24 @@ double longestPauseWhileFilling(QPlainTextEdit &editor)
     QObject::connect(&ticker, &QTimer::timeout, [&] {
         pause = std::max(pause, double(sinceTick.nsecsElapsed()) / 1e6);
         sinceTick.restart();
-        if (!zorvan::isEditorFilling(editor))
+        if (zorvan::isEditorFilling(editor))
+            return;
+        if (!sinceFilled.isValid()) {
+            filledMs = double(filling.elapsed());
+            sinceFilled.start();
+        }
+        if (sinceFilled.elapsed() >= settleMs)
             loop.quit();
     });
     sinceTick.start();
     ticker.start();
-    if (zorvan::isEditorFilling(editor))
-        loop.exec();
+    loop.exec();
     return pause;
 }
 
 // Opening, to the chart drawn (the time measured) and on until the editor
 // holds the text: its time, and the longest pause of the event loop meanwhile.
-enum class Page { Graphics, Editor };
+enum class Page { Graphics, Editor, Splits, Hrv };
 
 void openAndFill(benchmark::State &state, const QString &path, double megabytes, Page page = Page::Graphics)
 {
@@ -225,10 +238,12 @@ void openAndFill(benchmark::State &state, const QString &path, double megabytes,
     zorvan::TVektaForm window(&store);
     window.resize(800, 600);
     window.show();
-    if (page == Page::Editor) {
-        auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-        pages->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("TabSheet2")));
-    }
+    const char *tabs[] = {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5"};
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    auto *tab = window.findChild<QWidget *>(QLatin1String(tabs[int(page)]));
+    // The HRV tab is offered only once an R-R recording is open.
+    if (page != Page::Hrv)
+        pages->setCurrentWidget(tab);
     auto *chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("Chart1"));
     auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
     double longestPause = 0;
@@ -241,10 +256,12 @@ void openAndFill(benchmark::State &state, const QString &path, double megabytes,
         chart->repaint();
         chartMs += double(opening.nsecsElapsed()) / 1e6;
         state.PauseTiming();
-        QElapsedTimer filling;
-        filling.start();
-        longestPause = std::max(longestPause, longestPauseWhileFilling(*editor));
-        fillMs = std::max(fillMs, double(filling.elapsed()));
+        // The user turns to the HRV tab as soon as the chart is drawn: inside the probe.
+        if (page == Page::Hrv)
+            QTimer::singleShot(0, pages, [pages, tab] { pages->setCurrentWidget(tab); });
+        double filledMs = 0;
+        longestPause = std::max(longestPause, longestPauseWhileFilling(*editor, filledMs));
+        fillMs = std::max(fillMs, filledMs);
         state.ResumeTiming();
     }
     state.counters["chart_ms_per_MB"] = chartMs / double(state.iterations()) / megabytes;
@@ -275,20 +292,40 @@ void OpenTenMegabytes(benchmark::State &state)
     openAndFill(state, path, double(text.size()) / (1024 * 1024));
 }
 
-// The workouts of a day and of a million seconds, with the chart or the
-// editor in view.
+// The workouts of a day and of a million seconds, with the chart, the editor
+// or the split tab in view.
 void OpenAndFillEditor(benchmark::State &state)
 {
     const Workout workout(int(state.range(0)));
-    const Page page = state.range(1) ? Page::Editor : Page::Graphics;
-    state.SetLabel(page == Page::Editor ? "editor in view" : "chart in view");
+    const Page page = Page(state.range(1));
+    const char *labels[] = {"chart in view", "editor in view", "splits in view"};
+    state.SetLabel(labels[int(page)]);
     openAndFill(state, workout.path, double(QFileInfo(workout.path).size()) / (1024 * 1024), page);
+}
+
+// R-R recordings of `beats` beats (600 to 1000 ms), opened with the chart in
+// view and the HRV tab brought into view once the chart is drawn.
+void OpenBeatsAndFillEditor(benchmark::State &state)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("beats.hrm"));
+    QByteArray text = "[Params]\r\nVersion=106\r\nSMode=000000000\r\nDate=20250601\r\nStartTime=06:00:00.0\r\n"
+                      "Length=24:00:00.0\r\nInterval=238\r\n[Note]\r\n\r\n[HRData]\r\n";
+    for (int i = 0; i < int(state.range(0)); ++i)
+        text += QByteArray::number(800 + int(150 * std::sin(i / 40.0)) + i % 13 * 4) + "\r\n";
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(text);
+    file.close();
+    state.SetLabel("HRV tab in view");
+    openAndFill(state, path, double(text.size()) / (1024 * 1024), Page::Hrv);
 }
 
 } // namespace
 
 BENCHMARK(OpenTenMegabytes)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(OpenAndFillEditor)->ArgsProduct({{86400, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(OpenAndFillEditor)->ArgsProduct({{86400, 1000000}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(OpenBeatsAndFillEditor)->Arg(86400)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(ReplaceEditorText)->Arg(86400)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(ChartRepaint)->Arg(86400)->Unit(benchmark::kMillisecond);
 

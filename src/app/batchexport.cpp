@@ -130,13 +130,13 @@ OutputResult writeHrvCsv(const HrvTab &tab, const QString &fileName)
 OutputResult writeOutput(const TVektaForm &window, const ExportRequest &request)
 {
     if (request.kind == ExportRequest::Kind::Chart)
-        return writeChartPicture(window, request.size, request.outputFile);
+        return writeChartPicture(window.Chart1(), request.size, request.outputFile);
     if (request.kind == ExportRequest::Kind::Hrv)
         return writeHrvCsv(window.hrvTab(), request.outputFile);
     // As the comment box gives when it is left as it opens.
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString comment = request.comment.value_or(today).left(CommentLength);
-    return writeReport(window, window.recording(), comment,
+    return writeReport(window.workoutView(comment),
                        request.landscape ? ReportChoice::QuickRep2 : ReportChoice::QuickRep1,
                        request.outputFile);
 }

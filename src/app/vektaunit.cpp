@@ -804,22 +804,22 @@ void TVektaForm::View3DExecute()
 
 void TVektaForm::ReportExecute()
 {
-    zorvan::ReportExecute(this, m_recording, m_reportComment);
+    zorvan::ReportExecute(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment);
 }
 
 void TVektaForm::PrintHRExecute()
 {
-    zorvan::PrintHRExecute(this, m_recording, m_reportComment);
+    zorvan::PrintHRExecute(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment);
 }
 
 void TVektaForm::PrintGraphExecute()
 {
-    zorvan::PrintGraphExecute(this);
+    zorvan::PrintGraphExecute(this, *ui->Chart1);
 }
 
 void TVektaForm::BitmapExecute()
 {
-    zorvan::BitmapExecute(this, m_savePictureDialog);
+    zorvan::BitmapExecute(this, *ui->Chart1, m_savePictureDialog);
 }
 
 bool TVektaForm::LoadHrmFile(const QString &path)

@@ -30,6 +30,7 @@ class QToolButton;
 // are ChartWidget's.
 namespace zorvan {
 
+class ChartWidget;
 class HrvTab;
 class LanguageLink;
 class SettingsStore;
@@ -62,6 +63,11 @@ class TVektaForm : public QMainWindow
     // File › Open Recent, most recent first (at most eight full paths).
     const QStringList &recentFiles() const { return m_recentFiles; }
     const HrvTab &hrvTab() const { return *m_hrvTab; }
+    // The main chart as shown.
+    const ChartWidget &Chart1() const;
+    // What the window shows, as the report and the exports take it, with the
+    // report comment `comment` (windowview.cpp).
+    WorkoutView workoutView(const QString &comment) const;
 
     // Opens `path` as the Open command does after its dialog: asks about unsaved
     // edits, loads, rebuilds and shows the whole recording. False when nothing

@@ -5,33 +5,55 @@
 
 namespace zorvan {
 
+const std::shared_ptr<const Series::Points> &Series::noPoints()
+{
+    static const std::shared_ptr<const Points> none = std::make_shared<const Points>();
+    return none;
+}
+
+Series::Points &Series::ownPoints()
+{
+    // Shared with another series (the empty set always is): copied first.
+    if (m_points.use_count() != 1)
+        m_points = std::make_shared<Points>(*m_points);
+    return const_cast<Points &>(*m_points);
+}
+
 void Series::clear()
 {
-    m_x.clear();
-    m_y.clear();
-    m_colorRuns.clear();
-    m_labels.clear();
-    m_sorted = true;
+    if (m_points.use_count() == 1) {
+        // Kept for the next fill, which then needs no new blocks.
+        Points &p = const_cast<Points &>(*m_points);
+        p.x.clear();
+        p.y.clear();
+        p.colorRuns.clear();
+        p.labels.clear();
+        p.sorted = true;
+    } else {
+        m_points = noPoints();
+    }
     dataChanged();
 }
 
 void Series::reserve(int count)
 {
-    m_x.reserve(static_cast<size_t>(count));
-    m_y.reserve(static_cast<size_t>(count));
+    Points &p = ownPoints();
+    p.x.reserve(static_cast<size_t>(count));
+    p.y.reserve(static_cast<size_t>(count));
 }
 
 void Series::add(double x, double y, const QColor &color, const QString &label)
 {
-    const int index = count();
-    if (!m_x.empty() && !(x >= m_x.back()))
-        m_sorted = false;
-    m_x.push_back(x);
-    m_y.push_back(y);
-    if (m_colorRuns.empty() || m_colorRuns.back().second != color)
-        m_colorRuns.emplace_back(index, color);
+    Points &p = ownPoints();
+    const int index = int(p.x.size());
+    if (!p.x.empty() && !(x >= p.x.back()))
+        p.sorted = false;
+    p.x.push_back(x);
+    p.y.push_back(y);
+    if (p.colorRuns.empty() || p.colorRuns.back().second != color)
+        p.colorRuns.emplace_back(index, color);
     if (!label.isEmpty())
-        m_labels.emplace_back(index, label);
+        p.labels.emplace_back(index, label);
     dataChanged();
 }
 
@@ -42,18 +64,18 @@ ChartPoint Series::point(int index) const
 
 QColor Series::pointColor(int index) const
 {
-    auto it = std::upper_bound(m_colorRuns.begin(), m_colorRuns.end(), index,
+    auto it = std::upper_bound(m_points->colorRuns.begin(), m_points->colorRuns.end(), index,
                                [](int i, const std::pair<int, QColor> &run) { return i < run.first; });
-    if (it == m_colorRuns.begin())
+    if (it == m_points->colorRuns.begin())
         return QColor();
     return std::prev(it)->second;
 }
 
 QString Series::pointLabel(int index) const
 {
-    auto it = std::lower_bound(m_labels.begin(), m_labels.end(), index,
+    auto it = std::lower_bound(m_points->labels.begin(), m_points->labels.end(), index,
                                [](const std::pair<int, QString> &entry, int i) { return entry.first < i; });
-    if (it != m_labels.end() && it->first == index)
+    if (it != m_points->labels.end() && it->first == index)
         return it->second;
     return QString();
 }
@@ -61,8 +83,8 @@ QString Series::pointLabel(int index) const
 std::pair<int, int> Series::runRange(int run) const
 {
     const size_t r = static_cast<size_t>(run);
-    const int first = m_colorRuns[r].first;
-    const int end = r + 1 < m_colorRuns.size() ? m_colorRuns[r + 1].first : count();
+    const int first = m_points->colorRuns[r].first;
+    const int end = r + 1 < m_points->colorRuns.size() ? m_points->colorRuns[r + 1].first : count();
     return {first, end};
 }
 
@@ -70,11 +92,7 @@ void Series::copyPointsFrom(const Series &other)
 {
     if (&other == this)
         return;
-    m_x = other.m_x;
-    m_y = other.m_y;
-    m_colorRuns = other.m_colorRuns;
-    m_labels = other.m_labels;
-    m_sorted = other.m_sorted;
+    m_points = other.m_points;
     m_summary = other.m_summary;
 }
 
@@ -82,15 +100,15 @@ const BlockSummary &Series::blockSummary() const
 {
     if (!m_summary) {
         auto summary = std::make_shared<BlockSummary>();
-        const size_t n = m_y.size();
+        const size_t n = m_points->y.size();
         const size_t blocks = (n + BlockSummary::BlockSize - 1) / BlockSummary::BlockSize;
         summary->minimum.resize(blocks);
         summary->maximum.resize(blocks);
         for (size_t b = 0; b < blocks; ++b) {
             const size_t first = b * BlockSummary::BlockSize;
             const size_t end = std::min(n, first + BlockSummary::BlockSize);
-            auto [lo, hi] = std::minmax_element(m_y.begin() + static_cast<long>(first),
-                                                m_y.begin() + static_cast<long>(end));
+            auto [lo, hi] = std::minmax_element(m_points->y.begin() + static_cast<long>(first),
+                                                m_points->y.begin() + static_cast<long>(end));
             summary->minimum[b] = *lo;
             summary->maximum[b] = *hi;
         }
@@ -105,17 +123,17 @@ const BlockSummary &Series::blockSummary() const
 
 std::optional<std::pair<double, double>> Series::xRange() const
 {
-    if (m_x.empty())
+    if (m_points->x.empty())
         return std::nullopt;
-    if (m_sorted)
-        return std::make_pair(m_x.front(), m_x.back());
-    auto [lo, hi] = std::minmax_element(m_x.begin(), m_x.end());
+    if (m_points->sorted)
+        return std::make_pair(m_points->x.front(), m_points->x.back());
+    auto [lo, hi] = std::minmax_element(m_points->x.begin(), m_points->x.end());
     return std::make_pair(*lo, *hi);
 }
 
 std::optional<std::pair<double, double>> Series::yRange() const
 {
-    if (m_y.empty())
+    if (m_points->y.empty())
         return std::nullopt;
     const BlockSummary &summary = blockSummary();
     return std::make_pair(summary.overallMinimum, summary.overallMaximum);

@@ -107,25 +107,25 @@ public:
     QString percentFormat() const { return m_percentFormat; }
     void setPercentFormat(const QString &pattern) { m_percentFormat = pattern; }
 
-    int count() const { return static_cast<int>(m_x.size()); }
-    bool isEmpty() const { return m_x.empty(); }
+    int count() const { return static_cast<int>(m_points->x.size()); }
+    bool isEmpty() const { return m_points->x.empty(); }
     void clear();
     void reserve(int count);
     // A pie slice is a point whose y is the slice value.
     void add(double x, double y, const QColor &color = QColor(), const QString &label = QString());
     void add(const ChartPoint &point) { add(point.x, point.y, point.color, point.label); }
     ChartPoint point(int index) const;
-    double x(int index) const { return m_x[static_cast<size_t>(index)]; }
-    double y(int index) const { return m_y[static_cast<size_t>(index)]; }
+    double x(int index) const { return m_points->x[static_cast<size_t>(index)]; }
+    double y(int index) const { return m_points->y[static_cast<size_t>(index)]; }
     QColor pointColor(int index) const;
     QString pointLabel(int index) const;
-    const std::vector<double> &xValues() const { return m_x; }
-    const std::vector<double> &yValues() const { return m_y; }
+    const std::vector<double> &xValues() const { return m_points->x; }
+    const std::vector<double> &yValues() const { return m_points->y; }
     // True while every x is at least the x before it, which allows binary search.
-    bool isSortedByX() const { return m_sorted; }
+    bool isSortedByX() const { return m_points->sorted; }
 
     // Colour runs: (first point index, colour), ascending; an invalid colour = series colour.
-    const std::vector<std::pair<int, QColor>> &colorRuns() const { return m_colorRuns; }
+    const std::vector<std::pair<int, QColor>> &colorRuns() const { return m_points->colorRuns; }
     // The point range [first, end) that one colour run covers.
     std::pair<int, int> runRange(int run) const;
 
@@ -155,11 +155,20 @@ private:
     bool m_marksVisible = false;
     QString m_percentFormat = QStringLiteral("##0%");
 
-    std::vector<double> m_x;
-    std::vector<double> m_y;
-    std::vector<std::pair<int, QColor>> m_colorRuns;
-    std::vector<std::pair<int, QString>> m_labels; // sparse, ascending index
-    bool m_sorted = true;
+    // The points, shared by the copies of a series until one of them changes: a
+    // chart copied for a report or a picture costs no copy of its curves.
+    struct Points
+    {
+        std::vector<double> x;
+        std::vector<double> y;
+        std::vector<std::pair<int, QColor>> colorRuns;
+        std::vector<std::pair<int, QString>> labels; // sparse, ascending index
+        bool sorted = true;
+    };
+    static const std::shared_ptr<const Points> &noPoints();
+    // The points of this series alone, copied first when they are shared.
+    Points &ownPoints();
+    std::shared_ptr<const Points> m_points = noPoints();
     mutable std::shared_ptr<const BlockSummary> m_summary;
 };
 

@@ -1,4 +1,6 @@
-#include "textcodec.h"
+#include "format/textcodec.h"
+
+#include "format/textlines.h"
 
 #include <array>
 
@@ -51,6 +53,25 @@ QByteArray encode8Bit(QStringView text)
     const char16_t *in = text.utf16();
     for (qsizetype i = 0; i < text.size(); ++i)
         out[i] = encodeChar(in[i]);
+    return bytes;
+}
+
+QByteArray encode8BitLines(const TextLines &lines)
+{
+    const qsizetype n = lines.size();
+    qsizetype total = 0;
+    for (qsizetype i = 0; i < n; ++i)
+        total += lines[i].size() + 2;
+    QByteArray bytes(total, Qt::Uninitialized);
+    char *out = bytes.data();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QStringView line = lines[i];
+        const char16_t *in = line.utf16();
+        for (qsizetype k = 0; k < line.size(); ++k)
+            *out++ = encodeChar(in[k]);
+        *out++ = '\r';
+        *out++ = '\n';
+    }
     return bytes;
 }
 

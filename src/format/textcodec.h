@@ -13,6 +13,11 @@ namespace zorvan {
 QString decode8Bit(const QByteArray &bytes);
 QByteArray encode8Bit(QStringView text);
 
+class TextLines;
+// Every line followed by CR LF, whatever break it had, in one buffer: the
+// bytes of a file as it is saved.
+QByteArray encode8BitLines(const TextLines &lines);
+
 // The index of the first character of `text` that has no byte in this code
 // page, or -1 when every one has.
 qsizetype firstUnencodable(QStringView text);

@@ -6,7 +6,6 @@
 #include "chart/chartwidget.h"
 #include "ui/language/ids.h"
 #include "format/regularfile.h"
-#include "hrm/recording.h"
 
 #include <QBuffer>
 #include <QDate>
@@ -26,17 +25,12 @@ namespace {
 constexpr int CommentLength = 255;
 constexpr double PrintMargin = 0.15;
 
-const ChartWidget *mainChart(const QWidget &vektaForm)
-{
-    return vektaForm.findChild<ChartWidget *>(QStringLiteral("Chart1"));
-}
-
-QPrintPreviewDialog *previewReport(QWidget *vektaForm, const Recording &recording, QString &ReportComment,
+QPrintPreviewDialog *previewReport(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
                                    ReportChoice choice)
 {
     ReportComment.clear();
     ReportComment = askReportComment(vektaForm);
-    auto *form = new TPrintVektaForm(*vektaForm, recording, ReportComment);
+    auto *form = new TPrintVektaForm(view(ReportComment));
     return form->preview(choice, vektaForm);
 }
 
@@ -50,14 +44,14 @@ QString askReportComment(QWidget *vektaForm)
     return answer ? answer->left(CommentLength) : today;
 }
 
-QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const Recording &recording, QString &ReportComment)
+QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment)
 {
-    return previewReport(vektaForm, recording, ReportComment, ReportChoice::QuickRep1);
+    return previewReport(vektaForm, view, ReportComment, ReportChoice::QuickRep1);
 }
 
-QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const Recording &recording, QString &ReportComment)
+QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment)
 {
-    return previewReport(vektaForm, recording, ReportComment, ReportChoice::QuickRep2);
+    return previewReport(vektaForm, view, ReportComment, ReportChoice::QuickRep2);
 }
 
 QRectF chartPrintArea(const QRectF &page)
@@ -84,11 +78,8 @@ OutputResult printChart(QPrinter &printer, const Chart &chart)
     return printJobResult(printer, ended);
 }
 
-void PrintGraphExecute(QWidget *vektaForm)
+void PrintGraphExecute(QWidget *vektaForm, const ChartWidget &Chart1)
 {
-    const ChartWidget *chart = mainChart(*vektaForm);
-    if (!chart)
-        return;
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
         dialogs().message(
@@ -98,7 +89,7 @@ void PrintGraphExecute(QWidget *vektaForm)
         return;
     }
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    const OutputResult result = printChart(printer, chart->chart());
+    const OutputResult result = printChart(printer, Chart1.chart());
     if (!result.ok)
         dialogs().message(vektaForm, result.message);
 }
@@ -121,11 +112,8 @@ OutputResult savePicture(const QImage &image, const QString &fileName, const cha
     return {};
 }
 
-void BitmapExecute(QWidget *vektaForm, SavePictureDialogState &SavePictureDialog1)
+void BitmapExecute(QWidget *vektaForm, const ChartWidget &Chart1, SavePictureDialogState &SavePictureDialog1)
 {
-    const ChartWidget *chart = mainChart(*vektaForm);
-    if (!chart)
-        return;
     FileDialogRequest request;
     request.title = QStringLiteral("Save as bitmap");
     request.fileName = SavePictureDialog1.fileName;
@@ -139,24 +127,20 @@ void BitmapExecute(QWidget *vektaForm, SavePictureDialogState &SavePictureDialog
     if (QFileInfo(fileName).suffix().isEmpty())
         fileName += QStringLiteral(".bmp");
     SavePictureDialog1.fileName = fileName;
-    const OutputResult result = savePicture(chart->toImage(), fileName, "bmp");
+    const OutputResult result = savePicture(Chart1.toImage(), fileName, "bmp");
     if (!result.ok)
         dialogs().message(vektaForm, result.message);
 }
 
-OutputResult writeReport(const QWidget &vektaForm, const Recording &recording, const QString &comment,
-                         ReportChoice choice, const QString &fileName)
+OutputResult writeReport(const WorkoutView &view, ReportChoice choice, const QString &fileName)
 {
-    TPrintVektaForm form(vektaForm, recording, comment);
+    TPrintVektaForm form(view);
     return writeReportPdf(form.page(choice), fileName);
 }
 
-OutputResult writeChartPicture(const QWidget &vektaForm, const std::optional<QSize> &size,
+OutputResult writeChartPicture(const ChartWidget &Chart1, const std::optional<QSize> &size,
                                const QString &fileName)
 {
-    const ChartWidget *chart = mainChart(vektaForm);
-    if (!chart)
-        return {false, cannotCreateFileMessage(fileName)};
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png"))
         return {false, inLanguage(QStringLiteral("Ukendt billedtype: %1 (brug .png eller .bmp)"),
@@ -165,7 +149,7 @@ OutputResult writeChartPicture(const QWidget &vektaForm, const std::optional<QSi
     if (size && (size->width() <= 0 || size->height() <= 0))
         return {false, inLanguage(QStringLiteral("Ugyldig billedstørrelse"),
                                   QStringLiteral("Invalid picture size"))};
-    const QImage image = size ? renderImage(chart->chart(), *size) : chart->toImage();
+    const QImage image = size ? renderImage(Chart1.chart(), *size) : Chart1.toImage();
     return savePicture(image, fileName, suffix == QLatin1String("bmp") ? "bmp" : "png");
 }
 

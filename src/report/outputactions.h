@@ -1,8 +1,8 @@
 #pragma once
 
 // The bodies of the main window's four output actions. The window calls them from its
-// handlers of the same names, passing itself as `vektaForm` (its controls are found by object
-// name), its recording and its ReportComment.
+// handlers of the same names, passing itself as `vektaForm` (the parent of dialogs), its main
+// chart Chart1, the view of what it shows and its ReportComment.
 //
 // Also the same outputs without a window on screen, for exports from the command line.
 
@@ -14,6 +14,7 @@
 #include <QSize>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 class QPrinter;
@@ -22,8 +23,11 @@ class QWidget;
 
 namespace zorvan {
 
-struct Recording;
 class Chart;
+class ChartWidget;
+
+// The view of what the window shows, for a report with the comment given.
+using WorkoutViewSource = std::function<WorkoutView(const QString &comment)>;
 
 // Asks for the comment (title "IDS_223", prompt "IDS_224", today's date in the short date
 // format, at most 255 characters); Cancel gives today's date.
@@ -32,13 +36,13 @@ QString askReportComment(QWidget *vektaForm);
 // ReportExecute / PrintHRExecute: empties ReportComment, asks for the comment, creates a
 // report form and previews QuickRep1 / QuickRep2 without blocking the window. The form is
 // released when its own preview closes. Returns the preview window.
-QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const Recording &recording, QString &ReportComment);
-QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const Recording &recording, QString &ReportComment);
+QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment);
+QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment);
 
 // PrintGraphExecute: prints Chart1 at once on the default printer, landscape, one job
 // "Chart1", the chart scaled into the page less 15 percent margins. Without a printer, or
 // when the printer fails, a message says so and nothing is printed.
-void PrintGraphExecute(QWidget *vektaForm);
+void PrintGraphExecute(QWidget *vektaForm, const ChartWidget &Chart1);
 
 // What the picture save dialog SavePictureDialog1 keeps between uses: the file name chosen
 // last, offered again at the next use. The window holds it.
@@ -50,7 +54,7 @@ struct SavePictureDialogState
 // BitmapExecute: asks for a file name (SavePictureDialog1; ".bmp" added to a name without an
 // extension; an existing file is replaced without a question) and saves Chart1 as shown, at
 // its on-screen size, as a Windows bitmap; "Cannot create file %s" when it cannot be written.
-void BitmapExecute(QWidget *vektaForm, SavePictureDialogState &SavePictureDialog1);
+void BitmapExecute(QWidget *vektaForm, const ChartWidget &Chart1, SavePictureDialogState &SavePictureDialog1);
 
 // The area of a page (device units) that a printed chart fills: the page less 15 percent of
 // its width at the left and the right and 15 percent of its height at the top and bottom.
@@ -65,13 +69,12 @@ OutputResult printChart(QPrinter &printer, const Chart &chart);
 // "Cannot create file %s".
 OutputResult savePicture(const QImage &image, const QString &fileName, const char *format);
 
-// Command-line exports from a main window that has a file open (it need not be shown).
-// writeReport: the portrait report (or the landscape graph page) as PDF with `comment`.
+// Command-line exports of what a window shows (it need not be shown itself).
+// writeReport: the portrait report (or the landscape graph page) of `view` as PDF.
 // writeChartPicture: Chart1 at `size` (its on-screen size when none) as PNG or BMP, chosen by
 // the file name's extension.
-OutputResult writeReport(const QWidget &vektaForm, const Recording &recording, const QString &comment,
-                         ReportChoice choice, const QString &fileName);
-OutputResult writeChartPicture(const QWidget &vektaForm, const std::optional<QSize> &size,
+OutputResult writeReport(const WorkoutView &view, ReportChoice choice, const QString &fileName);
+OutputResult writeChartPicture(const ChartWidget &Chart1, const std::optional<QSize> &size,
                                const QString &fileName);
 
 } // namespace zorvan

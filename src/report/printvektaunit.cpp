@@ -3,66 +3,19 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/language/language.h"
 #include "ui/language/languagetable.h"
-#include "chart/chartwidget.h"
 #include "ui/language/ids.h"
-#include "hrm/recording.h"
 #include "report/reportoutput.h"
-#include "ui/colors.h"
-#include "ui/workoutcharts.h"
 
 #include <QAction>
-#include <QCheckBox>
 #include <QDir>
 #include <QFileInfo>
-#include <QLabel>
-#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QSpinBox>
-#include <QTabWidget>
-#include <QTextBlock>
 #include <QToolBar>
 
 namespace zorvan {
 
-namespace {
-
-template <class T> const T *control(const QWidget &form, const char *name)
-{
-    return form.findChild<T *>(QLatin1String(name));
-}
-
-QString labelText(const QWidget &form, const char *name)
-{
-    const QLabel *label = control<QLabel>(form, name);
-    return label ? label->text() : QString();
-}
-
-QStringList memoLines(const QWidget &form, const char *name)
-{
-    QStringList lines;
-    const QPlainTextEdit *memo = control<QPlainTextEdit>(form, name);
-    if (!memo || memo->document()->isEmpty())
-        return lines;
-    for (QTextBlock block = memo->document()->begin(); block.isValid(); block = block.next())
-        lines.append(block.text());
-    return lines;
-}
-
-// A curve the window shows: its box is checked and enabled (the file has the channel).
-bool isShown(const QWidget &form, const char *name)
-{
-    const QCheckBox *box = control<QCheckBox>(form, name);
-    return !box || (box->isChecked() && box->isEnabled());
-}
-
-Series seriesOf(const Chart &chart, int index, SeriesKind kind)
-{
-    return index < chart.seriesCount() ? chart.series(index) : Series(kind);
-}
-
-// The report form's texts from the program's language tables, in the active language.
-ReportTextSource languageTableTexts(int language)
+ReportTextSource reportTableTexts(int language)
 {
     const LanguageTable &table = LanguageTable::of(LanguageWindow::PrintVektaForm);
     ReportTextSource texts;
@@ -72,6 +25,8 @@ ReportTextSource languageTableTexts(int language)
     texts.string = [&table, language](const QString &id) { return table.string(id, language); };
     return texts;
 }
+
+namespace {
 
 // The caption of the preview's PDF action and the title of its file dialog.
 QString exportPdfText() { return inLanguage(QStringLiteral("Eksportér PDF"), QStringLiteral("Export PDF")); }
@@ -88,24 +43,6 @@ void exportPdf(const ReportPage &page, QWidget *parent)
     const OutputResult result = writeReportPdf(page, *fileName);
     if (!result.ok)
         dialogs().message(parent, result.message);
-}
-
-// The HRV tab's figures when the window shows that tab (an R-R recording is open), in two
-// lines: SDNN, RMSSD, pNN50 and SD1; SD2, LF, HF and LF/HF.
-QStringList hrvLines(const QWidget &form)
-{
-    const QTabWidget *pages = control<QTabWidget>(form, "PageControl1");
-    const QWidget *tab = control<QWidget>(form, "TabSheet5");
-    if (!pages || !tab || pages->indexOf(tab) < 0 || !pages->isTabVisible(pages->indexOf(tab)))
-        return {};
-    const auto figure = [&](const char *caption, const char *label, const char *unit) {
-        return QLatin1String(caption) + u' ' + labelText(form, label) + QString::fromUtf8(unit);
-    };
-    const QString gap = QStringLiteral("  ");
-    return {figure("SDNN", "HrvSdnnValue", " ms") + gap + figure("RMSSD", "HrvRmssdValue", " ms") + gap +
-                figure("pNN50", "HrvPnn50Value", " %") + gap + figure("SD1", "HrvSd1Value", " ms"),
-            figure("SD2", "HrvSd2Value", " ms") + gap + figure("LF", "HrvLfValue", " ms²") + gap +
-                figure("HF", "HrvHfValue", " ms²") + gap + figure("LF/HF", "HrvLfHfValue", "")};
 }
 
 } // namespace
@@ -128,59 +65,6 @@ OutputResult printJobResult(const QPrinter &printer, bool painted)
     return {false, message};
 }
 
-ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recording,
-                              const QString &ReportComment)
-{
-    ReportInput input;
-    const int language = Language::language();
-    input.language = language == Danish ? ReportLanguage::Danish : ReportLanguage::English;
-    input.texts = languageTableTexts(language);
-    input.comment = ReportComment;
-    input.fileNameText = labelText(vektaForm, "StaticText1");
-    input.noteText = labelText(vektaForm, "StaticText2");
-    input.date = recording.Date;
-    input.startTime = recording.StartTime;
-    input.length = recording.Length;
-    input.interval = recording.Interval;
-    if (const QSpinBox *spin = control<QSpinBox>(vektaForm, "SpinEdit18"))
-        input.dataPerPoint = spin->value();
-    input.pointCountText = labelText(vektaForm, "Label13");
-    input.averageHrText = labelText(vektaForm, "Label31");
-    input.averageCadenceText = labelText(vektaForm, "Label58");
-    input.averageSpeedText = labelText(vektaForm, "Label89");
-    input.averageAltitudeText = labelText(vektaForm, "Label91");
-    input.averagePowerText = labelText(vektaForm, "Label92");
-    if (const QLabel *noSamples = control<QLabel>(vektaForm, "Label93"); noSamples && !noSamples->isHidden())
-        input.noSamplesText = noSamples->text();
-    input.hrvLines = hrvLines(vektaForm);
-    input.zoneLower = {recording.Lower1, recording.Lower2, recording.Lower3};
-    input.zoneUpper = {recording.Upper1, recording.Upper2, recording.Upper3};
-    const char *zoneLabels[] = {"Label19", "Label20", "Label21"};
-    for (size_t zone = 0; zone < 3; ++zone) {
-        input.zoneTimeTexts[zone] = labelText(vektaForm, zoneLabels[zone]);
-        if (const QLabel *label = control<QLabel>(vektaForm, zoneLabels[zone]))
-            input.zoneColors[zone] = fontColor(label);
-    }
-    input.hrSplitLines = memoLines(vektaForm, "Memo2");
-    input.speedSplitLines = memoLines(vektaForm, "Memo3");
-    input.showHr = isShown(vektaForm, "CheckBox4");
-    input.showSpeed = isShown(vektaForm, "CheckBox5");
-    input.showCadence = isShown(vektaForm, "CheckBox6");
-    input.showAltitude = isShown(vektaForm, "CheckBox13");
-    input.showPower = isShown(vektaForm, "CheckBox14");
-    if (const ChartWidget *chart = control<ChartWidget>(vektaForm, "Chart1")) {
-        input.mainChart = chart->chart();
-        input.hrSeries = seriesOf(chart->chart(), MainSeries::Series1, SeriesKind::Line);
-        input.speedSeries = seriesOf(chart->chart(), MainSeries::Series9, SeriesKind::Line);
-        input.cadenceSeries = seriesOf(chart->chart(), MainSeries::Series10, SeriesKind::Line);
-        input.altitudeSeries = seriesOf(chart->chart(), MainSeries::Series14, SeriesKind::Line);
-        input.powerSeries = seriesOf(chart->chart(), MainSeries::Series15, SeriesKind::Line);
-    }
-    if (const ChartWidget *pie = control<ChartWidget>(vektaForm, "Chart2"))
-        input.zonePie = seriesOf(pie->chart(), MainSeries::Series5, SeriesKind::Pie);
-    return input;
-}
-
 void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page)
 {
     printer.setCopyCount(1);
@@ -190,13 +74,7 @@ void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page)
     printer.setPageLayout(page.pageLayout());
 }
 
-TPrintVektaForm::TPrintVektaForm(const QWidget &vektaForm, const Recording &recording,
-                                 const QString &ReportComment, QObject *parent)
-    : TPrintVektaForm(gatherReportInput(vektaForm, recording, ReportComment), parent)
-{
-}
-
-TPrintVektaForm::TPrintVektaForm(const ReportInput &input, QObject *parent)
+TPrintVektaForm::TPrintVektaForm(const WorkoutView &input, QObject *parent)
     : QObject(parent), m_layouts(makeReportLayouts())
 {
     setObjectName(QStringLiteral("PrintVektaForm"));
@@ -205,7 +83,7 @@ TPrintVektaForm::TPrintVektaForm(const ReportInput &input, QObject *parent)
 
 TPrintVektaForm::~TPrintVektaForm() = default;
 
-void TPrintVektaForm::FormCreate(const ReportInput &input)
+void TPrintVektaForm::FormCreate(const WorkoutView &input)
 {
     fillReportLayouts(m_layouts, input);
     m_title =

@@ -2,10 +2,8 @@
 
 // The report form: never shown itself, it carries the two report layouts, QuickRep1 (portrait
 // report) and QuickRep2 (landscape graph page), filled once at creation from what the main
-// window shows. A new form is made for every preview and released when that preview closes.
-//
-// The main window's controls are found by their object names below `vektaForm`; a control
-// that is missing leaves its part of the report at the designed text.
+// window shows (a WorkoutView). A new form is made for every preview and released when that
+// preview closes.
 
 #include "report/reportlayouts.h"
 #include "report/reportoutput.h"
@@ -21,11 +19,10 @@ class QWidget;
 
 namespace zorvan {
 
-struct Recording;
 
-// What the report copies from the main window `vektaForm` (and its recording), with the texts
-// of the report form in the active interface language.
-ReportInput gatherReportInput(const QWidget &vektaForm, const Recording &recording, const QString &ReportComment);
+// The report form's texts from the program's language tables, in `language` (1 Danish,
+// 2 English).
+ReportTextSource reportTableTexts(int language);
 
 // Gives a printer the report's printer settings: one copy, no duplex, automatic paper source,
 // all pages, and the page's paper, orientation and margins.
@@ -45,11 +42,8 @@ class TPrintVektaForm : public QObject
     Q_OBJECT
 
 public:
-    // Creates the form and fills both layouts from the main window (FormCreate).
-    TPrintVektaForm(const QWidget &vektaForm, const Recording &recording, const QString &ReportComment,
-                    QObject *parent = nullptr);
-    // Creates the form from an input gathered before.
-    explicit TPrintVektaForm(const ReportInput &input, QObject *parent = nullptr);
+    // Creates the form and fills both layouts from the view (FormCreate).
+    explicit TPrintVektaForm(const WorkoutView &input, QObject *parent = nullptr);
     ~TPrintVektaForm() override;
 
     ReportPage &QuickRep1() { return m_layouts.QuickRep1; }
@@ -66,7 +60,7 @@ public:
     QPrintPreviewDialog *preview(ReportChoice choice, QWidget *parent);
 
 private:
-    void FormCreate(const ReportInput &input);
+    void FormCreate(const WorkoutView &input);
 
     ReportLayouts m_layouts;
     QString m_title;

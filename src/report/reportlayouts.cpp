@@ -6,6 +6,8 @@
 #include <QFont>
 #include <QRegularExpression>
 
+#include <tuple>
+
 namespace zorvan {
 
 namespace {
@@ -14,6 +16,10 @@ constexpr double PageMargin = 12.7;
 const QString TitleFamily = QStringLiteral("Comic Sans MS");
 const QString BodyFamily = QStringLiteral("Arial");
 constexpr char Placeholder[] = ".....";
+// The variability figures of an R-R recording: three rows below the average heart rate.
+constexpr double HrvFigurePoints = 8;
+constexpr double HrvFirstRowTop = 33.6;
+constexpr double HrvRowPitch = 4.3;
 
 QFont font(const QString &family, int points, bool bold = false)
 {
@@ -133,13 +139,16 @@ ReportPage makePortrait()
         double left;
         double top;
     } rows[] = {
-        {"QRLabel3", 4.2, 27.3},   {"QRLabel4", 4.2, 33.6},   {"QRLabel5", 4.2, 40.0},
-        {"QRLabel6", 46.6, 27.3},  {"QRLabel12", 46.6, 33.6}, {"QRLabel25", 46.6, 40.0},
-        {"QRLabel9", 97.4, 27.3},  {"QRLabel10", 97.4, 33.6}, {"QRLabel11", 97.4, 40.0},
+        {"QRLabel3", 4.2, 27.3},    {"QRLabel4", 4.2, 33.6},    {"QRLabel5", 4.2, 40.0},
+        {"QRLabel6", 46.6, 27.3},   {"QRLabel12", 46.6, 33.6},  {"QRLabel25", 46.6, 40.0},
+        {"QRLabel9", 97.4, 27.3},   {"QRLabel10", 97.4, 33.6},  {"QRLabel11", 97.4, 40.0},
         {"QRLabel13", 143.9, 27.3}, {"QRLabel26", 143.9, 33.6}, {"QRLabel27", 143.9, 40.0},
+        {"QRLabel29", 97.4, 42.2},
     };
     for (const auto &row : rows)
         addLabel(title, QLatin1String(row.name), row.left, row.top, rowFont);
+    // The third line of an R-R recording's variability figures; empty otherwise.
+    page.find<ReportLabel>(QStringLiteral("QRLabel29"))->setText(QString());
     // The note and the comment run on over several lines rather than ending in an ellipsis;
     // the comment stops above the header rows.
     page.find<ReportLabel>(QStringLiteral("QRLabel13"))->setWraps(true);
@@ -180,6 +189,51 @@ ReportPage makePortrait()
     ReportBand &footer = page.addBand(QStringLiteral("PageFooterBand1"), BandKind::PageFooter, 8.5);
     addLabel(footer, QStringLiteral("QRLabel2"), 0, 4.2, bodyFont, Qt::black, QString());
     addDateTime(footer, QStringLiteral("QRSysData1"), 4.2);
+    return page;
+}
+
+// What a further page of the portrait report repeats from the first one.
+struct ContinuationTexts
+{
+    QString heading;      // the file name and "continued"
+    QString fileName;     // the footer's
+    QString hrCaption;    // QRLabel7
+    QString speedCaption; // QRLabel21
+};
+
+// A further page of the portrait report: a heading naming the file, the two split tables
+// under their captions, as wide and at the same places as on the first page but reaching down
+// to the footer, and the footer of the first page.
+ReportPage makeContinuation(const ContinuationTexts &texts)
+{
+    ReportPage page(QStringLiteral("QuickRep1"), QPageLayout::Portrait, PageMargin);
+    page.setBaseFont(font(BodyFamily, 10));
+    constexpr double TitleHeight = 12.0;
+    constexpr double FooterHeight = 8.5;
+    ReportBand &title = page.addBand(QStringLiteral("ContinuedTitleBand"), BandKind::Title, TitleHeight);
+    addLabel(title, QStringLiteral("ContinuedTitle"), 4.2, 2.1, font(TitleFamily, 14), Qt::blue,
+             texts.heading);
+
+    const double detailHeight = page.printableSize().height() - TitleHeight - FooterHeight;
+    ReportBand &detail = page.addBand(QStringLiteral("ContinuedDetailBand"), BandKind::Detail, detailHeight);
+    const QFont headingFont = font(TitleFamily, 12);
+    constexpr double TableTop = 8.0;
+    for (const auto &[name, caption, left, width] :
+         {std::tuple{"QRMemo1", &texts.hrCaption, 4.2, 86.0},
+          std::tuple{"QRMemo2", &texts.speedCaption, 94.7, 88.0}}) {
+        const QString memoName = QLatin1String(name);
+        addLabel(detail, memoName + QStringLiteral("Caption"), left, 0, headingFont, Qt::black, *caption);
+        ReportMemo &memo = detail.add<ReportMemo>(memoName);
+        memo.setPosition(left, TableTop);
+        memo.setSize(QSizeF(width, detailHeight - TableTop - 2.0));
+        memo.setFont(font(BodyFamily, 10));
+    }
+
+    ReportBand &footer =
+        page.addBand(QStringLiteral("ContinuedFooterBand"), BandKind::PageFooter, FooterHeight);
+    addLabel(footer, QStringLiteral("ContinuedFileName"), 0, 4.2, font(BodyFamily, 10), Qt::black,
+             texts.fileName);
+    addDateTime(footer, QStringLiteral("ContinuedSysData"), 4.2);
     return page;
 }
 
@@ -230,7 +284,7 @@ Chart &chart(const ReportLayouts &layouts, const char *name)
     return found->chart();
 }
 
-ReportTextSource resolvedTexts(const ReportInput &input)
+ReportTextSource resolvedTexts(const WorkoutView &input)
 {
     ReportTextSource texts = input.texts;
     const ReportLanguage language = input.language;
@@ -306,7 +360,7 @@ ReportLayouts makeReportLayouts()
     return ReportLayouts{makePortrait(), makeLandscape()};
 }
 
-void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
+void fillReportLayouts(ReportLayouts &layouts, const WorkoutView &input)
 {
     const ReportTextSource texts = resolvedTexts(input);
     auto text = [&texts](const char *id) { return texts.string(QLatin1String(id)); };
@@ -350,6 +404,18 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
     const bool beatToBeat = !input.hrvLines.isEmpty();
     label(layouts, "QRLabel10").setText(beatToBeat ? input.hrvLines.value(0) : input.averageCadenceText);
     label(layouts, "QRLabel11").setText(beatToBeat ? input.hrvLines.value(1) : input.averageSpeedText);
+    if (beatToBeat) {
+        // Three lines of figures in the room of two rows, from the second row down to the band's foot.
+        const char *figureRows[] = {"QRLabel10", "QRLabel11", "QRLabel29"};
+        for (int row = 0; row < 3; ++row) {
+            ReportLabel &figures = label(layouts, figureRows[row]);
+            figures.setText(input.hrvLines.value(row));
+            QFont smaller = figures.font();
+            smaller.setPointSizeF(HrvFigurePoints);
+            figures.setFont(smaller);
+            figures.setPosition(figures.left(), HrvFirstRowTop + row * HrvRowPitch);
+        }
+    }
     label(layouts, "QRLabel26").setText(input.averageAltitudeText);
     label(layouts, "QRLabel27").setText(input.averagePowerText);
     label(layouts, "QRLabel28").setText(input.noSamplesText);
@@ -387,9 +453,18 @@ void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input)
 
     label(layouts, "QRLabel43").setText(label(layouts, "QRLabel2").text());
     label(layouts, "QRLabel34").setText(input.comment);
+
+    // The laps that the first page cannot hold go on further pages.
+    ContinuationTexts further;
+    further.fileName = label(layouts, "QRLabel2").text();
+    further.heading = (further.fileName.isEmpty() ? label(layouts, "QRLabel1").text() : further.fileName) +
+                      QStringLiteral(" (") + reportContinuedText(input.language) + QLatin1Char(')');
+    further.hrCaption = label(layouts, "QRLabel7").text();
+    further.speedCaption = label(layouts, "QRLabel21").text();
+    layouts.QuickRep1.setContinuation([further] { return makeContinuation(further); });
 }
 
-ReportLayouts buildReportLayouts(const ReportInput &input)
+ReportLayouts buildReportLayouts(const WorkoutView &input)
 {
     ReportLayouts layouts = makeReportLayouts();
     fillReportLayouts(layouts, input);

@@ -6,8 +6,8 @@
 // values, detail band with the chart copy, the split lists, the zone pie and the zone lines,
 // footer with the file name and the date and time of printing); `QuickRep2` is the landscape
 // graph page (title, comment, a large chart copy, footer). Both are built with their designed
-// texts by makeReportLayouts() and then filled from a ReportInput, a window-free snapshot of
-// what the main window shows, by fillReportLayouts(). The report form only gathers the input.
+// texts by makeReportLayouts() and then filled from a WorkoutView (ui/workoutview.h), the plain value
+// of what the main window shows, by fillReportLayouts().
 //
 // Units: layout positions are millimetres (see reportpage.h); time values of the chart are
 // day fractions.
@@ -15,6 +15,7 @@
 #include "chart/chartmodel.h"
 #include "report/reportpage.h"
 #include "report/reporttexts.h"
+#include "ui/workoutview.h"
 
 #include <QColor>
 #include <QString>
@@ -24,65 +25,6 @@
 #include <functional>
 
 namespace zorvan {
-
-// Where the report form's fixed captions and string ids come from. Left empty, the built-in
-// tables of reporttexts.h in the input's language are used; the program may route them to its
-// own language tables instead.
-struct ReportTextSource
-{
-    std::function<QString(const QString &elementName)> caption; // empty result: keep the text
-    std::function<QString(const QString &id)> string;
-};
-
-// Everything the report copies from the main window, as the window shows it.
-struct ReportInput
-{
-    ReportLanguage language = ReportLanguage::English;
-    ReportTextSource texts;
-    QString comment;              // ReportComment
-    QString fileNameText;         // StaticText1: the open file, possibly with its folder
-    QString noteText;             // StaticText2: "Note: " + note
-    // The recording's header fields, as read from the file.
-    QString date;
-    QString startTime;
-    QString length;
-    int interval = 0;             // seconds
-    int dataPerPoint = 1;         // SpinEdit18
-    QString pointCountText;       // Label13
-    QString averageHrText;        // Label31
-    QString averageCadenceText;   // Label58
-    QString averageSpeedText;     // Label89
-    QString averageAltitudeText;  // Label91, empty when the file has no altitude
-    QString averagePowerText;     // Label92, empty when the file has no power
-    // Label93: that the file holds no samples, shown over the (empty) chart; empty otherwise.
-    QString noSamplesText;
-    // R-R recordings: the heart-rate variability figures of the shown stretch, two lines that
-    // stand in place of the cadence and speed averages. Empty for recordings of heart rates.
-    QStringList hrvLines;
-    std::array<int, 3> zoneLower{};  // Lower1 to Lower3 in use by the graphs
-    std::array<int, 3> zoneUpper{};  // Upper1 to Upper3
-    std::array<QString, 3> zoneTimeTexts; // Label19, Label20, Label21
-    std::array<QColor, 3> zoneColors{Qt::black, Qt::black, Qt::black}; // their font colours
-    QStringList hrSplitLines;     // Memo2
-    QStringList speedSplitLines;  // Memo3
-    bool showHr = true;           // CheckBox4
-    bool showSpeed = true;        // CheckBox5
-    bool showCadence = true;      // CheckBox6
-    bool showAltitude = false;    // CheckBox13, and the file has altitudes
-    bool showPower = false;       // CheckBox14, and the file has power
-    // A copy of the main chart Chart1 with its series (automatic axes take their shown range
-    // from them); only its axes, legend, 3D, gradient and background are read.
-    Chart mainChart;
-    // Copies of the main chart's curves Series1 (heart rate), Series9 (speed), Series10
-    // (cadence), Series14 (altitude) and Series15 (power), with their titles, colours and
-    // scales, and of the zone pie series Series5.
-    Series hrSeries;
-    Series speedSeries;
-    Series cadenceSeries;
-    Series altitudeSeries;
-    Series powerSeries;
-    Series zonePie{SeriesKind::Pie};
-};
 
 // Series indices inside the report charts.
 constexpr int HrCurve = 0;       // Series1 / LineSeries1, left axis
@@ -104,10 +46,10 @@ ReportLayouts makeReportLayouts();
 // Fills both layouts from the input, in the order the report form's creation prescribes:
 // language first, then the values, the portrait chart from the main chart and the landscape
 // chart from the portrait one.
-void fillReportLayouts(ReportLayouts &layouts, const ReportInput &input);
+void fillReportLayouts(ReportLayouts &layouts, const WorkoutView &input);
 
 // makeReportLayouts() and fillReportLayouts() in one.
-ReportLayouts buildReportLayouts(const ReportInput &input);
+ReportLayouts buildReportLayouts(const WorkoutView &input);
 
 // Takes over the axes (bottom, right, left), legend, 3D switch, depth and orthogonal option,
 // gradient and background picture of `source`. The axes are fixed to the ranges `source`

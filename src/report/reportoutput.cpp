@@ -17,6 +17,16 @@ namespace {
 
 constexpr double InchesPerMeter = 1 / 0.0254;
 
+PaintContext contextOf(const QPainter &painter, const QDateTime &printedAt)
+{
+    PaintContext context;
+    context.device = painter.device();
+    if (context.device)
+        context.mapping = PageMapping::forDevice(*context.device);
+    context.printedAt = printedAt;
+    return context;
+}
+
 } // namespace
 
 QString cannotCreateFileMessage(const QString &fileName)
@@ -26,23 +36,27 @@ QString cannotCreateFileMessage(const QString &fileName)
 
 void paintReportPage(QPainter &painter, const ReportPage &page, const QDateTime &printedAt)
 {
-    PaintContext context;
-    context.device = painter.device();
-    if (context.device)
-        context.mapping = PageMapping::forDevice(*context.device);
-    context.printedAt = printedAt;
-    page.paint(painter, context);
+    page.paint(painter, contextOf(painter, printedAt));
 }
 
 OutputResult printReportPage(QPagedPaintDevice &device, const ReportPage &page, const QDateTime &printedAt)
 {
+    const OutputResult failed{false, QCoreApplication::translate("zorvan", "The page could not be printed.")};
     device.setPageLayout(page.pageLayout());
     QPainter painter;
     if (!painter.begin(&device))
-        return {false, QCoreApplication::translate("zorvan", "The page could not be printed.")};
-    paintReportPage(painter, page, printedAt);
+        return failed;
+    const PaintContext context = contextOf(painter, printedAt);
+    page.paint(painter, context);
+    for (const ReportPage &further : page.continuationPages(context)) {
+        if (!device.newPage()) {
+            painter.end();
+            return failed;
+        }
+        further.paint(painter, context);
+    }
     if (!painter.end())
-        return {false, QCoreApplication::translate("zorvan", "The page could not be printed.")};
+        return failed;
     return {};
 }
 
@@ -64,7 +78,7 @@ OutputResult writeReportPdf(const ReportPage &page, const QString &fileName, con
     return {};
 }
 
-QImage renderReportPage(const ReportPage &page, int dpi, const QDateTime &printedAt)
+QImage renderReportPage(const ReportPage &page, int dpi, const QDateTime &printedAt, int sheet)
 {
     const double pixelsPerMm = dpi / 25.4;
     const QSizeF paper = page.paperSize();
@@ -79,7 +93,15 @@ QImage renderReportPage(const ReportPage &page, int dpi, const QDateTime &printe
     painter.setRenderHint(QPainter::TextAntialiasing);
     const QMarginsF margins = page.pageLayout().margins(QPageLayout::Millimeter);
     painter.translate(margins.left() * pixelsPerMm, margins.top() * pixelsPerMm);
-    paintReportPage(painter, page, printedAt);
+    const PaintContext context = contextOf(painter, printedAt);
+    if (sheet <= 0) {
+        page.paint(painter, context);
+        return image;
+    }
+    const std::deque<ReportPage> further = page.continuationPages(context);
+    if (size_t(sheet) > further.size())
+        return QImage();
+    further[size_t(sheet) - 1].paint(painter, context);
     return image;
 }
 

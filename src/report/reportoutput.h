@@ -29,18 +29,20 @@ QString cannotCreateFileMessage(const QString &fileName);
 // the device units of the painter's device.
 void paintReportPage(QPainter &painter, const ReportPage &page, const QDateTime &printedAt);
 
-// Gives the device the page's paper, orientation and margins and paints the page on it (one
-// page). Fails when the device cannot be painted on.
+// Gives the device the page's paper, orientation and margins and paints the page on it,
+// followed by the further pages that its tables' left-over rows need. Fails when the device
+// cannot be painted on.
 OutputResult printReportPage(QPagedPaintDevice &device, const ReportPage &page,
                              const QDateTime &printedAt = QDateTime::currentDateTime());
 
-// Writes the page as a one-page PDF file. The file is replaced only when the whole document
+// Writes the page (and its further pages) as a PDF file. The file is replaced only when the whole document
 // has been written; on failure an existing file stays as it was.
 OutputResult writeReportPdf(const ReportPage &page, const QString &fileName,
                             const QDateTime &printedAt = QDateTime::currentDateTime());
 
-// The whole paper at `dpi` dots per inch, white, with the page painted on it.
+// The whole paper at `dpi` dots per inch, white, with the page painted on it; a `sheet` above
+// 0 gives that further page (a null image when there is no such page).
 QImage renderReportPage(const ReportPage &page, int dpi,
-                        const QDateTime &printedAt = QDateTime::currentDateTime());
+                        const QDateTime &printedAt = QDateTime::currentDateTime(), int sheet = 0);
 
 } // namespace zorvan

@@ -207,13 +207,14 @@ template <class Visit> void ReportMemo::layOut(const PaintContext &context, Visi
     int printed = 0;
     // A line fits when its glyphs (not its trailing leading) stay inside the box.
     auto fits = [&] { return printed * lineSpacing + metrics.height() <= height + 1e-6; };
+    const QStringList shown = m_lines.mid(m_firstLine);
 
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     // Qt scales tab stops from 96 dpi to the device, so give the distance at 96 dpi.
     const double dpi = context.device ? context.device->logicalDpiX() : 96.0;
     option.setTabStopDistance(context.mapping.x(m_tabStop) * 96.0 / dpi);
-    for (const QString &text : m_lines) {
+    for (const QString &text : shown) {
         QTextLayout layout(text, m_font, context.device);
         layout.setTextOption(option);
         layout.beginLayout();
@@ -233,9 +234,10 @@ template <class Visit> void ReportMemo::layOut(const PaintContext &context, Visi
 ReportMemo::TableLayout ReportMemo::tableLayout(const PaintContext &context) const
 {
     std::vector<QStringList> rows;
-    rows.reserve(size_t(m_lines.size()));
+    const QStringList shown = m_lines.mid(m_firstLine);
+    rows.reserve(size_t(shown.size()));
     qsizetype columns = m_headings.size();
-    for (const QString &line : m_lines) {
+    for (const QString &line : shown) {
         rows.push_back(line.split(QLatin1Char('\t')));
         columns = std::max(columns, rows.back().size());
     }
@@ -338,7 +340,7 @@ void ReportMemo::paintTable(QPainter &painter, const QRectF &box, const PaintCon
         }
         const double rowsTop = table.rowHeight * table.headingRows;
         for (int row = first; row < std::min(table.rowsShown, first + table.rowsPerSet); ++row)
-            drawRow(m_lines[row].split(QLatin1Char('\t')), table.font, left,
+            drawRow(m_lines[m_firstLine + row].split(QLatin1Char('\t')), table.font, left,
                     rowsTop + table.rowHeight * (row - first));
     }
 }
@@ -346,7 +348,7 @@ void ReportMemo::paintTable(QPainter &painter, const QRectF &box, const PaintCon
 QStringList ReportMemo::printedLines(const PaintContext &context) const
 {
     if (!m_headings.isEmpty())
-        return m_lines.mid(0, tableLayout(context).rowsShown);
+        return m_lines.mid(m_firstLine, tableLayout(context).rowsShown);
     QStringList printed;
     layOut(context, [&](const QTextLine &, const QString &text, double) { printed.append(text); });
     return printed;
@@ -457,6 +459,56 @@ void ReportPage::paint(QPainter &painter, const PaintContext &context) const
                 element->paint(painter, rects[i], onDevice);
         }
     }
+}
+
+std::deque<ReportPage> ReportPage::continuationPages(const PaintContext &context) const
+{
+    std::deque<ReportPage> pages;
+    if (!m_continuation)
+        return pages;
+    struct Flow
+    {
+        const ReportMemo *table;
+        int next; // the first row not yet printed
+    };
+    std::vector<Flow> flows;
+    for (const auto &band : m_bands) {
+        for (const auto &element : band->elements()) {
+            const auto *memo = dynamic_cast<const ReportMemo *>(element.get());
+            if (memo && memo->isVisible() && !memo->columnHeadings().isEmpty())
+                flows.push_back({memo, memo->firstLine() + memo->tableLayout(context).rowsShown});
+        }
+    }
+    const auto rowsLeft = [&flows] {
+        return std::any_of(flows.begin(), flows.end(),
+                           [](const Flow &flow) { return flow.next < flow.table->lines().size(); });
+    };
+    while (rowsLeft()) {
+        ReportPage page = m_continuation();
+        bool progressed = false;
+        for (Flow &flow : flows) {
+            auto *memo = page.find<ReportMemo>(flow.table->name());
+            if (!memo)
+                continue;
+            memo->setLines(flow.table->lines());
+            memo->setColumnHeadings(flow.table->columnHeadings());
+            memo->setFirstLine(flow.next);
+            if (flow.next >= flow.table->lines().size()) {
+                memo->setVisible(false);
+                if (ReportElement *caption = page.element(flow.table->name() + QStringLiteral("Caption")))
+                    caption->setVisible(false);
+                continue;
+            }
+            const int rows = memo->tableLayout(context).rowsShown;
+            progressed = progressed || rows > 0;
+            flow.next += rows;
+        }
+        // A further page that takes no row would be followed by the same page for ever.
+        if (!progressed)
+            break;
+        pages.push_back(std::move(page));
+    }
+    return pages;
 }
 
 } // namespace zorvan

@@ -25,6 +25,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -162,7 +165,8 @@ protected:
 // entry. The font shrinks (down to MinimumTablePoints) until every row and the widest row fit
 // the box; when they still do not, the rows run on in further tables beside the first, as
 // many as the box is wide enough for, with headings over two lines if that makes room for
-// one more. Rows beyond those are not printed.
+// one more. Rows beyond those are not printed here; a page with a continuation prints them on
+// further pages (ReportPage::continuationPages).
 class ReportMemo : public ReportElement
 {
 public:
@@ -181,6 +185,9 @@ public:
     double tabStop() const { return m_tabStop; }
     QStringList columnHeadings() const { return m_headings; }
     void setColumnHeadings(const QStringList &headings) { m_headings = headings; }
+    // The box shows the lines from this one on (0: all); the ones before went on earlier pages.
+    int firstLine() const { return m_firstLine; }
+    void setFirstLine(int line) { m_firstLine = std::max(0, line); }
 
     static constexpr double MinimumTablePoints = 5;
     // Where a table's columns and rows go on a device: all in millimetres from the box's
@@ -194,13 +201,13 @@ public:
         double setWidth = 0;   // one table
         double setGap = 0;     // between two tables
         int rowsPerSet = 0;    // rows under the heading that one table holds
-        int rowsShown = 0;     // rows printed in all
+        int rowsShown = 0;     // rows printed in all, from firstLine() on
         int headingRows = 1;   // a heading may be broken at its blanks to narrow its column
         std::vector<QStringList> headingLines; // per column, the heading's lines
     };
     TableLayout tableLayout(const PaintContext &context) const;
 
-    // The wrapped lines that fit into the box on the given device, in order.
+    // The wrapped lines (from firstLine() on) that fit into the box on the given device, in order.
     QStringList printedLines(const PaintContext &context) const;
     void paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const override;
 
@@ -216,6 +223,7 @@ private:
     QColor m_color = Qt::black;
     QSizeF m_size;
     double m_tabStop = 8;
+    int m_firstLine = 0;
 };
 
 // A box that paints a chart model with the chart renderer, scaled to fill the box.
@@ -291,12 +299,23 @@ public:
     // Paints the page with the painter's origin at the top-left corner of the printable area.
     void paint(QPainter &painter, const PaintContext &context) const;
 
-private:
+    // Makes the layout of a further page for the rows that the page's tables cannot hold: it
+    // holds tables (ReportMemo) named like those of this page, which continue their rows. An
+    // element of the further page named after such a table plus "Caption" is that table's
+    // caption, hidden with the table once its rows have all been printed.
+    using ContinuationMaker = std::function<ReportPage()>;
+    void setContinuation(ContinuationMaker make) { m_continuation = std::move(make); }
+    // The further pages, in order, that the rows left over on the device of `context` need
+    // (none when every row fits or the page has no continuation).
+    std::deque<ReportPage> continuationPages(const PaintContext &context) const;
+
+  private:
     QString m_name;
     QPageLayout::Orientation m_orientation;
     double m_margin;
     QFont m_baseFont;
     std::vector<std::unique_ptr<ReportBand>> m_bands;
+    ContinuationMaker m_continuation;
 };
 
 } // namespace zorvan

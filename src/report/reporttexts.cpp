@@ -89,4 +89,9 @@ const QStringList &reportCaptionedElements()
     return names;
 }
 
+QString reportContinuedText(ReportLanguage language)
+{
+    return language == ReportLanguage::Danish ? QStringLiteral("fortsat") : QStringLiteral("continued");
+}
+
 } // namespace zorvan

@@ -25,23 +25,6 @@ EditorSnapshot &snapshot()
     return cache;
 }
 
-void keepLines(const QTextDocument *document, TextLines lines)
-{
-    EditorSnapshot &cache = snapshot();
-    QObject::disconnect(cache.watch);
-    cache.document = document;
-    cache.lines = std::move(lines);
-    cache.watch = QObject::connect(document, &QTextDocument::contentsChanged, [document] {
-        // The loader's own pieces are the lines already kept.
-        if (isDocumentFilling(*document))
-            return;
-        EditorSnapshot &stale = snapshot();
-        QObject::disconnect(stale.watch);
-        stale.document = nullptr;
-        stale.lines = TextLines();
-    });
-}
-
 } // namespace
 
 DocumentFile::DocumentFile(QTextDocument *document) : QObject(document)
@@ -64,7 +47,19 @@ DocumentFile &attachedFile(QTextDocument *document)
 
 void keepEditorLines(const QTextDocument *document, TextLines lines)
 {
-    keepLines(document, std::move(lines));
+    EditorSnapshot &cache = snapshot();
+    QObject::disconnect(cache.watch);
+    cache.document = document;
+    cache.lines = std::move(lines);
+    cache.watch = QObject::connect(document, &QTextDocument::contentsChanged, [document] {
+        // The loader's own pieces are the lines already kept.
+        if (isDocumentFilling(*document))
+            return;
+        EditorSnapshot &stale = snapshot();
+        QObject::disconnect(stale.watch);
+        stale.document = nullptr;
+        stale.lines = TextLines();
+    });
 }
 
 bool isEditorTextCut(const QPlainTextEdit &editor)
@@ -97,7 +92,7 @@ TextLines editorLines(const QPlainTextEdit &editor)
     if (!text.isEmpty())
         text += u'\n';
     TextLines lines(std::move(text));
-    keepLines(document, lines);
+    keepEditorLines(document, lines);
     return lines;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "format/textlines.h"
 #include "format/regularfile.h"
+#include "format/textlines.h"
 
 #include <QObject>
 #include <QString>

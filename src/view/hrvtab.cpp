@@ -6,6 +6,7 @@
 #include "ui_hrvtab.h"
 
 #include <QLabel>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -204,6 +205,50 @@ void HrvTab::showSpectrum()
             top = std::max(top, s.power[k]);
     }
     chart.setAxisRange(AxisId::Left, 0.0, top > 0.0 ? top * 1.1 : 1.0);
+}
+
+// The figures in three lines of four, for the report: beats, artefacts, mean NN and mean
+// heart rate; SDNN, RMSSD, pNN50 and SD1; SD2, LF, HF and LF/HF. Each figure is named as the
+// tab names it, in the active language, its unit (the caption's part in parentheses) after the
+// value; a figure the tab leaves open ("–") goes without its unit.
+QStringList HrvTab::reportLines() const
+{
+    if (!hasBeats())
+        return {};
+    static const QRegularExpression withUnit(QStringLiteral("^(.*\\S)\\s*\\(([^()]*)\\)\\s*$"));
+    const auto textOf = [this](const QString &name) {
+        const QLabel *label = findChild<QLabel *>(name);
+        return label ? label->text() : QString();
+    };
+    const auto figure = [&](const char *name, const char *fallback) {
+        const QString key = QStringLiteral("Hrv") + QLatin1String(name);
+        QString caption = textOf(key + QStringLiteral("Caption"));
+        if (caption.isEmpty())
+            caption = QString::fromUtf8(fallback);
+        QString unit;
+        if (const QRegularExpressionMatch match = withUnit.match(caption); match.hasMatch()) {
+            caption = match.captured(1);
+            unit = match.captured(2);
+        }
+        const QString value = textOf(key + QStringLiteral("Value"));
+        if (value.isEmpty() || value == QStringLiteral("–"))
+            return caption + QStringLiteral(" –");
+        return caption + u' ' + value + (unit.isEmpty() ? QString() : u' ' + unit);
+    };
+    const QString gap = QStringLiteral("  ");
+    const auto line = [&](std::initializer_list<std::pair<const char *, const char *>> figures) {
+        QStringList parts;
+        for (const auto &[name, fallback] : figures)
+            parts.append(figure(name, fallback));
+        return parts.join(gap);
+    };
+    return {
+        line({{"Beats", "Beats"},
+              {"Artefacts", "Artefacts"},
+              {"MeanNn", "Mean NN (ms)"},
+              {"MeanHr", "Mean HR (bpm)"}}),
+        line({{"Sdnn", "SDNN (ms)"}, {"Rmssd", "RMSSD (ms)"}, {"Pnn50", "pNN50 (%)"}, {"Sd1", "SD1 (ms)"}}),
+        line({{"Sd2", "SD2 (ms)"}, {"Lf", "LF (ms²)"}, {"Hf", "HF (ms²)"}, {"LfHf", "LF/HF"}})};
 }
 
 } // namespace zorvan

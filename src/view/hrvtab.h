@@ -2,6 +2,7 @@
 
 #include "analysis/hrv.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <memory>
@@ -43,6 +44,9 @@ class HrvTab : public QWidget
     // Stretch in seconds from the start of the recording, bounds included.
     void showStretch(double fromSeconds, double toSeconds);
     const HrvFigures &figures() const { return m_figures; }
+    // The figures of the shown stretch as the report lists them, in three lines;
+    // nothing without beats.
+    QStringList reportLines() const;
 
     // Where the recording starts on the main chart's time axis (day fraction),
     // for turning its stretch into seconds.

@@ -1,7 +1,10 @@
 #include "windowfixture.h"
 
 #include "analysis/hrv.h"
+#include "ui/language/language.h"
+#include "report/outputactions.h"
 #include "report/printvektaunit.h"
+#include "support/pdftext.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 
@@ -84,15 +87,40 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     window->UndoExecute();
     EXPECT_EQ(tab()->figures().beats, 200u);
 
-    // The report carries the figures in place of the cadence and speed averages.
-    const QStringList lines = gatherReportInput(*window, window->recording(), QString()).hrvLines;
-    ASSERT_EQ(lines.size(), 2);
-    EXPECT_TRUE(lines[0].contains("RMSSD 60.0 ms")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[0].endsWith("SD1 " + text("HrvSd1Value") + " ms")) << lines[0].toStdString();
-    EXPECT_TRUE(lines[1].startsWith("SD2 " + text("HrvSd2Value") + " ms")) << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].contains("LF " + text("HrvLfValue") + QString::fromUtf8(" ms²")))
-        << lines[1].toStdString();
-    EXPECT_TRUE(lines[1].endsWith("LF/HF " + text("HrvLfHfValue"))) << lines[1].toStdString();
+    // The report carries the figures in place of the cadence and speed averages, each named
+    // as the tab names it with its unit after the value, on the page in both languages.
+    const QStringList lines = window->workoutView(QString()).hrvLines;
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0], "Beats 200  Artefacts 1  Mean NN " + text("HrvMeanNnValue") + " ms  Mean HR " +
+                            text("HrvMeanHrValue") + " bpm");
+    EXPECT_EQ(lines[1], "SDNN " + text("HrvSdnnValue") + " ms  RMSSD 60.0 ms  pNN50 " +
+                            text("HrvPnn50Value") + " %  SD1 " + text("HrvSd1Value") + " ms");
+    EXPECT_EQ(lines[2], "SD2 " + text("HrvSd2Value") + " ms  LF " + text("HrvLfValue") +
+                            QString::fromUtf8(" ms²  HF ") + text("HrvHfValue") +
+                            QString::fromUtf8(" ms²  LF/HF ") + text("HrvLfHfValue"));
+    const struct
+    {
+        int language;
+        const char *beats, *meanHr;
+    } printouts[] = {{English, "Beats 200 Artefacts 1", "Mean HR"},
+                     {Danish, "Slag 200 Artefakter 1", "Middelpuls"}};
+    for (const auto &page : printouts) {
+        Language::dispatcher().setLanguage(page.language);
+        const QString pdf = writeFile("rr.pdf", QByteArray());
+        ASSERT_TRUE(
+            writeReport(window->workoutView(QStringLiteral("rr")), ReportChoice::QuickRep1, pdf).ok);
+        const std::optional<QString> printed = testing_support::pdfText(pdf);
+        if (!printed)
+            GTEST_SKIP() << "pdftotext is not installed";
+        // pdftotext gives runs of blanks as one blank.
+        const QString words = printed->simplified();
+        EXPECT_TRUE(words.contains(QLatin1String(page.beats))) << words.toStdString();
+        EXPECT_TRUE(words.contains(QLatin1String(page.meanHr) + u' ' + text("HrvMeanHrValue")))
+            << words.toStdString();
+        EXPECT_TRUE(words.contains("RMSSD 60.0 ms")) << words.toStdString();
+        EXPECT_TRUE(words.contains("LF/HF " + text("HrvLfHfValue"))) << words.toStdString();
+    }
+    Language::dispatcher().setLanguage(English);
 
     // A recording of heart rates has no HRV tab and no marks; a window showing the tab
     // shows another one.
@@ -104,7 +132,7 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     EXPECT_TRUE(marks().isEmpty());
     EXPECT_FALSE(marks().isActive());
     EXPECT_FALSE(tab()->hasBeats());
-    EXPECT_TRUE(gatherReportInput(*window, window->recording(), QString()).hrvLines.isEmpty());
+    EXPECT_TRUE(window->workoutView(QString()).hrvLines.isEmpty());
 }
 
 // At rest the heart rate lies below the filter's lower limit (80) and the chart draws

@@ -264,6 +264,30 @@ TEST(Copying, PointsReplaceTheTargetsPointsAndKeepEverything)
     EXPECT_EQ(target.color(), QColor(Qt::red));
 }
 
+TEST(Copying, CopiesShareThePointsUntilOneOfThemChanges)
+{
+    Series curve;
+    for (int i = 0; i < 1000; ++i)
+        curve.add(i, i % 50, Qt::blue);
+    Chart chart;
+    chart.addSeries(curve);
+    const Chart copy = chart; // as a report takes the main chart
+    Series target;
+    target.copyPointsFrom(curve);
+    for (const Series *other : {&copy.series(0), static_cast<const Series *>(&target)})
+        EXPECT_EQ(other->yValues().data(), curve.yValues().data());
+
+    chart.series(0).add(1000, 99, Qt::red); // the window goes on with its own
+    EXPECT_EQ(copy.series(0).count(), 1000);
+    EXPECT_EQ(chart.series(0).count(), 1001);
+    EXPECT_EQ(chart.series(0).pointColor(1000), QColor(Qt::red));
+    EXPECT_EQ(copy.series(0).colorRuns().size(), 1u);
+    target.clear();
+    EXPECT_TRUE(target.isEmpty());
+    EXPECT_EQ(curve.count(), 1000);
+    EXPECT_EQ(curve.yRange(), std::make_pair(0.0, 49.0));
+}
+
 TEST(Copying, SettingsCarryAxesLegend3DGradientAndBackgroundButNotSeriesOrWalls)
 {
     Chart main = workoutChartTemplate();

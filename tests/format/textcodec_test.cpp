@@ -70,5 +70,25 @@ TEST(TextCodec, RandomFilesSurviveReadAsLinesThenWrite)
     }
 }
 
+TEST(TextCodec, LinesAreWrittenWithCrLfAfterEachWhateverTheirBreaks)
+{
+    struct Case
+    {
+        const char *name;
+        QString text;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"Empty", QString(), QByteArray()},
+        {"OneLineWithoutBreak", u"120\t250"_qs, "120\t250\r\n"},
+        {"MixedBreaks", u"a\nb\r\nc\rd\n"_qs, "a\r\nb\r\nc\r\nd\r\n"},
+        {"EmptyLinesStay", u"\n\r\n\nx"_qs, "\r\n\r\n\r\nx\r\n"},
+        {"CodePageAndControls", u"\u20AC\u0081\u00FF"_qs, "\x80\x81\xFF\r\n"},
+        {"NoByteGivesQuestionMark", u"\u0100z\U0001F600"_qs, "?z??\r\n"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(encode8BitLines(TextLines(c.text)), c.bytes) << c.name;
+}
+
 } // namespace
 } // namespace zorvan

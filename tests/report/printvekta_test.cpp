@@ -24,6 +24,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
 #include <QDir>
 #include <QPrinter>
 #include <QPrinterInfo>
@@ -41,6 +42,12 @@
 using namespace zorvan;
 
 namespace {
+
+// The window's view for the output actions, as the window hands it over.
+WorkoutViewSource viewOf(const TVektaForm &window)
+{
+    return [&window](const QString &comment) { return window.workoutView(comment); };
+}
 
 // Dialogs that answer from queues and record what was asked; an empty queue answers Cancel.
 class Script : public SilentDialogs
@@ -168,7 +175,7 @@ protected:
 TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
 {
     find<QAction>("Zoomin")->trigger();
-    const TPrintVektaForm form(*window, window->recording(), QStringLiteral("Track session"));
+    const TPrintVektaForm form(window->workoutView(QStringLiteral("Track session")));
 
     EXPECT_EQ(reportText(form, "QRLabel16"), QStringLiteral("Track session"));
     EXPECT_EQ(reportText(form, "QRLabel34"), QStringLiteral("Track session"));
@@ -204,7 +211,7 @@ TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
     find<QCheckBox>("CheckBox4")->setChecked(true);
     find<QCheckBox>("CheckBox5")->setChecked(false); // the speed curve hidden
     find<QCheckBox>("CheckBox6")->setChecked(true);
-    const TPrintVektaForm form(*window, window->recording(), QString());
+    const TPrintVektaForm form(window->workoutView(QString()));
 
     const QPlainTextEdit *memo2 = find<QPlainTextEdit>("Memo2");
     QStringList lines;
@@ -234,7 +241,7 @@ TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
 TEST_F(ReportFormTest, DanishTitlesAndHeadings)
 {
     find<QAction>("Dansk1")->trigger();
-    const TPrintVektaForm form(*window, window->recording(), QStringLiteral("x"));
+    const TPrintVektaForm form(window->workoutView(QStringLiteral("x")));
     EXPECT_EQ(reportText(form, "QRLabel1"), QStringLiteral("Pulsdata"));
     EXPECT_EQ(reportText(form, "QRLabel18"), QStringLiteral("Pulsdata"));
     EXPECT_EQ(reportText(form, "QRLabel3"), QStringLiteral("Dato: 21-12-99"));
@@ -248,9 +255,9 @@ TEST_F(ReportFormTest, CommentBoxAndCancel)
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     script.textAnswers = {QStringLiteral("Intervals"), std::nullopt};
     QString ReportComment = QStringLiteral("old");
-    ReportExecute(window.get(), window->recording(), ReportComment);
+    ReportExecute(window.get(), viewOf(*window), ReportComment);
     EXPECT_EQ(ReportComment, QStringLiteral("Intervals"));
-    PrintHRExecute(window.get(), window->recording(), ReportComment);
+    PrintHRExecute(window.get(), viewOf(*window), ReportComment);
     EXPECT_EQ(ReportComment, today) << "Cancel gives today's date";
 
     ASSERT_EQ(script.textRequests.size(), 2u);
@@ -264,8 +271,8 @@ TEST_F(ReportFormTest, PreviewsDoNotBlockAndEachReleasesItsOwnForm)
 {
     QString ReportComment;
     script.textAnswers = {QStringLiteral("first"), QStringLiteral("second")};
-    QPointer<QPrintPreviewDialog> first = ReportExecute(window.get(), window->recording(), ReportComment);
-    QPointer<QPrintPreviewDialog> second = PrintHRExecute(window.get(), window->recording(), ReportComment);
+    QPointer<QPrintPreviewDialog> first = ReportExecute(window.get(), viewOf(*window), ReportComment);
+    QPointer<QPrintPreviewDialog> second = PrintHRExecute(window.get(), viewOf(*window), ReportComment);
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(second->isVisible());
@@ -293,7 +300,7 @@ TEST_F(ReportFormTest, PreviewExportsThePageAsPdf)
 {
     QString ReportComment;
     script.textAnswers = {QStringLiteral("export")};
-    QPrintPreviewDialog *preview = ReportExecute(window.get(), window->recording(), ReportComment);
+    QPrintPreviewDialog *preview = ReportExecute(window.get(), viewOf(*window), ReportComment);
     auto *action = preview->findChild<QAction *>(QStringLiteral("ExportPdf"));
     ASSERT_NE(action, nullptr);
     const QString fileName = folder.filePath(QStringLiteral("report.pdf"));
@@ -312,7 +319,7 @@ TEST_F(ReportFormTest, BitmapHasTheChartsSizeAndFollowsIt)
     find<QAction>("Zoomin")->trigger();
     SavePictureDialogState SavePictureDialog1;
     script.fileAnswers = {folder.filePath(QStringLiteral("chart")), folder.filePath(QStringLiteral("chart.bmp"))};
-    BitmapExecute(window.get(), SavePictureDialog1);
+    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1);
     const QString fileName = folder.filePath(QStringLiteral("chart.bmp"));
     QImage saved(fileName, "BMP");
     ASSERT_FALSE(saved.isNull()) << "saved with .bmp added";
@@ -322,7 +329,7 @@ TEST_F(ReportFormTest, BitmapHasTheChartsSizeAndFollowsIt)
     window->resize(1200, 850);
     QCoreApplication::processEvents();
     ASSERT_NE(chart1()->size(), saved.size());
-    BitmapExecute(window.get(), SavePictureDialog1);
+    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1);
     EXPECT_EQ(QImage(fileName, "BMP").size(), chart1()->size()) << "replaced, at the new size";
 
     ASSERT_EQ(script.fileRequests.size(), 2u);
@@ -338,7 +345,7 @@ TEST_F(ReportFormTest, BitmapThatCannotBeWrittenGivesTheMessage)
     SavePictureDialogState SavePictureDialog1;
     const QString missing = folder.filePath(QStringLiteral("no/such/folder/chart.bmp"));
     script.fileAnswers = {missing};
-    BitmapExecute(window.get(), SavePictureDialog1);
+    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1);
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + missing);
     EXPECT_FALSE(QFile::exists(missing));
@@ -357,7 +364,7 @@ TEST_F(ReportFormTest, BitmapOverAReadOnlyFileKeepsIt)
     if (QFileInfo(readOnly).isWritable())
         GTEST_SKIP() << "read-only files are writable for this user (root)";
     script.fileAnswers = {readOnly};
-    BitmapExecute(window.get(), SavePictureDialog1);
+    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1);
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + readOnly);
     QFile kept(readOnly);
@@ -369,9 +376,9 @@ TEST_F(ReportFormTest, PrintGraphWithoutAPrinterPrintsNothing)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a printer";
-    PrintGraphExecute(window.get());
+    PrintGraphExecute(window.get(), window->Chart1());
     Language::dispatcher().setLanguage(Danish);
-    PrintGraphExecute(window.get());
+    PrintGraphExecute(window.get(), window->Chart1());
     ASSERT_EQ(script.messages.size(), 2);
     EXPECT_EQ(script.messages[0], QStringLiteral("No printer is installed; nothing was printed."));
     EXPECT_EQ(script.messages[1], QStringLiteral("Der er ingen printer installeret; der blev ikke udskrevet noget."));
@@ -383,7 +390,7 @@ TEST_F(ReportFormTest, PreviewExportActionSpeaksTheActiveLanguage)
         Language::dispatcher().setLanguage(language);
         QString ReportComment;
         script.textAnswers = {QStringLiteral("c")};
-        QPrintPreviewDialog *preview = ReportExecute(window.get(), window->recording(), ReportComment);
+        QPrintPreviewDialog *preview = ReportExecute(window.get(), viewOf(*window), ReportComment);
         ASSERT_NE(preview, nullptr);
         auto *action = preview->findChild<QAction *>(QStringLiteral("ExportPdf"));
         ASSERT_NE(action, nullptr);
@@ -392,28 +399,49 @@ TEST_F(ReportFormTest, PreviewExportActionSpeaksTheActiveLanguage)
     }
 }
 
-TEST(ReportFormAlone, AWindowWithoutTheControlsGivesAReportAnyway)
+TEST(ReportFormAlone, AnEmptyViewGivesAReportAnyway)
 {
-    QWidget bare;
-    Recording recording;
-    const TPrintVektaForm form(bare, recording, QStringLiteral("comment"));
+    WorkoutView view;
+    view.comment = QStringLiteral("comment");
+    const TPrintVektaForm form(view);
     EXPECT_EQ(form.layouts().QuickRep1.find<ReportLabel>(QStringLiteral("QRLabel16"))->text(),
               QStringLiteral("comment"));
     EXPECT_EQ(form.layouts().QuickRep1.find<ReportLabel>(QStringLiteral("QRLabel3"))->text(),
               QStringLiteral("Date: "));
-    SavePictureDialogState state;
-    BitmapExecute(&bare, state);
-    PrintGraphExecute(&bare);
-    EXPECT_TRUE(writeChartPicture(bare, std::nullopt, QStringLiteral("/nonexistent/x.png")).message.size() > 0);
+    const ChartWidget empty;
+    EXPECT_TRUE(writeChartPicture(empty, std::nullopt, QStringLiteral("/nonexistent/x.png")).message.size() > 0);
 }
 
 TEST(ReportFormAlone, TitleInTheInputsLanguageWithTheBuiltInTexts)
 {
     for (const auto &[language, title] : {std::pair{ReportLanguage::Danish, "Udskriv HRM filel"},
                                           std::pair{ReportLanguage::English, "Print HRM file"}}) {
-        ReportInput input;
+        WorkoutView input;
         input.language = language;
         EXPECT_EQ(TPrintVektaForm(input).title(), QLatin1String(title));
+    }
+}
+
+// The preview shows the further pages of laps that the first page cannot hold.
+TEST(ReportFormAlone, PreviewShowsEveryPage)
+{
+    for (const auto &[laps, morePages] : {std::pair{12, false}, std::pair{150, true}}) {
+        WorkoutView input;
+        input.fileNameText = QStringLiteral("laps.hrm");
+        for (int lap = 1; lap <= laps; ++lap) {
+            const QString total = QStringLiteral("%1:%2:00").arg(lap / 60).arg(lap % 60, 2, 10, QLatin1Char('0'));
+            input.hrSplitLines.append(total + QStringLiteral("\t00:01:00\t150\t140\t145\t160"));
+            input.speedSplitLines.append(total + QStringLiteral("\t00:01:00\t00.4\t9.9\t24.0\t25.0"));
+        }
+        auto *form = new TPrintVektaForm(input);
+        QPointer<QPrintPreviewDialog> dialog = form->preview(ReportChoice::QuickRep1, nullptr);
+        auto *pages = dialog->findChild<QPrintPreviewWidget *>();
+        ASSERT_NE(pages, nullptr);
+        QApplication::processEvents();
+        EXPECT_EQ(pages->pageCount() > 1, morePages) << laps << " laps: " << pages->pageCount() << " pages";
+        dialog->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(dialog.isNull()) << "the preview is released with its form";
     }
 }
 
@@ -481,7 +509,7 @@ TEST_F(ReportFormTest, DeviceRecordingsReportAltitudeAndPowerOrThatThereAreNoSam
         ASSERT_TRUE(window->openFile(path));
         find<QCheckBox>("CheckBox13")->setChecked(true);
 
-        const TPrintVektaForm form(*window, window->recording(), QStringLiteral("Device"));
+        const TPrintVektaForm form(window->workoutView(QStringLiteral("Device")));
         EXPECT_EQ(reportText(form, "QRLabel26"), c.altitude);
         EXPECT_EQ(reportText(form, "QRLabel27"), c.power);
         EXPECT_EQ(reportText(form, "QRLabel28"), c.noSamples);
@@ -492,7 +520,7 @@ TEST_F(ReportFormTest, DeviceRecordingsReportAltitudeAndPowerOrThatThereAreNoSam
         EXPECT_EQ(portrait.series(SpeedCurve).isActive(), false);
 
         const QString pdf = folder.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.name)));
-        ASSERT_TRUE(writeReport(*window, window->recording(), QStringLiteral("Device"), ReportChoice::QuickRep1, pdf)
+        ASSERT_TRUE(writeReport(window->workoutView(QStringLiteral("Device")), ReportChoice::QuickRep1, pdf)
                         .ok);
         const std::optional<QString> page = pdfText(pdf);
         if (!page)
@@ -509,21 +537,21 @@ TEST_F(ReportFormTest, DeviceRecordingsReportAltitudeAndPowerOrThatThereAreNoSam
 TEST_F(ReportFormTest, CommandLineExports)
 {
     const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
-    ASSERT_TRUE(writeReport(*window, window->recording(), QStringLiteral("batch"), ReportChoice::QuickRep2, pdf).ok);
+    ASSERT_TRUE(writeReport(window->workoutView(QStringLiteral("batch")), ReportChoice::QuickRep2, pdf).ok);
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
 
     const QString png = folder.filePath(QStringLiteral("chart.png"));
-    ASSERT_TRUE(writeChartPicture(*window, QSize(800, 500), png).ok);
+    ASSERT_TRUE(writeChartPicture(window->Chart1(), QSize(800, 500), png).ok);
     EXPECT_EQ(QImage(png).size(), QSize(800, 500));
     const QString bmp = folder.filePath(QStringLiteral("chart.bmp"));
-    ASSERT_TRUE(writeChartPicture(*window, std::nullopt, bmp).ok);
+    ASSERT_TRUE(writeChartPicture(window->Chart1(), std::nullopt, bmp).ok);
     EXPECT_EQ(QImage(bmp).size(), chart1()->size());
 
-    EXPECT_FALSE(writeChartPicture(*window, std::nullopt, folder.filePath(QStringLiteral("chart.gif"))).ok);
-    EXPECT_FALSE(writeChartPicture(*window, QSize(0, 10), png).ok);
-    EXPECT_FALSE(writeReport(*window, window->recording(), QString(), ReportChoice::QuickRep1,
+    EXPECT_FALSE(writeChartPicture(window->Chart1(), std::nullopt, folder.filePath(QStringLiteral("chart.gif"))).ok);
+    EXPECT_FALSE(writeChartPicture(window->Chart1(), QSize(0, 10), png).ok);
+    EXPECT_FALSE(writeReport(window->workoutView(QString()), ReportChoice::QuickRep1,
                              folder.filePath(QStringLiteral("missing/out.pdf")))
                      .ok);
 }
@@ -547,7 +575,7 @@ TEST_F(ReportFormTest, PrintingThatFailsSaysSoInTheActiveLanguageWithTheFile)
 
         // The preview's Print paints on the printer it is given, then looks at the job.
         QString ReportComment;
-        QPrintPreviewDialog *preview = ReportExecute(window.get(), window->recording(), ReportComment);
+        QPrintPreviewDialog *preview = ReportExecute(window.get(), viewOf(*window), ReportComment);
         ASSERT_NE(preview, nullptr);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

@@ -6,9 +6,40 @@
 
 namespace zorvan::test {
 
-ReportInput sampleInput(ReportLanguage language)
+QString lapTime(int lap)
 {
-    ReportInput input;
+    const int seconds = lap * 61;
+    return QStringLiteral("%1:%2:%3")
+        .arg(seconds / 3600)
+        .arg(seconds / 60 % 60, 2, 10, QLatin1Char('0'))
+        .arg(seconds % 60, 2, 10, QLatin1Char('0'));
+}
+
+QStringList hrSplitLines(int laps)
+{
+    QStringList lines;
+    for (int lap = 1; lap <= laps; ++lap)
+        lines.append(lapTime(lap) + QStringLiteral("\t00:01:01\t%1\t%2\t%3\t%4")
+                                        .arg(100 + lap % 90)
+                                        .arg(90 + lap % 80)
+                                        .arg(95 + lap % 85)
+                                        .arg(110 + lap % 95));
+    return lines;
+}
+
+QStringList speedSplitLines(int laps)
+{
+    QStringList lines;
+    for (int lap = 1; lap <= laps; ++lap)
+        lines.append(
+            lapTime(lap) +
+            QStringLiteral("\t00:01:01\t00.4\t%1\t%2.0\t25.3").arg(lap * 0.4, 0, 'f', 1).arg(20 + lap % 10));
+    return lines;
+}
+
+WorkoutView sampleInput(ReportLanguage language)
+{
+    WorkoutView input;
     input.language = language;
     input.comment = QStringLiteral("Interval session on the track");
     input.fileNameText = QStringLiteral("/home/runner/workouts/12122201.hrm");

@@ -17,10 +17,22 @@ inline void PrintTo(const QString &text, std::ostream *out)
 namespace zorvan::test {
 
 // A report input as the main window would give it for a small zoomed recording.
-ReportInput sampleInput(ReportLanguage language = ReportLanguage::English);
+WorkoutView sampleInput(ReportLanguage language = ReportLanguage::English);
+
+// Split lists of `laps` laps of 61 s each, as the split tab writes them, every row its own;
+// `lapTime(n)` is the total time that lap n (from 1) ends at, as the rows show it.
+QStringList hrSplitLines(int laps);
+QStringList speedSplitLines(int laps);
+QString lapTime(int lap);
 
 // Number of pixels inside `area` (image pixels) whose colour is close to `color`.
 int countPixels(const QImage &image, const QRect &area, const QColor &color, int tolerance = 60);
+
+// Split lists of `laps` laps of 61 s each, as the split tab writes them, every row its own;
+// `lapTime(n)` is the total time that lap n (from 1) ends at, as the rows show it.
+QStringList hrSplitLines(int laps);
+QStringList speedSplitLines(int laps);
+QString lapTime(int lap);
 
 // Number of pixels inside `area` that are not white.
 int countInk(const QImage &image, const QRect &area);

@@ -81,12 +81,28 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndSpeed)
 {
-    ReportInput input = sampleInput(ReportLanguage::English);
-    input.hrvLines = QStringList{"SDNN 100.9 ms", "LF 1688 ms²"};
+    WorkoutView input = sampleInput(ReportLanguage::English);
+    EXPECT_EQ(text(buildReportLayouts(input), "QRLabel29"), QString()) << "no third line without variability";
+    input.hrvLines = QStringList{"Beats 199", "SDNN 100.9 ms", "LF 1688 ms²"};
     const ReportLayouts layouts = buildReportLayouts(input);
-    EXPECT_EQ(text(layouts, "QRLabel10"), "SDNN 100.9 ms");
-    EXPECT_EQ(text(layouts, "QRLabel11"), "LF 1688 ms²");
+    EXPECT_EQ(text(layouts, "QRLabel10"), "Beats 199");
+    EXPECT_EQ(text(layouts, "QRLabel11"), "SDNN 100.9 ms");
+    EXPECT_EQ(text(layouts, "QRLabel29"), "LF 1688 ms²");
     EXPECT_EQ(text(layouts, "QRLabel9"), "HR:    142");
+    // The three lines stand one under the other, inside the title band and clear of each other.
+    const QImage device = renderReportPage(layouts.QuickRep1, 150);
+    PaintContext context;
+    context.device = &device;
+    context.mapping = PageMapping::forDevice(device);
+    const QRectF band = layouts.QuickRep1.bandRects().front();
+    QRectF above;
+    for (const char *name : {"QRLabel10", "QRLabel11", "QRLabel29"}) {
+        const QRectF box = layouts.QuickRep1.find<ReportLabel>(QLatin1String(name))->boxOnPage(band, context);
+        EXPECT_LE(box.bottom(), band.bottom()) << name;
+        if (!above.isNull())
+            EXPECT_GE(box.top(), above.bottom() - 0.01) << name;
+        above = box;
+    }
 }
 
 TEST(ReportLayouts, DesignedWithPlaceholdersAndEmptyFileName)
@@ -101,7 +117,7 @@ TEST(ReportLayouts, DesignedWithPlaceholdersAndEmptyFileName)
 TEST(ReportLayouts, FileNameWithoutAnyFolder)
 {
     for (const char *path : {"C:\\Polar\\data\\run.hrm", "/data/run.hrm", "run.hrm"}) {
-        ReportInput input;
+        WorkoutView input;
         input.fileNameText = QLatin1String(path);
         EXPECT_EQ(text(buildReportLayouts(input), "QRLabel2"), QStringLiteral("run.hrm")) << path;
     }
@@ -109,7 +125,7 @@ TEST(ReportLayouts, FileNameWithoutAnyFolder)
 
 TEST(ReportLayouts, ZoneLinesTakeTheZoneColoursInAShadeThatReadsOnPaper)
 {
-    const ReportInput input = sampleInput(); // green, yellow, red
+    const WorkoutView input = sampleInput(); // green, yellow, red
     const ReportLayouts layouts = buildReportLayouts(input);
     const char *names[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
     for (int zone = 0; zone < 3; ++zone) {
@@ -127,7 +143,7 @@ TEST(ReportLayouts, ZoneLinesTakeTheZoneColoursInAShadeThatReadsOnPaper)
 
 TEST(ReportLayouts, SplitListsGoIntoTheMemoBoxes)
 {
-    const ReportInput input = sampleInput();
+    const WorkoutView input = sampleInput();
     const ReportLayouts layouts = buildReportLayouts(input);
     EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), input.hrSplitLines);
     EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->lines(), input.speedSplitLines);
@@ -135,7 +151,7 @@ TEST(ReportLayouts, SplitListsGoIntoTheMemoBoxes)
 
 TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
 {
-    ReportInput input = sampleInput();
+    WorkoutView input = sampleInput();
     input.hrSplitLines.clear();
     input.speedSplitLines.clear();
     for (int lap = 1; lap <= 12; ++lap) {
@@ -174,9 +190,62 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
     }
 }
 
+// Rows that the first page cannot hold continue, in order and none twice, in the same tables
+// with their column headings on further pages; a table whose rows have all been printed is
+// left off those pages with its caption.
+TEST(ReportLayouts, LapsBeyondTheFirstPageContinueOnFurtherPages)
+{
+    const QImage device = renderReportPage(makeReportLayouts().QuickRep1, 150);
+    PaintContext context;
+    context.device = &device;
+    context.mapping = PageMapping::forDevice(device);
+    const struct
+    {
+        int hrLaps;
+        int speedLaps;
+    } cases[] = {{120, 120}, {200, 12}, {0, 90}};
+    for (const auto &c : cases) {
+        WorkoutView input = sampleInput();
+        input.hrSplitLines = hrSplitLines(c.hrLaps);
+        input.speedSplitLines = speedSplitLines(c.speedLaps);
+        const ReportLayouts layouts = buildReportLayouts(input);
+        const ReportPage &first = layouts.QuickRep1;
+        const std::deque<ReportPage> further = first.continuationPages(context);
+        EXPECT_FALSE(further.empty()) << c.hrLaps << "/" << c.speedLaps;
+        for (const auto &[memoName, all] :
+             {std::pair{"QRMemo1", &input.hrSplitLines}, std::pair{"QRMemo2", &input.speedSplitLines}}) {
+            const QString name = QLatin1String(memoName);
+            const ReportMemo *memo = first.find<ReportMemo>(name);
+            QStringList printed = memo->printedLines(context);
+            for (const ReportPage &page : further) {
+                const ReportMemo *more = page.find<ReportMemo>(name);
+                ASSERT_NE(more, nullptr);
+                const bool rowsLeft = printed.size() < all->size();
+                EXPECT_EQ(more->isVisible(), rowsLeft) << memoName;
+                EXPECT_EQ(page.element(name + QStringLiteral("Caption"))->isVisible(), rowsLeft) << memoName;
+                if (!rowsLeft)
+                    continue;
+                EXPECT_EQ(more->columnHeadings(), memo->columnHeadings()) << memoName;
+                const QStringList rows = more->printedLines(context);
+                EXPECT_FALSE(rows.isEmpty()) << memoName;
+                printed += rows;
+            }
+            EXPECT_EQ(printed, *all) << memoName << " " << c.hrLaps << "/" << c.speedLaps;
+        }
+        for (const ReportPage &page : further) {
+            EXPECT_EQ(page.find<ReportLabel>(QStringLiteral("ContinuedTitle"))->text(),
+                      QStringLiteral("12122201.hrm (continued)"));
+            EXPECT_EQ(page.find<ReportLabel>(QStringLiteral("ContinuedFileName"))->text(),
+                      QStringLiteral("12122201.hrm"));
+        }
+    }
+    EXPECT_TRUE(buildReportLayouts(sampleInput()).QuickRep1.continuationPages(context).empty());
+    EXPECT_TRUE(buildReportLayouts(sampleInput()).QuickRep2.continuationPages(context).empty());
+}
+
 TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
 {
-    ReportInput input = sampleInput();
+    WorkoutView input = sampleInput();
     for (const auto &[hr, speed, cadence, altitude, power] :
          {std::tuple{true, false, true, false, true}, std::tuple{false, true, false, true, false}}) {
         input.showHr = hr;
@@ -204,7 +273,7 @@ TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
 
 TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
 {
-    const ReportInput input = sampleInput();
+    const WorkoutView input = sampleInput();
     const ReportLayouts layouts = buildReportLayouts(input);
     const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
                                &input.powerSeries};
@@ -239,7 +308,7 @@ TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
 
 TEST(ReportLayouts, AutomaticAxesKeepTheRangeTheMainChartShows)
 {
-    ReportInput input = sampleInput();
+    WorkoutView input = sampleInput();
     input.mainChart.setAxisAutomatic(AxisId::Bottom, true);
     // A zone limit line of the main chart reaches from the start to one step past the end.
     Series limit;
@@ -254,7 +323,7 @@ TEST(ReportLayouts, AutomaticAxesKeepTheRangeTheMainChartShows)
 
 TEST(ReportLayouts, PieTakesTheZoneSlices)
 {
-    const ReportInput input = sampleInput();
+    const WorkoutView input = sampleInput();
     const ReportLayouts layouts = buildReportLayouts(input);
     const Series &slices = chart(layouts.QuickRep1, "QRChart2").series(PieSlices);
     ASSERT_EQ(slices.count(), 3);
@@ -269,9 +338,13 @@ TEST(ReportLayouts, PieTakesTheZoneSlices)
 
 TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
 {
-    ReportInput input = sampleInput();
+    WorkoutView input = sampleInput();
     input.noSamplesText = QStringLiteral("This file holds no samples.");
-    const ReportLayouts layouts = buildReportLayouts(input);
+    WorkoutView beatToBeat = input;
+    beatToBeat.hrvLines = {
+        QStringLiteral("Slag 199  Artefakter 1  Middel-NN 661,2 ms  Middelpuls 90,8 slag/min"),
+        QStringLiteral("SDNN 100,9 ms  RMSSD 26,0 ms  pNN50 5,1 %  SD1 18,4 ms"),
+        QString::fromUtf8("SD2 141,6 ms  LF 1688 ms²  HF 234 ms²  LF/HF 7,21")};
     QImage device(1, 1, QImage::Format_RGB32);
     device.setDotsPerMeterX(11811); // 300 dpi
     device.setDotsPerMeterY(11811);
@@ -279,22 +352,28 @@ TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
     context.device = &device;
     context.mapping = PageMapping::forDevice(device);
     context.printedAt = QDateTime(QDate(2026, 12, 22), QTime(23, 59, 59));
-    for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
-        const QRectF printable(QPointF(0, 0), page->printableSize());
-        const std::vector<QRectF> bands = page->bandRects();
-        for (size_t i = 0; i < bands.size(); ++i) {
-            EXPECT_TRUE(printable.contains(bands[i])) << page->bands()[i]->name().toStdString();
-            for (const auto &element : page->bands()[i]->elements()) {
-                QRectF box;
-                if (auto *label = dynamic_cast<const ReportLabel *>(element.get()))
-                    box = label->boxOnPage(bands[i], context);
-                else if (auto *memo = dynamic_cast<const ReportMemo *>(element.get()))
-                    box = QRectF(bands[i].topLeft() + QPointF(memo->left(), memo->top()), memo->size());
-                else if (auto *holder = dynamic_cast<const ReportChart *>(element.get()))
-                    box = QRectF(bands[i].topLeft() + QPointF(holder->left(), holder->top()), holder->size());
-                EXPECT_TRUE(bands[i].adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
-                    << element->name().toStdString() << " at " << box.left() << "," << box.top() << " "
-                    << box.width() << "x" << box.height();
+    for (const WorkoutView &filled : {input, beatToBeat}) {
+        const ReportLayouts layouts = buildReportLayouts(filled);
+        for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
+            const QRectF printable(QPointF(0, 0), page->printableSize());
+            const std::vector<QRectF> bands = page->bandRects();
+            for (size_t i = 0; i < bands.size(); ++i) {
+                EXPECT_TRUE(printable.contains(bands[i])) << page->bands()[i]->name().toStdString();
+                for (const auto &element : page->bands()[i]->elements()) {
+                    QRectF box;
+                    if (auto *label = dynamic_cast<const ReportLabel *>(element.get())) {
+                        if (label->text().isEmpty() && !dynamic_cast<const ReportDateTime *>(label))
+                            continue; // no box to place: the third figure line of other recordings
+                        box = label->boxOnPage(bands[i], context);
+                    } else if (auto *memo = dynamic_cast<const ReportMemo *>(element.get()))
+                        box = QRectF(bands[i].topLeft() + QPointF(memo->left(), memo->top()), memo->size());
+                    else if (auto *holder = dynamic_cast<const ReportChart *>(element.get()))
+                        box = QRectF(bands[i].topLeft() + QPointF(holder->left(), holder->top()),
+                                     holder->size());
+                    EXPECT_TRUE(bands[i].adjusted(-0.01, -0.01, 0.01, 0.01).contains(box))
+                        << element->name().toStdString() << " at " << box.left() << "," << box.top() << " "
+                        << box.width() << "x" << box.height();
+                }
             }
         }
     }
@@ -306,7 +385,7 @@ namespace {
 
 TEST(ReportLayouts, TextsCanComeFromTheProgramsTables)
 {
-    ReportInput input = sampleInput();
+    WorkoutView input = sampleInput();
     input.texts.caption = [](const QString &name) {
         return name == QLatin1String("QRLabel7") ? QStringLiteral("Heart splits") : QString();
     };

@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -80,6 +81,63 @@ INSTANTIATE_TEST_SUITE_P(
         PdfCase{"LandscapeEnglish", ReportLanguage::English, true,
                 {"HRM Data", "Interval session on the track", "12122201.hrm"}},
         PdfCase{"LandscapeDanish", ReportLanguage::Danish, true, {"Pulsdata", "12122201.hrm"}}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+// Laps that the first page cannot hold go on further pages, each headed by the file name and
+// "continued", so that every lap is printed; a dozen laps still make one page.
+struct LapsCase
+{
+    const char *name;
+    ReportLanguage language;
+    int laps;
+    bool furtherPages;
+    const char *continued;
+};
+
+class ReportPdfLaps : public ::testing::TestWithParam<LapsCase>
+{
+};
+
+TEST_P(ReportPdfLaps, EveryLapIsPrinted)
+{
+    const LapsCase c = GetParam();
+    WorkoutView input = sampleInput(c.language);
+    input.hrSplitLines = hrSplitLines(c.laps);
+    input.speedSplitLines = speedSplitLines(c.laps);
+    QTemporaryDir folder;
+    const QString fileName = folder.filePath(QStringLiteral("laps.pdf"));
+    ASSERT_TRUE(writeReportPdf(buildReportLayouts(input).QuickRep1, fileName).ok);
+
+    const std::optional<QString> text = pdfText(fileName);
+    if (!text)
+        GTEST_SKIP() << "pdftotext is not installed";
+    const QStringList pages = text->trimmed().split(QLatin1Char('\f'));
+    EXPECT_EQ(pages.size() > 1, c.furtherPages) << pages.size() << " pages";
+    const QString heading = QStringLiteral("12122201.hrm (%1)").arg(QLatin1String(c.continued));
+    for (qsizetype page = 1; page < pages.size(); ++page) {
+        const QString words = pages[page].simplified();
+        EXPECT_TRUE(words.contains(heading)) << "page " << page + 1;
+        EXPECT_TRUE(words.contains(reportCaption(QStringLiteral("QRLabel7"), c.language)) ||
+                    words.contains(reportCaption(QStringLiteral("QRLabel21"), c.language)))
+            << "page " << page + 1;
+        EXPECT_TRUE(words.contains(QStringLiteral("Total Split"))) << "page " << page + 1;
+    }
+    EXPECT_FALSE(pages.front().contains(heading));
+    // Each lap's total time stands once in each of the two tables (the split column has two
+    // digits of hours, so it does not count).
+    for (int lap = 1; lap <= c.laps; ++lap) {
+        const QRegularExpression time(
+            QStringLiteral("(?<![\\d:])%1(?![\\d:])").arg(QRegularExpression::escape(lapTime(lap))));
+        EXPECT_EQ(text->count(time), 2) << "lap " << lap << " (" << lapTime(lap).toStdString() << ")";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Laps, ReportPdfLaps,
+    ::testing::Values(LapsCase{"TwelveEnglish", ReportLanguage::English, 12, false, "continued"},
+                      LapsCase{"ManyEnglish", ReportLanguage::English, 120, true, "continued"},
+                      LapsCase{"ManyDanish", ReportLanguage::Danish, 120, true, "fortsat"},
+                      LapsCase{"VeryManyDanish", ReportLanguage::Danish, 400, true, "fortsat"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReportPdf, UnwritableFileGivesTheMessageAndLeavesNoFile)

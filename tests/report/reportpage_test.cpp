@@ -429,6 +429,30 @@ TEST(ReportChart, PaintsItsChartInsideItsBoxOnly)
     EXPECT_EQ(countInk(image, pixelRect(page, QRectF(0, 90.5, 180, 100), Dpi)), 0);
 }
 
+// A further page whose table cannot hold a single row would repeat for ever: there is none.
+TEST(ReportPage, NoFurtherPageWhenItWouldTakeNoRow)
+{
+    const auto pageWithTable = [](double height) {
+        ReportPage page(QStringLiteral("P"), QPageLayout::Portrait, 10);
+        ReportMemo &memo =
+            page.addBand(QStringLiteral("B"), BandKind::Detail, 50).add<ReportMemo>(QStringLiteral("M"));
+        memo.setSize(QSizeF(80, height));
+        memo.setColumnHeadings({QStringLiteral("A"), QStringLiteral("B")});
+        return page;
+    };
+    ReportPage page = pageWithTable(20);
+    QStringList lines;
+    for (int row = 0; row < 400; ++row)
+        lines.append(QStringLiteral("%1\tx").arg(row));
+    page.find<ReportMemo>(QStringLiteral("M"))->setLines(lines);
+    const QImage device = metricsDevice();
+    EXPECT_TRUE(page.continuationPages(imageContext(device)).empty()) << "no continuation set";
+    page.setContinuation([&] { return pageWithTable(1); });
+    EXPECT_TRUE(page.continuationPages(imageContext(device)).empty());
+    page.setContinuation([&] { return pageWithTable(20); });
+    EXPECT_FALSE(page.continuationPages(imageContext(device)).empty());
+}
+
 TEST(ReportPage, FindsElementsByNameAndType)
 {
     ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);

@@ -44,7 +44,8 @@ SelectionInput inputOver(double from, double to)
 void expectSame(const SelectionValues &got, const SelectionValues &expected, int edit)
 {
     for (int ch = 0; ch < kChannelCount; ++ch)
-        ASSERT_EQ(got.value(Channel(ch)), expected.value(Channel(ch))) << "edit " << edit << ", channel " << ch;
+        ASSERT_EQ(got.value(Channel(ch)), expected.value(Channel(ch)))
+            << "edit " << edit << ", channel " << ch;
 }
 
 // The selection as the window sets it up after a rebuild over the editor's text.

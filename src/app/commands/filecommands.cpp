@@ -272,14 +272,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
 
 QByteArray editorFileBytes(const QPlainTextEdit &editor)
 {
-    const TextLines lines = editorLines(editor);
-    QByteArray bytes;
-    bytes.reserve(lines.text().size() + lines.size() + 2);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        bytes += encode8Bit(lines[i]);
-        bytes += "\r\n";
-    }
-    return bytes;
+    return encode8BitLines(editorLines(editor));
 }
 
 WriteResult writeEditorText(const QPlainTextEdit &editor, const QString &path)

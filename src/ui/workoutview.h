@@ -1,0 +1,81 @@
+#pragma once
+
+#include "chart/chartmodel.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace zorvan {
+
+// The language of a page's texts.
+enum class ReportLanguage { Danish = 1, English = 2 };
+
+// Where the report form's fixed captions and string ids come from. Left empty, the built-in
+// tables of reporttexts.h in the input's language are used; the program may route them to its
+// own language tables instead.
+struct ReportTextSource
+{
+    std::function<QString(const QString &elementName)> caption; // empty result: keep the text
+    std::function<QString(const QString &id)> string;
+};
+
+// What a page or a chart of a workout shows, as the main window shows it: the header
+// fields, note, curves and their visibility, the averages of the visible stretch, zone
+// times, laps, colours, the chart's look and the texts of the active language. A plain
+// value without widgets: the window produces it from its state, the report pages and the
+// output actions consume it.
+struct WorkoutView
+{
+    ReportLanguage language = ReportLanguage::English;
+    ReportTextSource texts;
+    QString comment;              // ReportComment
+    QString fileNameText;         // StaticText1: the open file, possibly with its folder
+    QString noteText;             // StaticText2: "Note: " + note
+    // The recording's header fields, as read from the file.
+    QString date;
+    QString startTime;
+    QString length;
+    int interval = 0;             // seconds
+    int dataPerPoint = 1;         // SpinEdit18
+    QString pointCountText;       // Label13
+    QString averageHrText;        // Label31
+    QString averageCadenceText;   // Label58
+    QString averageSpeedText;     // Label89
+    QString averageAltitudeText;  // Label91, empty when the file has no altitude
+    QString averagePowerText;     // Label92, empty when the file has no power
+    // Label93: that the file holds no samples, shown over the (empty) chart; empty otherwise.
+    QString noSamplesText;
+    // R-R recordings: the heart-rate variability figures of the shown stretch, up to three
+    // lines that stand, in a smaller type, in place of the cadence and speed averages. Empty
+    // for recordings of heart rates.
+    QStringList hrvLines;
+    std::array<int, 3> zoneLower{};  // Lower1 to Lower3 in use by the graphs
+    std::array<int, 3> zoneUpper{};  // Upper1 to Upper3
+    std::array<QString, 3> zoneTimeTexts; // Label19, Label20, Label21
+    std::array<QColor, 3> zoneColors{Qt::black, Qt::black, Qt::black}; // their font colours
+    QStringList hrSplitLines;     // Memo2
+    QStringList speedSplitLines;  // Memo3
+    bool showHr = true;           // CheckBox4
+    bool showSpeed = true;        // CheckBox5
+    bool showCadence = true;      // CheckBox6
+    bool showAltitude = false;    // CheckBox13, and the file has altitudes
+    bool showPower = false;       // CheckBox14, and the file has power
+    // A copy of the main chart Chart1 with its series (automatic axes take their shown range
+    // from them); only its axes, legend, 3D, gradient and background are read.
+    Chart mainChart;
+    // Copies of the main chart's curves Series1 (heart rate), Series9 (speed), Series10
+    // (cadence), Series14 (altitude) and Series15 (power), with their titles, colours and
+    // scales, and of the zone pie series Series5.
+    Series hrSeries;
+    Series speedSeries;
+    Series cadenceSeries;
+    Series altitudeSeries;
+    Series powerSeries;
+    Series zonePie{SeriesKind::Pie};
+};
+
+} // namespace zorvan
