@@ -1,6 +1,7 @@
 #include "ui/workoutfigures.h"
 
 #include "analysis/zonetext.h"
+#include "format/daytime.h"
 #include "format/numbers.h"
 #include "ui/language/ids.h"
 #include "ui/workoutcharts.h"
@@ -95,6 +96,49 @@ QString altitudeText(const ZonePanelFigures &figures)
     const auto [rise, descent] = *figures.altitudeRiseDescent;
     return ids(u"IDS_262") + formatNumber(rise, pattern::Int) + QStringLiteral(" m  ") + ids(u"IDS_263") +
            formatNumber(descent, pattern::Int) + QStringLiteral(" m");
+}
+
+SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bool, kChannelCount> &present)
+{
+    SelectionTexts texts;
+    texts.duration = ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs);
+    const struct
+    {
+        Channel channel;
+        QStringView prefix;
+        QStringView pattern;
+        QStringView unit;
+    } fields[] = {
+        {Channel::HeartRate, u"IDS_253", pattern::Int, u""},
+        {Channel::Cadence, u"IDS_255", pattern::Int, u""},
+        {Channel::Speed, u"IDS_257", pattern::Int2Dec, u""},
+        {Channel::Altitude, u"IDS_260", pattern::Int, u" m"},
+        {Channel::Power, u"IDS_261", pattern::Int, u" W"},
+    };
+    for (const auto &field : fields) {
+        const auto index = std::size_t(field.channel);
+        if (!present[index])
+            continue;
+        const double average = values.value(field.channel).value_or(0.0);
+        texts.averages[index] = ids(field.prefix) + formatNumber(average, field.pattern) + field.unit.toString();
+    }
+    return texts;
+}
+
+SplitTables splitTables(const SplitResult &splits)
+{
+    SplitTables tables;
+    const QChar tab = u'\t';
+    for (const SplitRow &row : splits.rows) {
+        const QString lapTimes = row.timeText + tab + formatDayFraction(row.split, pattern::HhMmSs) + tab;
+        tables.heartRateLines << lapTimes + row.heartRateText;
+        if (!row.distanceComplete)
+            continue;
+        tables.distanceLines << lapTimes + row.lapKmText + tab + formatNumber(row.totalKm, pattern::Int1Dec) + tab +
+                                    formatNumber(row.splitSpeed, pattern::TwoDigits1Dec) + tab +
+                                    formatNumber(row.averageSpeed, pattern::TwoDigits1Dec);
+    }
+    return tables;
 }
 
 void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors)

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "analysis/curves.h"
+#include "analysis/selection.h"
+#include "analysis/splits.h"
 #include "chart/chartmodel.h"
 #include "hrm/recording.h"
 
 #include <QColor>
 #include <QString>
+#include <QStringList>
 
 #include <array>
 #include <cstdint>
@@ -66,6 +69,27 @@ QString pointCountText(std::int32_t PointCount);
 QString noteText(const QString &note);
 // "Rise: 20 m  Descent: 10 m" in the active language; empty without altitudes.
 QString altitudeText(const ZonePanelFigures &figures);
+
+// The texts of the "Selection" box: the duration of the stretch and the average of
+// each channel in Channel order (heart rate, speed, cadence, altitude, power);
+// empty for a channel the file lacks (`present` false), 0 for one without an
+// accepted sample in the stretch.
+struct SelectionTexts
+{
+    QString duration;
+    std::array<QString, kChannelCount> averages;
+};
+SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bool, kChannelCount> &present);
+
+// The split-time tables: one line a lap of time, split and heart rates, and one
+// line a lap whose distance is complete of time, split, lap and total distance,
+// lap and average speed; tab-separated.
+struct SplitTables
+{
+    QStringList heartRateLines;
+    QStringList distanceLines;
+};
+SplitTables splitTables(const SplitResult &splits);
 
 // The curve colours in Channel order: heart rate, speed, cadence, altitude, power.
 using ChannelColors = std::array<QColor, kChannelCount>;
