@@ -141,6 +141,18 @@ SplitTables splitTables(const SplitResult &splits)
     return tables;
 }
 
+void applyChartLook(Chart &chart, const ChartLook &look)
+{
+    chart.axis(AxisId::Left).setGridVisible(look.horizontalGrid);
+    chart.axis(AxisId::Bottom).setGridVisible(look.verticalGrid);
+    chart.view3D().orthogonal = look.orthogonal;
+    chart.gradient() = Gradient{look.gradient, look.gradientStart, look.gradientEnd};
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        chart.series(kChannelSeries[std::size_t(ch)]).setColor(look.curveColors[std::size_t(ch)]);
+    chart.axis(AxisId::Left).setLabelColor(look.curveColors[std::size_t(Channel::HeartRate)]);
+    chart.axis(AxisId::Right).setLabelColor(look.curveColors[std::size_t(Channel::Speed)]);
+}
+
 void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors)
 {
     qsizetype points = 0;

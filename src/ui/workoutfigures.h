@@ -94,6 +94,23 @@ SplitTables splitTables(const SplitResult &splits);
 // The curve colours in Channel order: heart rate, speed, cadence, altitude, power.
 using ChannelColors = std::array<QColor, kChannelCount>;
 
+// The main chart's look as the Settings tab holds it.
+struct ChartLook
+{
+    bool horizontalGrid = true; // grid lines of the left axis
+    bool verticalGrid = false;  // grid lines of the bottom axis
+    bool orthogonal = true;
+    bool gradient = true;
+    QColor gradientStart;
+    QColor gradientEnd;
+    ChannelColors curveColors;
+};
+
+// Sets the grids, the 3D view, the gradient and the curve colours of the main
+// chart; the left axis is labelled in the heart-rate colour, the right one in the
+// speed colour.
+void applyChartLook(Chart &chart, const ChartLook &look);
+
 // Each channel's curve of `result` into its series of the main chart (Series1,
 // Series9, Series10, Series14, Series15), appended to what they hold. Long curves
 // are filled side by side, one thread a series.

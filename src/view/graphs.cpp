@@ -55,13 +55,31 @@ class BusyCursor
     QWidget *m_form;
 };
 
+ChannelColors curveColors(const ViewControls &c)
+{
+    return {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3), buttonColor(c.BitBtn16),
+            buttonColor(c.BitBtn17)};
+}
+
+// The chart's look from the Settings tab, and the curve colours on their check boxes.
 void applyAppearance(const ViewControls &c)
 {
-    ChartWidget &chart = *c.Chart1;
-    chart.setAxisGridVisible(AxisId::Left, c.CheckBox7->isChecked());
-    chart.setAxisGridVisible(AxisId::Bottom, c.CheckBox8->isChecked());
-    chart.setOrthogonal(c.CheckBox11->isChecked());
-    chart.setGradient(c.CheckBox12->isChecked(), buttonColor(c.BitBtn11), buttonColor(c.BitBtn12));
+    ChartLook look;
+    look.horizontalGrid = c.CheckBox7->isChecked();
+    look.verticalGrid = c.CheckBox8->isChecked();
+    look.orthogonal = c.CheckBox11->isChecked();
+    look.gradient = c.CheckBox12->isChecked();
+    look.gradientStart = buttonColor(c.BitBtn11);
+    look.gradientEnd = buttonColor(c.BitBtn12);
+    look.curveColors = curveColors(c);
+    applyChartLook(c.Chart1->chart(), look);
+    c.Chart1->update();
+    const std::pair<QWidget *, Channel> boxes[] = {
+        {c.CheckBox4, Channel::HeartRate}, {c.CheckBox5, Channel::Speed}, {c.CheckBox6, Channel::Cadence},
+        {c.CheckBox13, Channel::Altitude}, {c.CheckBox14, Channel::Power},
+    };
+    for (const auto &[box, channel] : boxes)
+        setFontColor(box, look.curveColors[std::size_t(channel)]);
 }
 
 void readLimits(const ViewControls &c, Recording &r)
@@ -76,29 +94,6 @@ void readLimits(const ViewControls &c, Recording &r)
     r.CadenceUpper = c.SpinEdit15->value();
     r.SpeedLower = c.SpinEdit16->value();
     r.SpeedUpper = c.SpinEdit17->value();
-}
-
-void applyCurveColors(const ViewControls &c)
-{
-    using namespace MainSeries;
-    const QColor hr = buttonColor(c.BitBtn5);
-    const QColor speed = buttonColor(c.BitBtn2);
-    const QColor cadence = buttonColor(c.BitBtn3);
-    setFontColor(c.CheckBox4, hr);
-    setFontColor(c.CheckBox5, speed);
-    setFontColor(c.CheckBox6, cadence);
-    Chart &chart = c.Chart1->chart();
-    chart.series(Series1).setColor(hr);
-    chart.series(Series9).setColor(speed);
-    chart.series(Series10).setColor(cadence);
-    c.Chart1->setAxisLabelColor(AxisId::Left, hr);
-    c.Chart1->setAxisLabelColor(AxisId::Right, speed);
-    // Altitude and power are labelled on their own scales, in their curves' colours.
-    for (const auto &[box, button, index] : {std::tuple{c.CheckBox13, c.BitBtn16, Series14},
-                                             std::tuple{c.CheckBox14, c.BitBtn17, Series15}}) {
-        setFontColor(box, buttonColor(button));
-        chart.series(index).setColor(buttonColor(button));
-    }
 }
 
 // The altitude rise and descent, or nothing without altitudes.
@@ -197,7 +192,6 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     c.CheckBox1->setText(zoneCaption(1, r.Lower1, r.Upper1));
     c.CheckBox2->setText(zoneCaption(2, r.Lower2, r.Upper2));
     c.CheckBox3->setText(zoneCaption(3, r.Lower3, r.Upper3));
-    applyCurveColors(c);
 
     Chart &chart = c.Chart1->chart();
     for (int index = 0; index < chart.seriesCount(); ++index)
@@ -237,9 +231,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         return selection->cachedAverage(input);
     });
 
-    fillCurveSeries(chart, result,
-               {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3), buttonColor(c.BitBtn16),
-                buttonColor(c.BitBtn17)});
+    fillCurveSeries(chart, result, curveColors(c));
     // A device recording without samples has no channel to show; an own file
     // keeps its three, as it always did.
     const bool anySamples = result.hasSamples() || !r.layout.isDevice();
