@@ -1,3 +1,5 @@
+#include "ui/hrvtexts.h"
+#include "ui/language/languagetable.h"
 #include "ui/workoutcharts.h"
 #include "ui/workoutfigures.h"
 
@@ -126,6 +128,21 @@ TEST(ZoneLimitLines, SpanTheCountedPointsOrEndAtTheLastBeat)
         EXPECT_EQ(lower3.y(0), 170);
         EXPECT_EQ(lower3.color(), QColor(Qt::red));
     }
+}
+
+TEST(HrvReportLines, UnitsFollowTheValueAndMissingFiguresShowADash)
+{
+    HrvRow values = {QStringLiteral("300"), QStringLiteral("2"), QStringLiteral("812.5"), QStringLiteral("73.8"),
+                     QStringLiteral("41.2"), QStringLiteral("35.0"), QStringLiteral("12.3"), QStringLiteral("24.8"),
+                     QStringLiteral("52.1"), QStringLiteral("–"), QStringLiteral("–"), QString()};
+    const QStringList english = hrvReportLines(hrvCaptions(English), values);
+    ASSERT_EQ(english.size(), 3);
+    EXPECT_EQ(english[0], QStringLiteral("Beats 300  Artefacts 2  Mean NN 812.5 ms  Mean HR 73.8 bpm"));
+    EXPECT_EQ(english[2], QStringLiteral("SD2 52.1 ms  LF –  HF –  LF/HF –"));
+    // Empty captions read as the English ones.
+    EXPECT_EQ(hrvReportLines({}, values), english);
+    const QStringList danish = hrvReportLines(hrvCaptions(Danish), values);
+    EXPECT_TRUE(danish[0].contains(QStringLiteral("Middel-NN 812.5 ms"))) << danish[0].toStdString();
 }
 
 } // namespace
