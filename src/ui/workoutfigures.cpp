@@ -6,6 +6,7 @@
 #include "ui/language/ids.h"
 #include "ui/workoutcharts.h"
 
+#include <algorithm>
 #include <future>
 #include <vector>
 
@@ -151,6 +152,19 @@ void applyChartLook(Chart &chart, const ChartLook &look)
         chart.series(kChannelSeries[std::size_t(ch)]).setColor(look.curveColors[std::size_t(ch)]);
     chart.axis(AxisId::Left).setLabelColor(look.curveColors[std::size_t(Channel::HeartRate)]);
     chart.axis(AxisId::Right).setLabelColor(look.curveColors[std::size_t(Channel::Speed)]);
+}
+
+OwnScale ownScaleOf(const Series &curve, double leastSpan, bool automatic, int lowest, int highest)
+{
+    if (!automatic && highest > lowest)
+        return OwnScale{false, double(lowest), double(highest)};
+    // A barometric altitude that wavers by a metre should not fill the chart from bottom to top.
+    const std::optional<std::pair<double, double>> values = curve.yRange();
+    if (!values)
+        return OwnScale{};
+    const double middle = (values->first + values->second) / 2;
+    const double half = std::max(values->second - values->first, leastSpan) * 0.55;
+    return OwnScale{false, middle - half, middle + half};
 }
 
 void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors)

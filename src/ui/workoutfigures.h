@@ -111,6 +111,11 @@ struct ChartLook
 // speed colour.
 void applyChartLook(Chart &chart, const ChartLook &look);
 
+// The own scale of the altitude or power curve `curve`: from `lowest` to `highest`,
+// unless `automatic` or the two leave no room; else spanning the curve's values
+// with a twentieth of room above and below, and at least `leastSpan`.
+OwnScale ownScaleOf(const Series &curve, double leastSpan, bool automatic, int lowest, int highest);
+
 // Each channel's curve of `result` into its series of the main chart (Series1,
 // Series9, Series10, Series14, Series15), appended to what they hold. Long curves
 // are filled side by side, one thread a series.

@@ -130,6 +130,37 @@ TEST(ZoneLimitLines, SpanTheCountedPointsOrEndAtTheLastBeat)
     }
 }
 
+TEST(OwnScale, TheChosenRangeOrTheCurvesValuesWithRoomAndALeastSpan)
+{
+    Series altitude;
+    altitude.add(0, 100);
+    altitude.add(1, 300);
+    Series flat;
+    flat.add(0, 50);
+    flat.add(1, 51);
+    const struct
+    {
+        const char *name;
+        const Series *curve;
+        bool automatic;
+        int lowest, highest;
+        OwnScale expected;
+    } cases[] = {
+        {"chosen range", &altitude, false, 0, 1000, {false, 0, 1000}},
+        {"a range without room reads as automatic", &altitude, false, 500, 500, {false, 90, 310}},
+        {"automatic spans the values and a twentieth", &altitude, true, 0, 1000, {false, 90, 310}},
+        {"a flat curve spans at least the least span", &flat, true, 0, 0, {false, 39.5, 61.5}},
+        {"no values: the chart's own axis", nullptr, true, 0, 0, {true, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        const OwnScale scale = ownScaleOf(c.curve ? *c.curve : Series(), 20.0, c.automatic, c.lowest, c.highest);
+        EXPECT_EQ(scale.automatic, c.expected.automatic);
+        EXPECT_DOUBLE_EQ(scale.minimum, c.expected.minimum);
+        EXPECT_DOUBLE_EQ(scale.maximum, c.expected.maximum);
+    }
+}
+
 TEST(HrvReportLines, UnitsFollowTheValueAndMissingFiguresShowADash)
 {
     HrvRow values = {QStringLiteral("300"), QStringLiteral("2"), QStringLiteral("812.5"), QStringLiteral("73.8"),
