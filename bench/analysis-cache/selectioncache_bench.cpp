@@ -153,6 +153,33 @@ void ResetAfterRebuild(benchmark::State &state)
 }
 BENCHMARK(ResetAfterRebuild)->Unit(benchmark::kMillisecond);
 
+// An R-R recording of a whole day's beats (about 110,000, 600 to 1000 ms
+// apart): a refresh over a middle stretch, the text unchanged.
+void RefreshBeatToBeat(benchmark::State &state)
+{
+    static const TextLines beats = [] {
+        QString text = u"[HRData]\r\n"_qs;
+        for (unsigned k = 0; k < 110'000; ++k)
+            text += QString::number(600 + (k * 2654435761u >> 16) % 400) + u"\r\n"_qs;
+        return TextLines(text);
+    }();
+    SampleLayout layout;
+    layout.kind = RecordingKind::Device;
+    layout.fields = {0, SampleLayout::kAbsent, SampleLayout::kAbsent, SampleLayout::kAbsent,
+                     SampleLayout::kAbsent};
+    layout.intervalSeconds = 1;
+    layout.beatToBeat = true;
+    SelectionCache cache;
+    cache.reset(beats, 1, std::int32_t(beats.size()) - 1, 0, layout);
+    const FilterLimits limits;
+    double from = 0.4;
+    for (auto _ : state) {
+        from = from > 0.6 ? 0.4 : from + 0.001; // panning
+        benchmark::DoNotOptimize(cache.average(238, 0, from, from + 0.1, limits));
+    }
+}
+BENCHMARK(RefreshBeatToBeat)->Unit(benchmark::kMicrosecond);
+
 } // namespace
 } // namespace zorvan
 

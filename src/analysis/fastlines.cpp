@@ -673,8 +673,160 @@ template <typename ReadLine>
 }
 
 #if defined(ZORVAN_VECTOR_FORMS)
+// The usual device line, up to 32 characters of digits and tabs with no field
+// over four digits, read in one pass: its characters narrowed to bytes and
+// classified sixteen at a time, the values of the digits ending at every
+// position made at once (tailValues), each field's value picked at its end
+// from the tab mask. Any other line ends the run; the general run takes it.
+// The last field read is a template argument, so that the loop over the
+// fields unrolls.
+template <int kLast>
+[[gnu::target("ssse3")]] qsizetype takeDeviceDenseSsse3(DeviceRun &shared, qsizetype c, std::int32_t &point)
+{
+    constexpr int kAltitude = channelIndex(Channel::Altitude);
+    constexpr int kPower = channelIndex(Channel::Power);
+    DeviceRun run = shared; // kept in registers, untouched by the stores below
+    const int altitudeColumn = run.column[kAltitude];
+    // Field values by column; an absent channel reads the always-zero slot,
+    // and its drawn test passes 0.
+    constexpr int kZero = SampleLayout::kMaxColumns;
+    int column[kChannelCount];
+    Between drawn[kChannelCount];
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const bool present = run.column[ch] >= 0;
+        column[ch] = present ? run.column[ch] : kZero;
+        drawn[ch] = present ? run.drawn[ch] : Between{-1, 1};
+    }
+    // The tests four at a time, as low < value < high in 32-bit lanes: lanes
+    // heart rate, speed, cadence, altitude drawn; heart rate ×3 and cadence for
+    // the zones and cadence below; cadence, speed ×2 and none for cadence
+    // above, speed below and above.
+    const auto lanes = [](const Between &a, const Between &b, const Between &c, const Between &d, bool high) {
+        return high ? _mm_setr_epi32(a.high, b.high, c.high, d.high)
+                    : _mm_setr_epi32(a.low, b.low, c.low, d.low);
+    };
+    const Between never{0, 0};
+    const __m128i drawnLow = lanes(drawn[0], drawn[1], drawn[2], drawn[3], false);
+    const __m128i drawnHigh = lanes(drawn[0], drawn[1], drawn[2], drawn[3], true);
+    const __m128i countLowA = lanes(run.zones[0], run.zones[1], run.zones[2], run.cadenceBelow, false);
+    const __m128i countHighA = lanes(run.zones[0], run.zones[1], run.zones[2], run.cadenceBelow, true);
+    const __m128i countLowB = lanes(run.cadenceAbove, run.speedBelow, run.speedAbove, never, false);
+    const __m128i countHighB = lanes(run.cadenceAbove, run.speedBelow, run.speedAbove, never, true);
+    const Between powerDrawn = drawn[kPower];
+    // The cells of the channels the file has, packed.
+    int channels = 0;
+    int cellColumns[kChannelCount];
+    std::uint16_t *cells[kChannelCount];
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        if (run.column[ch] < 0)
+            continue;
+        cellColumns[channels] = run.column[ch];
+        cells[channels++] = run.sums[ch];
+    }
+    const auto inside = [](__m128i value, __m128i low, __m128i high) {
+        return _mm_and_si128(_mm_cmpgt_epi32(value, low), _mm_cmpgt_epi32(high, value));
+    };
+    const __m128i nine = _mm_set1_epi8(9);
+    alignas(16) std::uint16_t tails[32];
+    // Counts as negated lanes, in registers during the run.
+    __m128i countsA = _mm_setzero_si128();
+    __m128i countsB = _mm_setzero_si128();
+    std::int32_t r = point;
+    for (; c < run.lineCount; ++c) {
+        const char16_t *begin = run.text + (run.table[c] >> 2);
+        const std::uint32_t next = run.table[c + 1];
+        const std::ptrdiff_t length = run.text + (next >> 2) - (next & 3) - begin;
+        if (length == 0 || length > 32 || run.readable - begin < 48)
+            break;
+        const PlainChars low = plainChars(begin);
+        const PlainChars high = plainChars(begin + 16);
+        const unsigned inLine = length == 32 ? ~0u : (1u << length) - 1;
+        const unsigned digits = (low.digits | high.digits << 16) & inLine;
+        const unsigned tabs = (low.tabs | high.tabs << 16) & inLine;
+        if ((digits | tabs) != inLine ||
+            (digits & digits >> 1 & digits >> 2 & digits >> 3 & digits >> 4) != 0)
+            break;
+        // Digit values and masks. What lies past the line does not matter: a
+        // field's value is taken at its end, from the four characters before it.
+        const __m128i mLow = _mm_cmpeq_epi8(_mm_min_epu8(low.offset, nine), low.offset);
+        const __m128i mHigh = _mm_cmpeq_epi8(_mm_min_epu8(high.offset, nine), high.offset);
+        tailValues(_mm_and_si128(low.offset, mLow), _mm_and_si128(high.offset, mHigh), mLow, mHigh, tails);
+        std::int32_t values[SampleLayout::kMaxColumns + 1];
+        values[kZero] = 0;
+        unsigned has = 0;
+        unsigned rest = tabs;
+        int start = 0;
+        for (int f = 0; f <= kLast; ++f) {
+            // Past the last field the stop stays at the end and the field is empty.
+            const int stop = rest ? __builtin_ctz(rest) : int(length);
+            const bool filled = stop > start;
+            const std::int32_t tail = tails[(stop - 1) & 31];
+            values[f] = filled ? tail : 0;
+            has |= unsigned(filled) << f;
+            rest &= rest - 1;
+            start = stop + 1;
+        }
+        const bool altitudeRead = altitudeColumn >= 0 && ((has >> altitudeColumn) & 1);
+        if (altitudeColumn >= 0 && !altitudeRead)
+            values[altitudeColumn] = run.lastAltitude; // 0 before the first altitude
+        const std::int32_t hr = values[column[0]];
+        const std::int32_t power = values[column[kPower]];
+        const __m128i v = _mm_setr_epi32(hr, values[column[1]], values[column[2]], values[column[3]]);
+        if (_mm_movemask_epi8(inside(v, drawnLow, drawnHigh)) != 0xFFFF || !powerDrawn.holds(power))
+            break;
+        if (altitudeRead) {
+            run.lastAltitude = values[altitudeColumn];
+            run.hasLastAltitude = true;
+            run.altitudes[run.altitudeCount++] = values[altitudeColumn];
+        }
+        countsA = _mm_add_epi32(countsA,
+                                inside(_mm_shuffle_epi32(v, _MM_SHUFFLE(2, 0, 0, 0)), countLowA, countHighA));
+        countsB = _mm_add_epi32(countsB,
+                                inside(_mm_shuffle_epi32(v, _MM_SHUFFLE(3, 1, 1, 2)), countLowB, countHighB));
+        run.hrPoints[r - 1] = hr;
+        for (int k = 0; k < channels; ++k)
+            cells[k][r - 1] = std::uint16_t(values[cellColumns[k]]);
+        ++r;
+    }
+    alignas(16) std::int32_t a[4], b[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(a), countsA);
+    _mm_store_si128(reinterpret_cast<__m128i *>(b), countsB);
+    const std::int32_t counted[7] = {a[0], a[1], a[2], a[3], b[0], b[1], b[2]};
+    for (int k = 0; k < 7; ++k)
+        run.counts[k] -= counted[k];
+    shared = run;
+    point = r;
+    return c;
+}
+
+[[gnu::target("ssse3")]] qsizetype takeDeviceDenseAnySsse3(DeviceRun &run, qsizetype c, std::int32_t &point)
+{
+    static_assert(SampleLayout::kMaxColumns == 8, "one case per last field");
+    switch (run.lastField) {
+    case 0:
+        return takeDeviceDenseSsse3<0>(run, c, point);
+    case 1:
+        return takeDeviceDenseSsse3<1>(run, c, point);
+    case 2:
+        return takeDeviceDenseSsse3<2>(run, c, point);
+    case 3:
+        return takeDeviceDenseSsse3<3>(run, c, point);
+    case 4:
+        return takeDeviceDenseSsse3<4>(run, c, point);
+    case 5:
+        return takeDeviceDenseSsse3<5>(run, c, point);
+    case 6:
+        return takeDeviceDenseSsse3<6>(run, c, point);
+    case 7:
+        return takeDeviceDenseSsse3<7>(run, c, point);
+    default:
+        return c;
+    }
+}
+
 [[gnu::target("ssse3")]] qsizetype takeDeviceRunSsse3(DeviceRun &run, qsizetype c, std::int32_t &point)
 {
+    c = takeDeviceDenseAnySsse3(run, c, point);
     const char16_t *readable = run.readable;
     return takeDeviceRunWith(run, c, point,
                              [readable](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {

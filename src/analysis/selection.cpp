@@ -4,19 +4,13 @@
 #include <cmath>
 
 namespace zorvan {
-namespace {
 
-// A bound in whole milliseconds of training time. Sample times are whole
-// milliseconds too, so a sample that lies on a bound is excluded however the
-// day fraction of the bound was rounded. Far-off bounds are clamped, which
-// keeps the arithmetic below well inside 64 bits.
+// Far-off bounds are clamped, which keeps the time arithmetic well inside 64 bits.
 std::int64_t boundMs(double days)
 {
     constexpr double kLimit = 1e18;
     return std::llround(std::clamp(days * 86'400'000.0, -kLimit, kLimit));
 }
-
-} // namespace
 
 const std::optional<double> &SelectionValues::value(Channel c) const
 {
@@ -59,21 +53,13 @@ BeatWalk::BeatWalk(const ChannelAcceptance &a, std::int32_t startDelayMs, double
 
 bool BeatWalk::add(const SampleValues &v)
 {
-    if (!v.hasHeartRate() || v.heartRate <= 0)
+    if (!ChannelSums::isBeat(v))
         return true;
     m_timeMs += v.heartRate;
     if (m_timeMs >= m_highMs)
         return false;
-    if (m_timeMs <= m_lowMs)
-        return true;
-    const double hr = 60000.0 / double(v.heartRate);
-    if (m_accept.hrLow <= hr && hr < m_accept.hrHigh) {
-        m_sums.beatHeartRateSum += hr;
-        ++m_sums.count[0];
-    }
-    SampleValues others = v;
-    others.flags &= std::uint8_t(~SampleValues::HasHeartRate);
-    m_sums.add(others, m_accept);
+    if (m_timeMs > m_lowMs)
+        m_sums.addBeat(v, m_accept);
     return true;
 }
 
@@ -108,10 +94,24 @@ SelectionValues averageSelection(const TextLines &lines, const SelectionInput &i
     }
     ChannelSums sums;
     if (in.Interval >= 1 && in.SampleStartLine <= in.ScanEndLine) {
+        // A blank line is no sample and takes no time slot, as in the curves:
+        // time slot k is the k-th line that is not blank.
         const std::int64_t count = std::int64_t(in.ScanEndLine) - in.SampleStartLine + 1;
         const SampleRange range = visibleSamples(count, in.Interval, low, high);
-        for (std::int64_t k = range.first; k < range.last; ++k)
-            sums.add(reader.read(lines.line(in.SampleStartLine + k)), accept);
+        std::int64_t slot = 0;
+        for (std::int64_t i = in.SampleStartLine; i <= in.ScanEndLine && slot < range.last; ++i) {
+            const QStringView line = lines.line(i);
+            if (slot < range.first) {
+                slot += !isBlankLine(line);
+                continue;
+            }
+            // Only a line that gives no value at all can be blank.
+            const SampleRead v = reader.read(line);
+            if (v.flags == 0 && isBlankLine(line))
+                continue;
+            ++slot;
+            sums.add(v, accept);
+        }
     }
     return sums.averages(accept, high - low);
 }

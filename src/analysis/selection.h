@@ -11,7 +11,8 @@
 
 // The averages of the "Selection" box: duration of the visible stretch of the
 // chart and the average heart rate, cadence and speed of the raw samples inside
-// it. Sample line SampleStartLine + k lies k × Interval seconds after the start;
+// it. Blank lines are no samples; the k-th other line from SampleStartLine on
+// (k from 0) lies k × Interval seconds after the start;
 // a sample counts when its time is strictly inside the visible range (both
 // bounds exclusive, compared in whole milliseconds so that a sample lying on a
 // bound is left out however the bound's day fraction was rounded) and each
@@ -76,12 +77,25 @@ struct ChannelAcceptance
     ChannelAcceptance(const FilterLimits &limits, const SampleLayout &layout);
 };
 
+// A bound of the visible range (day fractions) in whole milliseconds, clamped
+// far out; sample and beat times are whole milliseconds too, so a sample on a
+// bound is left out however the bound was rounded.
+std::int64_t boundMs(double days);
+
 // Per-channel sums and counts of accepted samples, and the averages they give.
 struct ChannelSums
 {
+    // R-R heart rates (60000 / interval) are summed in fixed point, so that
+    // sums of parts add up to the sum of the whole exactly.
+    static constexpr double kBeatRateUnit = double(1 << 20);
+    static std::int64_t beatRateOf(std::int32_t intervalMs)
+    {
+        return std::int64_t(60000.0 * kBeatRateUnit / double(intervalMs) + 0.5);
+    }
+
     std::array<std::int64_t, kChannelCount> sum{};
     std::array<std::int64_t, kChannelCount> count{};
-    double beatHeartRateSum = 0.0; // R-R: heart rates are not whole numbers
+    std::int64_t beatRateSum = 0; // R-R: in kBeatRateUnit per beat a minute
 
     // Adds one sample of an even-step recording.
     void add(const SampleValues &v, const ChannelAcceptance &a)
@@ -93,6 +107,38 @@ struct ChannelSums
             const int ch = a.extraChannels[std::size_t(k)];
             take(ch, v.value(ch), v.flags, a);
         }
+    }
+
+    // Adds one beat of an R-R recording (a sample with an interval above 0):
+    // its heart rate is judged by the heart-rate limits, the other channels as usual.
+    void addBeat(const SampleValues &v, const ChannelAcceptance &a)
+    {
+        const double hr = 60000.0 / double(v.heartRate);
+        if (a.hrLow <= hr && hr < a.hrHigh) {
+            beatRateSum += beatRateOf(v.heartRate);
+            ++count[0];
+        }
+        SampleValues others = v;
+        others.flags &= std::uint8_t(~SampleValues::HasHeartRate);
+        add(others, a);
+    }
+    static bool isBeat(const SampleValues &v) { return v.hasHeartRate() && v.heartRate > 0; }
+
+    void operator+=(const ChannelSums &o)
+    {
+        for (std::size_t i = 0; i < std::size_t(kChannelCount); ++i) {
+            sum[i] += o.sum[i];
+            count[i] += o.count[i];
+        }
+        beatRateSum += o.beatRateSum;
+    }
+    void operator-=(const ChannelSums &o)
+    {
+        for (std::size_t i = 0; i < std::size_t(kChannelCount); ++i) {
+            sum[i] -= o.sum[i];
+            count[i] -= o.count[i];
+        }
+        beatRateSum -= o.beatRateSum;
     }
 
 private:
@@ -140,7 +186,7 @@ inline SelectionValues ChannelSums::averages(const ChannelAcceptance &a, double 
         if (count[i] == 0)
             continue;
         if (ch == 0 && a.beatToBeat) {
-            *out[i] = beatHeartRateSum / double(count[i]);
+            *out[i] = double(beatRateSum) / (kBeatRateUnit * double(count[i]));
             continue;
         }
         const std::int64_t units = a.wholeUnits[i];

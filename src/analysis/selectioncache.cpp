@@ -13,8 +13,10 @@ constexpr std::int64_t kMinChunk = kMaxChunk / 4;
 
 } // namespace
 
-void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
-                           std::uint64_t revision, const SampleLayout &layout)
+template <typename S>
+void BasicSelectionCache<S>::reset(const TextLines &lines, std::int32_t SampleStartLine,
+                                   std::int32_t ScanEndLine, std::uint64_t revision,
+                                   const SampleLayout &layout)
 {
     m_revision = revision;
     m_startLine = SampleStartLine;
@@ -26,7 +28,6 @@ void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine,
     const std::int64_t end = ScanEndLine;
     m_count = start <= end ? end - start + 1 : 0;
     m_firstStored = std::max<std::int64_t>(start, 0);
-    m_head = std::min(m_count, m_firstStored - start);
     m_stored = start <= end
                    ? std::clamp(std::min(end + 1, m_lineCount) - m_firstStored, std::int64_t(0), m_count)
                    : 0;
@@ -39,9 +40,13 @@ void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine,
         const std::int64_t size = (m_stored * (c + 1)) / pieces - (m_stored * c) / pieces;
         std::vector<Sample> &samples = m_chunks[std::size_t(c)].samples;
         samples.reserve(std::size_t(kMaxChunk));
-        for (std::int64_t k = 0; k < size; ++k, ++line)
-            samples.push_back(sampleOf(m_reader.read(lines.line(line))));
+        for (std::int64_t k = 0; k < size; ++k, ++line) {
+            const QStringView text = lines.line(line);
+            samples.push_back(sampleOf(m_reader.read(text), text));
+        }
+        m_chunks[std::size_t(c)].slotCount = slotsIn(samples.data(), samples.data() + samples.size());
     }
+    m_prefix.clear();
     updateStarts(0);
     setLimits(m_limits);
     for (Chunk &chunk : m_chunks)
@@ -49,8 +54,10 @@ void SelectionCache::reset(const TextLines &lines, std::int32_t SampleStartLine,
     m_dirtyFrom = 0;
 }
 
-SelectionCache::EditPlan SelectionCache::planEdit(std::int64_t firstLine, std::int64_t oldLineCount,
-                                                  std::int64_t newLineCount, std::uint64_t revision)
+template <typename S>
+typename BasicSelectionCache<S>::EditPlan
+BasicSelectionCache<S>::planEdit(std::int64_t firstLine, std::int64_t oldLineCount, std::int64_t newLineCount,
+                                 std::uint64_t revision)
 {
     m_revision = revision;
     firstLine = std::max<std::int64_t>(firstLine, 0);
@@ -105,7 +112,7 @@ SelectionCache::EditPlan SelectionCache::planEdit(std::int64_t firstLine, std::i
     return plan;
 }
 
-void SelectionCache::applyEdit(const EditPlan &plan)
+template <typename S> void BasicSelectionCache<S>::applyEdit(const EditPlan &plan)
 {
     const Sample *data = m_parsed.data();
     for (int r = 0; r < 2; ++r) {
@@ -118,14 +125,16 @@ void SelectionCache::applyEdit(const EditPlan &plan)
         m_parsed = {};
 }
 
-std::size_t SelectionCache::chunkAt(std::int64_t pos) const
+template <typename S> std::size_t BasicSelectionCache<S>::chunkAt(std::int64_t pos) const
 {
     // m_starts ends with m_stored; a position at the very end is in the last chunk.
     const auto it = std::upper_bound(m_starts.begin(), m_starts.end() - 1, pos);
     return std::size_t(it - m_starts.begin()) - 1;
 }
 
-void SelectionCache::splice(std::int64_t pos, std::int64_t erase, const Sample *data, std::int64_t count)
+template <typename S>
+void BasicSelectionCache<S>::splice(std::int64_t pos, std::int64_t erase, const Sample *data,
+                                    std::int64_t count)
 {
     if (erase == 0 && count == 0)
         return;
@@ -145,6 +154,8 @@ void SelectionCache::splice(std::int64_t pos, std::int64_t erase, const Sample *
         // Within one chunk: edit it in place, no allocation for a typed character.
         std::vector<Sample> &samples = m_chunks[ci].samples;
         const auto at = samples.begin() + (pos - m_starts[ci]);
+        const Sample *erased = samples.data() + (pos - m_starts[ci]);
+        m_chunks[ci].slotCount += slotsIn(data, data + count) - slotsIn(erased, erased + erase);
         if (count == erase) {
             std::copy(data, data + count, at);
         } else {
@@ -184,7 +195,8 @@ void SelectionCache::splice(std::int64_t pos, std::int64_t erase, const Sample *
 }
 
 // Replaces chunks [first, last) by m_joined cut into pieces of near-equal size.
-void SelectionCache::replaceChunks(std::size_t first, std::size_t last, std::int64_t total)
+template <typename S>
+void BasicSelectionCache<S>::replaceChunks(std::size_t first, std::size_t last, std::int64_t total)
 {
     const std::int64_t pieces = (total + kMaxChunk - 1) / kMaxChunk;
     std::vector<Chunk> fresh(static_cast<std::size_t>(pieces));
@@ -193,6 +205,8 @@ void SelectionCache::replaceChunks(std::size_t first, std::size_t last, std::int
         const auto to = m_joined.begin() + (total * (c + 1)) / pieces;
         fresh[std::size_t(c)].samples.reserve(std::size_t(kMaxChunk));
         fresh[std::size_t(c)].samples.assign(from, to);
+        const Sample *piece = m_joined.data() + (total * c) / pieces;
+        fresh[std::size_t(c)].slotCount = slotsIn(piece, piece + (to - from));
     }
     std::int64_t removed = 0;
     for (std::size_t c = first; c < last; ++c)
@@ -208,11 +222,13 @@ void SelectionCache::replaceChunks(std::size_t first, std::size_t last, std::int
     m_dirtyFrom = std::min(m_dirtyFrom, first);
 }
 
-void SelectionCache::updateStarts(std::size_t from)
+template <typename S> void BasicSelectionCache<S>::updateStarts(std::size_t from)
 {
     const std::size_t n = m_chunks.size();
     m_starts.resize(n + 1);
     m_prefix.resize(n + 1);
+    m_slots.resize(n + 1);
+    m_beatTime.resize(n + 1);
     if (from == 0)
         m_starts[0] = 0;
     from = std::max<std::size_t>(from, 1);
@@ -220,13 +236,15 @@ void SelectionCache::updateStarts(std::size_t from)
         m_starts[c] = m_starts[c - 1] + std::int64_t(m_chunks[c - 1].samples.size());
 }
 
-void SelectionCache::setLimits(const FilterLimits &limits)
+template <typename S> void BasicSelectionCache<S>::setLimits(const FilterLimits &limits)
 {
     m_limits = limits;
     m_accept = ChannelAcceptance(limits, m_layout);
 }
 
-SelectionCache::Sums SelectionCache::partial(const Chunk &chunk, std::int64_t from, std::int64_t to) const
+template <typename S>
+typename BasicSelectionCache<S>::Sums BasicSelectionCache<S>::partial(const Chunk &chunk, std::int64_t from,
+                                                                      std::int64_t to) const
 {
     Sums s;
     const Sample *p = chunk.samples.data();
@@ -242,42 +260,77 @@ SelectionCache::Sums SelectionCache::partial(const Chunk &chunk, std::int64_t fr
     }
     if (more) {
         for (std::int64_t k = from; k < to; ++k) {
-            for (int c = 3; c < kChannelCount; ++c)
+            for (int c = 3; c < kStored; ++c)
                 takeSample(s, p[k], c);
         }
     }
     return s;
 }
 
-void SelectionCache::refreshSums()
+template <typename S> void BasicSelectionCache<S>::refreshSums()
 {
     const std::size_t n = m_chunks.size();
     if (m_dirtyFrom > n)
         return;
-    if (m_dirtyFrom == 0)
+    if (m_dirtyFrom == 0) {
         m_prefix[0] = Sums{};
+        m_slots[0] = 0;
+        m_beatTime[0] = m_layout.startDelayMs;
+    }
     for (std::size_t c = m_dirtyFrom; c < n; ++c) {
         Chunk &chunk = m_chunks[c];
         if (chunk.stale) {
-            chunk.totals = partial(chunk, 0, std::int64_t(chunk.samples.size()));
+            chunk.totals = m_layout.beatToBeat ? beatPartial(chunk, 0, chunk.samples.size(), chunk.beatMs)
+                                               : partial(chunk, 0, std::int64_t(chunk.samples.size()));
             chunk.stale = false;
         }
-        for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
-            m_prefix[c + 1].sum[ch] = m_prefix[c].sum[ch] + chunk.totals.sum[ch];
-            m_prefix[c + 1].count[ch] = m_prefix[c].count[ch] + chunk.totals.count[ch];
+        // Only the channels the layout has: the others stay 0 from the reset on.
+        m_slots[c + 1] = m_slots[c] + chunk.slotCount;
+        const Sums &before = m_prefix[c];
+        Sums &after = m_prefix[c + 1];
+        for (int k = 0; k < m_accept.channelCount; ++k) {
+            const std::size_t ch = std::size_t(m_accept.channels[std::size_t(k)]);
+            after.sum[ch] = before.sum[ch] + chunk.totals.sum[ch];
+            after.count[ch] = before.count[ch] + chunk.totals.count[ch];
+        }
+        if (m_layout.beatToBeat) {
+            after.beatRateSum = before.beatRateSum + chunk.totals.beatRateSum;
+            m_beatTime[c + 1] = m_beatTime[c] + chunk.beatMs;
         }
     }
     m_dirtyFrom = n + 1;
 }
 
-// Sums of stored samples 0 .. k−1; the sums must be fresh.
-SelectionCache::Sums SelectionCache::prefix(std::int64_t k) const
+// Sums of the samples of the time slots before `slot`; the sums must be fresh.
+// Blank samples add nothing, so the sums up to any position between two slots
+// are the same.
+template <typename S>
+typename BasicSelectionCache<S>::Sums BasicSelectionCache<S>::prefixOfSlot(std::int64_t slot) const
 {
-    if (k >= m_stored)
+    if (slot >= m_slots.back())
         return m_prefix.back();
-    const std::size_t c = chunkAt(k);
+    // The chunk that holds the slot: m_slots[c] <= slot < m_slots[c + 1].
+    const std::size_t c =
+        std::size_t(std::upper_bound(m_slots.begin(), m_slots.end(), slot) - m_slots.begin()) - 1;
     const Chunk &chunk = m_chunks[c];
-    const std::int64_t offset = k - m_starts[c];
+    std::int64_t need = slot - m_slots[c];
+    std::int64_t offset = need;
+    if (chunk.slotCount != std::int64_t(chunk.samples.size())) {
+        offset = 0;
+        for (const Sample &x : chunk.samples) {
+            if (!x.isBlank() && need-- == 0)
+                break;
+            ++offset;
+        }
+    }
+    return prefix(c, offset);
+}
+
+// Sums of chunk c's samples before `offset` and of all chunks before it.
+template <typename S>
+typename BasicSelectionCache<S>::Sums BasicSelectionCache<S>::prefix(std::size_t c, std::int64_t offset) const
+{
+    const Chunk &chunk = m_chunks[c];
     const std::int64_t size = std::int64_t(chunk.samples.size());
     // Sum the shorter side of the chunk.
     Sums s;
@@ -297,8 +350,62 @@ SelectionCache::Sums SelectionCache::prefix(std::int64_t k) const
     return s;
 }
 
-SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffset, double bottomMin,
-                                        double bottomMax, const FilterLimits &limits)
+// The beat sums of samples [from, to) of a chunk, and the sum of their beats' intervals.
+template <typename S>
+typename BasicSelectionCache<S>::Sums BasicSelectionCache<S>::beatPartial(const Chunk &chunk,
+                                                                          std::size_t from, std::size_t to,
+                                                                          std::int64_t &ms) const
+{
+    Sums s;
+    ms = 0;
+    for (std::size_t k = from; k < to; ++k) {
+        const SampleValues v = valuesOf(chunk.samples[k]);
+        if (!Sums::isBeat(v))
+            continue;
+        ms += v.heartRate;
+        s.addBeat(v, m_accept);
+    }
+    return s;
+}
+
+// The sums of the beats at or before `ms` (from the start); the sums must be fresh.
+template <typename S>
+typename BasicSelectionCache<S>::Sums BasicSelectionCache<S>::beatsUpTo(std::int64_t ms) const
+{
+    // The last chunk that begins before ms; its beats lie after its start time.
+    const auto chunksEnd = m_beatTime.begin() + std::ptrdiff_t(m_chunks.size());
+    const std::ptrdiff_t after = std::lower_bound(m_beatTime.begin(), chunksEnd, ms) - m_beatTime.begin();
+    if (after == 0)
+        return {};
+    const std::size_t c = std::size_t(after - 1);
+    const std::vector<Sample> &samples = m_chunks[c].samples;
+    // The first sample past ms, found by the times alone; then the sums of the shorter side.
+    std::int64_t time = m_beatTime[c];
+    std::size_t k = 0;
+    for (; k < samples.size(); ++k) {
+        const Sample &x = samples[k];
+        const bool beat = (x.flags & SampleValues::HasHeartRate) && x.value[0] > 0;
+        if (!beat)
+            continue;
+        if (time + x.value[0] > ms)
+            break;
+        time += x.value[0];
+    }
+    std::int64_t unused = 0;
+    Sums s;
+    if (k * 2 <= samples.size()) {
+        s = m_prefix[c];
+        s += beatPartial(m_chunks[c], 0, k, unused);
+    } else {
+        s = m_prefix[c + 1];
+        s -= beatPartial(m_chunks[c], k, samples.size(), unused);
+    }
+    return s;
+}
+
+template <typename S>
+SelectionValues BasicSelectionCache<S>::average(std::int32_t Interval, double ClockOffset, double bottomMin,
+                                                double bottomMax, const FilterLimits &limits)
 {
     if (limits != m_limits) {
         setLimits(limits);
@@ -308,26 +415,28 @@ SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffse
     }
     const double low = bottomMin - ClockOffset;
     const double high = bottomMax - ClockOffset;
+    Sums sums;
     if (m_layout.beatToBeat) {
         // Lines before line 0 and past the stored part are empty: no beats.
-        BeatWalk walk(m_accept, m_layout.startDelayMs, low, high);
-        for (const Chunk &chunk : m_chunks) {
-            for (const Sample &sample : chunk.samples) {
-                if (!walk.add(valuesOf(sample)))
-                    return walk.sums().averages(m_accept, high - low);
-            }
+        // The beats strictly inside the range: those up to high − 1 ms less
+        // those up to low.
+        const std::int64_t lowMs = boundMs(low);
+        const std::int64_t highMs = boundMs(high);
+        if (m_stored > 0 && highMs - 1 > lowMs) {
+            refreshSums();
+            sums = beatsUpTo(highMs - 1);
+            sums -= beatsUpTo(lowMs);
         }
-        return walk.sums().averages(m_accept, high - low);
+        return sums.averages(m_accept, high - low);
     }
-    Sums sums;
-    const SampleRange range = visibleSamples(m_count, Interval, low, high);
-    // Samples before line 0 and past the stored part are empty lines.
-    const std::int64_t a = std::clamp(range.first - m_head, std::int64_t(0), m_stored);
-    const std::int64_t b = std::clamp(range.last - m_head, std::int64_t(0), m_stored);
-    if (a < b) {
-        refreshSums();
-        const Sums from = prefix(a);
-        const Sums to = prefix(b);
+    if (m_stored == 0)
+        return sums.averages(m_accept, high - low);
+    // Lines before line 0 and past the stored part are empty: no time slots.
+    refreshSums();
+    const SampleRange range = visibleSamples(m_slots.back(), Interval, low, high);
+    if (range.first < range.last) {
+        const Sums from = prefixOfSlot(range.first);
+        const Sums to = prefixOfSlot(range.last);
         for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
             sums.sum[ch] = to.sum[ch] - from.sum[ch];
             sums.count[ch] = to.count[ch] - from.count[ch];
@@ -336,7 +445,7 @@ SelectionValues SelectionCache::average(std::int32_t Interval, double ClockOffse
     return sums.averages(m_accept, high - low);
 }
 
-std::size_t SelectionCache::memoryBytes() const
+template <typename S> std::size_t BasicSelectionCache<S>::memoryBytes() const
 {
     std::size_t bytes = m_chunks.capacity() * sizeof(Chunk) + m_starts.capacity() * sizeof(std::int64_t) +
                         m_prefix.capacity() * sizeof(Sums) +
@@ -345,5 +454,8 @@ std::size_t SelectionCache::memoryBytes() const
         bytes += chunk.samples.capacity() * sizeof(Sample);
     return bytes;
 }
+
+template class BasicSelectionCache<CachedSample<3>>;
+template class BasicSelectionCache<CachedSample<kChannelCount>>;
 
 } // namespace zorvan

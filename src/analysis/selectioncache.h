@@ -20,7 +20,8 @@
 // an index past the end of the text reads as an empty line. average() gives
 // exactly what averageSelection() gives over the current text.
 //
-// Storage: the parsed values of the range's lines (24 bytes a line) in chunks of
+// Storage: the parsed values of the range's lines (16 bytes a line for heart
+// rate, speed and cadence, 24 with further channels) in chunks of
 // at most 1024 lines, so that inserting or removing lines moves one chunk, not
 // the table; per chunk the 64-bit sums and counts of the accepted values, and
 // prefix sums over the chunks. Only lines that exist are stored: a range that
@@ -33,9 +34,13 @@
 // revision and range, so that a missed change shows up as a reset instead of a
 // wrong average.
 //
-// R-R recordings: a beat's time depends on every interval before it, so their
-// averages walk the stored intervals (a few thousand a recording) instead of
-// using the sums.
+// A blank line is no sample: the k-th line of the range that is not blank
+// lies k × Interval after the start, as in the curves. Chunks count their
+// time slots, so a refresh finds a slot's chunk by binary search.
+//
+// R-R recordings: a beat's time depends on every interval before it. Chunks
+// sum their beats' intervals too, so a refresh finds the chunk of a bound's
+// beat by binary search over those times and walks within it alone.
 //
 // Line terms of an edit, from QTextDocument::contentsChange(position, removed,
 // added): firstLine = the block holding `position`, newLineCount = the block
@@ -44,7 +49,21 @@
 // before). Overstated counts only cost parsing.
 namespace zorvan {
 
-class SelectionCache
+// The parsed values of one line as the cache stores them: the first N
+// channels (in Channel order, file units) and the flags; a blank line (and a
+// line past the text) is no sample and takes no time slot.
+inline constexpr std::uint8_t kBlankSample = 0x80;
+template <int N> struct CachedSample
+{
+    static constexpr int kChannels = N;
+    std::int32_t value[N] = {};
+    std::uint8_t flags = kBlankSample; // bit c: value[c] was there and converted
+    bool isBlank() const { return flags & kBlankSample; }
+};
+
+// The cache over samples of type S (CachedSample<N>); SelectionCache below
+// picks the narrow form for files with no channel past the first three.
+template <typename S> class BasicSelectionCache
 {
   public:
     // Parses lines SampleStartLine .. ScanEndLine of `lines`, the text the
@@ -72,7 +91,8 @@ class SelectionCache
                     continue;
                 }
                 const auto text = lineText(i);
-                m_parsed.push_back(sampleOf(m_reader.read(QStringView(text))));
+                const QStringView view(text);
+                m_parsed.push_back(sampleOf(m_reader.read(view), view));
             }
         }
         applyEdit(plan);
@@ -94,16 +114,15 @@ class SelectionCache
     std::size_t memoryBytes() const;
 
   private:
-    struct Sample
-    {
-        std::int32_t value[kChannelCount] = {}; // in Channel order, file units
-        std::uint8_t flags = 0;                 // bit c: value[c] was there and converted
-    };
+    using Sample = S;
+    static constexpr int kStored = S::kChannels;
     using Sums = ChannelSums;
     struct Chunk
     {
         std::vector<Sample> samples;
-        Sums totals; // for m_limits, valid unless stale
+        Sums totals;                // for m_limits, valid unless stale
+        std::int64_t slotCount = 0; // samples that are not blank, kept up to date by every edit
+        std::int64_t beatMs = 0;    // R-R: the intervals of the chunk's beats, valid unless stale
         bool stale = true;
     };
     struct LineRun
@@ -120,20 +139,20 @@ class SelectionCache
         std::int64_t erase[2] = {0, 0};
     };
 
-    static Sample sampleOf(const SampleValues &v)
+    static Sample sampleOf(const SampleValues &v, QStringView line)
     {
         Sample s;
-        for (int c = 0; c < kChannelCount; ++c)
+        for (int c = 0; c < kStored; ++c)
             s.value[c] = v.value(c);
-        s.flags = v.flags;
+        s.flags = v.flags != 0 || !isBlankLine(line) ? v.flags : kBlankSample;
         return s;
     }
     static SampleValues valuesOf(const Sample &s)
     {
         SampleValues v;
-        for (int c = 0; c < kChannelCount; ++c)
+        for (int c = 0; c < kStored; ++c)
             v.*kSampleMembers[c] = s.value[c];
-        v.flags = s.flags;
+        v.flags = std::uint8_t(s.flags & ~kBlankSample);
         return v;
     }
 
@@ -147,6 +166,14 @@ class SelectionCache
     void setLimits(const FilterLimits &limits);
     void refreshSums();
     Sums partial(const Chunk &chunk, std::int64_t from, std::int64_t to) const;
+    // Time slots among samples [begin, end): those that are not blank.
+    static std::int64_t slotsIn(const Sample *begin, const Sample *end)
+    {
+        std::int64_t n = 0;
+        for (const Sample *p = begin; p != end; ++p)
+            n += !p->isBlank();
+        return n;
+    }
     // Without branches: samples pass or fail the limits in no order a
     // processor could predict.
     [[gnu::always_inline]] void takeSample(Sums &s, const Sample &x, int c) const
@@ -157,7 +184,10 @@ class SelectionCache
         s.sum[i] += take ? x.value[c] : 0;
         s.count[i] += take;
     }
-    Sums prefix(std::int64_t k) const;
+    Sums prefix(std::size_t chunk, std::int64_t offset) const;
+    Sums prefixOfSlot(std::int64_t slot) const;
+    Sums beatPartial(const Chunk &chunk, std::size_t from, std::size_t to, std::int64_t &ms) const;
+    Sums beatsUpTo(std::int64_t ms) const;
 
     std::uint64_t m_revision = 0;
     std::int32_t m_startLine = 0;
@@ -166,7 +196,6 @@ class SelectionCache
     SampleReader m_reader;
     std::int64_t m_lineCount = 0;   // lines of the text
     std::int64_t m_count = 0;       // samples of the range, ScanEndLine − SampleStartLine + 1
-    std::int64_t m_head = 0;        // samples of the range before line 0: always empty
     std::int64_t m_firstStored = 0; // line of stored sample 0
     std::int64_t m_stored = 0;      // stored samples; the rest of the range is empty
 
@@ -176,10 +205,62 @@ class SelectionCache
     std::vector<Chunk> m_chunks;
     std::vector<std::int64_t> m_starts; // stored position of each chunk, then m_stored
     std::vector<Sums> m_prefix;         // sums of the chunks before each chunk
+    std::vector<std::int64_t> m_slots;  // time slots of the chunks before each chunk
+    std::vector<std::int64_t> m_beatTime; // R-R: the time (ms) before each chunk's first beat
     std::size_t m_dirtyFrom = 0;        // first chunk whose prefix is out of date
 
     std::vector<Sample> m_parsed; // reused buffers of an edit
     std::vector<Sample> m_joined;
+};
+
+extern template class BasicSelectionCache<CachedSample<3>>;
+extern template class BasicSelectionCache<CachedSample<kChannelCount>>;
+
+// The cache as the window uses it: 16 bytes a line for files of heart rate,
+// speed and cadence alone, 24 for files with further channels.
+class SelectionCache
+{
+  public:
+    void reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
+               std::uint64_t revision = 0, const SampleLayout &layout = {})
+    {
+        m_wideLayout = layout.has(Channel::Altitude) || layout.has(Channel::Power);
+        if (m_wideLayout) {
+            m_narrow = {};
+            m_wide.reset(lines, SampleStartLine, ScanEndLine, revision, layout);
+        } else {
+            m_wide = {};
+            m_narrow.reset(lines, SampleStartLine, ScanEndLine, revision, layout);
+        }
+    }
+    template <typename LineText>
+    void linesChanged(std::int64_t firstLine, std::int64_t oldLineCount, std::int64_t newLineCount,
+                      LineText &&lineText, std::uint64_t revision)
+    {
+        if (m_wideLayout)
+            m_wide.linesChanged(firstLine, oldLineCount, newLineCount, lineText, revision);
+        else
+            m_narrow.linesChanged(firstLine, oldLineCount, newLineCount, lineText, revision);
+    }
+    SelectionValues average(std::int32_t Interval, double ClockOffset, double bottomMin, double bottomMax,
+                            const FilterLimits &limits)
+    {
+        return m_wideLayout ? m_wide.average(Interval, ClockOffset, bottomMin, bottomMax, limits)
+                            : m_narrow.average(Interval, ClockOffset, bottomMin, bottomMax, limits);
+    }
+    bool matches(std::uint64_t revision, std::int32_t SampleStartLine, std::int32_t ScanEndLine) const
+    {
+        return m_wideLayout ? m_wide.matches(revision, SampleStartLine, ScanEndLine)
+                            : m_narrow.matches(revision, SampleStartLine, ScanEndLine);
+    }
+    std::uint64_t revision() const { return m_wideLayout ? m_wide.revision() : m_narrow.revision(); }
+    std::int64_t lineCount() const { return m_wideLayout ? m_wide.lineCount() : m_narrow.lineCount(); }
+    std::size_t memoryBytes() const { return m_narrow.memoryBytes() + m_wide.memoryBytes(); }
+
+  private:
+    bool m_wideLayout = false;
+    BasicSelectionCache<CachedSample<3>> m_narrow;
+    BasicSelectionCache<CachedSample<kChannelCount>> m_wide;
 };
 
 } // namespace zorvan

@@ -372,7 +372,10 @@ TEST(SelectionCache, DeviceAndBeatToBeatLayoutsMatchAFullRead)
     for (const SampleLayout &layout : {sixColumns, beats}) {
         Document doc;
         QStringList lines{u"[HRData]"_qs};
-        for (int k = 0; k < 400; ++k) {
+        // Beats over several chunks of the cache, so that the search for a bound's beat crosses them.
+        const int count = layout.beatToBeat ? 3000 : 400;
+        const int seconds = layout.beatToBeat ? 2300 : 400;
+        for (int k = 0; k < count; ++k) {
             lines << (layout.beatToBeat ? QString::number(300 + int(rng() % 900))
                                         : randomLine(rng) + u"\t"_qs + QString::number(int(rng() % 2000)) + u"\t"_qs
                                               + QString::number(int(rng() % 400)));
@@ -390,10 +393,27 @@ TEST(SelectionCache, DeviceAndBeatToBeatLayoutsMatchAFullRead)
             in.Interval = 1;
             in.layout = layout;
             in.limits = randomLimits(rng);
-            in.bottomMin = double(rng() % 200) / 86400.0;
-            in.bottomMax = in.bottomMin + double(rng() % 300) / 86400.0;
+            in.bottomMin = double(std::int64_t(rng() % std::uint32_t(seconds)) - 20) / 86400.0;
+            in.bottomMax = in.bottomMin + double(rng() % std::uint32_t(seconds)) / 86400.0;
             expectSame(cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits),
                        averageSelection(text, in), layout.beatToBeat ? "beats" : "six columns");
+            if (layout.beatToBeat) {
+                // Bounds on the beats' own times.
+                std::vector<std::int64_t> times;
+                std::int64_t t = layout.startDelayMs;
+                for (std::int32_t i = 1; i <= end; ++i) {
+                    bool ok = false;
+                    const int ms = text.line(i).toString().toInt(&ok);
+                    if (ok && ms > 0)
+                        times.push_back(t += ms);
+                }
+                if (times.size() < 2)
+                    continue;
+                in.bottomMin = double(times[rng() % times.size()]) / 86400000.0;
+                in.bottomMax = double(times[rng() % times.size()]) / 86400000.0;
+                expectSame(cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits),
+                           averageSelection(text, in), "beats, bounds on beats");
+            }
         }
     }
 }

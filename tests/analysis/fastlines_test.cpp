@@ -231,7 +231,9 @@ TEST(DeviceRun, PlainTwinGivesTheSameCellsAndCounts)
         const int count = int(rng() % 200);
         for (int i = 0; i < count; ++i) {
             QString line = QString::number(rng() % 200);
-            for (int f = 1; f < 6; ++f)
+            // Mostly six fields, some lines cut short or running long.
+            const int fields = rng() % 8 ? 6 : 1 + int(rng() % 8);
+            for (int f = 1; f < fields; ++f)
                 line += u'\t' + (rng() % 30 ? QString::number(rng() % (rng() % 20 ? 700 : 100000)) : QString());
             text << (rng() % 50 ? line : u"x"_qs);
         }
@@ -242,13 +244,17 @@ TEST(DeviceRun, PlainTwinGivesTheSameCellsAndCounts)
         setup.text = reinterpret_cast<const char16_t *>(lines.text().constData());
         setup.readable = setup.text + lines.text().size();
         setup.lineCount = lines.size();
-        setup.lastField = 4;
         const auto limits = [&] { return fastlines::Between{int(rng() % 100) - 2, int(rng() % 800) + 100}; };
+        // The channels a file has in increasing columns, some columns read past
+        // (as the power balance column is).
+        int nextColumn = 0;
         for (int ch = 0; ch < kChannelCount; ++ch) {
-            setup.column[ch] = rng() % 4 ? ch : -1;
+            const bool present = ch == 0 || rng() % 4 != 0;
+            nextColumn += ch > 0 && rng() % 6 == 0;
+            setup.column[ch] = present ? nextColumn++ : -1;
             setup.drawn[ch] = limits();
         }
-        setup.column[0] = 0;
+        setup.lastField = std::min(nextColumn - 1 + int(rng() % 2), SampleLayout::kMaxColumns - 1);
         for (auto &z : setup.zones)
             z = limits();
         setup.cadenceBelow = limits(), setup.cadenceAbove = limits();

@@ -12,19 +12,24 @@ namespace {
 
 using namespace testing_support;
 
-// The averaging as its rules read: every line of the range is visited and its
-// time tested (in whole milliseconds); the fields are cut with QString::split.
+// The averaging as its rules read: every line of the range is visited, a
+// line of nothing but blanks is no sample and takes no time, the others' times
+// are tested (in whole milliseconds); the fields are cut with QString::split.
 SelectionValues reference(const TextLines &lines, const SelectionInput &in)
 {
     const double low = in.bottomMin - in.ClockOffset;
     const double high = in.bottomMax - in.ClockOffset;
     std::int64_t sum[3] = {0, 0, 0}, count[3] = {0, 0, 0};
     if (in.Interval >= 1 && in.SampleStartLine <= in.ScanEndLine) {
+        std::int64_t sample = 0;
         for (std::int64_t i = in.SampleStartLine; i <= in.ScanEndLine; ++i) {
-            const std::int64_t t = (i - in.SampleStartLine) * in.Interval * 1000;
+            const QString line = lines.line(i).toString();
+            if (line.count(u' ') == line.size())
+                continue;
+            const std::int64_t t = sample++ * in.Interval * 1000;
             if (!(std::llround(low * 86400000) < t && t < std::llround(high * 86400000)))
                 continue;
-            const QStringList fields = lines.line(i).toString().split(u'\t');
+            const QStringList fields = line.split(u'\t');
             const FilterLimits &f = in.limits;
             const std::int64_t lows[3] = {f.heartRateLow, 10 * std::int64_t(f.speedLow), f.cadenceLow};
             const std::int64_t highs[3] = {f.heartRateHigh, 10 * std::int64_t(f.speedHigh), f.cadenceHigh};
@@ -125,6 +130,28 @@ TEST(AverageSelection, FieldsAndFilterLimits)
         EXPECT_NEAR(v.speed.value_or(0), c.speed.value_or(0), 1e-12) << c.name;
         EXPECT_EQ(v.cadence.has_value(), c.cadence.has_value()) << c.name;
         EXPECT_DOUBLE_EQ(v.cadence.value_or(0), c.cadence.value_or(0)) << c.name;
+    }
+}
+
+TEST(AverageSelection, BlankLinesTakeNoTimeSlot)
+{
+    // As in the curves, the samples 110, 150, 190 lie at 0, 5 and 10 s: the
+    // empty and all-blank lines between them are no samples.
+    const TextLines text =
+        hrmText({u"110"_qs, QString(), u"  "_qs, u"150"_qs, QString(), u"190"_qs, QString()}, 5);
+    constexpr double kSecond = 1.0 / 86400.0;
+    struct Case
+    {
+        double from, to;
+        std::optional<double> heartRate;
+    };
+    const Case cases[] = {{2, 8, 150}, {7, 12, 190}, {-1, 11, 150}, {11, 60, std::nullopt}};
+    for (const Case &c : cases) {
+        for (const RecordingKind kind : {RecordingKind::OwnFile, RecordingKind::Device}) {
+            SelectionInput in = inputFor(text, 5, 5, c.from * kSecond, c.to * kSecond);
+            in.layout.kind = kind;
+            EXPECT_EQ(averageSelection(text, in).heartRate, c.heartRate) << c.from << " to " << c.to;
+        }
     }
 }
 
