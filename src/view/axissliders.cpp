@@ -2,6 +2,7 @@
 
 #include "chart/chartwidget.h"
 
+#include "ui/workoutfigures.h"
 #include "view/mainchart.h"
 
 #include <QAbstractSlider>
@@ -23,27 +24,12 @@ void applySliders(ChartWidget &chart, AxisId axis, double top, const QAbstractSl
     chart.setAxisMaximum(axis, top - upper.value());
 }
 
-// An automatic scale spans the curve's values with a twentieth of room above
-// and below, and at least `leastSpan`: a barometric altitude that wavers by a
-// metre should not fill the chart from bottom to top.
-OwnScale automaticScale(const Series &curve, double leastSpan)
-{
-    const std::optional<std::pair<double, double>> values = curve.yRange();
-    if (!values)
-        return OwnScale{};
-    const double middle = (values->first + values->second) / 2;
-    const double half = std::max(values->second - values->first, leastSpan) * 0.55;
-    return OwnScale{false, middle - half, middle + half};
-}
-
 OwnScale ownScaleFrom(const Series &curve, double leastSpan, const QCheckBox &automatic, QSpinBox &lowest,
                       QSpinBox &highest)
 {
     lowest.setEnabled(!automatic.isChecked());
     highest.setEnabled(!automatic.isChecked());
-    if (automatic.isChecked() || highest.value() <= lowest.value())
-        return automaticScale(curve, leastSpan);
-    return OwnScale{false, double(lowest.value()), double(highest.value())};
+    return ownScaleOf(curve, leastSpan, automatic.isChecked(), lowest.value(), highest.value());
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "view/selectionbox.h"
 #include "view/splittab.h"
 #include "view/zonepanel.h"
+#include "ui/workoutfigures.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -54,48 +55,31 @@ class BusyCursor
     QWidget *m_form;
 };
 
-void fillCurve(Series &series, const Curve &curve, const QColor &color)
+ChannelColors curveColors(const ViewControls &c)
 {
-    series.reserve(int(curve.size()));
-    for (qsizetype i = 0; i < curve.size(); ++i)
-        series.add(curve.x(i), curve.y(i), color);
+    return {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3), buttonColor(c.BitBtn16),
+            buttonColor(c.BitBtn17)};
 }
 
-// The chart series of each channel, in Channel order.
-constexpr std::array<int, kChannelCount> kChannelSeries = {MainSeries::Series1, MainSeries::Series9,
-                                                           MainSeries::Series10, MainSeries::Series14,
-                                                           MainSeries::Series15};
-
-// Each channel's curve into its series (Series1, Series9, Series10, Series14,
-// Series15). Long curves are filled side by side: the series are plain values,
-// one per thread.
-void fillCurves(Chart &chart, const CurveResult &result, const std::array<QColor, kChannelCount> &colors)
-{
-    qsizetype points = 0;
-    for (int ch = 0; ch < kChannelCount; ++ch)
-        points += result.curve(Channel(ch)).size();
-    const std::launch policy = points < ParallelFrom ? std::launch::deferred : std::launch::async;
-    std::vector<std::future<void>> others;
-    for (int ch = 1; ch < kChannelCount; ++ch) {
-        if (result.curve(Channel(ch)).isEmpty())
-            continue;
-        others.push_back(std::async(policy, [&chart, &result, &colors, ch] {
-            fillCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)),
-                      colors[std::size_t(ch)]);
-        }));
-    }
-    fillCurve(chart.series(kChannelSeries[0]), result.heartRate, colors[0]);
-    for (std::future<void> &other : others)
-        other.get();
-}
-
+// The chart's look from the Settings tab, and the curve colours on their check boxes.
 void applyAppearance(const ViewControls &c)
 {
-    ChartWidget &chart = *c.Chart1;
-    chart.setAxisGridVisible(AxisId::Left, c.CheckBox7->isChecked());
-    chart.setAxisGridVisible(AxisId::Bottom, c.CheckBox8->isChecked());
-    chart.setOrthogonal(c.CheckBox11->isChecked());
-    chart.setGradient(c.CheckBox12->isChecked(), buttonColor(c.BitBtn11), buttonColor(c.BitBtn12));
+    ChartLook look;
+    look.horizontalGrid = c.CheckBox7->isChecked();
+    look.verticalGrid = c.CheckBox8->isChecked();
+    look.orthogonal = c.CheckBox11->isChecked();
+    look.gradient = c.CheckBox12->isChecked();
+    look.gradientStart = buttonColor(c.BitBtn11);
+    look.gradientEnd = buttonColor(c.BitBtn12);
+    look.curveColors = curveColors(c);
+    applyChartLook(c.Chart1->chart(), look);
+    c.Chart1->update();
+    const std::pair<QWidget *, Channel> boxes[] = {
+        {c.CheckBox4, Channel::HeartRate}, {c.CheckBox5, Channel::Speed}, {c.CheckBox6, Channel::Cadence},
+        {c.CheckBox13, Channel::Altitude}, {c.CheckBox14, Channel::Power},
+    };
+    for (const auto &[box, channel] : boxes)
+        setFontColor(box, look.curveColors[std::size_t(channel)]);
 }
 
 void readLimits(const ViewControls &c, Recording &r)
@@ -112,57 +96,11 @@ void readLimits(const ViewControls &c, Recording &r)
     r.SpeedUpper = c.SpinEdit17->value();
 }
 
-void applyCurveColors(const ViewControls &c)
-{
-    using namespace MainSeries;
-    const QColor hr = buttonColor(c.BitBtn5);
-    const QColor speed = buttonColor(c.BitBtn2);
-    const QColor cadence = buttonColor(c.BitBtn3);
-    setFontColor(c.CheckBox4, hr);
-    setFontColor(c.CheckBox5, speed);
-    setFontColor(c.CheckBox6, cadence);
-    Chart &chart = c.Chart1->chart();
-    chart.series(Series1).setColor(hr);
-    chart.series(Series9).setColor(speed);
-    chart.series(Series10).setColor(cadence);
-    c.Chart1->setAxisLabelColor(AxisId::Left, hr);
-    c.Chart1->setAxisLabelColor(AxisId::Right, speed);
-    // Altitude and power are labelled on their own scales, in their curves' colours.
-    for (const auto &[box, button, index] : {std::tuple{c.CheckBox13, c.BitBtn16, Series14},
-                                             std::tuple{c.CheckBox14, c.BitBtn17, Series15}}) {
-        setFontColor(box, buttonColor(button));
-        chart.series(index).setColor(buttonColor(button));
-    }
-}
-
-ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice)
-{
-    ZonePanelFigures figures;
-    const bool anySamples = result.hasSamples() || !isDevice;
-    figures.hasSpeed = result.hasChannel(Channel::Speed) && anySamples;
-    figures.hasCadence = result.hasChannel(Channel::Cadence) && anySamples;
-    figures.timedPoints = result.timedPoints;
-    figures.HrZoneSeconds = result.HrZoneSeconds;
-    figures.CadenceBandSeconds = result.CadenceBandSeconds;
-    figures.SpeedBandSeconds = result.SpeedBandSeconds;
-    figures.totalSeconds = result.totalSeconds;
-    if (result.altitudeSummary && result.hasSamples())
-        figures.altitudeRiseDescent = std::pair{result.altitudeSummary->rise, result.altitudeSummary->descent};
-    return figures;
-}
-
-// "Rise: 20 m  Descent: 10 m" in the active language, or nothing without altitudes.
+// The altitude rise and descent, or nothing without altitudes.
 void writeAltitudeLine(const ViewControls &c, const ZonePanelFigures &figures)
 {
-    if (!c.Label90)
-        return;
-    if (!figures.altitudeRiseDescent) {
-        c.Label90->clear();
-        return;
-    }
-    const auto [rise, descent] = *figures.altitudeRiseDescent;
-    c.Label90->setText(ids(u"IDS_262") + formatNumber(rise, pattern::Int) + QStringLiteral(" m  ") +
-                       ids(u"IDS_263") + formatNumber(descent, pattern::Int) + QStringLiteral(" m"));
+    if (c.Label90)
+        c.Label90->setText(altitudeText(figures));
 }
 
 // Whether the text has anything but blank lines: an empty editor (no file) says nothing.
@@ -185,34 +123,6 @@ void writeNoSamplesLine(const ViewControls &c, const CurveResult &result, const 
     }
 }
 
-void addLimitLines(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint, const CurveResult &result)
-{
-    using namespace MainSeries;
-    const double start = r.ClockOffset;
-    // Beats do not lie at even steps: the lines of an R-R recording end at its last beat.
-    const double end =
-        result.timedPoints
-            ? r.ClockOffset + (r.layout.startDelayMs / 1000.0 + result.totalSeconds) / 86400.0
-            : r.ClockOffset + double(DataPerPoint) * double(r.PointCount) * double(r.Interval) / 86400.0;
-    const struct
-    {
-        int series;
-        std::int32_t limit;
-        QAbstractButton *button;
-    } lines[] = {
-        {Series2, r.Upper1, c.BitBtn4}, {Series3, r.Upper2, c.BitBtn6}, {Series4, r.Upper3, c.BitBtn7},
-        {Series6, r.Lower1, c.BitBtn4}, {Series7, r.Lower2, c.BitBtn6}, {Series8, r.Lower3, c.BitBtn7},
-    };
-    Chart &chart = c.Chart1->chart();
-    for (const auto &line : lines) {
-        Series &series = chart.series(line.series);
-        const QColor color = buttonColor(line.button);
-        series.setColor(color);
-        series.add(start, line.limit, color);
-        series.add(end, line.limit, color);
-    }
-}
-
 void applyPanelColors(const ViewControls &c)
 {
     const struct
@@ -228,27 +138,6 @@ void applyPanelColors(const ViewControls &c)
         for (QWidget *widget : group.widgets)
             if (widget)
                 setFontColor(widget, buttonColor(group.button));
-}
-
-QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
-{
-    return QStringLiteral("Zone %1: ").arg(zone) + QString::number(lower) + u'-' + QString::number(upper);
-}
-
-// The bottom axis's automatic range once the curves are in the chart: a copy of
-// the chart with only the first and last point of each curve spans the same.
-AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result)
-{
-    Chart probe = chart;
-    for (int ch = 0; ch < kChannelCount; ++ch) {
-        const int index = kChannelSeries[std::size_t(ch)];
-        const Curve *curve = &result.curve(Channel(ch));
-        if (curve->isEmpty())
-            continue;
-        probe.series(index).add(curve->x(0), curve->y(0));
-        probe.series(index).add(curve->x(curve->size() - 1), curve->y(curve->size() - 1));
-    }
-    return probe.range(AxisId::Bottom);
 }
 
 } // namespace
@@ -303,7 +192,6 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     c.CheckBox1->setText(zoneCaption(1, r.Lower1, r.Upper1));
     c.CheckBox2->setText(zoneCaption(2, r.Lower2, r.Upper2));
     c.CheckBox3->setText(zoneCaption(3, r.Lower3, r.Upper3));
-    applyCurveColors(c);
 
     Chart &chart = c.Chart1->chart();
     for (int index = 0; index < chart.seriesCount(); ++index)
@@ -323,7 +211,8 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         r.Note = *result.Note;
     if (result.SampleStartLine)
         r.SampleStartLine = *result.SampleStartLine;
-    addLimitLines(c, r, DataPerPoint, result);
+    addZoneLimitLines(chart, r, DataPerPoint, result,
+                      {buttonColor(c.BitBtn4), buttonColor(c.BitBtn6), buttonColor(c.BitBtn7)});
 
     // The selection box describes the curves just built (the refresh inside the
     // undo above would have seen the previous ones). Its averages are worked out
@@ -342,9 +231,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         return selection->cachedAverage(input);
     });
 
-    fillCurves(chart, result,
-               {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3), buttonColor(c.BitBtn16),
-                buttonColor(c.BitBtn17)});
+    fillCurveSeries(chart, result, curveColors(c));
     // A device recording without samples has no channel to show; an own file
     // keeps its three, as it always did.
     const bool anySamples = result.hasSamples() || !r.layout.isDevice();
@@ -360,8 +247,8 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     if (figures)
         *figures = panel;
     writeAltitudeLine(c, panel);
-    c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
-    c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
+    c.Label13->setText(pointCountText(r.PointCount));
+    c.StaticText2->setText(noteText(r.Note));
     writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
                     panel.HrZoneSeconds, DataPerPoint, r, panel);
     const std::array<QLabel *, 3> bandTimes = {c.Label18, c.Label53, c.Label54};
@@ -372,9 +259,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         writeEmptyZoneLabels(bandTimes, bandShares);
 
     Series &zonePie = c.Chart2->series(Series5);
-    zonePie.add(0, r.HrZoneCounts[0], buttonColor(c.BitBtn4));
-    zonePie.add(1, r.HrZoneCounts[1], buttonColor(c.BitBtn6));
-    zonePie.add(2, r.HrZoneCounts[2], buttonColor(c.BitBtn7));
+    fillZonePie(zonePie, r.HrZoneCounts, {buttonColor(c.BitBtn4), buttonColor(c.BitBtn6), buttonColor(c.BitBtn7)});
     applyPanelColors(c);
     if (panel.hasCadence)
         fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
@@ -398,8 +283,8 @@ void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t Dat
     c.CheckBox1->setText(zoneCaption(1, r.Lower1, r.Upper1));
     c.CheckBox2->setText(zoneCaption(2, r.Lower2, r.Upper2));
     c.CheckBox3->setText(zoneCaption(3, r.Lower3, r.Upper3));
-    c.Label13->setText(ids(u"IDS_30") + QString::number(r.PointCount));
-    c.StaticText2->setText(QStringLiteral("Note: ") + r.Note);
+    c.Label13->setText(pointCountText(r.PointCount));
+    c.StaticText2->setText(noteText(r.Note));
     writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
                     figures.HrZoneSeconds, DataPerPoint, r, figures);
     writeAltitudeLine(c, figures);

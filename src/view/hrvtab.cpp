@@ -1,12 +1,10 @@
 #include "view/hrvtab.h"
 
 #include "chart/chartwidget.h"
-#include "format/numbers.h"
 
 #include "ui_hrvtab.h"
 
 #include <QLabel>
-#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -18,13 +16,6 @@ constexpr int PoincareSeries = 0; // HrvChart1: the pairs
 constexpr int IdentitySeries = 1; // HrvChart1: the line NN(i+1) = NN(i)
 constexpr int SpectrumSeries = 0; // HrvChart2
 constexpr double SpectrumTopHz = 0.5;
-
-const QString NotAvailable = QStringLiteral("–");
-
-QString orDash(const std::optional<double> &value, QStringView pattern)
-{
-    return value ? formatNumber(*value, pattern) : NotAvailable;
-}
 
 Chart plainChart(const QString &bottomTitle, const QString &leftTitle)
 {
@@ -70,25 +61,6 @@ Chart spectrumDesign()
 }
 
 } // namespace
-
-HrvFigureTexts hrvFigureTexts(const HrvFigures &f)
-{
-    HrvFigureTexts t;
-    t.beats = formatNumber(double(f.beats), pattern::Int);
-    t.artefacts = formatNumber(double(f.artefacts), pattern::Int);
-    t.meanNn = orDash(f.meanNn, pattern::Int1Dec);
-    t.meanHeartRate = orDash(f.meanHeartRate, pattern::Int1Dec);
-    t.sdnn = orDash(f.sdnn, pattern::Int1Dec);
-    t.rmssd = orDash(f.rmssd, pattern::Int1Dec);
-    t.pnn50 = orDash(f.pnn50, pattern::Int1Dec);
-    t.sd1 = orDash(f.sd1, pattern::Int1Dec);
-    t.sd2 = orDash(f.sd2, pattern::Int1Dec);
-    const bool spectrum = f.spectrum.has_value();
-    t.lf = spectrum ? formatNumber(f.spectrum->lf, pattern::Int) : NotAvailable;
-    t.hf = spectrum ? formatNumber(f.spectrum->hf, pattern::Int) : NotAvailable;
-    t.lfHf = spectrum ? orDash(f.spectrum->lfHf, pattern::Int2Dec) : NotAvailable;
-    return t;
-}
 
 HrvTab::HrvTab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::HrvTab>())
 {
@@ -215,40 +187,15 @@ QStringList HrvTab::reportLines() const
 {
     if (!hasBeats())
         return {};
-    static const QRegularExpression withUnit(QStringLiteral("^(.*\\S)\\s*\\(([^()]*)\\)\\s*$"));
-    const auto textOf = [this](const QString &name) {
-        const QLabel *label = findChild<QLabel *>(name);
-        return label ? label->text() : QString();
+    const QLabel *const captions[] = {
+        ui->HrvBeatsCaption, ui->HrvArtefactsCaption, ui->HrvMeanNnCaption, ui->HrvMeanHrCaption,
+        ui->HrvSdnnCaption,  ui->HrvRmssdCaption,     ui->HrvPnn50Caption,  ui->HrvSd1Caption,
+        ui->HrvSd2Caption,   ui->HrvLfCaption,        ui->HrvHfCaption,     ui->HrvLfHfCaption,
     };
-    const auto figure = [&](const char *name, const char *fallback) {
-        const QString key = QStringLiteral("Hrv") + QLatin1String(name);
-        QString caption = textOf(key + QStringLiteral("Caption"));
-        if (caption.isEmpty())
-            caption = QString::fromUtf8(fallback);
-        QString unit;
-        if (const QRegularExpressionMatch match = withUnit.match(caption); match.hasMatch()) {
-            caption = match.captured(1);
-            unit = match.captured(2);
-        }
-        const QString value = textOf(key + QStringLiteral("Value"));
-        if (value.isEmpty() || value == QStringLiteral("–"))
-            return caption + QStringLiteral(" –");
-        return caption + u' ' + value + (unit.isEmpty() ? QString() : u' ' + unit);
-    };
-    const QString gap = QStringLiteral("  ");
-    const auto line = [&](std::initializer_list<std::pair<const char *, const char *>> figures) {
-        QStringList parts;
-        for (const auto &[name, fallback] : figures)
-            parts.append(figure(name, fallback));
-        return parts.join(gap);
-    };
-    return {
-        line({{"Beats", "Beats"},
-              {"Artefacts", "Artefacts"},
-              {"MeanNn", "Mean NN (ms)"},
-              {"MeanHr", "Mean HR (bpm)"}}),
-        line({{"Sdnn", "SDNN (ms)"}, {"Rmssd", "RMSSD (ms)"}, {"Pnn50", "pNN50 (%)"}, {"Sd1", "SD1 (ms)"}}),
-        line({{"Sd2", "SD2 (ms)"}, {"Lf", "LF (ms²)"}, {"Hf", "HF (ms²)"}, {"LfHf", "LF/HF"}})};
+    HrvRow captionTexts;
+    for (std::size_t i = 0; i < HrvFigureCount; ++i)
+        captionTexts[i] = captions[i]->text();
+    return hrvReportLines(captionTexts, hrvValues(hrvFigureTexts(m_figures)));
 }
 
 } // namespace zorvan

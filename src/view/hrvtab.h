@@ -1,6 +1,7 @@
 #pragma once
 
 #include "analysis/hrv.h"
+#include "ui/hrvtexts.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -67,13 +68,5 @@ class HrvTab : public QWidget
     std::optional<std::pair<double, double>> m_shown;
     double m_clockOffset = 0.0;
 };
-
-// The figures as the tab and the report show them, in the default locale: an
-// en dash for a figure that is not available.
-struct HrvFigureTexts
-{
-    QString beats, artefacts, meanNn, meanHeartRate, sdnn, rmssd, pnn50, sd1, sd2, lf, hf, lfHf;
-};
-HrvFigureTexts hrvFigureTexts(const HrvFigures &figures);
 
 } // namespace zorvan

@@ -2,8 +2,7 @@
 
 #include "analysis/selection.h"
 #include "chart/chartwidget.h"
-#include "format/daytime.h"
-#include "format/numbers.h"
+#include "ui/workoutfigures.h"
 #include "format/textlines.h"
 #include "ui/language/ids.h"
 #include "view/editorselection.h"
@@ -48,30 +47,18 @@ SelectionInput selectionInput(const ViewControls &c, const Recording &r)
 
 void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)
 {
-    c.Label30->setText(ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs));
-    const struct
-    {
-        QLabel *label;
-        Channel channel;
-        QStringView prefix;
-        QStringView pattern;
-        QStringView unit;
-    } fields[] = {
-        {c.Label31, Channel::HeartRate, u"IDS_253", pattern::Int, u""},
-        {c.Label58, Channel::Cadence, u"IDS_255", pattern::Int, u""},
-        {c.Label89, Channel::Speed, u"IDS_257", pattern::Int2Dec, u""},
-        {c.Label91, Channel::Altitude, u"IDS_260", pattern::Int, u" m"},
-        {c.Label92, Channel::Power, u"IDS_261", pattern::Int, u" W"},
+    std::array<bool, kChannelCount> present{};
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        present[std::size_t(ch)] = hasChannel(c, channelIndex(Channel(ch)));
+    const SelectionTexts texts = selectionTexts(values, present);
+    c.Label30->setText(texts.duration);
+    const std::pair<QLabel *, Channel> fields[] = {
+        {c.Label31, Channel::HeartRate}, {c.Label58, Channel::Cadence}, {c.Label89, Channel::Speed},
+        {c.Label91, Channel::Altitude},  {c.Label92, Channel::Power},
     };
-    for (const auto &field : fields) {
-        if (!field.label)
-            continue;
-        if (!hasChannel(c, channelIndex(field.channel))) {
-            field.label->clear();
-            continue;
-        }
-        const double average = values.value(field.channel).value_or(0.0);
-        field.label->setText(ids(field.prefix) + formatNumber(average, field.pattern) + field.unit.toString());
+    for (const auto &[label, channel] : fields) {
+        if (label)
+            label->setText(texts.averages[std::size_t(channel)]);
     }
 }
 

@@ -1,6 +1,5 @@
 #include "view/zonepanel.h"
 
-#include "analysis/zonetext.h"
 #include "chart/chartwidget.h"
 #include "ui/language/ids.h"
 #include "ui/colors.h"
@@ -18,40 +17,33 @@ namespace zorvan {
 void fillBandPie(const ViewControls &c, const std::array<std::int32_t, 3> &counts,
                  const std::array<QAbstractButton *, 3> &colorButtons)
 {
-    Series &pie = c.Chart4->series(MainSeries::Series13);
-    pie.clear();
-    const QStringView labels[] = {u"IDS_56", u"IDS_57", u"IDS_58"};
-    for (int i = 0; i < 3; ++i)
-        pie.add(i, counts[i], buttonColor(colorButtons[i]), ids(labels[i]));
+    fillBandPie(c.Chart4->series(MainSeries::Series13), counts,
+                {buttonColor(colorButtons[0]), buttonColor(colorButtons[1]), buttonColor(colorButtons[2])});
 }
+
+namespace {
+
+void writeTexts(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares, const ZoneTexts &texts)
+{
+    for (std::size_t i = 0; i < 3; ++i) {
+        times[i]->setText(texts.times[i]);
+        shares[i]->setText(texts.shares[i]);
+    }
+}
+
+} // namespace
 
 void writeEmptyZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares)
 {
-    for (int i = 0; i < 3; ++i) {
-        times[i]->setText(QString::fromUtf16(EmptyZoneText));
-        shares[i]->setText(QString::fromUtf16(EmptyZoneText));
-    }
+    writeTexts(times, shares, emptyZoneTexts());
 }
 
 void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares,
                      const std::array<std::int32_t, 3> &counts, const std::array<double, 3> &seconds,
                      std::int32_t DataPerPoint, const Recording &r, const ZonePanelFigures &figures)
 {
-    if (r.Interval == 0)
-        return;
-    if (r.PointCount == 0) {
-        writeEmptyZoneLabels(times, shares);
-        return;
-    }
-    for (int i = 0; i < 3; ++i) {
-        if (figures.timedPoints) {
-            times[i]->setText(ZoneTimeText(Seconds{seconds[i]}));
-            shares[i]->setText(ZoneShareText(Seconds{seconds[i]}, Seconds{figures.totalSeconds}));
-        } else {
-            times[i]->setText(ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString()));
-            shares[i]->setText(ZoneShareText(counts[i], r.PointCount));
-        }
-    }
+    if (const std::optional<ZoneTexts> texts = zoneTexts(counts, seconds, DataPerPoint, r, figures))
+        writeTexts(times, shares, *texts);
 }
 
 void SpeedButton13Click(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "hrm/recording.h"
+#include "ui/workoutfigures.h"
 #include "view/viewcontrols.h"
 
 #include <array>
 #include <cstdint>
-#include <optional>
-#include <utility>
 
 class QLabel;
 class QObject;
@@ -15,23 +14,6 @@ class QObject;
 // SpeedButton13 is down) and the six check boxes that show or hide the curves
 // and the zone limit lines of the main chart.
 namespace zorvan {
-
-// What the last rebuild found for the zone panel beyond the Recording's
-// counters: whether the file has speed and cadence (the bands of a channel it
-// lacks show nothing: the empty placeholder, no slices) and, for an R-R recording,
-// the times of the zones and bands as sums of beat intervals in seconds.
-struct ZonePanelFigures
-{
-    bool hasSpeed = true;
-    bool hasCadence = true;
-    bool timedPoints = false;
-    std::array<double, 3> HrZoneSeconds{};
-    std::array<double, 3> CadenceBandSeconds{};
-    std::array<double, 3> SpeedBandSeconds{};
-    double totalSeconds = 0.0;
-    // The altitude climbed and descended (metres), when the file has altitudes.
-    std::optional<std::pair<double, double>> altitudeRiseDescent;
-};
 
 // Runs after the toggle changed its state: refills the band pie, its title and
 // its labels from the counters of the last rebuild.
@@ -53,9 +35,6 @@ void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLab
                      std::int32_t DataPerPoint, const Recording &recording, const ZonePanelFigures &figures);
 // The same labels of a band whose channel the file lacks: the empty placeholder.
 void writeEmptyZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares);
-
-// The placeholder of a zone or band label that has nothing to show.
-inline constexpr char16_t EmptyZoneText[] = u"......";
 
 // Shows the series of the sender's row when it is checked, hides them when not.
 // A curve whose check box is disabled (its channel is not in the file) stays

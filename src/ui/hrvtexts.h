@@ -1,0 +1,40 @@
+#pragma once
+
+#include "analysis/hrv.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <array>
+
+// The heart-rate variability figures as texts: as the HRV tab shows them and as
+// the report lists them, worked out without any widget.
+namespace zorvan {
+
+// The figures in the default locale: an en dash for a figure that is not available.
+struct HrvFigureTexts
+{
+    QString beats, artefacts, meanNn, meanHeartRate, sdnn, rmssd, pnn50, sd1, sd2, lf, hf, lfHf;
+};
+HrvFigureTexts hrvFigureTexts(const HrvFigures &figures);
+
+// The twelve figures in the report's order: beats, artefacts, mean NN, mean heart
+// rate, SDNN, RMSSD, pNN50, SD1, SD2, LF, HF, LF/HF.
+inline constexpr std::size_t HrvFigureCount = 12;
+using HrvRow = std::array<QString, HrvFigureCount>;
+
+HrvRow hrvValues(const HrvFigureTexts &texts);
+
+// The element names of the figures' captions on the HRV tab, in the same order;
+// the language tables give their texts.
+extern const std::array<const char *, HrvFigureCount> HrvCaptionNames;
+
+// Those captions in `language` (1 Danish, 2 English) from the main window's tables.
+HrvRow hrvCaptions(int language);
+
+// The figures in three lines, four a line: "caption value unit", where a caption
+// "Mean NN (ms)" gives its unit after the value and a missing value reads "–". An
+// empty caption takes the English one.
+QStringList hrvReportLines(const HrvRow &captions, const HrvRow &values);
+
+} // namespace zorvan

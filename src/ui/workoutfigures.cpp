@@ -1,0 +1,247 @@
+#include "ui/workoutfigures.h"
+
+#include "analysis/zonetext.h"
+#include "format/daytime.h"
+#include "format/numbers.h"
+#include "ui/language/ids.h"
+#include "ui/workoutcharts.h"
+
+#include <algorithm>
+#include <future>
+#include <vector>
+
+namespace zorvan {
+
+namespace {
+
+// Below this many points the filling is not worth a thread.
+constexpr qsizetype ParallelFrom = 20000;
+
+// The chart series of each channel, in Channel order.
+constexpr std::array<int, kChannelCount> kChannelSeries = {MainSeries::Series1, MainSeries::Series9,
+                                                           MainSeries::Series10, MainSeries::Series14,
+                                                           MainSeries::Series15};
+
+void fillCurve(Series &series, const Curve &curve, const QColor &color)
+{
+    series.reserve(int(curve.size()));
+    for (qsizetype i = 0; i < curve.size(); ++i)
+        series.add(curve.x(i), curve.y(i), color);
+}
+
+} // namespace
+
+ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice)
+{
+    ZonePanelFigures figures;
+    const bool anySamples = result.hasSamples() || !isDevice;
+    figures.hasSpeed = result.hasChannel(Channel::Speed) && anySamples;
+    figures.hasCadence = result.hasChannel(Channel::Cadence) && anySamples;
+    figures.timedPoints = result.timedPoints;
+    figures.HrZoneSeconds = result.HrZoneSeconds;
+    figures.CadenceBandSeconds = result.CadenceBandSeconds;
+    figures.SpeedBandSeconds = result.SpeedBandSeconds;
+    figures.totalSeconds = result.totalSeconds;
+    if (result.altitudeSummary && result.hasSamples())
+        figures.altitudeRiseDescent = std::pair{result.altitudeSummary->rise, result.altitudeSummary->descent};
+    return figures;
+}
+
+ZoneTexts emptyZoneTexts()
+{
+    ZoneTexts texts;
+    texts.times.fill(QString::fromUtf16(EmptyZoneText));
+    texts.shares.fill(QString::fromUtf16(EmptyZoneText));
+    return texts;
+}
+
+std::optional<ZoneTexts> zoneTexts(const std::array<std::int32_t, 3> &counts, const std::array<double, 3> &seconds,
+                                   std::int32_t DataPerPoint, const Recording &r, const ZonePanelFigures &figures)
+{
+    if (r.Interval == 0)
+        return std::nullopt;
+    if (r.PointCount == 0)
+        return emptyZoneTexts();
+    ZoneTexts texts;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (figures.timedPoints) {
+            texts.times[i] = ZoneTimeText(Seconds{seconds[i]});
+            texts.shares[i] = ZoneShareText(Seconds{seconds[i]}, Seconds{figures.totalSeconds});
+        } else {
+            texts.times[i] = ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString());
+            texts.shares[i] = ZoneShareText(counts[i], r.PointCount);
+        }
+    }
+    return texts;
+}
+
+QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
+{
+    return QStringLiteral("Zone %1: ").arg(zone) + QString::number(lower) + u'-' + QString::number(upper);
+}
+
+QString pointCountText(std::int32_t PointCount)
+{
+    return ids(u"IDS_30") + QString::number(PointCount);
+}
+
+QString noteText(const QString &note)
+{
+    return QStringLiteral("Note: ") + note;
+}
+
+QString altitudeText(const ZonePanelFigures &figures)
+{
+    if (!figures.altitudeRiseDescent)
+        return {};
+    const auto [rise, descent] = *figures.altitudeRiseDescent;
+    return ids(u"IDS_262") + formatNumber(rise, pattern::Int) + QStringLiteral(" m  ") + ids(u"IDS_263") +
+           formatNumber(descent, pattern::Int) + QStringLiteral(" m");
+}
+
+SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bool, kChannelCount> &present)
+{
+    SelectionTexts texts;
+    texts.duration = ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs);
+    const struct
+    {
+        Channel channel;
+        QStringView prefix;
+        QStringView pattern;
+        QStringView unit;
+    } fields[] = {
+        {Channel::HeartRate, u"IDS_253", pattern::Int, u""},
+        {Channel::Cadence, u"IDS_255", pattern::Int, u""},
+        {Channel::Speed, u"IDS_257", pattern::Int2Dec, u""},
+        {Channel::Altitude, u"IDS_260", pattern::Int, u" m"},
+        {Channel::Power, u"IDS_261", pattern::Int, u" W"},
+    };
+    for (const auto &field : fields) {
+        const auto index = std::size_t(field.channel);
+        if (!present[index])
+            continue;
+        const double average = values.value(field.channel).value_or(0.0);
+        texts.averages[index] = ids(field.prefix) + formatNumber(average, field.pattern) + field.unit.toString();
+    }
+    return texts;
+}
+
+SplitTables splitTables(const SplitResult &splits)
+{
+    SplitTables tables;
+    const QChar tab = u'\t';
+    for (const SplitRow &row : splits.rows) {
+        const QString lapTimes = row.timeText + tab + formatDayFraction(row.split, pattern::HhMmSs) + tab;
+        tables.heartRateLines << lapTimes + row.heartRateText;
+        if (!row.distanceComplete)
+            continue;
+        tables.distanceLines << lapTimes + row.lapKmText + tab + formatNumber(row.totalKm, pattern::Int1Dec) + tab +
+                                    formatNumber(row.splitSpeed, pattern::TwoDigits1Dec) + tab +
+                                    formatNumber(row.averageSpeed, pattern::TwoDigits1Dec);
+    }
+    return tables;
+}
+
+void applyChartLook(Chart &chart, const ChartLook &look)
+{
+    chart.axis(AxisId::Left).setGridVisible(look.horizontalGrid);
+    chart.axis(AxisId::Bottom).setGridVisible(look.verticalGrid);
+    chart.view3D().orthogonal = look.orthogonal;
+    chart.gradient() = Gradient{look.gradient, look.gradientStart, look.gradientEnd};
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        chart.series(kChannelSeries[std::size_t(ch)]).setColor(look.curveColors[std::size_t(ch)]);
+    chart.axis(AxisId::Left).setLabelColor(look.curveColors[std::size_t(Channel::HeartRate)]);
+    chart.axis(AxisId::Right).setLabelColor(look.curveColors[std::size_t(Channel::Speed)]);
+}
+
+OwnScale ownScaleOf(const Series &curve, double leastSpan, bool automatic, int lowest, int highest)
+{
+    if (!automatic && highest > lowest)
+        return OwnScale{false, double(lowest), double(highest)};
+    // A barometric altitude that wavers by a metre should not fill the chart from bottom to top.
+    const std::optional<std::pair<double, double>> values = curve.yRange();
+    if (!values)
+        return OwnScale{};
+    const double middle = (values->first + values->second) / 2;
+    const double half = std::max(values->second - values->first, leastSpan) * 0.55;
+    return OwnScale{false, middle - half, middle + half};
+}
+
+void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors)
+{
+    qsizetype points = 0;
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        points += result.curve(Channel(ch)).size();
+    const std::launch policy = points < ParallelFrom ? std::launch::deferred : std::launch::async;
+    std::vector<std::future<void>> others;
+    for (int ch = 1; ch < kChannelCount; ++ch) {
+        if (result.curve(Channel(ch)).isEmpty())
+            continue;
+        others.push_back(std::async(policy, [&chart, &result, &colors, ch] {
+            fillCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)),
+                      colors[std::size_t(ch)]);
+        }));
+    }
+    fillCurve(chart.series(kChannelSeries[0]), result.heartRate, colors[0]);
+    for (std::future<void> &other : others)
+        other.get();
+}
+
+void addZoneLimitLines(Chart &chart, const Recording &r, std::int32_t DataPerPoint, const CurveResult &result,
+                       const std::array<QColor, 3> &zoneColors)
+{
+    using namespace MainSeries;
+    const double start = r.ClockOffset;
+    // Beats do not lie at even steps: the lines of an R-R recording end at its last beat.
+    const double end =
+        result.timedPoints
+            ? r.ClockOffset + (r.layout.startDelayMs / 1000.0 + result.totalSeconds) / 86400.0
+            : r.ClockOffset + double(DataPerPoint) * double(r.PointCount) * double(r.Interval) / 86400.0;
+    const struct
+    {
+        int series;
+        std::int32_t limit;
+        std::size_t zone;
+    } lines[] = {
+        {Series2, r.Upper1, 0}, {Series3, r.Upper2, 1}, {Series4, r.Upper3, 2},
+        {Series6, r.Lower1, 0}, {Series7, r.Lower2, 1}, {Series8, r.Lower3, 2},
+    };
+    for (const auto &line : lines) {
+        Series &series = chart.series(line.series);
+        const QColor &color = zoneColors[line.zone];
+        series.setColor(color);
+        series.add(start, line.limit, color);
+        series.add(end, line.limit, color);
+    }
+}
+
+void fillZonePie(Series &pie, const std::array<std::int32_t, 3> &counts, const std::array<QColor, 3> &zoneColors)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        pie.add(double(i), counts[i], zoneColors[i]);
+}
+
+void fillBandPie(Series &pie, const std::array<std::int32_t, 3> &counts, const std::array<QColor, 3> &colors)
+{
+    pie.clear();
+    const QStringView labels[] = {u"IDS_56", u"IDS_57", u"IDS_58"};
+    for (std::size_t i = 0; i < 3; ++i)
+        pie.add(double(i), counts[i], colors[i], ids(labels[i]));
+}
+
+AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result)
+{
+    // A copy of the chart with only the first and last point of each curve spans the same.
+    Chart probe = chart;
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const int index = kChannelSeries[std::size_t(ch)];
+        const Curve &curve = result.curve(Channel(ch));
+        if (curve.isEmpty())
+            continue;
+        probe.series(index).add(curve.x(0), curve.y(0));
+        probe.series(index).add(curve.x(curve.size() - 1), curve.y(curve.size() - 1));
+    }
+    return probe.range(AxisId::Bottom);
+}
+
+} // namespace zorvan

@@ -1,0 +1,138 @@
+#pragma once
+
+#include "analysis/curves.h"
+#include "analysis/selection.h"
+#include "analysis/splits.h"
+#include "chart/chartmodel.h"
+#include "hrm/recording.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <utility>
+
+// The figures and texts of one graph build, worked out without any widget: the
+// window writes them into its controls, and whoever shows a workout without the
+// window (the command-line export) puts them straight into a WorkoutView.
+namespace zorvan {
+
+// What a build found for the zone panel beyond the Recording's counters:
+// whether the file has speed and cadence (the bands of a channel it lacks show
+// nothing: the empty placeholder, no slices) and, for an R-R recording, the
+// times of the zones and bands as sums of beat intervals in seconds.
+struct ZonePanelFigures
+{
+    bool hasSpeed = true;
+    bool hasCadence = true;
+    bool timedPoints = false;
+    std::array<double, 3> HrZoneSeconds{};
+    std::array<double, 3> CadenceBandSeconds{};
+    std::array<double, 3> SpeedBandSeconds{};
+    double totalSeconds = 0.0;
+    // The altitude climbed and descended (metres), when the file has altitudes.
+    std::optional<std::pair<double, double>> altitudeRiseDescent;
+};
+
+// The panel figures of a build of a device recording (`isDevice`) or an own file.
+ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice);
+
+// The placeholder of a zone or band label that has nothing to show.
+inline constexpr char16_t EmptyZoneText[] = u"......";
+
+// The time and share texts of three zone or band counts.
+struct ZoneTexts
+{
+    std::array<QString, 3> times;
+    std::array<QString, 3> shares;
+};
+
+// The three labels of a band whose channel the file lacks: the empty placeholder.
+ZoneTexts emptyZoneTexts();
+
+// The texts of three zone or band counts, as `figures` says the points count:
+// by number (DataPerPoint × count × Interval) or, for beats, by their summed
+// `seconds`. Nothing when Interval is 0 (the labels keep what they show); with no
+// points at all (no file, or a file without samples) the empty placeholder.
+std::optional<ZoneTexts> zoneTexts(const std::array<std::int32_t, 3> &counts, const std::array<double, 3> &seconds,
+                                   std::int32_t DataPerPoint, const Recording &recording,
+                                   const ZonePanelFigures &figures);
+
+// "Zone 1: 100-145", the caption of a zone's check box.
+QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper);
+// "Points: 3600" in the active language.
+QString pointCountText(std::int32_t PointCount);
+// "Note: " and the note.
+QString noteText(const QString &note);
+// "Rise: 20 m  Descent: 10 m" in the active language; empty without altitudes.
+QString altitudeText(const ZonePanelFigures &figures);
+
+// The texts of the "Selection" box: the duration of the stretch and the average of
+// each channel in Channel order (heart rate, speed, cadence, altitude, power);
+// empty for a channel the file lacks (`present` false), 0 for one without an
+// accepted sample in the stretch.
+struct SelectionTexts
+{
+    QString duration;
+    std::array<QString, kChannelCount> averages;
+};
+SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bool, kChannelCount> &present);
+
+// The split-time tables: one line a lap of time, split and heart rates, and one
+// line a lap whose distance is complete of time, split, lap and total distance,
+// lap and average speed; tab-separated.
+struct SplitTables
+{
+    QStringList heartRateLines;
+    QStringList distanceLines;
+};
+SplitTables splitTables(const SplitResult &splits);
+
+// The curve colours in Channel order: heart rate, speed, cadence, altitude, power.
+using ChannelColors = std::array<QColor, kChannelCount>;
+
+// The main chart's look as the Settings tab holds it.
+struct ChartLook
+{
+    bool horizontalGrid = true; // grid lines of the left axis
+    bool verticalGrid = false;  // grid lines of the bottom axis
+    bool orthogonal = true;
+    bool gradient = true;
+    QColor gradientStart;
+    QColor gradientEnd;
+    ChannelColors curveColors;
+};
+
+// Sets the grids, the 3D view, the gradient and the curve colours of the main
+// chart; the left axis is labelled in the heart-rate colour, the right one in the
+// speed colour.
+void applyChartLook(Chart &chart, const ChartLook &look);
+
+// The own scale of the altitude or power curve `curve`: from `lowest` to `highest`,
+// unless `automatic` or the two leave no room; else spanning the curve's values
+// with a twentieth of room above and below, and at least `leastSpan`.
+OwnScale ownScaleOf(const Series &curve, double leastSpan, bool automatic, int lowest, int highest);
+
+// Each channel's curve of `result` into its series of the main chart (Series1,
+// Series9, Series10, Series14, Series15), appended to what they hold. Long curves
+// are filled side by side, one thread a series.
+void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors);
+
+// The zone limit lines Series2 to Series4 (upper) and Series6 to Series8 (lower)
+// of the main chart, across the recording, in the zone colours.
+void addZoneLimitLines(Chart &chart, const Recording &recording, std::int32_t DataPerPoint,
+                       const CurveResult &result, const std::array<QColor, 3> &zoneColors);
+
+// The zone pie's three slices in the zone colours, appended.
+void fillZonePie(Series &pie, const std::array<std::int32_t, 3> &counts, const std::array<QColor, 3> &zoneColors);
+// The band pie's three slices "IDS_56" to "IDS_58" (below, inside, above), replacing
+// what it holds.
+void fillBandPie(Series &pie, const std::array<std::int32_t, 3> &counts, const std::array<QColor, 3> &colors);
+
+// The bottom axis's automatic range once the curves of `result` are in `chart`.
+AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result);
+
+} // namespace zorvan
