@@ -35,9 +35,8 @@ cp examples/*.hrm "$seeds/"
 if [ -d ../shared/testdata/hrm-devices ]; then
   cp ../shared/testdata/hrm-devices/*.hrm "$seeds/"
 fi
-if compgen -G "tests/data/*" >/dev/null; then
-  cp tests/data/* "$seeds/"
-fi
+# The test data's own files (its folders hold source trees for other tests).
+find tests/data -maxdepth 1 -type f -exec cp {} "$seeds/" \;
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}:detect_leaks=1
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
