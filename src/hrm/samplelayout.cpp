@@ -27,10 +27,10 @@ void setField(SampleLayout &layout, Channel c, int column) { layout.fields[std::
 void applySMode(SampleLayout &layout, QStringView sMode)
 {
     int column = 1;
-    for (const ChannelSpec &spec : kChannelSpecs) {
-        if (spec.sModeDigit == 0)
+    for (const ChannelSpec &entry : kChannelSpecs) {
+        if (entry.sModeDigit == 0)
             continue;
-        setField(layout, spec.channel, digitIsOne(sMode, spec.sModeDigit) ? column++ : SampleLayout::kAbsent);
+        setField(layout, entry.channel, digitIsOne(sMode, entry.sModeDigit) ? column++ : SampleLayout::kAbsent);
     }
     layout.usUnits = digitIsOne(sMode, kSModeUsUnitsDigit);
 }
@@ -79,8 +79,8 @@ SampleLayout makeSampleLayout(const LayoutKeys &keys)
         layout.fields = SampleLayout().fields;
         layout.usUnits = false;
     }
-    for (const ChannelSpec &spec : kChannelSpecs)
-        layout.scales[std::size_t(channelIndex(spec.channel))] = layout.usUnits ? spec.usScale : spec.metricScale;
+    for (const ChannelSpec &entry : kChannelSpecs)
+        layout.scales[std::size_t(channelIndex(entry.channel))] = layout.usUnits ? entry.usScale : entry.metricScale;
     return layout;
 }
 
