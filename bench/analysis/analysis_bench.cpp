@@ -299,6 +299,7 @@ BENCHMARK_CAPTURE(NewlineCount, device86k, &device86k())->Unit(benchmark::kMicro
 BENCHMARK_CAPTURE(BuildCurvesWithLineCutting, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildCurvesRecycled, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildCurvesOnly, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(LineCutting, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(ReadSplits500Laps)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionAveragingWholeRange)->UseManualTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) { return zorvan::runBenchmarks(argc, argv); }

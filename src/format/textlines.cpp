@@ -67,7 +67,7 @@ void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
     starts.clear();
     starts.resize(std::max<std::size_t>(estimateLines(data, n), 64));
     // The line starts go straight into the table through a pointer; the table
-    // grows when fewer than 32 cells (one chunk's most) are left.
+    // grows when fewer cells are left than one step can give.
     Offset *out = starts.data();
     *out++ = 0;
     qsizetype i = 0;
@@ -83,7 +83,43 @@ void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
         return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at)),
                                 _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + 8)));
     };
-    std::uint32_t crBefore = 0; // the last character of the previous thirty-two was a CR
+    const auto bits = [](__m128i chars, __m128i of) {
+        return std::uint64_t(std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(chars, of))));
+    };
+    const auto grow = [&](std::ptrdiff_t need) {
+        if (room - out < need) {
+            const std::size_t used = std::size_t(out - starts.data());
+            starts.resize(starts.size() * 2);
+            out = starts.data() + used;
+            room = starts.data() + starts.size();
+        }
+    };
+    std::uint32_t crBefore = 0; // the last character of the previous step was a CR
+    // Sixty-four characters a step while they last: lines of a few dozen
+    // characters put a break in nearly every thirty-two, so the wider step
+    // halves the per-step work; the thirty-two-wide loop takes the rest.
+    for (; i + 65 <= n; i += 64) {
+        const __m128i q0 = load(i);
+        const __m128i q1 = load(i + 16);
+        const __m128i q2 = load(i + 32);
+        const __m128i q3 = load(i + 48);
+        const std::uint64_t lfs = bits(q0, lf) | bits(q1, lf) << 16 | bits(q2, lf) << 32 | bits(q3, lf) << 48;
+        const std::uint64_t crs = bits(q0, cr) | bits(q1, cr) << 16 | bits(q2, cr) << 32 | bits(q3, cr) << 48;
+        if ((lfs | crs) == 0) {
+            crBefore = 0;
+            continue;
+        }
+        const std::uint64_t lfNext = (lfs >> 1) | (data[i + 64] == u'\n' ? std::uint64_t(1) << 63 : 0);
+        const std::uint64_t pairs = lfs & ((crs << 1) | crBefore);
+        std::uint64_t breaks = lfs | (crs & ~lfNext);
+        crBefore = std::uint32_t(crs >> 63);
+        grow(64);
+        while (breaks != 0) {
+            const int bit = __builtin_ctzll(breaks);
+            *out++ = Offset((i + bit + 1) << 2 | (((pairs >> bit) & 1) + 1));
+            breaks &= breaks - 1;
+        }
+    }
     for (; i + 33 <= n; i += 32) {
         const __m128i low = load(i);
         const __m128i high = load(i + 16);
@@ -99,12 +135,7 @@ void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
         const std::uint32_t pairs = lfs & ((crs << 1) | crBefore);
         std::uint32_t breaks = lfs | (crs & ~lfNext);
         crBefore = crs >> 31;
-        if (room - out < 32) {
-            const std::size_t used = std::size_t(out - starts.data());
-            starts.resize(starts.size() * 2);
-            out = starts.data() + used;
-            room = starts.data() + starts.size();
-        }
+        grow(32);
         while (breaks != 0) {
             const int bit = __builtin_ctz(breaks);
             *out++ = Offset((i + bit + 1) << 2 | (((pairs >> bit) & 1) + 1));

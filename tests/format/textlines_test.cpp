@@ -78,14 +78,15 @@ QStringList cutOneByOne(const QString &text)
 
 TEST(TextLines, BreaksAtEveryPositionOfTheWideLoop)
 {
-    // Breaks fall on every offset of the sixteen-character steps and across
-    // their edges, and into the tail that is cut one character at a time.
+    // Breaks fall on every offset of the 64- and 32-character steps and across
+    // their edges (a CR LF pair split between two steps, or between the two
+    // widths), and into the tail that is cut one character at a time.
     // Characters whose low byte is that of a CR or an LF are no breaks.
     std::mt19937 rng(7);
     const char16_t pieces[] = {u'a', u'\r', u'\n', u'\t', u'\u010A', u'\uFF0D'};
     for (int round = 0; round < 10000; ++round) {
         QString text;
-        const int length = int(rng() % 80);
+        const int length = int(rng() % 200);
         for (int i = 0; i < length; ++i)
             text += QChar(pieces[rng() % (round % 2 ? 6 : 4)]);
         const TextLines lines(text);
