@@ -2,6 +2,7 @@
 // plain averaging and the prefix-sum table must agree exactly.
 #include "analysis/curves.h"
 #include "analysis/selection.h"
+#include "analysis/selectioncache.h"
 #include "format/textcodec.h"
 #include "hrm/header.h"
 
@@ -84,8 +85,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     in.limits = s.limits;
     in.layout = s.layout;
     const zorvan::SelectionValues plain = zorvan::averageSelection(lines, in);
-    const zorvan::SampleTable table(lines, in.SampleStartLine, in.ScanEndLine, in.limits, in.layout);
-    const zorvan::SelectionValues cached = table.average(in.Interval, 0, in.bottomMin, in.bottomMax);
+    zorvan::SelectionCache cache;
+    cache.reset(lines, in.SampleStartLine, in.ScanEndLine, 0, in.layout);
+    const zorvan::SelectionValues cached = cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits);
     for (int ch = 0; ch < zorvan::kChannelCount; ++ch)
         same(plain.value(zorvan::Channel(ch)), cached.value(zorvan::Channel(ch)));
     return 0;

@@ -9,8 +9,29 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 
 namespace {
+
+// The oracle: field `index` cut from the line as the format defines it, the
+// text between the index-th tab and the next (with FirstThreeWithoutTab, field
+// 0 of a line without a tab is its first three characters).
+std::optional<QStringView> fieldText(QStringView line, int index, zorvan::FirstFieldCut cut)
+{
+    if (index < 0)
+        return std::nullopt;
+    qsizetype start = 0;
+    for (int field = 0; field < index; ++field) {
+        const qsizetype tab = line.indexOf(u'\t', start);
+        if (tab < 0)
+            return std::nullopt;
+        start = tab + 1;
+    }
+    const qsizetype tab = line.indexOf(u'\t', start);
+    if (index == 0 && tab < 0 && cut == zorvan::FirstFieldCut::FirstThreeWithoutTab && line.size() > 3)
+        return line.left(3);
+    return tab < 0 ? line.mid(start) : line.mid(start, tab - start);
+}
 
 void check(QStringView line, const zorvan::SampleLayout &layout, zorvan::FirstFieldCut cut)
 {
@@ -29,7 +50,7 @@ void check(QStringView line, const zorvan::SampleLayout &layout, zorvan::FirstFi
             first &= layout.fields[std::size_t(other)] != field;
         if (!first || field >= zorvan::SampleLayout::kMaxColumns)
             continue;
-        const auto text = zorvan::sampleField(line, field, reader.cut());
+        const auto text = fieldText(line, field, reader.cut());
         const auto expected = text ? zorvan::textToInt(*text) : std::nullopt;
         if (expected.has_value() != v.has(zorvan::Channel(ch)) || (expected && *expected != v.value(ch)))
             std::abort();
