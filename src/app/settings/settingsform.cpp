@@ -1,6 +1,7 @@
 #include "app/settings/settingsform.h"
 
 #include "ui/language/language.h"
+#include "ui/language/languagelink.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -59,34 +60,11 @@ constexpr int kLanguage = 1;
 constexpr int kPictureFileName = 31;
 constexpr int kPictureMode = 32;
 
-bool isOtherWindow(const QObject *object)
-{
-    const auto *widget = qobject_cast<const QWidget *>(object);
-    return widget && widget->isWindow();
-}
-
-// The control `name` of the form itself; the new-file dialog is a child of the
-// main window and has spin edits of the same names, which must not be found.
-QObject *findControl(const QObject &parent, QLatin1String name)
-{
-    const QObjectList &children = parent.children();
-    for (QObject *child : children) {
-        if (child->objectName() == name && !isOtherWindow(child))
-            return child;
-    }
-    for (QObject *child : children) {
-        if (isOtherWindow(child))
-            continue;
-        if (QObject *found = findControl(*child, name))
-            return found;
-    }
-    return nullptr;
-}
-
+// The control `name` of the form itself, not of the new-file dialog below it.
 template<typename T>
 T *control(const QWidget &form, const char *name)
 {
-    return qobject_cast<T *>(findControl(form, QLatin1String(name)));
+    return qobject_cast<T *>(findInWindow(form, QString::fromLatin1(name)));
 }
 
 QColor buttonColor(const QAbstractButton &button, const SettingsFormHooks &hooks)

@@ -275,4 +275,9 @@ void LanguageLink::applyOther(const QString &key, const QString &text)
         setTextProperty(object, qtPropertyName(property).constData(), text);
 }
 
+QObject *findInWindow(const QObject &window, QStringView name)
+{
+    return findBelow(&window, name);
+}
+
 } // namespace zorvan

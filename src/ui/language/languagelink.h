@@ -34,6 +34,11 @@ class QWidget;
 // Locales are carried along but never applied.
 namespace zorvan {
 
+// The object named `name` that belongs to `window` itself: found among its
+// descendants, but not inside another window below it (the new-file dialog is
+// a child of the main window and has controls of the same names).
+QObject *findInWindow(const QObject &window, QStringView name);
+
 class LanguageLink : public QObject
 {
     Q_OBJECT
