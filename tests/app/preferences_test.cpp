@@ -2,6 +2,7 @@
 // the active language and Exit still quits; a file that is not one, or a
 // picture that fails, costs nothing else.
 #include "windowfixture.h"
+#include "support/fifowatchdog.h"
 
 #include "ui/language/language.h"
 #include "app/settings/inisettingsstore.h"
@@ -34,36 +35,7 @@ const QByteArray kStoredValues = "[software/kestrom/HRM/1.0/generel]\n"
                                  "VektaPictureMode=1\n"
                                  "VektaSnitPunkt=12\n";
 
-// Opens `fifo` for writing after a while, so that a reader that opened it
-// (which it must not) is let go and the test fails instead of hanging.
-class FifoWatchdog
-{
-public:
-    explicit FifoWatchdog(QString fifo)
-        : m_thread([this, name = QFile::encodeName(fifo)] {
-              for (int i = 0; i < 500 && !m_done; ++i)
-                  std::this_thread::sleep_for(std::chrono::milliseconds(20));
-              if (m_done)
-                  return;
-              m_fired = true;
-              const int fd = ::open(name.constData(), O_WRONLY | O_NONBLOCK);
-              if (fd >= 0)
-                  ::close(fd);
-          })
-    {
-    }
-    ~FifoWatchdog()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-    bool fired() const { return m_fired; }
-
-private:
-    std::atomic<bool> m_done{false};
-    std::atomic<bool> m_fired{false};
-    std::thread m_thread;
-};
+using testing_support::FifoWatchdog;
 
 class PreferencesTest : public WindowTest
 {

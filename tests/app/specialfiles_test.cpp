@@ -1,4 +1,5 @@
 #include "windowfixture.h"
+#include "support/fifowatchdog.h"
 
 #include "view/editorloader.h"
 #include "hrm/workoutfile.h"
@@ -29,37 +30,7 @@ namespace {
 const QString NotOrdinary =
     QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe).");
 
-// Should reading a FIFO ever block, this opens its other end after a while so
-// that the test fails instead of hanging.
-class FifoWatchdog
-{
-  public:
-    explicit FifoWatchdog(QString path) : m_path(std::move(path))
-    {
-        m_thread = std::thread([this] {
-            for (int i = 0; i < 300 && !m_done; ++i)
-                std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (m_done)
-                return;
-            m_fired = true;
-            const int fd = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-        });
-    }
-    ~FifoWatchdog()
-    {
-        m_done = true;
-        m_thread.join();
-    }
-    bool fired() const { return m_fired; }
-
-  private:
-    QString m_path;
-    std::atomic<bool> m_done{false};
-    std::atomic<bool> m_fired{false};
-    std::thread m_thread;
-};
+using testing_support::FifoWatchdog;
 
 struct SpecialInput
 {
