@@ -19,10 +19,13 @@ qt_add_resources(zorvan_window zorvan_icons
   FILES ${zorvan_icon_files}
 )
 
-# The exports from the command line, run on a hidden main window.
+# The exports from the command line: the workout built from the file and the stored
+# preferences, without any window.
 add_library(zorvan_batchexport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/batchexport.cpp ${CMAKE_CURRENT_LIST_DIR}/batchexport.h)
-target_link_libraries(zorvan_batchexport PUBLIC zorvan_window zorvan_commandline)
+target_include_directories(zorvan_batchexport PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
+target_link_libraries(zorvan_batchexport PUBLIC zorvan_workoutfigures zorvan_printvekta zorvan_commands
+  zorvan_settingsform zorvan_commandline zorvan_view)
 
 # The files named on the command line of the window.
 add_library(zorvan_startfiles STATIC

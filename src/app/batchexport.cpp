@@ -2,20 +2,28 @@
 
 #include "analysis/hrvcsv.h"
 #include "app/commandline/commandline.h"
-#include "ui/dialogs/dialogs.h"
-#include "ui/language/language.h"
-#include "app/vektaunit.h"
+#include "app/commands/filecommands.h"
+#include "app/settings/inisettingsstore.h"
+#include "app/settings/settings.h"
+#include "app/settings/settingsform.h"
 #include "format/filenames.h"
 #include "format/regularfile.h"
+#include "hrm/workoutfile.h"
 #include "report/exportcommand.h"
 #include "report/outputactions.h"
+#include "report/printvektaunit.h"
 #include "report/reportoutput.h"
-#include "view/hrvtab.h"
+#include "ui/language/language.h"
+#include "ui/workoutbuild.h"
+#include "view/background.h"
 
 #include <QDate>
 #include <QFileInfo>
 #include <QLocale>
 #include <QTextStream>
+
+#include <algorithm>
+#include <memory>
 
 namespace zorvan {
 
@@ -24,65 +32,16 @@ namespace {
 // The comment box of the report takes at most this many characters.
 constexpr int CommentLength = 255;
 
-// Nobody is at the screen: messages go to the stream, questions get their default answers.
-class BatchDialogs final : public Dialogs
+// Puts back the language found when the run ends.
+class LanguageScope
 {
   public:
-    explicit BatchDialogs(QTextStream &messages) : m_messages(messages) {}
-
-    std::optional<QString> openFileName(QWidget *, const FileDialogRequest &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> saveFileName(QWidget *, const FileDialogRequest &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> openPictureFileName(QWidget *, const FileDialogRequest &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QString> savePictureFileName(QWidget *, const FileDialogRequest &) override
-    {
-        return std::nullopt;
-    }
-    std::optional<QColor> color(QWidget *, const QColor &) override { return std::nullopt; }
-    std::optional<QString> textInput(QWidget *, const QString &, const QString &, const QString &,
-                                     int) override
-    {
-        return std::nullopt;
-    }
-    void message(QWidget *, const QString &text) override { m_messages << text << Qt::endl; }
-    int ask(QWidget *, const Question &question) override { return question.escapeButton; }
-    // A window that has only opened a file has nothing to save.
-    UnsavedChoice askUnsaved(QWidget *, const QString &, const QString &, const QString &,
-                             const QString &) override
-    {
-        return UnsavedChoice::Discard;
-    }
+    LanguageScope() : m_language(Language::language()) {}
+    ~LanguageScope() { Language::dispatcher().setLanguage(m_language); }
+    LanguageScope(const LanguageScope &) = delete;
+    LanguageScope &operator=(const LanguageScope &) = delete;
 
   private:
-    QTextStream &m_messages;
-};
-
-// Installs the batch dialogs for the run and puts back the dialogs and language found.
-class BatchScope
-{
-  public:
-    explicit BatchScope(Dialogs &batchDialogs) : m_dialogs(&dialogs()), m_language(Language::language())
-    {
-        setDialogs(&batchDialogs);
-    }
-    ~BatchScope()
-    {
-        setDialogs(m_dialogs);
-        Language::dispatcher().setLanguage(m_language);
-    }
-    BatchScope(const BatchScope &) = delete;
-    BatchScope &operator=(const BatchScope &) = delete;
-
-  private:
-    Dialogs *m_dialogs;
     int m_language;
 };
 
@@ -105,7 +64,7 @@ QString outputProblem(const ExportRequest &request)
     return {};
 }
 
-// Whether the file opened in the window holds any sample to show.
+// Whether the workout holds any point to show.
 bool hasSamples(const Recording &recording)
 {
     return recording.SampleStartLine > 0 && recording.PointCount > 0;
@@ -118,27 +77,63 @@ QString cannotCreate(const QString &outputFile)
 
 // The heart-rate variability of the whole recording as CSV, in one atomic write: the
 // file is replaced only once the whole text is on disk.
-OutputResult writeHrvCsv(const HrvTab &tab, const QString &fileName)
+OutputResult writeHrvCsv(const HrvSeries &series, const QString &fileName)
 {
-    const HrvSeries &series = tab.series();
     const HrvFigures figures = computeHrv(series, series.beatTimes().front(), series.beatTimes().back());
     if (!writeFileAtomically(fileName, hrvCsv(series, figures)).isWritten())
         return {false, cannotCreateFileMessage(fileName)};
     return {};
 }
 
-OutputResult writeOutput(const TVektaForm &window, const ExportRequest &request)
+OutputResult writeOutput(WorkoutBuild &build, const ExportRequest &request)
 {
     if (request.kind == ExportRequest::Kind::Chart)
-        return writeChartPicture(window.Chart1(), request.size, request.outputFile);
+        return writeChartPicture(build.view.mainChart, request.size,
+                                 request.outputFile);
     if (request.kind == ExportRequest::Kind::Hrv)
-        return writeHrvCsv(window.hrvTab(), request.outputFile);
-    // As the comment box gives when it is left as it opens.
-    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
-    const QString comment = request.comment.value_or(today).left(CommentLength);
-    return writeReport(window.workoutView(comment),
-                       request.landscape ? ReportChoice::QuickRep2 : ReportChoice::QuickRep1,
+        return writeHrvCsv(build.hrv, request.outputFile);
+    build.view.texts = reportTableTexts(Language::language());
+    return writeReport(build.view, request.landscape ? ReportChoice::QuickRep2 : ReportChoice::QuickRep1,
                        request.outputFile);
+}
+
+// The preferences in force, as the window's controls would hold them after its start.
+WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage &picture)
+{
+    const Settings &s = restored.settings;
+    WorkoutOptions o;
+    o.DataPerPoint = restored.DataPerPoint;
+    o.limits.heartRateLow = s.VektaPulsLow;
+    o.limits.heartRateHigh = s.VektaPulsHigh;
+    o.limits.speedLow = s.VektaHastLow;
+    o.limits.speedHigh = s.VektaHastHigh;
+    o.limits.cadenceLow = s.VektaKadeLow;
+    o.limits.cadenceHigh = s.VektaKadeHigh;
+    o.CadenceLower = s.VektaKadenceLower;
+    o.CadenceUpper = s.VektaKadenceUpper;
+    o.SpeedLower = s.VektaHastLower;
+    o.SpeedUpper = s.VektaHastUpper;
+    o.zoneLines = {s.VektaZone1, s.VektaZone2, s.VektaZone3};
+    o.curves = {s.VektaPulsGraf, s.VektaHastGraf, s.VektaKadeGraf, s.VektaHoejdeGraf, s.VektaKraftGraf};
+    o.look.horizontalGrid = s.VektaGitterHor;
+    o.look.verticalGrid = s.VektaGitterVer;
+    o.look.gradient = s.VektaGradient;
+    o.look.gradientStart = s.VektaGradient1Color;
+    o.look.gradientEnd = s.VektaGradient2Color;
+    o.look.curveColors = {s.VektaPulsColor, s.VektaHastColor, s.VektaKadeColor, s.VektaHoejdeColor,
+                          s.VektaKraftColor};
+    o.zoneColors = {s.VektaZone1Color, s.VektaZone2Color, s.VektaZone3Color};
+    // The scale fields' ranges: -500 to 9000 metres, 0 to 3000 watts.
+    o.altitudeScale = {s.VektaHoejdeAkseAuto, std::clamp(s.VektaHoejdeAkseMin, -500, 9000),
+                       std::clamp(s.VektaHoejdeAkseMax, -500, 9000)};
+    o.powerScale = {s.VektaKraftAkseAuto, std::clamp(s.VektaKraftAkseMin, 0, 3000),
+                    std::clamp(s.VektaKraftAkseMax, 0, 3000)};
+    o.background.image = picture;
+    const PicturePlacement placements[] = {PicturePlacement::Center, PicturePlacement::Stretch,
+                                           PicturePlacement::Tile};
+    o.background.placement = s.VektaPictureMode >= 0 && s.VektaPictureMode <= 2 ? placements[s.VektaPictureMode]
+                                                                                : PicturePlacement::Center;
+    return o;
 }
 
 } // namespace
@@ -173,27 +168,53 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
         return ExportFailed;
     }
 
-    BatchDialogs batchDialogs(messages);
-    const BatchScope scope(batchDialogs);
-    TVektaForm window(store);
-    if (request.language) {
-        const int language = static_cast<int>(*request.language);
-        Language::dispatcher().setLanguage(language);
-        setLanguageChecks(window, language);
+    const LanguageScope languageScope;
+    std::unique_ptr<IniSettingsStore> ownStore;
+    if (!store) {
+        ownStore = std::make_unique<IniSettingsStore>();
+        store = ownStore.get();
     }
-    // Shown as at a normal start, so that the chart takes its on-screen size, but never on a screen.
-    window.setAttribute(Qt::WA_DontShowOnScreen);
-    window.show();
-    if (!window.openFile(QFileInfo(request.workoutFile).absoluteFilePath())) {
-        messages << QStringLiteral("Cannot open the workout file: %1").arg(shownWorkout) << Qt::endl;
+    QImage picture;
+    QString failedPicture;
+    PictureLoad pictureFailure;
+    const RestoredSettings restored = LoadSettings(*store, [&](const QString &fileName) {
+        PictureLoad load = loadBackgroundPicture(fileName);
+        if (load.picture.isNull()) {
+            failedPicture = fileName;
+            pictureFailure = std::move(load);
+            return false;
+        }
+        picture = std::move(load.picture);
+        return true;
+    });
+    if (restored.isRestored(1))
+        Language::dispatcher().setLanguage(restored.settings.Language);
+    if (request.language)
+        Language::dispatcher().setLanguage(static_cast<int>(*request.language));
+    // What the window would say at its start.
+    if (restored.problem.kind == StoreProblem::Kind::NotARegularFile)
+        messages << storeProblemText(restored.problem) << Qt::endl;
+    if (!failedPicture.isEmpty())
+        messages << pictureLoadMessage(failedPicture, pictureFailure) << Qt::endl;
+
+    const QString workoutPath = QFileInfo(request.workoutFile).absoluteFilePath();
+    ReadResult read = readWorkoutFile(workoutPath);
+    if (read.failure) {
+        messages << fileFailureText(workoutPath, *read.failure) << Qt::endl
+                 << QStringLiteral("Cannot open the workout file: %1").arg(shownWorkout) << Qt::endl;
         return ExportFailed;
     }
-    if (!hasSamples(window.recording())) {
+    const TextLines lines = workoutLines(std::exchange(read.bytes, QByteArray()));
+    // As the comment box gives when it is left as it opens.
+    const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
+    const QString comment = request.comment.value_or(today).left(CommentLength);
+    WorkoutBuild build = buildWorkout(lines, workoutOptionsFrom(restored, picture), workoutPath, comment);
+    if (!hasSamples(build.recording)) {
         messages << QStringLiteral("The file holds no heart-rate samples ([HRData]): %1").arg(shownWorkout)
                  << Qt::endl;
         return ExportFailed;
     }
-    if (request.kind == ExportRequest::Kind::Hrv && !window.hrvTab().hasBeats()) {
+    if (request.kind == ExportRequest::Kind::Hrv && build.hrv.isEmpty()) {
         messages << QStringLiteral("The file is no R-R recording (Interval=238) and has no beat-to-beat "
                                    "times: %1")
                         .arg(shownWorkout)
@@ -207,7 +228,7 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
         return ExportFailed;
     }
     request.outputFile = output->path;
-    const OutputResult result = writeOutput(window, request);
+    const OutputResult result = writeOutput(build, request);
     if (!FileNameBridge::finishWrite(*output, result.ok)) {
         messages << (result.ok || output->folder >= 0 ? cannotCreate(command.request->outputFile) : result.message)
                  << Qt::endl;

@@ -4,10 +4,11 @@
 //   zorvan --export-report OUT.pdf [--landscape] [--language da|en] [--comment TEXT] FILE.hrm
 //   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
 //
-// The runner builds the main window hidden, with the stored preferences, opens the workout as
-// File > Open would and writes the report or the chart picture the window's own actions would
-// give. It never shows the splash or a dialog and never saves the preferences; every message
-// goes to `messages`. It needs a QApplication.
+// The runner reads the stored preferences and the workout file and builds what the main
+// window would show right after File > Open (ui/workoutbuild.h), without creating any window
+// or editor, and writes the report or the chart picture the window's own actions would give.
+// It never shows a dialog and never saves the preferences; every message goes to `messages`.
+// It needs a QGuiApplication (fonts and painting).
 
 #include <QProcessEnvironment>
 #include <QStringList>

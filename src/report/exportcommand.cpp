@@ -76,7 +76,7 @@ const QList<ExportModifier> &exportModifiers()
         {"comment", "TEXT", "The report's comment (default: today's date).", {Kind::Report}, applyComment},
         {"size",
          "WxH",
-         "The picture's size in pixels (default: the chart's size in the window).",
+         "The picture's size in pixels (default: 800x600).",
          {Kind::Chart},
          applySize},
     };

@@ -23,6 +23,9 @@ class QCommandLineParser;
 
 namespace zorvan {
 
+// The chart picture's size when --size does not say.
+inline constexpr QSize DefaultChartPictureSize(800, 600);
+
 struct ExportRequest
 {
     enum class Kind
@@ -37,7 +40,7 @@ struct ExportRequest
     bool landscape = false;                 // report: the landscape graph page
     std::optional<ReportLanguage> language; // report: none = the stored language
     std::optional<QString> comment;         // report: none = today's date, as the comment box gives
-    std::optional<QSize> size;              // chart: none = the chart's on-screen size
+    QSize size = DefaultChartPictureSize;   // chart picture, pixels
 };
 
 struct ExportCommand

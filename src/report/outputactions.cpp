@@ -138,19 +138,17 @@ OutputResult writeReport(const WorkoutView &view, ReportChoice choice, const QSt
     return writeReportPdf(form.page(choice), fileName);
 }
 
-OutputResult writeChartPicture(const ChartWidget &Chart1, const std::optional<QSize> &size,
-                               const QString &fileName)
+OutputResult writeChartPicture(const Chart &chart, const QSize &size, const QString &fileName)
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png"))
         return {false, inLanguage(QStringLiteral("Ukendt billedtype: %1 (brug .png eller .bmp)"),
                                   QStringLiteral("Unknown picture type: %1 (use .png or .bmp)"))
                            .arg(fileName)};
-    if (size && (size->width() <= 0 || size->height() <= 0))
+    if (size.width() <= 0 || size.height() <= 0)
         return {false, inLanguage(QStringLiteral("Ugyldig billedstørrelse"),
                                   QStringLiteral("Invalid picture size"))};
-    const QImage image = size ? renderImage(Chart1.chart(), *size) : Chart1.toImage();
-    return savePicture(image, fileName, suffix == QLatin1String("bmp") ? "bmp" : "png");
+    return savePicture(renderImage(chart, size), fileName, suffix == QLatin1String("bmp") ? "bmp" : "png");
 }
 
 } // namespace zorvan

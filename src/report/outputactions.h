@@ -69,12 +69,10 @@ OutputResult printChart(QPrinter &printer, const Chart &chart);
 // "Cannot create file %s".
 OutputResult savePicture(const QImage &image, const QString &fileName, const char *format);
 
-// Command-line exports of what a window shows (it need not be shown itself).
+// Command-line exports of a workout view, without any window.
 // writeReport: the portrait report (or the landscape graph page) of `view` as PDF.
-// writeChartPicture: Chart1 at `size` (its on-screen size when none) as PNG or BMP, chosen by
-// the file name's extension.
+// writeChartPicture: `chart` drawn at `size` as PNG or BMP, chosen by the file name's extension.
 OutputResult writeReport(const WorkoutView &view, ReportChoice choice, const QString &fileName);
-OutputResult writeChartPicture(const ChartWidget &Chart1, const std::optional<QSize> &size,
-                               const QString &fileName);
+OutputResult writeChartPicture(const Chart &chart, const QSize &size, const QString &fileName);
 
 } // namespace zorvan

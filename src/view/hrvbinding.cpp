@@ -1,6 +1,7 @@
 #include "view/hrvbinding.h"
 
 #include "chart/chartwidget.h"
+#include "ui/workoutbuild.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 
@@ -14,17 +15,6 @@ namespace {
 double secondsOf(const HrvTab &tab, double dayFraction)
 {
     return (dayFraction - tab.clockOffset()) * 86400.0;
-}
-
-void markArtefacts(ChartWidget &chart, const HrvSeries &series, double clockOffset, bool heartRateShown)
-{
-    Series &marks = chart.series(MainSeries::ArtefactMarks);
-    marks.clear();
-    for (std::size_t i = 0; i < series.size(); ++i) {
-        if (series.isArtefact(i) && series.intervalsMs()[i] > 0)
-            marks.add(clockOffset + series.beatTimes()[i] / 86400.0, 60000.0 / series.intervalsMs()[i]);
-    }
-    marks.setActive(heartRateShown && !marks.isEmpty());
 }
 
 void setTabPresent(QWidget &tab, bool present)
@@ -52,7 +42,8 @@ void bindHrvTab(const ViewControls &c, const Recording &r, std::vector<double> i
         return;
     }
     tab.setBeats(std::move(intervalsMs), std::move(beatTimes));
-    markArtefacts(*c.Chart1, tab.series(), r.ClockOffset, c.Chart1->series(MainSeries::Series1).isActive());
+    markArtefacts(c.Chart1->series(MainSeries::ArtefactMarks), tab.series(), r.ClockOffset,
+                  c.Chart1->series(MainSeries::Series1).isActive());
     setTabPresent(tab, true);
     followHrvStretch(c);
 }

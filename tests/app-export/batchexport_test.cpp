@@ -6,6 +6,7 @@
 #include "app/settings/memorysettingsstore.h"
 #include "app/settings/settingsstore.h"
 #include "app/vektaunit.h"
+#include "report/exportcommand.h"
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
 
@@ -94,8 +95,8 @@ class ExportTest : public ::testing::Test
     }
     QString path(const char *name) const { return folder.filePath(QLatin1String(name)); }
 
-    // The chart of the example in a window started as usual: as Save Bitmap writes it, or
-    // drawn at `size`.
+    // The chart of the example in a window started as usual, drawn at `size` (or the
+    // export's default size).
     QImage windowChart(const std::optional<QSize> &size)
     {
         TVektaForm window(&store);
@@ -104,8 +105,8 @@ class ExportTest : public ::testing::Test
         const auto *chart = window.findChild<ChartWidget *>(QStringLiteral("Chart1"));
         if (!chart)
             return {};
-        return size ? renderImage(chart->chart(), *size).convertToFormat(QImage::Format_RGB32)
-                    : chart->toImage();
+        return renderImage(chart->chart(), size.value_or(DefaultChartPictureSize))
+            .convertToFormat(QImage::Format_RGB32);
     }
 
     MemorySettingsStore store;
@@ -188,7 +189,7 @@ struct ChartCase
 {
     const char *name;
     const char *output;
-    std::optional<QSize> size; // none: the chart's on-screen size
+    std::optional<QSize> size; // none: the default size
     const char *format;
 };
 
@@ -221,16 +222,14 @@ TEST_P(ChartExport, WritesTheChartAsTheWindowShowsIt)
     const QImage picture = QImage::fromData(bytes, row.format);
     ASSERT_FALSE(picture.isNull());
 
-    if (row.size) {
-        EXPECT_EQ(picture.size(), *row.size);
-    }
+    EXPECT_EQ(picture.size(), row.size.value_or(DefaultChartPictureSize));
     // Pixel for pixel the window's chart.
     EXPECT_EQ(picture.convertToFormat(QImage::Format_RGB32), windowChart(row.size));
 }
 
 const ChartCase chartCases[] = {
-    {"PngOnScreenSize", "{dir}/chart.png", std::nullopt, "PNG"},
-    {"BmpOnScreenSize", "{dir}/chart.BMP", std::nullopt, "BMP"},
+    {"PngDefaultSize", "{dir}/chart.png", std::nullopt, "PNG"},
+    {"BmpDefaultSize", "{dir}/chart.BMP", std::nullopt, "BMP"},
     {"PngGivenSize", "{dir}/chart.png", QSize(321, 203), "PNG"},
     {"BmpGivenSize", "{dir}/chart.bmp", QSize(1000, 40), "BMP"},
 };

@@ -48,7 +48,7 @@ TEST(ExportCommand, DefaultsLeaveTheStoredChoices)
     const ExportCommand chart = parseExportCommand(split("--export-chart out.bmp run.hrm"));
     ASSERT_TRUE(chart.request);
     EXPECT_EQ(chart.request->kind, ExportRequest::Kind::Chart);
-    EXPECT_FALSE(chart.request->size);
+    EXPECT_EQ(chart.request->size, QSize(800, 600));
 
     const ExportCommand sized = parseExportCommand(split("--export-chart out.png --size 800x500 run.hrm"));
     ASSERT_TRUE(sized.request);
@@ -72,7 +72,7 @@ TEST(ExportCommand, FilesAfterDashes)
     const ExportCommand command = parseExportCommand(split("--export-chart out.png -- --size"));
     ASSERT_TRUE(command.request) << command.error.toStdString();
     EXPECT_EQ(command.request->workoutFile, QStringLiteral("--size"));
-    EXPECT_FALSE(command.request->size);
+    EXPECT_EQ(command.request->size, DefaultChartPictureSize);
 }
 
 struct BadCase

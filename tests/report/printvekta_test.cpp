@@ -408,8 +408,7 @@ TEST(ReportFormAlone, AnEmptyViewGivesAReportAnyway)
               QStringLiteral("comment"));
     EXPECT_EQ(form.layouts().QuickRep1.find<ReportLabel>(QStringLiteral("QRLabel3"))->text(),
               QStringLiteral("Date: "));
-    const ChartWidget empty;
-    EXPECT_TRUE(writeChartPicture(empty, std::nullopt, QStringLiteral("/nonexistent/x.png")).message.size() > 0);
+    EXPECT_TRUE(writeChartPicture(view.mainChart, QSize(80, 50), QStringLiteral("/nonexistent/x.png")).message.size() > 0);
 }
 
 TEST(ReportFormAlone, TitleInTheInputsLanguageWithTheBuiltInTexts)
@@ -543,14 +542,15 @@ TEST_F(ReportFormTest, CommandLineExports)
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
 
     const QString png = folder.filePath(QStringLiteral("chart.png"));
-    ASSERT_TRUE(writeChartPicture(window->Chart1(), QSize(800, 500), png).ok);
+    const Chart &shown = window->Chart1().chart();
+    ASSERT_TRUE(writeChartPicture(shown, QSize(800, 500), png).ok);
     EXPECT_EQ(QImage(png).size(), QSize(800, 500));
     const QString bmp = folder.filePath(QStringLiteral("chart.bmp"));
-    ASSERT_TRUE(writeChartPicture(window->Chart1(), std::nullopt, bmp).ok);
-    EXPECT_EQ(QImage(bmp).size(), chart1()->size());
+    ASSERT_TRUE(writeChartPicture(shown, QSize(321, 203), bmp).ok);
+    EXPECT_EQ(QImage(bmp).size(), QSize(321, 203));
 
-    EXPECT_FALSE(writeChartPicture(window->Chart1(), std::nullopt, folder.filePath(QStringLiteral("chart.gif"))).ok);
-    EXPECT_FALSE(writeChartPicture(window->Chart1(), QSize(0, 10), png).ok);
+    EXPECT_FALSE(writeChartPicture(shown, QSize(800, 500), folder.filePath(QStringLiteral("chart.gif"))).ok);
+    EXPECT_FALSE(writeChartPicture(shown, QSize(0, 10), png).ok);
     EXPECT_FALSE(writeReport(window->workoutView(QString()), ReportChoice::QuickRep1,
                              folder.filePath(QStringLiteral("missing/out.pdf")))
                      .ok);

@@ -199,6 +199,14 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state)
     return chosen;
 }
 
+TextLines workoutLines(const QByteArray &bytes)
+{
+    QString text = withoutFinalBreak(decode8Bit(bytes));
+    if (!text.isEmpty())
+        text.append(u'\n');
+    return TextLines(std::move(text));
+}
+
 bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFile, const QString &path,
                  const std::function<void(const TextLines &lines)> &whileEditorLoads,
                  const std::function<void()> &editorFilled)
@@ -211,9 +219,9 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
 
     // The editor gets the text without its final break; as editor lines (one
     // per block) that is the file's lines.
-    QString editorText = withoutFinalBreak(decode8Bit(read.bytes));
-    read.bytes = QByteArray();
-    TextLines lines(editorText.isEmpty() ? QString() : editorText + u'\n');
+    const TextLines lines = workoutLines(std::exchange(read.bytes, QByteArray()));
+    QString editorText = lines.text();
+    editorText.chop(1);
 
     SetFileActionsEnabled(c, true);
     recording.setHeader(readHeader(lines));

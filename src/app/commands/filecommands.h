@@ -133,6 +133,10 @@ SaveOutcome saveEditorToCurrentFile(const FileControls &controls, const QString 
 // on), Discard goes on, Cancel abandons. True when the caller may go on.
 bool confirmUnsavedEdits(const FileControls &controls, const QString &CurrentFile);
 
+// The lines of a workout file's bytes as the editor shows them: a line break at
+// the very end makes no empty last line.
+TextLines workoutLines(const QByteArray &bytes);
+
 // "IDS_175", then the path and the reason of `failure`, one to a line, in the
 // active language.
 QString fileFailureText(const QString &path, const FileFailure &failure);

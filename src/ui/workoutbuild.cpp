@@ -1,0 +1,218 @@
+#include "ui/workoutbuild.h"
+
+#include "analysis/curves.h"
+#include "analysis/selection.h"
+#include "analysis/splits.h"
+#include "format/filenames.h"
+#include "format/textlines.h"
+#include "hrm/header.h"
+#include "ui/hrvtexts.h"
+#include "ui/language/language.h"
+#include "ui/language/languagetable.h"
+#include "ui/workoutcharts.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+#include <utility>
+
+namespace zorvan {
+
+namespace {
+
+// Whether the text has anything but blank lines.
+bool hasAnyText(const TextLines &lines)
+{
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.line(i).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+CurveSettings curveSettingsOf(const WorkoutOptions &o, const Recording &r)
+{
+    CurveSettings s;
+    s.DataPerPoint = o.DataPerPoint;
+    s.Interval = r.Interval;
+    s.ClockOffset = r.ClockOffset;
+    s.Lower1 = r.Lower1;
+    s.Upper1 = r.Upper1;
+    s.Lower2 = r.Lower2;
+    s.Upper2 = r.Upper2;
+    s.Lower3 = r.Lower3;
+    s.Upper3 = r.Upper3;
+    s.CadenceLower = o.CadenceLower;
+    s.CadenceUpper = o.CadenceUpper;
+    s.SpeedLower = o.SpeedLower;
+    s.SpeedUpper = o.SpeedUpper;
+    s.limits = o.limits;
+    s.layout = r.layout;
+    return s;
+}
+
+// The main chart as designed, with the curve titles of the active language.
+Chart titledMainChart()
+{
+    using namespace MainSeries;
+    Chart chart = mainChartDesign();
+    const LanguageTable &table = LanguageTable::of(LanguageWindow::VektaForm);
+    const std::pair<const char *, int> titles[] = {
+        {"Series1.Title", Series1},   {"Series9.Title", Series9},   {"Series10.Title", Series10},
+        {"Series14.Title", Series14}, {"Series15.Title", Series15}, {"ArtefactMarks.Title", ArtefactMarks},
+    };
+    for (const auto &[key, index] : titles) {
+        const QString title = table.text(LanguageKind::OtherStrings, QString::fromLatin1(key), Language::language());
+        if (!title.isEmpty())
+            chart.series(index).setTitle(title);
+    }
+    return chart;
+}
+
+void showSeries(Chart &chart, std::initializer_list<int> indices, bool shown)
+{
+    for (int index : indices)
+        chart.series(index).setActive(shown);
+}
+
+} // namespace
+
+void markArtefacts(Series &marks, const HrvSeries &series, double clockOffset, bool heartRateShown)
+{
+    marks.clear();
+    for (std::size_t i = 0; i < series.size(); ++i) {
+        if (series.isArtefact(i) && series.intervalsMs()[i] > 0)
+            marks.add(clockOffset + series.beatTimes()[i] / 86400.0, 60000.0 / series.intervalsMs()[i]);
+    }
+    marks.setActive(heartRateShown && !marks.isEmpty());
+}
+
+WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const QString &fileName,
+                          const QString &comment)
+{
+    using namespace MainSeries;
+    WorkoutBuild build;
+    Recording &r = build.recording;
+    r.setHeader(readHeader(lines));
+    // The zone limits as the window's zone fields hold them: 0 to 250.
+    for (std::int32_t *limit : {&r.Lower1, &r.Upper1, &r.Lower2, &r.Upper2, &r.Lower3, &r.Upper3})
+        *limit = std::clamp(*limit, 0, 250);
+    r.CadenceLower = o.CadenceLower;
+    r.CadenceUpper = o.CadenceUpper;
+    r.SpeedLower = o.SpeedLower;
+    r.SpeedUpper = o.SpeedUpper;
+
+    Chart chart = titledMainChart();
+    chart.background() = o.background;
+    chart.setAxisRange(AxisId::Left, StartLeftAxis.minimum, StartLeftAxis.maximum);
+    chart.setAxisRange(AxisId::Right, StartRightAxis.minimum, StartRightAxis.maximum);
+    chart.setAxisAutomatic(AxisId::Bottom, true);
+    applyChartLook(chart, o.look);
+
+    CurveResult result = BuildCurves(lines, curveSettingsOf(o, r));
+    r.PointCount = result.PointCount;
+    r.HrZoneCounts = result.HrZoneCounts;
+    r.CadenceBandCounts = result.CadenceBandCounts;
+    r.SpeedBandCounts = result.SpeedBandCounts;
+    r.ScanEndLine = result.ScanEndLine;
+    if (result.Note)
+        r.Note = *result.Note;
+    if (result.SampleStartLine)
+        r.SampleStartLine = *result.SampleStartLine;
+    build.hasSamples = result.hasSamples();
+
+    addZoneLimitLines(chart, r, o.DataPerPoint, result, o.zoneColors);
+    fillCurveSeries(chart, result, o.look.curveColors);
+    // A device recording without samples has no channel to show; an own file
+    // keeps its three.
+    const bool anySamples = result.hasSamples() || !r.layout.isDevice();
+    std::array<bool, kChannelCount> present{};
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        present[std::size_t(ch)] = result.hasChannel(Channel(ch)) && anySamples;
+    const std::pair<Channel, int> curves[] = {{Channel::HeartRate, Series1}, {Channel::Speed, Series9},
+                                              {Channel::Cadence, Series10},  {Channel::Altitude, Series14},
+                                              {Channel::Power, Series15}};
+    std::array<bool, kChannelCount> shown{};
+    for (const auto &[channel, index] : curves) {
+        const auto ch = std::size_t(channelIndex(channel));
+        shown[ch] = o.curves[ch] && present[ch];
+        chart.series(index).setActive(shown[ch]);
+    }
+    showSeries(chart, {Series2, Series6}, o.zoneLines[0]);
+    showSeries(chart, {Series3, Series7}, o.zoneLines[1]);
+    showSeries(chart, {Series4, Series8}, o.zoneLines[2]);
+    Series &altitude = chart.series(Series14);
+    altitude.setOwnScale(ownScaleOf(altitude, 20.0, o.altitudeScale.automatic, o.altitudeScale.lowest,
+                                    o.altitudeScale.highest));
+    Series &power = chart.series(Series15);
+    power.setOwnScale(
+        ownScaleOf(power, 50.0, o.powerScale.automatic, o.powerScale.lowest, o.powerScale.highest));
+
+    Chart pies = heartZonePieDesign();
+    fillZonePie(pies.series(Series5), r.HrZoneCounts, o.zoneColors);
+
+    WorkoutView &view = build.view;
+    if (!result.beats.isEmpty()) {
+        build.hrv = HrvSeries(std::move(result.beats.rrIntervalsMs), std::move(result.beats.beatTimes));
+        markArtefacts(chart.series(ArtefactMarks), build.hrv, r.ClockOffset, shown[0]);
+        const std::vector<double> &times = build.hrv.beatTimes();
+        const HrvFigures figures = computeHrv(build.hrv, times.front(), times.back());
+        view.hrvLines = hrvReportLines(hrvCaptions(Language::language()), hrvValues(hrvFigureTexts(figures)));
+    }
+
+    SelectionInput input;
+    input.SampleStartLine = r.SampleStartLine;
+    input.ScanEndLine = r.ScanEndLine;
+    input.Interval = r.Interval;
+    input.ClockOffset = r.ClockOffset;
+    const AxisRange bottom = chart.range(AxisId::Bottom);
+    input.bottomMin = bottom.minimum;
+    input.bottomMax = bottom.maximum;
+    input.limits = o.limits;
+    input.layout = r.layout;
+    const SelectionTexts averages = selectionTexts(averageSelection(lines, input), present);
+
+    const int language = Language::language();
+    view.language = language == Danish ? ReportLanguage::Danish : ReportLanguage::English;
+    view.comment = comment;
+    view.fileNameText = displayFileName(QFileInfo(fileName).fileName());
+    view.noteText = noteText(r.Note);
+    view.date = r.Date;
+    view.startTime = r.StartTime;
+    view.length = r.Length;
+    view.interval = r.Interval;
+    view.dataPerPoint = o.DataPerPoint;
+    view.pointCountText = pointCountText(r.PointCount);
+    view.averageHrText = averages.averages[std::size_t(channelIndex(Channel::HeartRate))];
+    view.averageCadenceText = averages.averages[std::size_t(channelIndex(Channel::Cadence))];
+    view.averageSpeedText = averages.averages[std::size_t(channelIndex(Channel::Speed))];
+    view.averageAltitudeText = averages.averages[std::size_t(channelIndex(Channel::Altitude))];
+    view.averagePowerText = averages.averages[std::size_t(channelIndex(Channel::Power))];
+    if (!result.hasSamples() && hasAnyText(lines))
+        view.noSamplesText = LanguageTable::of(LanguageWindow::VektaForm)
+                                 .text(LanguageKind::Captions, u"Label93", language);
+    view.zoneLower = {r.Lower1, r.Lower2, r.Lower3};
+    view.zoneUpper = {r.Upper1, r.Upper2, r.Upper3};
+    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice());
+    view.zoneTimeTexts =
+        zoneTexts(r.HrZoneCounts, panel.HrZoneSeconds, o.DataPerPoint, r, panel).value_or(emptyZoneTexts()).times;
+    view.zoneColors = o.zoneColors;
+    const SplitTables splits = splitTables(ReadSplits(lines, r.layout));
+    view.hrSplitLines = splits.heartRateLines;
+    view.speedSplitLines = splits.distanceLines;
+    view.showHr = shown[std::size_t(channelIndex(Channel::HeartRate))];
+    view.showSpeed = shown[std::size_t(channelIndex(Channel::Speed))];
+    view.showCadence = shown[std::size_t(channelIndex(Channel::Cadence))];
+    view.showAltitude = shown[std::size_t(channelIndex(Channel::Altitude))];
+    view.showPower = shown[std::size_t(channelIndex(Channel::Power))];
+    view.hrSeries = chart.series(Series1);
+    view.speedSeries = chart.series(Series9);
+    view.cadenceSeries = chart.series(Series10);
+    view.altitudeSeries = chart.series(Series14);
+    view.powerSeries = chart.series(Series15);
+    view.zonePie = pies.series(Series5);
+    view.mainChart = std::move(chart);
+    return build;
+}
+
+} // namespace zorvan
