@@ -1,0 +1,173 @@
+// The command-line export and the window show the same workout: for the same file and
+// preferences, the report's text and the chart's pixels of the window (after File > Open)
+// equal those of the window-free export.
+
+#include "app/batchexport.h"
+#include "app/settings/memorysettingsstore.h"
+#include "app/settings/settingsstore.h"
+#include "app/vektaunit.h"
+#include "chart/chartrenderer.h"
+#include "chart/chartwidget.h"
+#include "report/outputactions.h"
+#include "report/printvektaunit.h"
+#include "report/reportpage.h"
+
+#include "../support/devicefixtures.h"
+#include "../support/pdftext.h"
+
+#include <QDateTime>
+#include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
+#include <QTextStream>
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <utility>
+#include <vector>
+
+using namespace zorvan;
+using namespace zorvan::testing_support;
+
+namespace {
+
+QByteArray exampleBytes(const char *name)
+{
+    QFile file(QStringLiteral(ZORVAN_EXAMPLES "/") + QLatin1String(name));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+struct SameViewCase
+{
+    const char *name;
+    QByteArray (*workout)();
+    std::vector<std::pair<const char *, const char *>> preferences;
+    bool landscape;
+};
+
+void PrintTo(const SameViewCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+const SameViewCase sameViewCases[] = {
+    {"OwnFileDefaults", [] { return exampleBytes("hill-intervals.hrm"); }, {}, false},
+    {"OwnFileDanishEveryCurveAveragedLandscape",
+     [] { return exampleBytes("long-ride.hrm"); },
+     {{"Language", "1"},
+      {"VektaHastGraf", "1"},
+      {"VektaKadeGraf", "1"},
+      {"VektaZone2", "1"},
+      {"VektaSnitPunkt", "5"},
+      {"VektaPulsLow", "100"},
+      {"VektaHastLower", "20"},
+      {"VektaGitterVer", "1"},
+      {"VektaGradient", "0"},
+      {"VektaPulsColor", "255"}},
+     true},
+    {"OwnFileDanishEveryCurveAveraged",
+     [] { return exampleBytes("long-ride.hrm"); },
+     {{"Language", "1"}, {"VektaHastGraf", "1"}, {"VektaKadeGraf", "1"}, {"VektaZone1", "1"}, {"VektaSnitPunkt", "5"}},
+     false},
+    {"DeviceRideWithAltitudeAndPower",
+     deviceRide,
+     {{"VektaHoejdeGraf", "1"},
+      {"VektaKraftGraf", "1"},
+      {"VektaHoejdeAkseAuto", "0"},
+      {"VektaHoejdeAkseMin", "50"},
+      {"VektaHoejdeAkseMax", "150"}},
+     false},
+    {"DeviceWithoutChannelsTicked", deviceHeartRateOnly, {{"VektaHastGraf", "1"}, {"VektaKadeGraf", "1"}}, false},
+    {"DeviceInUsUnits", deviceUsUnits, {{"VektaHastGraf", "1"}}, false},
+    {"DeviceLap", deviceLap, {{"VektaHastGraf", "1"}, {"VektaZone3", "1"}}, false},
+    {"BeatToBeat", deviceBeats, {{"Language", "1"}}, false},
+    {"OwnFileOverAStretchedPicture",
+     [] { return exampleBytes("hill-intervals.hrm"); },
+     {{"VektaPictureFileName", "{dir}/picture.png"}, {"VektaPictureMode", "1"}},
+     false},
+};
+
+class SameView : public ::testing::TestWithParam<SameViewCase>
+{
+  protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        // `{dir}` in a value stands for the test folder, which holds a small picture.
+        QImage picture(40, 30, QImage::Format_RGB32);
+        picture.fill(QColor(250, 200, 120));
+        ASSERT_TRUE(picture.save(folder.filePath(QStringLiteral("picture.png"))));
+        for (const auto &[name, value] : GetParam().preferences)
+            store.setValue(settingsKeyPath(), QLatin1String(name),
+                           QString::fromUtf8(value).replace(QLatin1String("{dir}"), folder.path()));
+        QFile file(workout);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(GetParam().workout());
+    }
+
+    int exportRun(const QStringList &arguments)
+    {
+        QString messages;
+        QTextStream stream(&messages);
+        const int status = runBatchExport(arguments, stream, &store);
+        stream.flush();
+        EXPECT_EQ(status, ExportDone) << messages.toStdString();
+        return status;
+    }
+
+    QTemporaryDir folder;
+    const QString workout = folder.filePath(QStringLiteral("workout.hrm"));
+    MemorySettingsStore store;
+};
+
+TEST_P(SameView, ReportAndChartEqualTheWindows)
+{
+    const SameViewCase &row = GetParam();
+    const QSize size(640, 420);
+    const QString comment = QStringLiteral("Same day");
+    const QString windowPdf = folder.filePath(QStringLiteral("window.pdf"));
+    const QDateTime started = QDateTime::currentDateTime();
+    QImage windowChart;
+    {
+        TVektaForm window(&store);
+        window.show();
+        ASSERT_TRUE(window.openFile(workout));
+        ASSERT_TRUE(writeReport(window.workoutView(comment),
+                                row.landscape ? ReportChoice::QuickRep2 : ReportChoice::QuickRep1, windowPdf)
+                        .ok);
+        windowChart = renderImage(window.Chart1().chart(), size).convertToFormat(QImage::Format_RGB32);
+    }
+
+    const QString exportPdf = folder.filePath(QStringLiteral("export.pdf"));
+    QStringList report = {QStringLiteral("--export-report"), exportPdf, QStringLiteral("--comment"), comment};
+    if (row.landscape)
+        report << QStringLiteral("--landscape");
+    ASSERT_EQ(exportRun(report << workout), ExportDone);
+    const QString exportPng = folder.filePath(QStringLiteral("export.png"));
+    ASSERT_EQ(exportRun({QStringLiteral("--export-chart"), exportPng, QStringLiteral("--size"),
+                         QStringLiteral("640x420"), workout}),
+              ExportDone);
+
+    EXPECT_TRUE(QImage(exportPng).convertToFormat(QImage::Format_RGB32) == windowChart)
+        << "the exported chart differs from the window's";
+    std::optional<QString> fromWindow = pdfText(windowPdf);
+    if (!fromWindow)
+        GTEST_SKIP() << "pdftotext is not installed";
+    std::optional<QString> fromExport = pdfText(exportPdf);
+    ASSERT_TRUE(fromExport);
+    // The footer's moment of printing is the only text allowed to differ.
+    for (QDateTime moment = started.addSecs(-1); moment <= QDateTime::currentDateTime().addSecs(1);
+         moment = moment.addSecs(1)) {
+        const QString printed = ReportDateTime::format(moment);
+        fromWindow->replace(printed, QStringLiteral("<printed>"));
+        fromExport->replace(printed, QStringLiteral("<printed>"));
+    }
+    EXPECT_TRUE(fromWindow->contains(QStringLiteral("<printed>")));
+    EXPECT_EQ(fromExport->toStdString(), fromWindow->toStdString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, SameView, ::testing::ValuesIn(sameViewCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
