@@ -9,6 +9,7 @@
 #include "report/designfonts.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTextStream>
@@ -44,7 +45,8 @@ int runExport(int &argc, char **argv, const QStringList &arguments)
 {
     if (zorvan::needsOffscreenPlatform(QProcessEnvironment::systemEnvironment()))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    // No widget is made: fonts and painting are all an export needs.
+    QGuiApplication app(argc, argv);
     setApplicationNames();
     zorvan::substituteDesignFonts();
     QTextStream messages(stderr);

@@ -30,8 +30,8 @@ QPrintPreviewDialog *previewReport(QWidget *vektaForm, const WorkoutViewSource &
 {
     ReportComment.clear();
     ReportComment = askReportComment(vektaForm);
-    auto *form = new TPrintVektaForm(view(ReportComment));
-    return form->preview(choice, vektaForm);
+    auto *form = new TPrintVektaForm(view(ReportComment), choice);
+    return form->preview(vektaForm);
 }
 
 } // namespace
@@ -134,8 +134,8 @@ void BitmapExecute(QWidget *vektaForm, const ChartWidget &Chart1, SavePictureDia
 
 OutputResult writeReport(const WorkoutView &view, ReportChoice choice, const QString &fileName)
 {
-    TPrintVektaForm form(view);
-    return writeReportPdf(form.page(choice), fileName);
+    const TPrintVektaForm form(view, choice);
+    return writeReportPdf(form.page(), fileName);
 }
 
 OutputResult writeChartPicture(const Chart &chart, const QSize &size, const QString &fileName)

@@ -74,8 +74,8 @@ void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page)
     printer.setPageLayout(page.pageLayout());
 }
 
-TPrintVektaForm::TPrintVektaForm(const WorkoutView &input, QObject *parent)
-    : QObject(parent), m_layouts(makeReportLayouts())
+TPrintVektaForm::TPrintVektaForm(const WorkoutView &input, ReportChoice page, QObject *parent)
+    : QObject(parent), m_layouts(makeReportLayouts()), m_page(page)
 {
     setObjectName(QStringLiteral("PrintVektaForm"));
     FormCreate(input);
@@ -85,16 +85,16 @@ TPrintVektaForm::~TPrintVektaForm() = default;
 
 void TPrintVektaForm::FormCreate(const WorkoutView &input)
 {
-    fillReportLayouts(m_layouts, input);
+    fillReportLayout(m_layouts, input, m_page);
     m_title =
         input.texts.caption ? input.texts.caption(objectName()) : reportCaption(objectName(), input.language);
     if (m_title.isEmpty())
         m_title = QStringLiteral("Print HRM file");
 }
 
-QPrintPreviewDialog *TPrintVektaForm::preview(ReportChoice choice, QWidget *parent)
+QPrintPreviewDialog *TPrintVektaForm::preview(QWidget *parent)
 {
-    const ReportPage &page = this->page(choice);
+    const ReportPage &page = this->page();
     // The printer outlives the preview's use of it: the form is deleted with the dialog's
     // children, after the dialog itself.
     m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);

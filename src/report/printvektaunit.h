@@ -1,9 +1,9 @@
 #pragma once
 
 // The report form: never shown itself, it carries the two report layouts, QuickRep1 (portrait
-// report) and QuickRep2 (landscape graph page), filled once at creation from what the main
-// window shows (a WorkoutView). A new form is made for every preview and released when that
-// preview closes.
+// report) and QuickRep2 (landscape graph page), of which the one to be printed or previewed
+// is filled once at creation from what the main window shows (a WorkoutView). A new form is
+// made for every preview and released when that preview closes.
 
 #include "report/reportlayouts.h"
 #include "report/reportoutput.h"
@@ -35,34 +35,33 @@ void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page);
 // language and names the printer or the file.
 OutputResult printJobResult(const QPrinter &printer, bool painted);
 
-enum class ReportChoice { QuickRep1, QuickRep2 };
-
 class TPrintVektaForm : public QObject
 {
     Q_OBJECT
 
 public:
-    // Creates the form and fills both layouts from the view (FormCreate).
-    explicit TPrintVektaForm(const WorkoutView &input, QObject *parent = nullptr);
+    // Creates the form and fills the layout `page` from the view (FormCreate).
+    TPrintVektaForm(const WorkoutView &input, ReportChoice page, QObject *parent = nullptr);
     ~TPrintVektaForm() override;
 
-    ReportPage &QuickRep1() { return m_layouts.QuickRep1; }
-    ReportPage &QuickRep2() { return m_layouts.QuickRep2; }
     const ReportLayouts &layouts() const { return m_layouts; }
     // The form's title in the active language ("Print HRM file").
     QString title() const { return m_title; }
 
-    ReportPage &page(ReportChoice choice) { return choice == ReportChoice::QuickRep1 ? QuickRep1() : QuickRep2(); }
+    // The filled layout.
+    ReportPage &page() { return m_page == ReportChoice::QuickRep1 ? m_layouts.QuickRep1 : m_layouts.QuickRep2; }
+    const ReportPage &page() const { return m_page == ReportChoice::QuickRep1 ? m_layouts.QuickRep1 : m_layouts.QuickRep2; }
 
-    // Opens a preview window of one layout over `parent` and returns at once: the main window
-    // stays usable. The preview takes ownership of the form, which is released when the
-    // preview closes. The preview's tool bar also offers "Export PDF".
-    QPrintPreviewDialog *preview(ReportChoice choice, QWidget *parent);
+    // Opens a preview window of the filled layout over `parent` and returns at once: the main
+    // window stays usable. The preview takes ownership of the form, which is released when
+    // the preview closes. The preview's tool bar also offers "Export PDF".
+    QPrintPreviewDialog *preview(QWidget *parent);
 
 private:
     void FormCreate(const WorkoutView &input);
 
     ReportLayouts m_layouts;
+    ReportChoice m_page;
     QString m_title;
     std::unique_ptr<QPrinter> m_printer; // the preview's, at printer resolution
 };

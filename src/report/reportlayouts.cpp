@@ -295,16 +295,14 @@ ReportTextSource resolvedTexts(const WorkoutView &input)
     return texts;
 }
 
-void applyLanguage(const ReportLayouts &layouts, const ReportTextSource &texts)
+void applyLanguage(const ReportPage &page, const ReportTextSource &texts)
 {
     for (const QString &name : reportCaptionedElements()) {
         const QString caption = texts.caption(name);
         if (caption.isEmpty())
             continue;
-        for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
-            if (ReportLabel *found = page->find<ReportLabel>(name))
-                found->setText(caption);
-        }
+        if (ReportLabel *found = page.find<ReportLabel>(name))
+            found->setText(caption);
     }
 }
 
@@ -360,21 +358,23 @@ ReportLayouts makeReportLayouts()
     return ReportLayouts{makePortrait(), makeLandscape()};
 }
 
-void fillReportLayouts(ReportLayouts &layouts, const WorkoutView &input)
+namespace {
+
+// The portrait report: header values, the chart as the main chart shows it, the split lists,
+// the zone pie and lines.
+void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const ReportTextSource &texts)
 {
-    const ReportTextSource texts = resolvedTexts(input);
     auto text = [&texts](const char *id) { return texts.string(QLatin1String(id)); };
 
-    applyLanguage(layouts, texts);
+    applyLanguage(layouts.QuickRep1, texts);
     label(layouts, "QRLabel16").setText(input.comment);
     label(layouts, "QRLabel2").setText(fileNamePart(input.fileNameText));
 
     Chart &portrait = chart(layouts, "QRChart1");
-    copyCurve(portrait.series(HrCurve), input.hrSeries);
-    copyCurve(portrait.series(SpeedCurve), input.speedSeries);
-    copyCurve(portrait.series(CadenceCurve), input.cadenceSeries);
-    copyCurve(portrait.series(AltitudeCurve), input.altitudeSeries);
-    copyCurve(portrait.series(PowerCurve), input.powerSeries);
+    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
+                               &input.powerSeries};
+    for (int curve = 0; curve < 5; ++curve)
+        copyCurve(portrait.series(curve), *sources[curve]);
 
     const std::pair<const char *, const QStringList *> tables[] = {{"QRMemo1", &input.hrSplitLines},
                                                                    {"QRMemo2", &input.speedSplitLines}};
@@ -419,7 +419,6 @@ void fillReportLayouts(ReportLayouts &layouts, const WorkoutView &input)
     label(layouts, "QRLabel26").setText(input.averageAltitudeText);
     label(layouts, "QRLabel27").setText(input.averagePowerText);
     label(layouts, "QRLabel28").setText(input.noSamplesText);
-    label(layouts, "QRLabel44").setText(input.noSamplesText);
     label(layouts, "QRLabel12").setText(input.pointCountText);
     label(layouts, "QRLabel13").setText(input.noteText);
 
@@ -436,23 +435,8 @@ void fillReportLayouts(ReportLayouts &layouts, const WorkoutView &input)
 
     takeOverChartLook(portrait, input.mainChart);
     label(layouts, "QRLabel25").setText(text("IDS_11") + QString::number(input.dataPerPoint));
-
-    Chart &landscape = chart(layouts, "QRChart3");
-    takeOverChartLook(landscape, portrait);
-    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
-                               &input.powerSeries};
-    // The graph page shows every curve the file has, whatever the check boxes say.
-    for (int curve = 0; curve < 5; ++curve) {
-        copyCurve(landscape.series(curve), *sources[curve]);
-        landscape.series(curve).setActive(curve < AltitudeCurve || !sources[curve]->isEmpty());
-    }
-    for (int curve = 0; curve < 5; ++curve) {
-        landscape.series(curve).setTitle(sources[curve]->title());
+    for (int curve = 0; curve < 5; ++curve)
         portrait.series(curve).setTitle(sources[curve]->title());
-    }
-
-    label(layouts, "QRLabel43").setText(label(layouts, "QRLabel2").text());
-    label(layouts, "QRLabel34").setText(input.comment);
 
     // The laps that the first page cannot hold go on further pages.
     ContinuationTexts further;
@@ -464,11 +448,34 @@ void fillReportLayouts(ReportLayouts &layouts, const WorkoutView &input)
     layouts.QuickRep1.setContinuation([further] { return makeContinuation(further); });
 }
 
-ReportLayouts buildReportLayouts(const WorkoutView &input)
+// The landscape graph page: every curve the file has over the stretch the main chart shows.
+void fillLandscape(ReportLayouts &layouts, const WorkoutView &input, const ReportTextSource &texts)
 {
-    ReportLayouts layouts = makeReportLayouts();
-    fillReportLayouts(layouts, input);
-    return layouts;
+    applyLanguage(layouts.QuickRep2, texts);
+    Chart &landscape = chart(layouts, "QRChart3");
+    takeOverChartLook(landscape, input.mainChart);
+    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
+                               &input.powerSeries};
+    // The graph page shows every curve the file has, whatever the check boxes say.
+    for (int curve = 0; curve < 5; ++curve) {
+        copyCurve(landscape.series(curve), *sources[curve]);
+        landscape.series(curve).setActive(curve < AltitudeCurve || !sources[curve]->isEmpty());
+        landscape.series(curve).setTitle(sources[curve]->title());
+    }
+    label(layouts, "QRLabel43").setText(fileNamePart(input.fileNameText));
+    label(layouts, "QRLabel34").setText(input.comment);
+    label(layouts, "QRLabel44").setText(input.noSamplesText);
+}
+
+} // namespace
+
+void fillReportLayout(ReportLayouts &layouts, const WorkoutView &input, ReportChoice page)
+{
+    const ReportTextSource texts = resolvedTexts(input);
+    if (page == ReportChoice::QuickRep1)
+        fillPortrait(layouts, input, texts);
+    else
+        fillLandscape(layouts, input, texts);
 }
 
 } // namespace zorvan

@@ -6,8 +6,8 @@
 // values, detail band with the chart copy, the split lists, the zone pie and the zone lines,
 // footer with the file name and the date and time of printing); `QuickRep2` is the landscape
 // graph page (title, comment, a large chart copy, footer). Both are built with their designed
-// texts by makeReportLayouts() and then filled from a WorkoutView (ui/workoutview.h), the plain value
-// of what the main window shows, by fillReportLayouts().
+// texts by makeReportLayouts(); the one printed or previewed is then filled from a WorkoutView
+// (ui/workoutview.h), the plain value of what the main window shows, by fillReportLayout().
 //
 // Units: layout positions are millimetres (see reportpage.h); time values of the chart are
 // day fractions.
@@ -43,13 +43,11 @@ struct ReportLayouts
 // Both layouts with every element at its place and their designed (English) texts.
 ReportLayouts makeReportLayouts();
 
-// Fills both layouts from the input, in the order the report form's creation prescribes:
-// language first, then the values, the portrait chart from the main chart and the landscape
-// chart from the portrait one.
-void fillReportLayouts(ReportLayouts &layouts, const WorkoutView &input);
+enum class ReportChoice { QuickRep1, QuickRep2 };
 
-// makeReportLayouts() and fillReportLayouts() in one.
-ReportLayouts buildReportLayouts(const WorkoutView &input);
+// Fills the one layout `page` from the input; the other keeps its designed texts. The
+// portrait chart and the landscape one both take their look and stretch from the main chart.
+void fillReportLayout(ReportLayouts &layouts, const WorkoutView &input, ReportChoice page);
 
 // Takes over the axes (bottom, right, left), legend, 3D switch, depth and orthogonal option,
 // gradient and background picture of `source`. The axes are fixed to the ranges `source`

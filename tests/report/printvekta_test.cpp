@@ -152,19 +152,29 @@ protected:
     }
     QString text(const char *name) const { return find<QLabel>(name)->text(); }
     ChartWidget *chart1() const { return find<ChartWidget>("Chart1"); }
-    static QString reportText(const TPrintVektaForm &form, const char *name)
+    // The report of one view as the portrait and the landscape form fill it.
+    struct BothPages
     {
-        for (const ReportPage *page : {&form.layouts().QuickRep1, &form.layouts().QuickRep2}) {
-            if (const ReportLabel *label = page->find<ReportLabel>(QLatin1String(name)))
+        explicit BothPages(const WorkoutView &view)
+            : portrait(view, ReportChoice::QuickRep1), landscape(view, ReportChoice::QuickRep2)
+        {
+        }
+        TPrintVektaForm portrait;
+        TPrintVektaForm landscape;
+    };
+    static QString reportText(const BothPages &form, const char *name)
+    {
+        for (const TPrintVektaForm *page : {&form.portrait, &form.landscape}) {
+            if (const ReportLabel *label = page->page().find<ReportLabel>(QLatin1String(name)))
                 return label->text();
         }
         ADD_FAILURE() << name;
         return QString();
     }
-    static const Chart &reportChart(const TPrintVektaForm &form, ReportChoice choice, const char *name)
+    static const Chart &reportChart(const BothPages &form, ReportChoice choice, const char *name)
     {
-        TPrintVektaForm &mutableForm = const_cast<TPrintVektaForm &>(form);
-        return mutableForm.page(choice).find<ReportChart>(QLatin1String(name))->chart();
+        const TPrintVektaForm &page = choice == ReportChoice::QuickRep1 ? form.portrait : form.landscape;
+        return page.page().find<ReportChart>(QLatin1String(name))->chart();
     }
 
     Script script;
@@ -175,7 +185,7 @@ protected:
 TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
 {
     find<QAction>("Zoomin")->trigger();
-    const TPrintVektaForm form(window->workoutView(QStringLiteral("Track session")));
+    const BothPages form(window->workoutView(QStringLiteral("Track session")));
 
     EXPECT_EQ(reportText(form, "QRLabel16"), QStringLiteral("Track session"));
     EXPECT_EQ(reportText(form, "QRLabel34"), QStringLiteral("Track session"));
@@ -199,7 +209,7 @@ TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
                                 QStringLiteral("Zone 3:171-220  (")};
     for (int zone = 0; zone < 3; ++zone) {
         EXPECT_EQ(reportText(form, zoneLabels[zone]), prefixes[zone] + text(timeLabels[zone]) + QLatin1Char(')'));
-        const ReportLabel *label = form.layouts().QuickRep1.find<ReportLabel>(QLatin1String(zoneLabels[zone]));
+        const ReportLabel *label = form.portrait.page().find<ReportLabel>(QLatin1String(zoneLabels[zone]));
         EXPECT_EQ(label->color(), readableOn(fontColor(find<QLabel>(timeLabels[zone])), Qt::white))
             << zoneLabels[zone];
     }
@@ -211,15 +221,15 @@ TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
     find<QCheckBox>("CheckBox4")->setChecked(true);
     find<QCheckBox>("CheckBox5")->setChecked(false); // the speed curve hidden
     find<QCheckBox>("CheckBox6")->setChecked(true);
-    const TPrintVektaForm form(window->workoutView(QString()));
+    const BothPages form(window->workoutView(QString()));
 
     const QPlainTextEdit *memo2 = find<QPlainTextEdit>("Memo2");
     QStringList lines;
     for (QTextBlock block = memo2->document()->begin(); block.isValid(); block = block.next())
         lines << block.text();
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(form.layouts().QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), lines);
-    EXPECT_FALSE(form.layouts().QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->lines().isEmpty());
+    EXPECT_EQ(form.portrait.page().find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), lines);
+    EXPECT_FALSE(form.portrait.page().find<ReportMemo>(QStringLiteral("QRMemo2"))->lines().isEmpty());
 
     const Chart &main = chart1()->chart();
     const Chart &portrait = reportChart(form, ReportChoice::QuickRep1, "QRChart1");
@@ -241,13 +251,13 @@ TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
 TEST_F(ReportFormTest, DanishTitlesAndHeadings)
 {
     find<QAction>("Dansk1")->trigger();
-    const TPrintVektaForm form(window->workoutView(QStringLiteral("x")));
+    const BothPages form(window->workoutView(QStringLiteral("x")));
     EXPECT_EQ(reportText(form, "QRLabel1"), QStringLiteral("Pulsdata"));
     EXPECT_EQ(reportText(form, "QRLabel18"), QStringLiteral("Pulsdata"));
     EXPECT_EQ(reportText(form, "QRLabel3"), QStringLiteral("Dato: 21-12-99"));
     EXPECT_EQ(reportText(form, "QRLabel7"), QStringLiteral("Puls splittider"));
     EXPECT_EQ(reportText(form, "QRLabel22"), QStringLiteral("Total    Split   aktual    min.   ave.   max."));
-    EXPECT_EQ(form.title(), QStringLiteral("Udskriv HRM filel"));
+    EXPECT_EQ(form.portrait.title(), QStringLiteral("Udskriv HRM filel"));
 }
 
 TEST_F(ReportFormTest, CommentBoxAndCancel)
@@ -284,7 +294,7 @@ TEST_F(ReportFormTest, PreviewsDoNotBlockAndEachReleasesItsOwnForm)
     QPointer<TPrintVektaForm> firstForm = first->findChild<TPrintVektaForm *>();
     QPointer<TPrintVektaForm> secondForm = second->findChild<TPrintVektaForm *>();
     ASSERT_TRUE(firstForm && secondForm);
-    EXPECT_EQ(reportText(*firstForm, "QRLabel16"), QStringLiteral("first"));
+    EXPECT_EQ(firstForm->page().find<ReportLabel>(QStringLiteral("QRLabel16"))->text(), QStringLiteral("first"));
 
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -403,10 +413,10 @@ TEST(ReportFormAlone, AnEmptyViewGivesAReportAnyway)
 {
     WorkoutView view;
     view.comment = QStringLiteral("comment");
-    const TPrintVektaForm form(view);
-    EXPECT_EQ(form.layouts().QuickRep1.find<ReportLabel>(QStringLiteral("QRLabel16"))->text(),
+    const TPrintVektaForm form(view, ReportChoice::QuickRep1);
+    EXPECT_EQ(form.page().find<ReportLabel>(QStringLiteral("QRLabel16"))->text(),
               QStringLiteral("comment"));
-    EXPECT_EQ(form.layouts().QuickRep1.find<ReportLabel>(QStringLiteral("QRLabel3"))->text(),
+    EXPECT_EQ(form.page().find<ReportLabel>(QStringLiteral("QRLabel3"))->text(),
               QStringLiteral("Date: "));
     EXPECT_TRUE(writeChartPicture(view.mainChart, QSize(80, 50), QStringLiteral("/nonexistent/x.png")).message.size() > 0);
 }
@@ -417,7 +427,7 @@ TEST(ReportFormAlone, TitleInTheInputsLanguageWithTheBuiltInTexts)
                                           std::pair{ReportLanguage::English, "Print HRM file"}}) {
         WorkoutView input;
         input.language = language;
-        EXPECT_EQ(TPrintVektaForm(input).title(), QLatin1String(title));
+        EXPECT_EQ(TPrintVektaForm(input, ReportChoice::QuickRep1).title(), QLatin1String(title));
     }
 }
 
@@ -432,8 +442,8 @@ TEST(ReportFormAlone, PreviewShowsEveryPage)
             input.hrSplitLines.append(total + QStringLiteral("\t00:01:00\t150\t140\t145\t160"));
             input.speedSplitLines.append(total + QStringLiteral("\t00:01:00\t00.4\t9.9\t24.0\t25.0"));
         }
-        auto *form = new TPrintVektaForm(input);
-        QPointer<QPrintPreviewDialog> dialog = form->preview(ReportChoice::QuickRep1, nullptr);
+        auto *form = new TPrintVektaForm(input, ReportChoice::QuickRep1);
+        QPointer<QPrintPreviewDialog> dialog = form->preview(nullptr);
         auto *pages = dialog->findChild<QPrintPreviewWidget *>();
         ASSERT_NE(pages, nullptr);
         QApplication::processEvents();
@@ -508,7 +518,7 @@ TEST_F(ReportFormTest, DeviceRecordingsReportAltitudeAndPowerOrThatThereAreNoSam
         ASSERT_TRUE(window->openFile(path));
         find<QCheckBox>("CheckBox13")->setChecked(true);
 
-        const TPrintVektaForm form(window->workoutView(QStringLiteral("Device")));
+        const BothPages form(window->workoutView(QStringLiteral("Device")));
         EXPECT_EQ(reportText(form, "QRLabel26"), c.altitude);
         EXPECT_EQ(reportText(form, "QRLabel27"), c.power);
         EXPECT_EQ(reportText(form, "QRLabel28"), c.noSamples);

@@ -19,6 +19,15 @@ namespace zorvan::test {
 // A report input as the main window would give it for a small zoomed recording.
 WorkoutView sampleInput(ReportLanguage language = ReportLanguage::English);
 
+// Both layouts, each filled from `input` as the form of its page fills it.
+inline ReportLayouts bothPages(const WorkoutView &input)
+{
+    ReportLayouts layouts = makeReportLayouts();
+    fillReportLayout(layouts, input, ReportChoice::QuickRep1);
+    fillReportLayout(layouts, input, ReportChoice::QuickRep2);
+    return layouts;
+}
+
 // Split lists of `laps` laps of 61 s each, as the split tab writes them, every row its own;
 // `lapTime(n)` is the total time that lap n (from 1) ends at, as the rows show it.
 QStringList hrSplitLines(int laps);

@@ -44,8 +44,8 @@ class FilledLabel : public ::testing::TestWithParam<LabelCase>
 TEST_P(FilledLabel, ShowsTheWindowsValues)
 {
     const LabelCase c = GetParam();
-    EXPECT_EQ(text(buildReportLayouts(sampleInput(ReportLanguage::English)), c.label), QString::fromUtf8(c.english));
-    EXPECT_EQ(text(buildReportLayouts(sampleInput(ReportLanguage::Danish)), c.label), QString::fromUtf8(c.danish));
+    EXPECT_EQ(text(bothPages(sampleInput(ReportLanguage::English)), c.label), QString::fromUtf8(c.english));
+    EXPECT_EQ(text(bothPages(sampleInput(ReportLanguage::Danish)), c.label), QString::fromUtf8(c.danish));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -82,9 +82,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndSpeed)
 {
     WorkoutView input = sampleInput(ReportLanguage::English);
-    EXPECT_EQ(text(buildReportLayouts(input), "QRLabel29"), QString()) << "no third line without variability";
+    EXPECT_EQ(text(bothPages(input), "QRLabel29"), QString()) << "no third line without variability";
     input.hrvLines = QStringList{"Beats 199", "SDNN 100.9 ms", "LF 1688 ms²"};
-    const ReportLayouts layouts = buildReportLayouts(input);
+    const ReportLayouts layouts = bothPages(input);
     EXPECT_EQ(text(layouts, "QRLabel10"), "Beats 199");
     EXPECT_EQ(text(layouts, "QRLabel11"), "SDNN 100.9 ms");
     EXPECT_EQ(text(layouts, "QRLabel29"), "LF 1688 ms²");
@@ -119,14 +119,14 @@ TEST(ReportLayouts, FileNameWithoutAnyFolder)
     for (const char *path : {"C:\\Polar\\data\\run.hrm", "/data/run.hrm", "run.hrm"}) {
         WorkoutView input;
         input.fileNameText = QLatin1String(path);
-        EXPECT_EQ(text(buildReportLayouts(input), "QRLabel2"), QStringLiteral("run.hrm")) << path;
+        EXPECT_EQ(text(bothPages(input), "QRLabel2"), QStringLiteral("run.hrm")) << path;
     }
 }
 
 TEST(ReportLayouts, ZoneLinesTakeTheZoneColoursInAShadeThatReadsOnPaper)
 {
     const WorkoutView input = sampleInput(); // green, yellow, red
-    const ReportLayouts layouts = buildReportLayouts(input);
+    const ReportLayouts layouts = bothPages(input);
     const char *names[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
     for (int zone = 0; zone < 3; ++zone) {
         const ReportLabel *label = layouts.QuickRep1.find<ReportLabel>(QLatin1String(names[zone]));
@@ -141,10 +141,27 @@ TEST(ReportLayouts, ZoneLinesTakeTheZoneColoursInAShadeThatReadsOnPaper)
     }
 }
 
+TEST(ReportLayouts, OnlyThePageAskedForIsFilled)
+{
+    const WorkoutView input = sampleInput();
+    ASSERT_FALSE(input.hrSeries.isEmpty());
+    for (const ReportChoice page : {ReportChoice::QuickRep1, ReportChoice::QuickRep2}) {
+        ReportLayouts layouts = makeReportLayouts();
+        fillReportLayout(layouts, input, page);
+        const bool portrait = page == ReportChoice::QuickRep1;
+        EXPECT_EQ(text(layouts, "QRLabel16") == input.comment, portrait);
+        EXPECT_EQ(text(layouts, "QRLabel34") == input.comment, !portrait);
+        EXPECT_EQ(layouts.QuickRep1.find<ReportChart>(QStringLiteral("QRChart1"))->chart().series(HrCurve).isEmpty(),
+                  !portrait);
+        EXPECT_EQ(layouts.QuickRep2.find<ReportChart>(QStringLiteral("QRChart3"))->chart().series(HrCurve).isEmpty(),
+                  portrait);
+    }
+}
+
 TEST(ReportLayouts, SplitListsGoIntoTheMemoBoxes)
 {
     const WorkoutView input = sampleInput();
-    const ReportLayouts layouts = buildReportLayouts(input);
+    const ReportLayouts layouts = bothPages(input);
     EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), input.hrSplitLines);
     EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->lines(), input.speedSplitLines);
 }
@@ -161,7 +178,7 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
     }
     for (ReportLanguage language : {ReportLanguage::English, ReportLanguage::Danish}) {
         input.language = language;
-        const ReportLayouts layouts = buildReportLayouts(input);
+        const ReportLayouts layouts = bothPages(input);
         const QImage device = renderReportPage(layouts.QuickRep1, 150);
         PaintContext context;
         context.device = &device;
@@ -208,7 +225,7 @@ TEST(ReportLayouts, LapsBeyondTheFirstPageContinueOnFurtherPages)
         WorkoutView input = sampleInput();
         input.hrSplitLines = hrSplitLines(c.hrLaps);
         input.speedSplitLines = speedSplitLines(c.speedLaps);
-        const ReportLayouts layouts = buildReportLayouts(input);
+        const ReportLayouts layouts = bothPages(input);
         const ReportPage &first = layouts.QuickRep1;
         const std::deque<ReportPage> further = first.continuationPages(context);
         EXPECT_FALSE(further.empty()) << c.hrLaps << "/" << c.speedLaps;
@@ -239,8 +256,8 @@ TEST(ReportLayouts, LapsBeyondTheFirstPageContinueOnFurtherPages)
                       QStringLiteral("12122201.hrm"));
         }
     }
-    EXPECT_TRUE(buildReportLayouts(sampleInput()).QuickRep1.continuationPages(context).empty());
-    EXPECT_TRUE(buildReportLayouts(sampleInput()).QuickRep2.continuationPages(context).empty());
+    EXPECT_TRUE(bothPages(sampleInput()).QuickRep1.continuationPages(context).empty());
+    EXPECT_TRUE(bothPages(sampleInput()).QuickRep2.continuationPages(context).empty());
 }
 
 TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
@@ -253,7 +270,7 @@ TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
         input.showCadence = cadence;
         input.showAltitude = altitude;
         input.showPower = power;
-        const ReportLayouts layouts = buildReportLayouts(input);
+        const ReportLayouts layouts = bothPages(input);
         const Chart &portrait = chart(layouts.QuickRep1, "QRChart1");
         EXPECT_EQ(portrait.series(HrCurve).isActive(), hr);
         EXPECT_EQ(portrait.series(SpeedCurve).isActive(), speed);
@@ -266,7 +283,7 @@ TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
     }
     // The graph page leaves out the altitude and power curves of a file that has none.
     input.altitudeSeries.clear();
-    const ReportLayouts layouts = buildReportLayouts(input);
+    const ReportLayouts layouts = bothPages(input);
     EXPECT_FALSE(chart(layouts.QuickRep2, "QRChart3").series(AltitudeCurve).isActive());
     EXPECT_TRUE(chart(layouts.QuickRep2, "QRChart3").series(PowerCurve).isActive());
 }
@@ -274,7 +291,7 @@ TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
 TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
 {
     const WorkoutView input = sampleInput();
-    const ReportLayouts layouts = buildReportLayouts(input);
+    const ReportLayouts layouts = bothPages(input);
     const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
                                &input.powerSeries};
     for (const Chart *copy : {&chart(layouts.QuickRep1, "QRChart1"), &chart(layouts.QuickRep2, "QRChart3")}) {
@@ -315,7 +332,7 @@ TEST(ReportLayouts, AutomaticAxesKeepTheRangeTheMainChartShows)
     limit.add(0, 150);
     limit.add(62.0 / 1440, 150);
     input.mainChart.addSeries(limit);
-    const ReportLayouts layouts = buildReportLayouts(input);
+    const ReportLayouts layouts = bothPages(input);
     const Chart &copy = chart(layouts.QuickRep1, "QRChart1");
     EXPECT_DOUBLE_EQ(copy.range(AxisId::Bottom).minimum, 0);
     EXPECT_DOUBLE_EQ(copy.range(AxisId::Bottom).maximum, 62.0 / 1440);
@@ -324,7 +341,7 @@ TEST(ReportLayouts, AutomaticAxesKeepTheRangeTheMainChartShows)
 TEST(ReportLayouts, PieTakesTheZoneSlices)
 {
     const WorkoutView input = sampleInput();
-    const ReportLayouts layouts = buildReportLayouts(input);
+    const ReportLayouts layouts = bothPages(input);
     const Series &slices = chart(layouts.QuickRep1, "QRChart2").series(PieSlices);
     ASSERT_EQ(slices.count(), 3);
     for (int i = 0; i < 3; ++i) {
@@ -353,7 +370,7 @@ TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
     context.mapping = PageMapping::forDevice(device);
     context.printedAt = QDateTime(QDate(2026, 12, 22), QTime(23, 59, 59));
     for (const WorkoutView &filled : {input, beatToBeat}) {
-        const ReportLayouts layouts = buildReportLayouts(filled);
+        const ReportLayouts layouts = bothPages(filled);
         for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
             const QRectF printable(QPointF(0, 0), page->printableSize());
             const std::vector<QRectF> bands = page->bandRects();
@@ -392,7 +409,7 @@ TEST(ReportLayouts, TextsCanComeFromTheProgramsTables)
     input.texts.string = [](const QString &id) {
         return id == QLatin1String("IDS_0") ? QStringLiteral("On ") : QString();
     };
-    const ReportLayouts layouts = buildReportLayouts(input);
+    const ReportLayouts layouts = bothPages(input);
     EXPECT_EQ(text(layouts, "QRLabel7"), QStringLiteral("Heart splits"));
     EXPECT_EQ(text(layouts, "QRLabel21"), QStringLiteral("Speed Splittimes")) << "an empty cell keeps the text";
     EXPECT_EQ(text(layouts, "QRLabel3"), QStringLiteral("On 20261222"));

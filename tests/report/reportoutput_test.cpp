@@ -45,7 +45,7 @@ TEST_P(ReportPdf, OnePageWithTitlesAndHeadings)
     QTemporaryDir folder;
     ASSERT_TRUE(folder.isValid());
     const QString fileName = folder.filePath(QStringLiteral("report.pdf"));
-    const ReportLayouts layouts = buildReportLayouts(sampleInput(c.language));
+    const ReportLayouts layouts = bothPages(sampleInput(c.language));
     const ReportPage &page = c.landscape ? layouts.QuickRep2 : layouts.QuickRep1;
 
     const QDateTime printedAt(QDate(2026, 12, 22), QTime(9, 41, 7));
@@ -106,7 +106,7 @@ TEST_P(ReportPdfLaps, EveryLapIsPrinted)
     input.speedSplitLines = speedSplitLines(c.laps);
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("laps.pdf"));
-    ASSERT_TRUE(writeReportPdf(buildReportLayouts(input).QuickRep1, fileName).ok);
+    ASSERT_TRUE(writeReportPdf(bothPages(input).QuickRep1, fileName).ok);
 
     const std::optional<QString> text = pdfText(fileName);
     if (!text)
