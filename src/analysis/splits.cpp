@@ -28,6 +28,8 @@ public:
         qsizetype i = 0;
         while (i < n && !lines.line(i).contains(u"HRData"))
             ++i;
+        m_speeds.reserve(std::size_t(n - i));
+        m_before.reserve(std::size_t(n - i + 1));
         m_before.push_back(0.0);
         for (++i; i < n; ++i) {
             const QStringView line = lines.line(i);
@@ -90,9 +92,9 @@ SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const
 {
     SplitResult result;
     const bool device = layout.isDevice();
+    // The distance line of a device recording is made at its first lap: a file
+    // without laps needs none.
     std::optional<DistanceLine> distances;
-    if (device)
-        distances.emplace(lines, layout);
     double previousLapSeconds = 0.0;
     const NumberSymbols symbols(locale);
     bool inLaps = false;
@@ -118,6 +120,8 @@ SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const
 
                 if (device) {
                     const double lapSeconds = lap->seconds;
+                    if (!distances)
+                        distances.emplace(lines, layout);
                     if (distances->isValid())
                         completeDistance(row, result,
                                          distances->at(lapSeconds) - distances->at(previousLapSeconds), time,

@@ -204,11 +204,16 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
                  << QStringLiteral("Cannot open the workout file: %1").arg(shownWorkout) << Qt::endl;
         return ExportFailed;
     }
-    const TextLines lines = workoutLines(std::exchange(read.bytes, QByteArray()));
     // As the comment box gives when it is left as it opens.
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString comment = request.comment.value_or(today).left(CommentLength);
-    WorkoutBuild build = buildWorkout(lines, workoutOptionsFrom(restored, picture), workoutPath, comment);
+    WorkoutBuild build;
+    {
+        // The bytes are let go once decoded, the text once the workout is built: the
+        // output needs only the build.
+        const TextLines lines = workoutLines(std::exchange(read.bytes, QByteArray()));
+        build = buildWorkout(lines, workoutOptionsFrom(restored, picture), workoutPath, comment);
+    }
     if (!hasSamples(build.recording)) {
         messages << QStringLiteral("The file holds no heart-rate samples ([HRData]): %1").arg(shownWorkout)
                  << Qt::endl;

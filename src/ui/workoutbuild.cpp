@@ -102,6 +102,9 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     r.SpeedLower = o.SpeedLower;
     r.SpeedUpper = o.SpeedUpper;
 
+    // The laps first: what they need for a moment is then not on top of the curves.
+    const SplitTables splits = splitTables(ReadSplits(lines, r.layout));
+
     Chart chart = titledMainChart();
     chart.background() = o.background;
     chart.setAxisRange(AxisId::Left, StartLeftAxis.minimum, StartLeftAxis.maximum);
@@ -197,7 +200,6 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     view.zoneTimeTexts =
         zoneTexts(r.HrZoneCounts, panel.HrZoneSeconds, o.DataPerPoint, r, panel).value_or(emptyZoneTexts()).times;
     view.zoneColors = o.zoneColors;
-    const SplitTables splits = splitTables(ReadSplits(lines, r.layout));
     view.hrSplitLines = splits.heartRateLines;
     view.speedSplitLines = splits.distanceLines;
     view.showHr = shown[std::size_t(channelIndex(Channel::HeartRate))];

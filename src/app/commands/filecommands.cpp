@@ -31,16 +31,6 @@ QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
     return QStringLiteral("Zone %1: ").arg(zone) + QString::number(lower) + u'-' + QString::number(upper);
 }
 
-// A line break at the very end of a file makes no empty last line in the editor.
-QString withoutFinalBreak(QString text)
-{
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    if (text.endsWith(u'\r'))
-        text.chop(1);
-    return text;
-}
-
 QString reasonText(const FileFailure &failure)
 {
     switch (failure.kind) {
@@ -201,10 +191,20 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state)
 
 TextLines workoutLines(const QByteArray &bytes)
 {
-    QString text = withoutFinalBreak(decode8Bit(bytes));
-    if (!text.isEmpty())
-        text.append(u'\n');
-    return TextLines(std::move(text));
+    // A final break makes no empty last line, so these are the lines of the text
+    // as it is; a file of one line break alone has none, as in the editor.
+    const bool breakAlone = bytes == "\n" || bytes == "\r\n" || bytes == "\r";
+    return TextLines(breakAlone ? QString() : decode8Bit(bytes));
+}
+
+// The editor's text: a line break at the very end of a file makes no empty last line there.
+QString withoutFinalBreak(QString text)
+{
+    if (text.endsWith(u'\n'))
+        text.chop(1);
+    if (text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
 }
 
 bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFile, const QString &path,
@@ -220,8 +220,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     // The editor gets the text without its final break; as editor lines (one
     // per block) that is the file's lines.
     const TextLines lines = workoutLines(std::exchange(read.bytes, QByteArray()));
-    QString editorText = lines.text();
-    editorText.chop(1);
+    QString editorText = withoutFinalBreak(lines.text());
 
     SetFileActionsEnabled(c, true);
     recording.setHeader(readHeader(lines));
