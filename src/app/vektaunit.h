@@ -62,7 +62,6 @@ class TVektaForm : public QMainWindow
     const QString &ReportComment() const { return m_reportComment; }
     // File › Open Recent, most recent first (at most eight full paths).
     const QStringList &recentFiles() const { return m_recentFiles; }
-    const HrvTab &hrvTab() const { return *m_hrvTab; }
     // The main chart as shown.
     const ChartWidget &Chart1() const;
     // What the window shows, as the report and the exports take it, with the
