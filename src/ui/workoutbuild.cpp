@@ -20,37 +20,6 @@ namespace zorvan {
 
 namespace {
 
-// Whether the text has anything but blank lines.
-bool hasAnyText(const TextLines &lines)
-{
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!lines.line(i).trimmed().isEmpty())
-            return true;
-    }
-    return false;
-}
-
-CurveSettings curveSettingsOf(const WorkoutOptions &o, const Recording &r)
-{
-    CurveSettings s;
-    s.DataPerPoint = o.DataPerPoint;
-    s.Interval = r.Interval;
-    s.ClockOffset = r.ClockOffset;
-    s.Lower1 = r.Lower1;
-    s.Upper1 = r.Upper1;
-    s.Lower2 = r.Lower2;
-    s.Upper2 = r.Upper2;
-    s.Lower3 = r.Lower3;
-    s.Upper3 = r.Upper3;
-    s.CadenceLower = o.CadenceLower;
-    s.CadenceUpper = o.CadenceUpper;
-    s.SpeedLower = o.SpeedLower;
-    s.SpeedUpper = o.SpeedUpper;
-    s.limits = o.limits;
-    s.layout = r.layout;
-    return s;
-}
-
 // The main chart as designed, with the curve titles of the active language.
 Chart titledMainChart()
 {
@@ -112,26 +81,13 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     chart.setAxisAutomatic(AxisId::Bottom, true);
     applyChartLook(chart, o.look);
 
-    CurveResult result = BuildCurves(lines, curveSettingsOf(o, r));
-    r.PointCount = result.PointCount;
-    r.HrZoneCounts = result.HrZoneCounts;
-    r.CadenceBandCounts = result.CadenceBandCounts;
-    r.SpeedBandCounts = result.SpeedBandCounts;
-    r.ScanEndLine = result.ScanEndLine;
-    if (result.Note)
-        r.Note = *result.Note;
-    if (result.SampleStartLine)
-        r.SampleStartLine = *result.SampleStartLine;
+    CurveResult result = BuildCurves(lines, curveSettingsOf(r, o.DataPerPoint, o.limits));
+    takeBuildCounts(r, result);
     build.hasSamples = result.hasSamples();
 
     addZoneLimitLines(chart, r, o.DataPerPoint, result, o.zoneColors);
     fillCurveSeries(chart, result, o.look.curveColors);
-    // A device recording without samples has no channel to show; an own file
-    // keeps its three.
-    const bool anySamples = result.hasSamples() || !r.layout.isDevice();
-    std::array<bool, kChannelCount> present{};
-    for (int ch = 0; ch < kChannelCount; ++ch)
-        present[std::size_t(ch)] = result.hasChannel(Channel(ch)) && anySamples;
+    const std::array<bool, kChannelCount> present = shownChannels(result, r.layout);
     const std::pair<Channel, int> curves[] = {{Channel::HeartRate, Series1}, {Channel::Speed, Series9},
                                               {Channel::Cadence, Series10},  {Channel::Altitude, Series14},
                                               {Channel::Power, Series15}};
@@ -163,16 +119,7 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
         view.hrvLines = hrvReportLines(hrvCaptions(Language::language()), hrvValues(hrvFigureTexts(figures)));
     }
 
-    SelectionInput input;
-    input.SampleStartLine = r.SampleStartLine;
-    input.ScanEndLine = r.ScanEndLine;
-    input.Interval = r.Interval;
-    input.ClockOffset = r.ClockOffset;
-    const AxisRange bottom = chart.range(AxisId::Bottom);
-    input.bottomMin = bottom.minimum;
-    input.bottomMax = bottom.maximum;
-    input.limits = o.limits;
-    input.layout = r.layout;
+    const SelectionInput input = selectionInputOf(r, o.limits, chart.range(AxisId::Bottom));
     const SelectionTexts averages = selectionTexts(averageSelection(lines, input), present);
 
     const int language = Language::language();
@@ -191,7 +138,7 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     view.averageSpeedText = averages.averages[std::size_t(channelIndex(Channel::Speed))];
     view.averageAltitudeText = averages.averages[std::size_t(channelIndex(Channel::Altitude))];
     view.averagePowerText = averages.averages[std::size_t(channelIndex(Channel::Power))];
-    if (!result.hasSamples() && hasAnyText(lines))
+    if (saysNoSamples(result, lines))
         view.noSamplesText = LanguageTable::of(LanguageWindow::VektaForm)
                                  .text(LanguageKind::Captions, u"Label93", language);
     view.zoneLower = {r.Lower1, r.Lower2, r.Lower3};

@@ -3,6 +3,7 @@
 #include "analysis/zonetext.h"
 #include "format/daytime.h"
 #include "format/numbers.h"
+#include "format/textlines.h"
 #include "ui/language/ids.h"
 #include "ui/workoutcharts.h"
 
@@ -30,6 +31,75 @@ void fillCurve(Series &series, const Curve &curve, const QColor &color)
 }
 
 } // namespace
+
+void takeBuildCounts(Recording &r, CurveResult &result)
+{
+    r.HrPoints = std::move(result.HrPoints);
+    r.PointCount = result.PointCount;
+    r.HrZoneCounts = result.HrZoneCounts;
+    r.CadenceBandCounts = result.CadenceBandCounts;
+    r.SpeedBandCounts = result.SpeedBandCounts;
+    r.ScanEndLine = result.ScanEndLine;
+    if (result.Note)
+        r.Note = *result.Note;
+    if (result.SampleStartLine)
+        r.SampleStartLine = *result.SampleStartLine;
+}
+
+std::array<bool, kChannelCount> shownChannels(const CurveResult &result, const SampleLayout &layout)
+{
+    const bool anySamples = result.hasSamples() || !layout.isDevice();
+    std::array<bool, kChannelCount> shown{};
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        shown[std::size_t(ch)] = result.hasChannel(Channel(ch)) && anySamples;
+    return shown;
+}
+
+bool saysNoSamples(const CurveResult &result, const TextLines &lines)
+{
+    if (result.hasSamples())
+        return false;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (!lines.line(i).trimmed().isEmpty())
+            return true;
+    }
+    return false;
+}
+
+CurveSettings curveSettingsOf(const Recording &r, std::int32_t DataPerPoint, const FilterLimits &limits)
+{
+    CurveSettings s;
+    s.DataPerPoint = DataPerPoint;
+    s.Interval = r.Interval;
+    s.ClockOffset = r.ClockOffset;
+    s.Lower1 = r.Lower1;
+    s.Upper1 = r.Upper1;
+    s.Lower2 = r.Lower2;
+    s.Upper2 = r.Upper2;
+    s.Lower3 = r.Lower3;
+    s.Upper3 = r.Upper3;
+    s.CadenceLower = r.CadenceLower;
+    s.CadenceUpper = r.CadenceUpper;
+    s.SpeedLower = r.SpeedLower;
+    s.SpeedUpper = r.SpeedUpper;
+    s.limits = limits;
+    s.layout = r.layout;
+    return s;
+}
+
+SelectionInput selectionInputOf(const Recording &r, const FilterLimits &limits, const AxisRange &bottom)
+{
+    SelectionInput input;
+    input.SampleStartLine = r.SampleStartLine;
+    input.ScanEndLine = r.ScanEndLine;
+    input.Interval = r.Interval;
+    input.ClockOffset = r.ClockOffset;
+    input.bottomMin = bottom.minimum;
+    input.bottomMax = bottom.maximum;
+    input.limits = limits;
+    input.layout = r.layout;
+    return input;
+}
 
 ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice)
 {

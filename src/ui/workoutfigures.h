@@ -37,6 +37,27 @@ struct ZonePanelFigures
     std::optional<std::pair<double, double>> altitudeRiseDescent;
 };
 
+// Takes the counts of a build into the recording: points, zone and band
+// counts, the heart rate of each point (moved out of `result`), the lines
+// scanned, the note and where the samples start.
+void takeBuildCounts(Recording &recording, CurveResult &result);
+
+// Which channels a build shows, in Channel order: those of the file's layout,
+// none for a device recording without samples (an own file keeps its three).
+std::array<bool, kChannelCount> shownChannels(const CurveResult &result, const SampleLayout &layout);
+
+// Whether the info panel says that the file holds no samples: it has text, but
+// not one sample (an empty editor, no file, says nothing).
+bool saysNoSamples(const CurveResult &result, const TextLines &lines);
+
+// The settings of a build of `recording`: its interval, clock offset, layout and
+// zone and band limits, with `DataPerPoint` and the dismiss `limits`.
+CurveSettings curveSettingsOf(const Recording &recording, std::int32_t DataPerPoint, const FilterLimits &limits);
+
+// What the "Selection" averages of `recording` read over the time axis's
+// stretch `bottom` (day fractions) with the dismiss `limits`.
+SelectionInput selectionInputOf(const Recording &recording, const FilterLimits &limits, const AxisRange &bottom);
+
 // The panel figures of a build of a device recording (`isDevice`) or an own file.
 ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice);
 

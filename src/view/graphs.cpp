@@ -103,20 +103,10 @@ void writeAltitudeLine(const ViewControls &c, const ZonePanelFigures &figures)
         c.Label90->setText(altitudeText(figures));
 }
 
-// Whether the text has anything but blank lines: an empty editor (no file) says nothing.
-bool hasAnyText(const TextLines &lines)
-{
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!lines.line(i).trimmed().isEmpty())
-            return true;
-    }
-    return false;
-}
-
 // That the file holds no samples, in the info panel and over the chart.
 void writeNoSamplesLine(const ViewControls &c, const CurveResult &result, const TextLines &lines)
 {
-    const bool noSamples = !result.hasSamples() && hasAnyText(lines);
+    const bool noSamples = saysNoSamples(result, lines);
     if (c.Label93) {
         c.Label93->setVisible(noSamples);
         c.Chart1->setNotice(noSamples ? c.Label93->text() : QString());
@@ -141,27 +131,6 @@ void applyPanelColors(const ViewControls &c)
 }
 
 } // namespace
-
-CurveSettings curveSettingsFrom(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint)
-{
-    CurveSettings s;
-    s.DataPerPoint = DataPerPoint;
-    s.Interval = r.Interval;
-    s.ClockOffset = r.ClockOffset;
-    s.Lower1 = c.SpinEdit7->value();
-    s.Upper1 = c.SpinEdit8->value();
-    s.Lower2 = c.SpinEdit9->value();
-    s.Upper2 = c.SpinEdit10->value();
-    s.Lower3 = c.SpinEdit11->value();
-    s.Upper3 = c.SpinEdit12->value();
-    s.CadenceLower = c.SpinEdit14->value();
-    s.CadenceUpper = c.SpinEdit15->value();
-    s.SpeedLower = c.SpinEdit16->value();
-    s.SpeedUpper = c.SpinEdit17->value();
-    s.limits = filterLimitsFrom(c);
-    s.layout = r.layout;
-    return s;
-}
 
 void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, EditorSelection *selection,
                    ZonePanelFigures *figures)
@@ -200,17 +169,8 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     FillSplitTimes(c, lines, r.layout);
 
     r.ClockOffset = c.SpeedButton9->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
-    CurveResult result = BuildCurves(lines, curveSettingsFrom(c, r, DataPerPoint));
-    r.HrPoints = std::move(result.HrPoints);
-    r.PointCount = result.PointCount;
-    r.HrZoneCounts = result.HrZoneCounts;
-    r.CadenceBandCounts = result.CadenceBandCounts;
-    r.SpeedBandCounts = result.SpeedBandCounts;
-    r.ScanEndLine = result.ScanEndLine;
-    if (result.Note)
-        r.Note = *result.Note;
-    if (result.SampleStartLine)
-        r.SampleStartLine = *result.SampleStartLine;
+    CurveResult result = BuildCurves(lines, curveSettingsOf(r, DataPerPoint, filterLimitsFrom(c)));
+    takeBuildCounts(r, result);
     addZoneLimitLines(chart, r, DataPerPoint, result,
                       {buttonColor(c.BitBtn4), buttonColor(c.BitBtn6), buttonColor(c.BitBtn7)});
 
@@ -232,14 +192,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     });
 
     fillCurveSeries(chart, result, curveColors(c));
-    // A device recording without samples has no channel to show; an own file
-    // keeps its three, as it always did.
-    const bool anySamples = result.hasSamples() || !r.layout.isDevice();
-    enableCurveBoxes(c, {result.hasChannel(Channel::HeartRate) && anySamples,
-                         result.hasChannel(Channel::Speed) && anySamples,
-                         result.hasChannel(Channel::Cadence) && anySamples,
-                         result.hasChannel(Channel::Altitude) && anySamples,
-                         result.hasChannel(Channel::Power) && anySamples});
+    enableCurveBoxes(c, shownChannels(result, r.layout));
     applyOwnScales(c);
     writeNoSamplesLine(c, result, lines);
 

@@ -21,11 +21,6 @@ class EditorSelection;
 class TextLines;
 struct ZonePanelFigures;
 
-// The settings of one build as the controls hold them now.
-struct CurveSettings;
-CurveSettings curveSettingsFrom(const ViewControls &controls, const Recording &recording,
-                                std::int32_t DataPerPoint);
-
 // With `selection`, the "Selection" averages are taken from it, reset to the
 // lines read; it follows the editor's document when the editor holds them
 // already (otherwise the caller attaches it once the editor is filled).

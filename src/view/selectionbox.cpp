@@ -33,16 +33,7 @@ void ShowSelectionValues(const ViewControls &c, const Recording &r, EditorSelect
 
 SelectionInput selectionInput(const ViewControls &c, const Recording &r)
 {
-    SelectionInput input;
-    input.SampleStartLine = r.SampleStartLine;
-    input.ScanEndLine = r.ScanEndLine;
-    input.Interval = r.Interval;
-    input.ClockOffset = r.ClockOffset;
-    input.bottomMin = c.Chart1->axisMinimum(AxisId::Bottom);
-    input.bottomMax = c.Chart1->axisMaximum(AxisId::Bottom);
-    input.limits = filterLimitsFrom(c);
-    input.layout = r.layout;
-    return input;
+    return selectionInputOf(r, filterLimitsFrom(c), c.Chart1->chart().range(AxisId::Bottom));
 }
 
 void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)
