@@ -685,12 +685,19 @@ struct alignas(16) DeviceShape
 {
     __m128i low[2];        // shuffles of characters 0 to 15: lanes of heart rate .. altitude, of power
     __m128i high[2];       // the same for characters 16 to 31
-    std::uint32_t key = 0; // the shape; 0 for a slot not filled yet
-    bool usual = false;    // no field of more than four digits
-    bool altitudeEmpty = false;
+    bool usual;            // no field of more than four digits
+    bool altitudeEmpty;
 };
 
 constexpr int kShapeSlotBits = 7;
+
+// The shapes met so far by slot, and the shape each slot holds (0: none yet).
+struct DeviceShapes
+{
+    DeviceShape slot[1 << kShapeSlotBits];
+    std::uint32_t key[1 << kShapeSlotBits];
+    DeviceShapes() { std::memset(key, 0, sizeof key); }
+};
 
 inline unsigned shapeSlot(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32 - kShapeSlotBits); }
 
@@ -718,7 +725,6 @@ inline unsigned shapeSlot(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32
     const int length = 31 - __builtin_clz(key);
     const unsigned tabs = key & ~(1u << length);
     const unsigned digits = ~tabs & ((1u << length) - 1);
-    shape.key = key;
     shape.usual = (digits & digits >> 1 & digits >> 2 & digits >> 3 & digits >> 4) == 0;
     std::int32_t starts[kNone + 1] = {}, ends[kNone + 1] = {};
     unsigned rest = tabs;
@@ -757,11 +763,11 @@ inline unsigned shapeSlot(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32
 // The run of usual lines for one set of channels besides the heart rate
 // (which is there): their cells are written without a loop over the channels.
 template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
-[[gnu::target("ssse3")]] qsizetype takeDeviceShapesSsse3(DeviceRun &shared, qsizetype c, std::int32_t &point)
+[[gnu::target("ssse3")]] qsizetype takeDeviceShapesSsse3(DeviceRun &shared, qsizetype c, std::int32_t &point,
+                                                         DeviceShapes &shapes)
 {
     constexpr int kAltitudeIndex = channelIndex(Channel::Altitude);
     DeviceRun run = shared; // kept in registers, untouched by the stores below
-    DeviceShape shapes[1 << kShapeSlotBits];
     const auto lanes = [](const Between &a, const Between &b, const Between &c, const Between &d, bool high) {
         return high ? _mm_setr_epi32(a.high, b.high, c.high, d.high) : _mm_setr_epi32(a.low, b.low, c.low, d.low);
     };
@@ -819,9 +825,12 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
             break;
         const unsigned tabs = unsigned(_mm_movemask_epi8(tabs0)) | unsigned(_mm_movemask_epi8(tabs1)) << 16;
         const std::uint32_t key = (tabs & inLine) | 1u << length;
-        DeviceShape &shape = shapes[shapeSlot(key)];
-        if (shape.key != key)
+        const unsigned slot = shapeSlot(key);
+        DeviceShape &shape = shapes.slot[slot];
+        if (shapes.key[slot] != key) {
             fillDeviceShape(shape, key, run.column);
+            shapes.key[slot] = key;
+        }
         if (!shape.usual)
             break;
         __m128i a = gatherFields(digits0, digits1, shape.low[0], shape.high[0]); // heart rate .. altitude
@@ -868,7 +877,8 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
 
 // The run of usual lines for the channels the file has; nothing without a
 // heart-rate column.
-[[gnu::target("ssse3")]] qsizetype takeDeviceShapesAnySsse3(DeviceRun &run, qsizetype c, std::int32_t &point)
+[[gnu::target("ssse3")]] qsizetype takeDeviceShapesAnySsse3(DeviceRun &run, qsizetype c, std::int32_t &point,
+                                                            DeviceShapes &shapes)
 {
     static_assert(kChannelCount == 5, "one case per set of channels besides the heart rate");
     if (run.column[0] < 0 || c >= run.lineCount)
@@ -877,7 +887,7 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
     switch (has(1) | has(2) << 1 | has(3) << 2 | has(4) << 3) {
 #define ZORVAN_SHAPES_CASE(k)                                                                                      \
     case k:                                                                                                        \
-        return takeDeviceShapesSsse3<bool(k & 1), bool(k & 2), bool(k & 4), bool(k & 8)>(run, c, point);
+        return takeDeviceShapesSsse3<bool(k & 1), bool(k & 2), bool(k & 4), bool(k & 8)>(run, c, point, shapes);
         ZORVAN_SHAPES_CASE(0)
         ZORVAN_SHAPES_CASE(1)
         ZORVAN_SHAPES_CASE(2)
@@ -899,14 +909,32 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
     return c;
 }
 
+// The usual lines by their shapes; a line of another kind (a field of five
+// digits or more, a line of 32 characters or more) by the general reader,
+// and back to the shapes after it while they take runs of some length; when
+// they take few lines, the general reader takes the rest.
 [[gnu::target("ssse3")]] qsizetype takeDeviceRunSsse3(DeviceRun &run, qsizetype c, std::int32_t &point)
 {
-    c = takeDeviceShapesAnySsse3(run, c, point);
+    constexpr qsizetype kWorthReturning = 8;
     const char16_t *readable = run.readable;
-    return takeDeviceRunWith(run, c, point,
-                             [readable](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
-                                 return deviceLineVector(begin, end, readable, last, line);
-                             });
+    const auto general = [readable](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
+        return deviceLineVector(begin, end, readable, last, line);
+    };
+    const qsizetype lineCount = run.lineCount;
+    DeviceShapes shapes; // for the channels of this run
+    for (;;) {
+        const qsizetype from = c;
+        c = takeDeviceShapesAnySsse3(run, c, point, shapes);
+        if (c >= lineCount || c - from < kWorthReturning)
+            break;
+        run.lineCount = c + 1;
+        const qsizetype taken = takeDeviceRunWith(run, c, point, general);
+        run.lineCount = lineCount;
+        if (taken == c)
+            return c;
+        c = taken;
+    }
+    return takeDeviceRunWith(run, c, point, general);
 }
 #endif
 

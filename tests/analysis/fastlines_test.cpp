@@ -295,7 +295,9 @@ TEST(DeviceRun, PlainTwinGivesTheSameCellsAndCounts)
 }
 
 // Lines of every shape of digit fields, one to four digits, so that the
-// vector form meets far more shapes than it keeps at once.
+// vector form meets far more shapes than it keeps at once; now and then a
+// field of five or six digits or a line of more than 32 characters, which
+// the general reader takes, among them.
 TEST(DeviceRun, PlainTwinAgreesOverManyLineShapes)
 {
     std::mt19937 rng(4);
@@ -304,6 +306,10 @@ TEST(DeviceRun, PlainTwinAgreesOverManyLineShapes)
         QString line;
         for (int f = 0; f < 6; ++f)
             line += (f ? u"\t"_qs : QString()) + QString::number(rng() % (rng() % 4 == 0 ? 10 : 10000));
+        if (rng() % 25 == 0)
+            line += u"\t"_qs + QString::number(10000 + rng() % 990000);
+        if (rng() % 40 == 0)
+            line += u"\t1234\t5678\t9012"_qs;
         text << line;
     }
     text << QString(60, u'x');
