@@ -100,6 +100,11 @@ void checkDeviceRuns(const zorvan::TextLines &lines, const zorvan::SampleLayout 
         // Some channels drawn only in a narrow band, so that runs also stop there.
         setup.drawn[ch] = (limits >> ch) & 1 ? fastlines::Between{20, 300} : fastlines::Between{-1, 65536};
     }
+    // Now and then a column read past the channels, or the last channel's column not read.
+    if (limits & 0x40)
+        setup.lastField = std::min(setup.lastField + 1, SampleLayout::kMaxColumns - 1);
+    else if (limits & 0x80)
+        --setup.lastField;
     if (setup.lastField < 0)
         return;
     for (int z = 0; z < 3; ++z)

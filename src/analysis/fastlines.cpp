@@ -648,7 +648,7 @@ template <typename ReadLine>
             run.hasLastAltitude = true;
             run.altitudes[run.altitudeCount++] = line.values[altitudeColumn];
         }
-        const std::int32_t hr = v[0]; // the heart rate is always there, first
+        const std::int32_t hr = run.column[0] >= 0 ? v[0] : 0; // the heart rate comes first when there
         const std::int32_t speed = speedColumn >= 0 && ((line.has >> speedColumn) & 1) ? line.values[speedColumn] : 0;
         const std::int32_t cadence =
             cadenceColumn >= 0 && ((line.has >> cadenceColumn) & 1) ? line.values[cadenceColumn] : 0;
@@ -777,6 +777,16 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
         drawn[ch] = run.column[ch] >= 0 ? run.drawn[ch] : Between{-1, 1};
     const Between never{0, 0};
     const Between zero{-1, 1};
+    // The columns the shapes read: a channel past the last field read is
+    // empty, as in the general reader.
+    int readColumn[kChannelCount];
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        readColumn[ch] = run.column[ch] > run.lastField ? SampleLayout::kMaxColumns : run.column[ch];
+    // The lanes of the channels read from the altitude's column (the altitude's own among them).
+    const int altitudeColumn = run.column[kAltitudeIndex];
+    const auto fromAltitude = [altitudeColumn, &run](int ch) { return run.column[ch] == altitudeColumn ? -1 : 0; };
+    const __m128i altitudeLanesA = _mm_setr_epi32(fromAltitude(0), fromAltitude(1), fromAltitude(2), -1);
+    const __m128i altitudeLanesB = _mm_setr_epi32(kPower ? fromAltitude(4) : 0, 0, 0, 0);
     // The tests four at a time, as low < value < high in 32-bit lanes: drawn
     // for lanes heart rate, speed, cadence, altitude and for power; the zones
     // and cadence below on heart rate ×3 and cadence; cadence above, speed
@@ -828,16 +838,21 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
         const unsigned slot = shapeSlot(key);
         DeviceShape &shape = shapes.slot[slot];
         if (shapes.key[slot] != key) {
-            fillDeviceShape(shape, key, run.column);
+            fillDeviceShape(shape, key, readColumn);
             shapes.key[slot] = key;
         }
         if (!shape.usual)
             break;
         __m128i a = gatherFields(digits0, digits1, shape.low[0], shape.high[0]); // heart rate .. altitude
-        const __m128i b = kPower ? gatherFields(digits0, digits1, shape.low[1], shape.high[1])
+        __m128i b = kPower ? gatherFields(digits0, digits1, shape.low[1], shape.high[1])
                                  : _mm_setzero_si128(); // power, 0, 0, 0
-        if (kAltitude && shape.altitudeEmpty) // the last altitude read, 0 before the first
-            a = _mm_or_si128(a, _mm_slli_si128(_mm_cvtsi32_si128(run.lastAltitude), 12));
+        if (kAltitude && shape.altitudeEmpty) {
+            // The last altitude read (0 before the first), in the lanes of the
+            // channels read from the altitude's column, which are 0 here.
+            const __m128i last = _mm_set1_epi32(run.lastAltitude);
+            a = _mm_or_si128(a, _mm_and_si128(last, altitudeLanesA));
+            b = _mm_or_si128(b, _mm_and_si128(last, altitudeLanesB));
+        }
         if (_mm_movemask_epi8(_mm_and_si128(inside(a, drawnLowA, drawnHighA), inside(b, drawnLowB, drawnHighB)))
             != 0xFFFF)
             break;

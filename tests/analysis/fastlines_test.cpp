@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace zorvan {
@@ -337,8 +338,8 @@ class DeviceRunTest : public testing::TestWithParam<DeviceCase>
 };
 
 // A tricky line among usual ones, read with every set of channels (with and
-// without altitude and power, one column read past): both forms stop at the
-// same line and write the same.
+// without altitude and power, one column read past) and with channels that
+// share columns: both forms stop at the same line and write the same.
 TEST_P(DeviceRunTest, PlainTwinAgreesAroundTheLine)
 {
     const QString line = QString::fromUtf16(GetParam().line);
@@ -353,26 +354,44 @@ TEST_P(DeviceRunTest, PlainTwinAgreesAroundTheLine)
         {QStringList{noAltitude, line, usual}.join(u"\r\n") + u"\r\n"_qs + line, "at the text's end"},
         {line, "alone"},
     };
-    for (unsigned mask = 0; mask < 32; ++mask) {
+    const auto expectSameWith = [&](const int (&columns)[kChannelCount], int lastField, const std::string &shown) {
         fastlines::DeviceRun setup;
-        int nextColumn = 0;
         for (int ch = 0; ch < kChannelCount; ++ch) {
-            const bool present = ch == 0 || ((mask >> (ch - 1)) & 1);
-            setup.column[ch] = present ? nextColumn++ : -1;
+            setup.column[ch] = columns[ch];
             setup.drawn[ch] = {-1, 65536};
         }
-        nextColumn += mask & 16 ? 1 : 0; // a column read past the last channel
-        setup.lastField = std::min(nextColumn - 1, SampleLayout::kMaxColumns - 1);
+        setup.lastField = lastField;
         for (int z = 0; z < 3; ++z)
             setup.zones[z] = {100 + 10 * z, 125 + 10 * z};
         setup.cadenceBelow = {-1, 80}, setup.cadenceAbove = {86, 65536};
         setup.speedBelow = {-1, 250}, setup.speedAbove = {250, 65536};
         for (const auto &t : texts) {
-            ASSERT_NO_FATAL_FAILURE(
-                expectSameDeviceRuns(TextLines(t.text), setup,
-                                     std::string(GetParam().name) + ", " + t.shown + ", channels " + std::to_string(mask)));
+            ASSERT_NO_FATAL_FAILURE(expectSameDeviceRuns(TextLines(t.text), setup,
+                                                         std::string(GetParam().name) + ", " + t.shown + ", " + shown));
         }
+    };
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        int columns[kChannelCount];
+        int nextColumn = 0;
+        for (int ch = 0; ch < kChannelCount; ++ch)
+            columns[ch] = ch == 0 || ((mask >> (ch - 1)) & 1) ? nextColumn++ : -1;
+        nextColumn += mask & 16 ? 1 : 0; // a column read past the last channel
+        ASSERT_NO_FATAL_FAILURE(expectSameWith(columns, std::min(nextColumn - 1, SampleLayout::kMaxColumns - 1),
+                                               "channels " + std::to_string(mask)));
     }
+    // Channels that share a column (an empty altitude's last value goes to
+    // all of them), come out of order, or lack the heart rate.
+    const int shared[][kChannelCount] = {{0, 0, 1, 2, 3},  {0, 1, 3, 3, 4}, {0, 1, 2, 3, 3}, {3, 1, 2, 3, -1},
+                                         {0, 2, 1, 5, 4},  {0, 3, 3, 3, 3}, {-1, 0, 1, 2, 3}};
+    for (const auto &columns : shared) {
+        const int last = *std::max_element(std::begin(columns), std::end(columns));
+        ASSERT_NO_FATAL_FAILURE(expectSameWith(columns, last,
+                                               "columns " + std::to_string(columns[0]) + std::to_string(columns[1])
+                                                   + std::to_string(columns[2]) + std::to_string(columns[3])
+                                                   + std::to_string(columns[4])));
+    }
+    // Altitude and power in columns past the last field read: not read.
+    ASSERT_NO_FATAL_FAILURE(expectSameWith({0, 1, 2, 3, 4}, 2, "channels past the last field"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
