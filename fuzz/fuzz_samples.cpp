@@ -1,15 +1,17 @@
 // The sample reader: its fast path, its full reader, the field cutter and
 // textToInt must agree on every line; the fast line readers and their plain
-// twins must agree with it.
+// twins must agree with it, and so must the runs of device lines with theirs.
 #include "analysis/fastlines.h"
 #include "format/textcodec.h"
 #include "format/textlines.h"
 #include "hrm/samples.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -79,6 +81,62 @@ void checkFastReaders(QStringView line, const char16_t *readable)
     }
 }
 
+// The run of device lines and its plain twin from every line a run may start
+// at, with the channels in the layout's columns: the same lines taken, the
+// same cells, altitudes and counts.
+void checkDeviceRuns(const zorvan::TextLines &lines, const zorvan::SampleLayout &layout, std::uint8_t limits)
+{
+    using namespace zorvan;
+    if (!lines.narrowTable())
+        return;
+    fastlines::DeviceRun setup;
+    setup.table = lines.narrowTable();
+    setup.text = reinterpret_cast<const char16_t *>(lines.text().constData());
+    setup.readable = setup.text + lines.text().size();
+    setup.lineCount = lines.size();
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        setup.column[ch] = layout.fields[std::size_t(ch)];
+        setup.lastField = std::max(setup.lastField, setup.column[ch]);
+        // Some channels drawn only in a narrow band, so that runs also stop there.
+        setup.drawn[ch] = (limits >> ch) & 1 ? fastlines::Between{20, 300} : fastlines::Between{-1, 65536};
+    }
+    // Now and then a column read past the channels, or the last channel's column not read.
+    if (limits & 0x40)
+        setup.lastField = std::min(setup.lastField + 1, SampleLayout::kMaxColumns - 1);
+    else if (limits & 0x80)
+        --setup.lastField;
+    if (setup.lastField < 0)
+        return;
+    for (int z = 0; z < 3; ++z)
+        setup.zones[z] = {50 * z, 50 * z + 70};
+    setup.cadenceBelow = {-1, 60}, setup.cadenceAbove = {100, 65536};
+    setup.speedBelow = {-1, 100}, setup.speedAbove = {400, 65536};
+    const std::size_t n = std::size_t(lines.size()) + 1;
+    std::vector<std::int32_t> hrA(n, -1), hrB(n, -1), altA(n, -1), altB(n, -1);
+    std::vector<std::uint16_t> sumsA(kChannelCount * n, 7), sumsB(kChannelCount * n, 7);
+    fastlines::DeviceRun a = setup, b = setup;
+    a.hrPoints = hrA.data(), b.hrPoints = hrB.data();
+    a.altitudes = altA.data(), b.altitudes = altB.data();
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        a.sums[ch] = sumsA.data() + std::size_t(ch) * n;
+        b.sums[ch] = sumsB.data() + std::size_t(ch) * n;
+    }
+    std::int32_t pointA = 1, pointB = 1;
+    for (qsizetype c = 0; c < lines.size(); ++c) {
+        const qsizetype end = fastlines::takeDeviceRun(a, c, pointA);
+        if (end != fastlines::takeDeviceRunPlain(b, c, pointB))
+            std::abort();
+        c = end;
+    }
+    if (pointA != pointB || hrA != hrB || sumsA != sumsB || altA != altB || a.altitudeCount != b.altitudeCount
+        || a.hasLastAltitude != b.hasLastAltitude || a.lastAltitude != b.lastAltitude)
+        std::abort();
+    for (int k = 0; k < 7; ++k) {
+        if (a.counts[k] != b.counts[k])
+            std::abort();
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -98,5 +156,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         check(lines.line(i), layout, zorvan::FirstFieldCut::FirstThreeWithoutTab);
         checkFastReaders(lines.line(i), readable);
     }
+    checkDeviceRuns(lines, layout, data[0]);
     return 0;
 }

@@ -1,7 +1,7 @@
 // The vector forms of the fast line readers against their plain twins, over a
 // day of one-second samples: own-file lines (heart rate, speed, cadence) and
-// six-column device lines. In a build without ZORVAN_SIMD both rows run the
-// plain form.
+// six-column device lines, the usual ones and ones of every shape. In a build
+// without ZORVAN_SIMD both rows run the plain form.
 #include "analysis/fastlines.h"
 #include "../benchmain.h"
 #include "format/textlines.h"
@@ -48,6 +48,32 @@ const TextLines &deviceLines()
     return lines;
 }
 
+// The worst case for a reader that learns the shapes of lines: every field
+// of one to four digits at random, thousands of shapes in turn.
+const TextLines &deviceLinesOfManyShapes()
+{
+    static const TextLines lines = [] {
+        std::mt19937 rng(7);
+        const auto field = [&rng] {
+            static const unsigned ranges[] = {10, 100, 1000, 10000};
+            return rng() % ranges[rng() % 4];
+        };
+        QStringList text;
+        for (int i = 0; i < kLines; ++i) {
+            text << QStringLiteral("%1\t%2\t%3\t%4\t%5\t%6")
+                        .arg(field())
+                        .arg(field())
+                        .arg(field())
+                        .arg(field())
+                        .arg(field())
+                        .arg(field());
+        }
+        text << QString(64, u'x');
+        return TextLines(text.join(u"\r\n"));
+    }();
+    return lines;
+}
+
 constexpr fastlines::Between kAll{-1, 65536};
 
 template <qsizetype (*take)(fastlines::DenseRun &, qsizetype, std::int32_t &)>
@@ -79,10 +105,11 @@ void DenseRun(benchmark::State &state)
     state.counters["lines_taken"] = double(taken);
 }
 
-template <qsizetype (*take)(fastlines::DeviceRun &, qsizetype, std::int32_t &)>
+template <qsizetype (*take)(fastlines::DeviceRun &, qsizetype, std::int32_t &),
+          const TextLines &(*text)() = deviceLines>
 void DeviceRun(benchmark::State &state)
 {
-    const TextLines &lines = deviceLines();
+    const TextLines &lines = text();
     const std::size_t n = std::size_t(lines.size()) + 1;
     std::vector<std::int32_t> hr(n), altitudes(n);
     std::vector<std::uint16_t> sums(kChannelCount * n);
@@ -116,6 +143,12 @@ BENCHMARK_TEMPLATE(DenseRun, fastlines::takeDenseRun)->Name("OwnLines/Vector")->
 BENCHMARK_TEMPLATE(DenseRun, fastlines::takeDenseRunPlain)->Name("OwnLines/Plain")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(DeviceRun, fastlines::takeDeviceRun)->Name("DeviceLines/Vector")->Unit(benchmark::kMicrosecond);
 BENCHMARK_TEMPLATE(DeviceRun, fastlines::takeDeviceRunPlain)->Name("DeviceLines/Plain")->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(DeviceRun, fastlines::takeDeviceRun, deviceLinesOfManyShapes)
+    ->Name("DeviceLinesOfManyShapes/Vector")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_TEMPLATE(DeviceRun, fastlines::takeDeviceRunPlain, deviceLinesOfManyShapes)
+    ->Name("DeviceLinesOfManyShapes/Plain")
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 } // namespace zorvan

@@ -713,14 +713,20 @@ std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t>
     if (samples.empty())
         return std::nullopt;
     AltitudeSummary a;
-    const auto [lowest, highest] = std::minmax_element(samples.begin(), samples.end());
-    a.lowest = *lowest * scale;
-    a.highest = *highest * scale;
+    const std::ptrdiff_t n = std::ptrdiff_t(samples.size());
+    const std::int32_t *x = samples.data();
+    // Plain loops over values rather than minmax_element, so that the
+    // compiler runs them several samples at a time.
+    std::int32_t lowest = x[0], highest = x[0];
+    for (std::ptrdiff_t i = 1; i < n; ++i) {
+        lowest = std::min(lowest, x[i]);
+        highest = std::max(highest, x[i]);
+    }
+    a.lowest = lowest * scale;
+    a.highest = highest * scale;
     // The window [i - 2, i + 2] clipped to the samples, its sum kept running;
     // the steps of the smoothed line are differences of window sums.
     constexpr std::ptrdiff_t kHalf = 2;
-    const std::ptrdiff_t n = std::ptrdiff_t(samples.size());
-    const std::int32_t *x = samples.data();
     const auto windowAt = [&](std::ptrdiff_t i) {
         std::int64_t sum = 0;
         const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, i - kHalf);
@@ -746,10 +752,31 @@ std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t>
     }
     // Whole windows: the sums of the rising and falling differences, divided once.
     std::int64_t up = 0, down = 0;
-    for (std::ptrdiff_t i = fullFrom + 1; i < fullTo; ++i) {
-        const std::int64_t d = std::int64_t(x[i + kHalf]) - x[i - kHalf - 1];
-        up += std::max<std::int64_t>(d, 0);
-        down += std::max<std::int64_t>(-d, 0);
+    if (std::int64_t(highest) - lowest < 65536) {
+        // Each difference then lies within ±65535: their sum and the sum of
+        // their sizes are kept in 32 bits over blocks of 32768, and
+        // rising = (sum + sizes) / 2, falling = (sizes - sum) / 2.
+        std::int64_t sum = 0, sizes = 0;
+        for (std::ptrdiff_t i = fullFrom + 1; i < fullTo;) {
+            const std::ptrdiff_t stop = std::min(fullTo, i + 32768);
+            std::int32_t blockSum = 0;
+            std::uint32_t blockSizes = 0;
+            for (; i < stop; ++i) {
+                const std::int32_t d = x[i + kHalf] - x[i - kHalf - 1];
+                blockSum += d;
+                blockSizes += std::uint32_t(d < 0 ? -d : d);
+            }
+            sum += blockSum;
+            sizes += blockSizes;
+        }
+        up = (sizes + sum) / 2;
+        down = (sizes - sum) / 2;
+    } else {
+        for (std::ptrdiff_t i = fullFrom + 1; i < fullTo; ++i) {
+            const std::int64_t d = std::int64_t(x[i + kHalf]) - x[i - kHalf - 1];
+            up += std::max<std::int64_t>(d, 0);
+            down += std::max<std::int64_t>(-d, 0);
+        }
     }
     rise += double(up) / (2 * kHalf + 1);
     descent += double(down) / (2 * kHalf + 1);

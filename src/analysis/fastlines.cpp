@@ -648,7 +648,7 @@ template <typename ReadLine>
             run.hasLastAltitude = true;
             run.altitudes[run.altitudeCount++] = line.values[altitudeColumn];
         }
-        const std::int32_t hr = v[0]; // the heart rate is always there, first
+        const std::int32_t hr = run.column[0] >= 0 ? v[0] : 0; // the heart rate comes first when there
         const std::int32_t speed = speedColumn >= 0 && ((line.has >> speedColumn) & 1) ? line.values[speedColumn] : 0;
         const std::int32_t cadence =
             cadenceColumn >= 0 && ((line.has >> cadenceColumn) & 1) ? line.values[cadenceColumn] : 0;
@@ -673,125 +673,216 @@ template <typename ReadLine>
 }
 
 #if defined(ZORVAN_VECTOR_FORMS)
-// The usual device line, up to 32 characters of digits and tabs with no field
-// over four digits, read in one pass: its characters narrowed to bytes and
-// classified sixteen at a time, the values of the digits ending at every
-// position made at once (tailValues), each field's value picked at its end
-// from the tab mask. Any other line ends the run; the general run takes it.
-// The last field read is a template argument, so that the loop over the
-// fields unrolls.
-template <int kLast>
-[[gnu::target("ssse3")]] qsizetype takeDeviceDenseSsse3(DeviceRun &shared, qsizetype c, std::int32_t &point)
+// The usual device line: 1 to 31 characters of digits and tabs, no field over
+// four digits. Where its tabs are and how long it is (its shape, the bit set
+// tabs | 1 << length) fixes where each channel's digits lie, so a shape is
+// turned once into byte shuffles that gather the digits of the channels into
+// 32-bit lanes (heart rate, speed, cadence, altitude; then power), the last
+// digit in each lane's last byte and zeros in front; two multiply-adds then
+// make all the values at once. The shapes met during a run are kept in a
+// small table indexed by a hash of the shape.
+struct alignas(16) DeviceShape
+{
+    __m128i low[2];        // shuffles of characters 0 to 15: lanes of heart rate .. altitude, of power
+    __m128i high[2];       // the same for characters 16 to 31
+    bool usual;            // no field of more than four digits
+    bool altitudeEmpty;
+};
+
+constexpr int kShapeSlotBits = 7;
+
+// The shapes met so far by slot, and the shape each slot holds (0: none yet).
+struct DeviceShapes
+{
+    DeviceShape slot[1 << kShapeSlotBits];
+    std::uint32_t key[1 << kShapeSlotBits];
+    DeviceShapes() { std::memset(key, 0, sizeof key); }
+};
+
+inline unsigned shapeSlot(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32 - kShapeSlotBits); }
+
+// The shuffle indices of four lanes from the end and start of each lane's
+// field (0 and 0 for none), for characters 0 to 15 and 16 to 31.
+[[gnu::target("ssse3"), gnu::always_inline]] inline void shapeIndices(__m128i laneEnds, __m128i laneStarts,
+                                                                       __m128i &low, __m128i &high)
+{
+    const __m128i lowByte = _mm_setr_epi8(0, 0, 0, 0, 4, 4, 4, 4, 8, 8, 8, 8, 12, 12, 12, 12);
+    const __m128i back = _mm_setr_epi8(-4, -3, -2, -1, -4, -3, -2, -1, -4, -3, -2, -1, -4, -3, -2, -1);
+    const __m128i from = _mm_add_epi8(_mm_shuffle_epi8(laneEnds, lowByte), back);
+    const __m128i outside = _mm_cmpgt_epi8(_mm_shuffle_epi8(laneStarts, lowByte), from);
+    low = _mm_or_si128(_mm_or_si128(from, outside), _mm_cmpgt_epi8(from, _mm_set1_epi8(15)));
+    high = _mm_or_si128(_mm_sub_epi8(from, _mm_set1_epi8(16)), outside);
+}
+
+// The shuffles of one shape for the channels in `column` (-1: absent, read
+// as 0); an empty field or one past the line's end reads as 0 too. Lane byte
+// k (0 to 3) of a field that ends at `end` takes character end - 4 + k when
+// that lies in the field; a shuffle index with its top bit set gives 0.
+[[gnu::target("ssse3")]] void fillDeviceShape(DeviceShape &shape, std::uint32_t key, const int (&column)[kChannelCount])
 {
     constexpr int kAltitude = channelIndex(Channel::Altitude);
-    constexpr int kPower = channelIndex(Channel::Power);
-    DeviceRun run = shared; // kept in registers, untouched by the stores below
-    const int altitudeColumn = run.column[kAltitude];
-    // Field values by column; an absent channel reads the always-zero slot,
-    // and its drawn test passes 0.
-    constexpr int kZero = SampleLayout::kMaxColumns;
-    int column[kChannelCount];
-    Between drawn[kChannelCount];
-    for (int ch = 0; ch < kChannelCount; ++ch) {
-        const bool present = run.column[ch] >= 0;
-        column[ch] = present ? run.column[ch] : kZero;
-        drawn[ch] = present ? run.drawn[ch] : Between{-1, 1};
+    constexpr int kNone = SampleLayout::kMaxColumns; // starts and ends 0: no character
+    const int length = 31 - __builtin_clz(key);
+    const unsigned tabs = key & ~(1u << length);
+    const unsigned digits = ~tabs & ((1u << length) - 1);
+    shape.usual = (digits & digits >> 1 & digits >> 2 & digits >> 3 & digits >> 4) == 0;
+    std::int32_t starts[kNone + 1] = {}, ends[kNone + 1] = {};
+    unsigned rest = tabs;
+    int start = 0;
+    for (int f = 0; f < kNone; ++f) {
+        const int stop = rest ? __builtin_ctz(rest) : length;
+        starts[f] = start;
+        ends[f] = stop;
+        if (!rest)
+            break;
+        rest &= rest - 1;
+        start = stop + 1;
     }
-    // The tests four at a time, as low < value < high in 32-bit lanes: lanes
-    // heart rate, speed, cadence, altitude drawn; heart rate ×3 and cadence for
-    // the zones and cadence below; cadence, speed ×2 and none for cadence
-    // above, speed below and above.
+    int field[kChannelCount];
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        field[ch] = column[ch] >= 0 && column[ch] < kNone ? column[ch] : kNone;
+    shapeIndices(_mm_setr_epi32(ends[field[0]], ends[field[1]], ends[field[2]], ends[field[3]]),
+                 _mm_setr_epi32(starts[field[0]], starts[field[1]], starts[field[2]], starts[field[3]]),
+                 shape.low[0], shape.high[0]);
+    shapeIndices(_mm_setr_epi32(ends[field[4]], 0, 0, 0), _mm_setr_epi32(starts[field[4]], 0, 0, 0), shape.low[1],
+                 shape.high[1]);
+    shape.altitudeEmpty = column[kAltitude] >= 0 && ends[field[kAltitude]] == starts[field[kAltitude]];
+}
+
+// The values of the fields that two shuffles gather from the 32 digit values
+// (one a byte) of a line into the four bytes of each 32-bit lane.
+[[gnu::target("ssse3"), gnu::always_inline]] inline __m128i gatherFields(__m128i digits0, __m128i digits1,
+                                                                          __m128i low, __m128i high)
+{
+    const __m128i d = _mm_or_si128(_mm_shuffle_epi8(digits0, low), _mm_shuffle_epi8(digits1, high));
+    const __m128i tens = _mm_set1_epi16(0x010A);      // bytes 10, 1
+    const __m128i hundreds = _mm_set1_epi32(0x10064); // words 100, 1
+    return _mm_madd_epi16(_mm_maddubs_epi16(d, tens), hundreds);
+}
+
+// The run of usual lines for one set of channels besides the heart rate
+// (which is there): their cells are written without a loop over the channels.
+template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
+[[gnu::target("ssse3")]] qsizetype takeDeviceShapesSsse3(DeviceRun &shared, qsizetype c, std::int32_t &point,
+                                                         DeviceShapes &shapes)
+{
+    constexpr int kAltitudeIndex = channelIndex(Channel::Altitude);
+    DeviceRun run = shared; // kept in registers, untouched by the stores below
     const auto lanes = [](const Between &a, const Between &b, const Between &c, const Between &d, bool high) {
-        return high ? _mm_setr_epi32(a.high, b.high, c.high, d.high)
-                    : _mm_setr_epi32(a.low, b.low, c.low, d.low);
+        return high ? _mm_setr_epi32(a.high, b.high, c.high, d.high) : _mm_setr_epi32(a.low, b.low, c.low, d.low);
     };
+    // An absent channel reads as 0, which its drawn test passes.
+    Between drawn[kChannelCount];
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        drawn[ch] = run.column[ch] >= 0 ? run.drawn[ch] : Between{-1, 1};
     const Between never{0, 0};
-    const __m128i drawnLow = lanes(drawn[0], drawn[1], drawn[2], drawn[3], false);
-    const __m128i drawnHigh = lanes(drawn[0], drawn[1], drawn[2], drawn[3], true);
+    const Between zero{-1, 1};
+    // The columns the shapes read: a channel past the last field read is
+    // empty, as in the general reader.
+    int readColumn[kChannelCount];
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        readColumn[ch] = run.column[ch] > run.lastField ? SampleLayout::kMaxColumns : run.column[ch];
+    // The lanes of the channels read from the altitude's column (the altitude's own among them).
+    const int altitudeColumn = run.column[kAltitudeIndex];
+    const auto fromAltitude = [altitudeColumn, &run](int ch) { return run.column[ch] == altitudeColumn ? -1 : 0; };
+    const __m128i altitudeLanesA = _mm_setr_epi32(fromAltitude(0), fromAltitude(1), fromAltitude(2), -1);
+    const __m128i altitudeLanesB = _mm_setr_epi32(kPower ? fromAltitude(4) : 0, 0, 0, 0);
+    // The tests four at a time, as low < value < high in 32-bit lanes: drawn
+    // for lanes heart rate, speed, cadence, altitude and for power; the zones
+    // and cadence below on heart rate ×3 and cadence; cadence above, speed
+    // below and above on cadence, speed ×2 and none.
+    const __m128i drawnLowA = lanes(drawn[0], drawn[1], drawn[2], drawn[3], false);
+    const __m128i drawnHighA = lanes(drawn[0], drawn[1], drawn[2], drawn[3], true);
+    const __m128i drawnLowB = lanes(drawn[4], zero, zero, zero, false);
+    const __m128i drawnHighB = lanes(drawn[4], zero, zero, zero, true);
     const __m128i countLowA = lanes(run.zones[0], run.zones[1], run.zones[2], run.cadenceBelow, false);
     const __m128i countHighA = lanes(run.zones[0], run.zones[1], run.zones[2], run.cadenceBelow, true);
     const __m128i countLowB = lanes(run.cadenceAbove, run.speedBelow, run.speedAbove, never, false);
     const __m128i countHighB = lanes(run.cadenceAbove, run.speedBelow, run.speedAbove, never, true);
-    const Between powerDrawn = drawn[kPower];
-    // The cells of the channels the file has, packed.
-    int channels = 0;
-    int cellColumns[kChannelCount];
-    std::uint16_t *cells[kChannelCount];
-    for (int ch = 0; ch < kChannelCount; ++ch) {
-        if (run.column[ch] < 0)
-            continue;
-        cellColumns[channels] = run.column[ch];
-        cells[channels++] = run.sums[ch];
-    }
     const auto inside = [](__m128i value, __m128i low, __m128i high) {
         return _mm_and_si128(_mm_cmpgt_epi32(value, low), _mm_cmpgt_epi32(high, value));
     };
     const __m128i nine = _mm_set1_epi8(9);
-    alignas(16) std::uint16_t tails[32];
-    // Counts as negated lanes, in registers during the run.
-    __m128i countsA = _mm_setzero_si128();
+    const __m128i zeroChar = _mm_set1_epi8('0');
+    const __m128i tab = _mm_set1_epi8('\t');
+    std::int32_t *hrPoints = run.hrPoints;
+    std::uint16_t *const *cells = run.sums;
+    __m128i countsA = _mm_setzero_si128(); // negated counts
     __m128i countsB = _mm_setzero_si128();
+    const std::uint32_t *table = run.table;
+    const char16_t *text = run.text;
     std::int32_t r = point;
+    std::uint32_t at = table[c];
     for (; c < run.lineCount; ++c) {
-        const char16_t *begin = run.text + (run.table[c] >> 2);
-        const std::uint32_t next = run.table[c + 1];
-        const std::ptrdiff_t length = run.text + (next >> 2) - (next & 3) - begin;
-        if (length == 0 || length > 32 || run.readable - begin < 48)
+        const std::uint32_t next = table[c + 1];
+        const char16_t *begin = text + (at >> 2);
+        const std::ptrdiff_t length = std::ptrdiff_t(next >> 2) - std::ptrdiff_t(next & 3) - std::ptrdiff_t(at >> 2);
+        if (std::size_t(length - 1) >= 31 || run.readable - begin < 32)
             break;
-        const PlainChars low = plainChars(begin);
-        const PlainChars high = plainChars(begin + 16);
-        const unsigned inLine = length == 32 ? ~0u : (1u << length) - 1;
-        const unsigned digits = (low.digits | high.digits << 16) & inLine;
-        const unsigned tabs = (low.tabs | high.tabs << 16) & inLine;
-        if ((digits | tabs) != inLine ||
-            (digits & digits >> 1 & digits >> 2 & digits >> 3 & digits >> 4) != 0)
+        const auto load = [begin](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + k)); };
+        const __m128i bytes0 = _mm_packus_epi16(load(0), load(8));
+        const __m128i bytes1 = _mm_packus_epi16(load(16), load(24));
+        const __m128i digits0 = _mm_sub_epi8(bytes0, zeroChar);
+        const __m128i digits1 = _mm_sub_epi8(bytes1, zeroChar);
+        const __m128i tabs0 = _mm_cmpeq_epi8(bytes0, tab);
+        const __m128i tabs1 = _mm_cmpeq_epi8(bytes1, tab);
+        const unsigned known =
+            unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(digits0, nine), digits0), tabs0)))
+            | unsigned(_mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(digits1, nine), digits1), tabs1)))
+                  << 16;
+        const unsigned inLine = (1u << length) - 1;
+        if ((known & inLine) != inLine)
             break;
-        // Digit values and masks. What lies past the line does not matter: a
-        // field's value is taken at its end, from the four characters before it.
-        const __m128i mLow = _mm_cmpeq_epi8(_mm_min_epu8(low.offset, nine), low.offset);
-        const __m128i mHigh = _mm_cmpeq_epi8(_mm_min_epu8(high.offset, nine), high.offset);
-        tailValues(_mm_and_si128(low.offset, mLow), _mm_and_si128(high.offset, mHigh), mLow, mHigh, tails);
-        std::int32_t values[SampleLayout::kMaxColumns + 1];
-        values[kZero] = 0;
-        unsigned has = 0;
-        unsigned rest = tabs;
-        int start = 0;
-        for (int f = 0; f <= kLast; ++f) {
-            // Past the last field the stop stays at the end and the field is empty.
-            const int stop = rest ? __builtin_ctz(rest) : int(length);
-            const bool filled = stop > start;
-            const std::int32_t tail = tails[(stop - 1) & 31];
-            values[f] = filled ? tail : 0;
-            has |= unsigned(filled) << f;
-            rest &= rest - 1;
-            start = stop + 1;
+        const unsigned tabs = unsigned(_mm_movemask_epi8(tabs0)) | unsigned(_mm_movemask_epi8(tabs1)) << 16;
+        const std::uint32_t key = (tabs & inLine) | 1u << length;
+        const unsigned slot = shapeSlot(key);
+        DeviceShape &shape = shapes.slot[slot];
+        if (shapes.key[slot] != key) {
+            fillDeviceShape(shape, key, readColumn);
+            shapes.key[slot] = key;
         }
-        const bool altitudeRead = altitudeColumn >= 0 && ((has >> altitudeColumn) & 1);
-        if (altitudeColumn >= 0 && !altitudeRead)
-            values[altitudeColumn] = run.lastAltitude; // 0 before the first altitude
-        const std::int32_t hr = values[column[0]];
-        const std::int32_t power = values[column[kPower]];
-        const __m128i v = _mm_setr_epi32(hr, values[column[1]], values[column[2]], values[column[3]]);
-        if (_mm_movemask_epi8(inside(v, drawnLow, drawnHigh)) != 0xFFFF || !powerDrawn.holds(power))
+        if (!shape.usual)
             break;
-        if (altitudeRead) {
-            run.lastAltitude = values[altitudeColumn];
+        __m128i a = gatherFields(digits0, digits1, shape.low[0], shape.high[0]); // heart rate .. altitude
+        __m128i b = kPower ? gatherFields(digits0, digits1, shape.low[1], shape.high[1])
+                                 : _mm_setzero_si128(); // power, 0, 0, 0
+        if (kAltitude && shape.altitudeEmpty) {
+            // The last altitude read (0 before the first), in the lanes of the
+            // channels read from the altitude's column, which are 0 here.
+            const __m128i last = _mm_set1_epi32(run.lastAltitude);
+            a = _mm_or_si128(a, _mm_and_si128(last, altitudeLanesA));
+            b = _mm_or_si128(b, _mm_and_si128(last, altitudeLanesB));
+        }
+        if (_mm_movemask_epi8(_mm_and_si128(inside(a, drawnLowA, drawnHighA), inside(b, drawnLowB, drawnHighB)))
+            != 0xFFFF)
+            break;
+        if (kAltitude && !shape.altitudeEmpty) {
+            const std::int32_t altitude = _mm_extract_epi16(a, 6); // at most four digits
+            run.lastAltitude = altitude;
             run.hasLastAltitude = true;
-            run.altitudes[run.altitudeCount++] = values[altitudeColumn];
+            run.altitudes[run.altitudeCount++] = altitude;
         }
-        countsA = _mm_add_epi32(countsA,
-                                inside(_mm_shuffle_epi32(v, _MM_SHUFFLE(2, 0, 0, 0)), countLowA, countHighA));
-        countsB = _mm_add_epi32(countsB,
-                                inside(_mm_shuffle_epi32(v, _MM_SHUFFLE(3, 1, 1, 2)), countLowB, countHighB));
-        run.hrPoints[r - 1] = hr;
-        for (int k = 0; k < channels; ++k)
-            cells[k][r - 1] = std::uint16_t(values[cellColumns[k]]);
+        countsA = _mm_add_epi32(countsA, inside(_mm_shuffle_epi32(a, _MM_SHUFFLE(2, 0, 0, 0)), countLowA, countHighA));
+        countsB = _mm_add_epi32(countsB, inside(_mm_shuffle_epi32(a, _MM_SHUFFLE(3, 1, 1, 2)), countLowB, countHighB));
+        const std::int32_t hr = _mm_cvtsi128_si32(a);
+        hrPoints[r - 1] = hr;
+        cells[0][r - 1] = std::uint16_t(hr);
+        if (kSpeed)
+            cells[1][r - 1] = std::uint16_t(_mm_extract_epi16(a, 2));
+        if (kCadence)
+            cells[2][r - 1] = std::uint16_t(_mm_extract_epi16(a, 4));
+        if (kAltitude)
+            cells[kAltitudeIndex][r - 1] = std::uint16_t(_mm_extract_epi16(a, 6));
+        if (kPower)
+            cells[4][r - 1] = std::uint16_t(_mm_cvtsi128_si32(b));
         ++r;
+        at = next;
     }
-    alignas(16) std::int32_t a[4], b[4];
-    _mm_store_si128(reinterpret_cast<__m128i *>(a), countsA);
-    _mm_store_si128(reinterpret_cast<__m128i *>(b), countsB);
-    const std::int32_t counted[7] = {a[0], a[1], a[2], a[3], b[0], b[1], b[2]};
+    alignas(16) std::int32_t countedA[4], countedB[4];
+    _mm_store_si128(reinterpret_cast<__m128i *>(countedA), countsA);
+    _mm_store_si128(reinterpret_cast<__m128i *>(countedB), countsB);
+    const std::int32_t counted[7] = {countedA[0], countedA[1], countedA[2], countedA[3],
+                                     countedB[0], countedB[1], countedB[2]};
     for (int k = 0; k < 7; ++k)
         run.counts[k] -= counted[k];
     shared = run;
@@ -799,39 +890,66 @@ template <int kLast>
     return c;
 }
 
-[[gnu::target("ssse3")]] qsizetype takeDeviceDenseAnySsse3(DeviceRun &run, qsizetype c, std::int32_t &point)
+// The run of usual lines for the channels the file has; nothing without a
+// heart-rate column.
+[[gnu::target("ssse3")]] qsizetype takeDeviceShapesAnySsse3(DeviceRun &run, qsizetype c, std::int32_t &point,
+                                                            DeviceShapes &shapes)
 {
-    static_assert(SampleLayout::kMaxColumns == 8, "one case per last field");
-    switch (run.lastField) {
-    case 0:
-        return takeDeviceDenseSsse3<0>(run, c, point);
-    case 1:
-        return takeDeviceDenseSsse3<1>(run, c, point);
-    case 2:
-        return takeDeviceDenseSsse3<2>(run, c, point);
-    case 3:
-        return takeDeviceDenseSsse3<3>(run, c, point);
-    case 4:
-        return takeDeviceDenseSsse3<4>(run, c, point);
-    case 5:
-        return takeDeviceDenseSsse3<5>(run, c, point);
-    case 6:
-        return takeDeviceDenseSsse3<6>(run, c, point);
-    case 7:
-        return takeDeviceDenseSsse3<7>(run, c, point);
-    default:
+    static_assert(kChannelCount == 5, "one case per set of channels besides the heart rate");
+    if (run.column[0] < 0 || c >= run.lineCount)
         return c;
+    const auto has = [&run](int ch) { return unsigned(run.column[ch] >= 0); };
+    switch (has(1) | has(2) << 1 | has(3) << 2 | has(4) << 3) {
+#define ZORVAN_SHAPES_CASE(k)                                                                                      \
+    case k:                                                                                                        \
+        return takeDeviceShapesSsse3<bool(k & 1), bool(k & 2), bool(k & 4), bool(k & 8)>(run, c, point, shapes);
+        ZORVAN_SHAPES_CASE(0)
+        ZORVAN_SHAPES_CASE(1)
+        ZORVAN_SHAPES_CASE(2)
+        ZORVAN_SHAPES_CASE(3)
+        ZORVAN_SHAPES_CASE(4)
+        ZORVAN_SHAPES_CASE(5)
+        ZORVAN_SHAPES_CASE(6)
+        ZORVAN_SHAPES_CASE(7)
+        ZORVAN_SHAPES_CASE(8)
+        ZORVAN_SHAPES_CASE(9)
+        ZORVAN_SHAPES_CASE(10)
+        ZORVAN_SHAPES_CASE(11)
+        ZORVAN_SHAPES_CASE(12)
+        ZORVAN_SHAPES_CASE(13)
+        ZORVAN_SHAPES_CASE(14)
+        ZORVAN_SHAPES_CASE(15)
+#undef ZORVAN_SHAPES_CASE
     }
+    return c;
 }
 
+// The usual lines by their shapes; a line of another kind (a field of five
+// digits or more, a line of 32 characters or more) by the general reader,
+// and back to the shapes after it while they take runs of some length; when
+// they take few lines, the general reader takes the rest.
 [[gnu::target("ssse3")]] qsizetype takeDeviceRunSsse3(DeviceRun &run, qsizetype c, std::int32_t &point)
 {
-    c = takeDeviceDenseAnySsse3(run, c, point);
+    constexpr qsizetype kWorthReturning = 8;
     const char16_t *readable = run.readable;
-    return takeDeviceRunWith(run, c, point,
-                             [readable](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
-                                 return deviceLineVector(begin, end, readable, last, line);
-                             });
+    const auto general = [readable](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
+        return deviceLineVector(begin, end, readable, last, line);
+    };
+    const qsizetype lineCount = run.lineCount;
+    DeviceShapes shapes; // for the channels of this run
+    for (;;) {
+        const qsizetype from = c;
+        c = takeDeviceShapesAnySsse3(run, c, point, shapes);
+        if (c >= lineCount || c - from < kWorthReturning)
+            break;
+        run.lineCount = c + 1;
+        const qsizetype taken = takeDeviceRunWith(run, c, point, general);
+        run.lineCount = lineCount;
+        if (taken == c)
+            return c;
+        c = taken;
+    }
+    return takeDeviceRunWith(run, c, point, general);
 }
 #endif
 

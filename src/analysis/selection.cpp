@@ -78,7 +78,9 @@ SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low
     return {a, std::max(a, b)};
 }
 
-SelectionValues averageSelection(const TextLines &lines, const SelectionInput &in)
+// Starts on a cache line: the speed of its sample loop otherwise shifts by a
+// tenth with where the linker happens to put it.
+[[gnu::aligned(64)]] SelectionValues averageSelection(const TextLines &lines, const SelectionInput &in)
 {
     const double low = in.bottomMin - in.ClockOffset;
     const double high = in.bottomMax - in.ClockOffset;

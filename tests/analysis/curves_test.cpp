@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 #include <string>
 
@@ -430,6 +431,51 @@ TEST(BuildCurves, InvertedBandHoldsNoPoint)
     // 90 is below the lower and above the upper limit at once.
     const CurveResult r = BuildCurves(hrmText({u"120\t300\t70"_qs, u"120\t300\t90"_qs, u"120\t300\t110"_qs}), s);
     EXPECT_EQ(r.CadenceBandCounts, (std::array<std::int32_t, 3>{2, 0, 2}));
+}
+
+// The rise and descent against the smoothed line built sample by sample, for
+// altitudes close together (the usual case) and far apart (differences beyond
+// 32 bits), and for series shorter than the smoothing window.
+TEST(AltitudeSummary, AgreesWithTheSmoothedLineBuiltSampleBySample)
+{
+    std::mt19937 rng(11);
+    for (int round = 0; round < 300; ++round) {
+        const int n = round < 12 ? round + 1 : int(rng() % 3000) + 1;
+        const bool far = round % 3 == 2;
+        std::vector<std::int32_t> x(std::size_t(n), 0);
+        std::int32_t level = 500;
+        for (auto &v : x) {
+            if (far)
+                v = std::int32_t(rng()); // all of -2^31 .. 2^31 - 1
+            else
+                v = level += int(rng() % 21) - 10;
+        }
+        if (round % 50 == 7)
+            x.back() = x.front() + 65535; // the widest spread kept in 32 bits
+        if (round % 50 == 8)
+            x.back() = x.front() + 65536;
+        double rise = 0, descent = 0, previous = 0;
+        for (int i = 0; i < n; ++i) {
+            const int from = std::max(0, i - 2), to = std::min(n - 1, i + 2);
+            double sum = 0;
+            for (int j = from; j <= to; ++j)
+                sum += x[std::size_t(j)];
+            const double m = sum / (to - from + 1);
+            if (i > 0) {
+                rise += std::max(m - previous, 0.0);
+                descent += std::max(previous - m, 0.0);
+            }
+            previous = m;
+        }
+        const std::optional<AltitudeSummary> a = altitudeSummaryOf(x, 0.5);
+        ASSERT_TRUE(a.has_value());
+        const double tolerance = (far ? 1e-6 : 1e-9) * (rise + descent + 1);
+        EXPECT_NEAR(a->rise, rise * 0.5, tolerance) << round;
+        EXPECT_NEAR(a->descent, descent * 0.5, tolerance) << round;
+        EXPECT_EQ(a->lowest, *std::min_element(x.begin(), x.end()) * 0.5) << round;
+        EXPECT_EQ(a->highest, *std::max_element(x.begin(), x.end()) * 0.5) << round;
+    }
+    EXPECT_FALSE(altitudeSummaryOf({}, 1.0).has_value());
 }
 
 } // namespace

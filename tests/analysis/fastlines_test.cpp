@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 namespace zorvan {
@@ -223,6 +224,41 @@ TEST(DeviceLine, PlainTwinAndSampleReaderAgree)
     }
 }
 
+// Runs both forms over the lines from every line a run may start at, as the
+// builder would, and compares everything they write and count.
+void expectSameDeviceRuns(const TextLines &lines, fastlines::DeviceRun setup, const std::string &shown)
+{
+    setup.table = lines.narrowTable();
+    setup.text = reinterpret_cast<const char16_t *>(lines.text().constData());
+    setup.readable = setup.text + lines.text().size();
+    setup.lineCount = lines.size();
+    const std::size_t n = std::size_t(lines.size()) + 1;
+    std::vector<std::int32_t> hrA(n, -1), hrB(n, -1), altA(n, -1), altB(n, -1);
+    std::vector<std::uint16_t> sumsA(kChannelCount * n, 9), sumsB(kChannelCount * n, 9);
+    fastlines::DeviceRun a = setup, b = setup;
+    a.hrPoints = hrA.data(), b.hrPoints = hrB.data();
+    a.altitudes = altA.data(), b.altitudes = altB.data();
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        a.sums[ch] = sumsA.data() + std::size_t(ch) * n;
+        b.sums[ch] = sumsB.data() + std::size_t(ch) * n;
+    }
+    std::int32_t pointA = 1, pointB = 1;
+    for (qsizetype c = 0; c < lines.size(); ++c) {
+        const qsizetype endA = fastlines::takeDeviceRun(a, c, pointA);
+        ASSERT_EQ(endA, fastlines::takeDeviceRunPlain(b, c, pointB)) << shown << " from line " << c;
+        c = endA;
+    }
+    ASSERT_EQ(pointA, pointB) << shown;
+    ASSERT_EQ(hrA, hrB) << shown;
+    ASSERT_EQ(sumsA, sumsB) << shown;
+    ASSERT_EQ(altA, altB) << shown;
+    ASSERT_EQ(a.altitudeCount, b.altitudeCount) << shown;
+    ASSERT_EQ(a.hasLastAltitude, b.hasLastAltitude) << shown;
+    ASSERT_EQ(a.lastAltitude, b.lastAltitude) << shown;
+    for (int k = 0; k < 7; ++k)
+        ASSERT_EQ(a.counts[k], b.counts[k]) << shown << " count " << k;
+}
+
 TEST(DeviceRun, PlainTwinGivesTheSameCellsAndCounts)
 {
     std::mt19937 rng(21);
@@ -240,10 +276,6 @@ TEST(DeviceRun, PlainTwinGivesTheSameCellsAndCounts)
         text << QString(60, u'x');
         const TextLines lines(text.join(u"\n"));
         fastlines::DeviceRun setup;
-        setup.table = lines.narrowTable();
-        setup.text = reinterpret_cast<const char16_t *>(lines.text().constData());
-        setup.readable = setup.text + lines.text().size();
-        setup.lineCount = lines.size();
         const auto limits = [&] { return fastlines::Between{int(rng() % 100) - 2, int(rng() % 800) + 100}; };
         // The channels a file has in increasing columns, some columns read past
         // (as the power balance column is).
@@ -259,31 +291,133 @@ TEST(DeviceRun, PlainTwinGivesTheSameCellsAndCounts)
             z = limits();
         setup.cadenceBelow = limits(), setup.cadenceAbove = limits();
         setup.speedBelow = limits(), setup.speedAbove = limits();
-        const std::size_t n = std::size_t(lines.size()) + 1;
-        std::vector<std::int32_t> hrA(n, -1), hrB(n, -1), altA(n, -1), altB(n, -1);
-        std::vector<std::uint16_t> sumsA(kChannelCount * n, 9), sumsB(kChannelCount * n, 9);
-        fastlines::DeviceRun a = setup, b = setup;
-        a.hrPoints = hrA.data(), b.hrPoints = hrB.data();
-        a.altitudes = altA.data(), b.altitudes = altB.data();
-        for (int ch = 0; ch < kChannelCount; ++ch) {
-            a.sums[ch] = sumsA.data() + std::size_t(ch) * n;
-            b.sums[ch] = sumsB.data() + std::size_t(ch) * n;
-        }
-        std::int32_t pointA = 1, pointB = 1;
-        for (qsizetype c = 0; c < lines.size(); ++c) {
-            const qsizetype endA = fastlines::takeDeviceRun(a, c, pointA);
-            ASSERT_EQ(endA, fastlines::takeDeviceRunPlain(b, c, pointB)) << c;
-            c = endA;
-        }
-        ASSERT_EQ(pointA, pointB);
-        ASSERT_EQ(hrA, hrB);
-        ASSERT_EQ(sumsA, sumsB);
-        ASSERT_EQ(altA, altB);
-        ASSERT_EQ(a.altitudeCount, b.altitudeCount);
-        for (int k = 0; k < 7; ++k)
-            ASSERT_EQ(a.counts[k], b.counts[k]) << k;
+        ASSERT_NO_FATAL_FAILURE(expectSameDeviceRuns(lines, setup, "round " + std::to_string(round)));
     }
 }
+
+// Lines of every shape of digit fields, one to four digits, so that the
+// vector form meets far more shapes than it keeps at once; now and then a
+// field of five or six digits or a line of more than 32 characters, which
+// the general reader takes, among them.
+TEST(DeviceRun, PlainTwinAgreesOverManyLineShapes)
+{
+    std::mt19937 rng(4);
+    QStringList text;
+    for (int i = 0; i < 20000; ++i) {
+        QString line;
+        for (int f = 0; f < 6; ++f)
+            line += (f ? u"\t"_qs : QString()) + QString::number(rng() % (rng() % 4 == 0 ? 10 : 10000));
+        if (rng() % 25 == 0)
+            line += u"\t"_qs + QString::number(10000 + rng() % 990000);
+        if (rng() % 40 == 0)
+            line += u"\t1234\t5678\t9012"_qs;
+        text << line;
+    }
+    text << QString(60, u'x');
+    fastlines::DeviceRun setup;
+    setup.lastField = 5;
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        setup.column[ch] = ch;
+        setup.drawn[ch] = {-1, 65536};
+    }
+    for (auto &z : setup.zones)
+        z = {100, 5000};
+    setup.cadenceBelow = {-1, 70}, setup.cadenceAbove = {120, 65536};
+    setup.speedBelow = {-1, 300}, setup.speedAbove = {8000, 65536};
+    ASSERT_NO_FATAL_FAILURE(expectSameDeviceRuns(TextLines(text.join(u"\r\n")), setup, "many shapes"));
+}
+
+struct DeviceCase
+{
+    const char *name;
+    const char16_t *line;
+};
+
+class DeviceRunTest : public testing::TestWithParam<DeviceCase>
+{
+};
+
+// A tricky line among usual ones, read with every set of channels (with and
+// without altitude and power, one column read past) and with channels that
+// share columns: both forms stop at the same line and write the same.
+TEST_P(DeviceRunTest, PlainTwinAgreesAroundTheLine)
+{
+    const QString line = QString::fromUtf16(GetParam().line);
+    const QString usual = u"120\t250\t87\t512\t230\t50"_qs;
+    const QString noAltitude = u"121\t251\t88\t\t231\t51"_qs;
+    const struct
+    {
+        QString text;
+        const char *shown;
+    } texts[] = {
+        {QStringList{usual, line, usual, noAltitude, line, usual, QString(60, u'x')}.join(u"\n"), "among usual lines"},
+        {QStringList{noAltitude, line, usual}.join(u"\r\n") + u"\r\n"_qs + line, "at the text's end"},
+        {line, "alone"},
+    };
+    const auto expectSameWith = [&](const int (&columns)[kChannelCount], int lastField, const std::string &shown) {
+        fastlines::DeviceRun setup;
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            setup.column[ch] = columns[ch];
+            setup.drawn[ch] = {-1, 65536};
+        }
+        setup.lastField = lastField;
+        for (int z = 0; z < 3; ++z)
+            setup.zones[z] = {100 + 10 * z, 125 + 10 * z};
+        setup.cadenceBelow = {-1, 80}, setup.cadenceAbove = {86, 65536};
+        setup.speedBelow = {-1, 250}, setup.speedAbove = {250, 65536};
+        for (const auto &t : texts) {
+            ASSERT_NO_FATAL_FAILURE(expectSameDeviceRuns(TextLines(t.text), setup,
+                                                         std::string(GetParam().name) + ", " + t.shown + ", " + shown));
+        }
+    };
+    for (unsigned mask = 0; mask < 32; ++mask) {
+        int columns[kChannelCount];
+        int nextColumn = 0;
+        for (int ch = 0; ch < kChannelCount; ++ch)
+            columns[ch] = ch == 0 || ((mask >> (ch - 1)) & 1) ? nextColumn++ : -1;
+        nextColumn += mask & 16 ? 1 : 0; // a column read past the last channel
+        ASSERT_NO_FATAL_FAILURE(expectSameWith(columns, std::min(nextColumn - 1, SampleLayout::kMaxColumns - 1),
+                                               "channels " + std::to_string(mask)));
+    }
+    // Channels that share a column (an empty altitude's last value goes to
+    // all of them), come out of order, or lack the heart rate.
+    const int shared[][kChannelCount] = {{0, 0, 1, 2, 3},  {0, 1, 3, 3, 4}, {0, 1, 2, 3, 3}, {3, 1, 2, 3, -1},
+                                         {0, 2, 1, 5, 4},  {0, 3, 3, 3, 3}, {-1, 0, 1, 2, 3}};
+    for (const auto &columns : shared) {
+        const int last = *std::max_element(std::begin(columns), std::end(columns));
+        ASSERT_NO_FATAL_FAILURE(expectSameWith(columns, last,
+                                               "columns " + std::to_string(columns[0]) + std::to_string(columns[1])
+                                                   + std::to_string(columns[2]) + std::to_string(columns[3])
+                                                   + std::to_string(columns[4])));
+    }
+    // Altitude and power in columns past the last field read: not read.
+    ASSERT_NO_FATAL_FAILURE(expectSameWith({0, 1, 2, 3, 4}, 2, "channels past the last field"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DeviceRunTest,
+    testing::Values(DeviceCase{"Usual", u"130\t300\t90\t600\t250\t49"}, DeviceCase{"Blank", u""},
+                    DeviceCase{"Space", u"130 \t300\t90\t600\t250\t49"},
+                    DeviceCase{"Sign", u"130\t-300\t90\t600\t250\t49"},
+                    DeviceCase{"Letter", u"130\t300\t9a\t600\t250\t49"},
+                    DeviceCase{"WideCharacter", u"130\t300\t9\u0139\t600\t250\t49"},
+                    DeviceCase{"CarriageReturnInside", u"130\t300\r90\t600\t250\t49"},
+                    DeviceCase{"FiveDigits", u"130\t300\t90\t12345\t250\t49"},
+                    DeviceCase{"FiveDigitsPastTheChannels", u"130\t300\t90\t600\t250\t12345"},
+                    DeviceCase{"NineDigits", u"130\t300\t90\t600\t123456789\t49"},
+                    DeviceCase{"TenDigits", u"1234567890\t300\t90\t600\t250\t49"},
+                    DeviceCase{"FourDigitsEverywhere", u"9999\t9999\t9999\t9999\t9999\t9999"},
+                    DeviceCase{"Zeros", u"0\t0\t0\t0\t0\t0"},
+                    DeviceCase{"EmptyFields", u"\t\t\t\t\t"},
+                    DeviceCase{"EmptyAltitude", u"130\t300\t90\t\t250\t49"},
+                    DeviceCase{"HeartRateOnly", u"130"},
+                    DeviceCase{"MissingFields", u"130\t300"},
+                    DeviceCase{"ExtraFields", u"130\t300\t90\t600\t250\t49\t1\t2\t3"},
+                    DeviceCase{"ThirtyOneCharacters", u"1300\t3000\t9000\t6000\t2500\t4900\t1"},
+                    DeviceCase{"ThirtyTwoCharacters", u"1300\t3000\t9000\t6000\t2500\t4900\t12"},
+                    DeviceCase{"ThirtyThreeCharacters", u"1300\t3000\t9000\t6000\t2500\t4900\t123"},
+                    DeviceCase{"LeadingTab", u"\t130\t300\t90\t600\t250"}),
+    [](const testing::TestParamInfo<DeviceCase> &info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace zorvan
