@@ -187,7 +187,7 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
         picture = std::move(load.picture);
         return true;
     });
-    if (restored.isRestored(1))
+    if (restored.isRestored(SettingsIndex::Language))
         Language::dispatcher().setLanguage(restored.settings.Language);
     if (request.language)
         Language::dispatcher().setLanguage(static_cast<int>(*request.language));

@@ -87,12 +87,12 @@ QString Settings::*const kRecentFields[RecentFileCount] = {
     &Settings::RecentFile5, &Settings::RecentFile6, &Settings::RecentFile7, &Settings::RecentFile8,
 };
 
-constexpr int kLanguage = 1;
-constexpr int kCadenceLower = 20;
-constexpr int kPictureFileName = 31;
-constexpr int kPictureMode = 32;
-constexpr int kSpeedLower = 33;
-constexpr int kSnitPunkt = 38;
+constexpr int kLanguage = SettingsIndex::Language;
+constexpr int kCadenceLower = SettingsIndex::CadenceLower;
+constexpr int kPictureFileName = SettingsIndex::PictureFileName;
+constexpr int kPictureMode = SettingsIndex::PictureMode;
+constexpr int kSpeedLower = SettingsIndex::SpeedLower;
+constexpr int kSnitPunkt = SettingsIndex::SnitPunkt;
 
 // Ranges of the spin edits the band limits and "Data per point" are shown in.
 constexpr int kBandMin = 0;

@@ -30,6 +30,17 @@
 namespace zorvan {
 
 constexpr int SettingsValueCount = 60;
+
+// The table indices of the values that are read or applied in a way of their own.
+namespace SettingsIndex {
+constexpr int Folder = 0;
+constexpr int Language = 1;
+constexpr int CadenceLower = 20;
+constexpr int PictureFileName = 31;
+constexpr int PictureMode = 32;
+constexpr int SpeedLower = 33;
+constexpr int SnitPunkt = 38;
+} // namespace SettingsIndex
 constexpr int RecentFileCount = 8;
 
 struct Settings

@@ -55,10 +55,10 @@ const Binding<QColor> kColourButtons[] = {
     {52, "BitBtn16", &Settings::VektaHoejdeColor},    {53, "BitBtn17", &Settings::VektaKraftColor},
 };
 
-constexpr int kFolder = 0;
-constexpr int kLanguage = 1;
-constexpr int kPictureFileName = 31;
-constexpr int kPictureMode = 32;
+constexpr int kFolder = SettingsIndex::Folder;
+constexpr int kLanguage = SettingsIndex::Language;
+constexpr int kPictureFileName = SettingsIndex::PictureFileName;
+constexpr int kPictureMode = SettingsIndex::PictureMode;
 
 // The control `name` of the form itself, not of the new-file dialog below it.
 template<typename T>
