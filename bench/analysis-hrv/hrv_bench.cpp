@@ -1,12 +1,15 @@
 // Heart-rate variability of a 24-hour beat-to-beat recording (about 100,000
 // beats): marking the artefacts and computing every figure of the whole
 // recording, and the figures of a zoomed stretch as the chart's zoom changes.
+#include "analysis/artefacts.h"
+#include "analysis/dfa.h"
 #include "analysis/hrv.h"
 
 #include "../benchmain.h"
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 
@@ -65,6 +68,55 @@ void BM_HrvZoomedStretch(benchmark::State &state)
     }
 }
 BENCHMARK(BM_HrvZoomedStretch)->Arg(600)->Arg(3 * 3600)->Arg(24 * 3600)->Unit(benchmark::kMicrosecond);
+
+// A 4-hour ride at about 150 beats a minute: 36,000 beats, α1 of the last 120 s
+// every 5 s (2,880 windows).
+void BM_Alpha1FourHourRide(benchmark::State &state)
+{
+    std::mt19937 random(5);
+    std::normal_distribution<double> noise(0.0, 6.0);
+    std::vector<double> rr, times;
+    double t = 0.0;
+    while (rr.size() < 36000) {
+        const double v = 400.0 + 10.0 * std::sin(double(rr.size()) / 7.0) + noise(random);
+        t += v / 1000.0;
+        rr.push_back(v);
+        times.push_back(t);
+    }
+    const std::vector<bool> corrected(rr.size(), false);
+    for (auto _ : state) {
+        const std::vector<Alpha1Window> w = alpha1Windows(rr, times, corrected);
+        benchmark::DoNotOptimize(w.data());
+        state.counters["windows"] = double(w.size());
+    }
+}
+BENCHMARK(BM_Alpha1FourHourRide)->Unit(benchmark::kMillisecond);
+
+// The automatic artefact finding and the spline correction of a day's beats.
+void BM_AutomaticCorrectionOfADay(benchmark::State &state)
+{
+    const Recording r = dayRecording();
+    for (auto _ : state) {
+        const ArtefactDetection d = detectAutomaticArtefacts(r.intervals);
+        const std::vector<double> fixed = correctedIntervals(r.intervals, r.times, d);
+        benchmark::DoNotOptimize(fixed.data());
+        state.counters["found"] = double(d.found);
+    }
+    state.counters["beats"] = double(r.intervals.size());
+}
+BENCHMARK(BM_AutomaticCorrectionOfADay)->Unit(benchmark::kMillisecond);
+
+// The yardstick for the two above: sorting the same day's intervals once.
+void BM_YardstickSortADay(benchmark::State &state)
+{
+    const Recording r = dayRecording();
+    for (auto _ : state) {
+        std::vector<double> v = r.intervals;
+        std::sort(v.begin(), v.end());
+        benchmark::DoNotOptimize(v.data());
+    }
+}
+BENCHMARK(BM_YardstickSortADay)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace zorvan

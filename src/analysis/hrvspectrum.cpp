@@ -1,5 +1,7 @@
 #include "analysis/hrvspectrum.h"
 
+#include "analysis/spline.h"
+
 #include <fftw3.h>
 
 #include <QMutex>
@@ -89,25 +91,11 @@ double bandPower(const HrvSpectrum &s, double low, double high)
 std::vector<double> resampleSpline(const std::vector<double> &times, const std::vector<double> &values,
                                    double rate)
 {
-    const std::size_t n = times.size();
     std::vector<double> samples;
-    if (n < 2 || values.size() != n || !(rate > 0.0))
+    if (times.size() < 2 || values.size() != times.size() || !(rate > 0.0))
         return samples;
-
-    // Second derivatives m of the natural spline (m[0] = m[n-1] = 0) from the
-    // tridiagonal system, solved by forward elimination and back substitution.
-    std::vector<double> m(n, 0.0), c(n, 0.0);
-    for (std::size_t i = 1; i + 1 < n; ++i) {
-        const double h0 = times[i] - times[i - 1];
-        const double h1 = times[i + 1] - times[i];
-        const double rhs = 6.0 * ((values[i + 1] - values[i]) / h1 - (values[i] - values[i - 1]) / h0);
-        const double diag = 2.0 * (h0 + h1) - h0 * c[i - 1];
-        c[i] = h1 / diag;
-        m[i] = (rhs - h0 * m[i - 1]) / diag;
-    }
-    for (std::size_t i = n - 2; i >= 1; --i)
-        m[i] -= c[i] * m[i + 1];
-
+    const NaturalSpline spline(times, values);
+    const std::size_t n = times.size();
     const double start = times.front();
     const double span = times.back() - start;
     const std::size_t count = std::size_t(std::floor(span * rate + 1e-9)) + 1;
@@ -117,12 +105,7 @@ std::vector<double> resampleSpline(const std::vector<double> &times, const std::
         const double t = start + double(j) / rate;
         while (seg + 2 < n && t > times[seg + 1])
             ++seg;
-        const double h = times[seg + 1] - times[seg];
-        const double a = (times[seg + 1] - t) / h;
-        const double b = 1.0 - a;
-        // Written from the left knot so that a constant series stays exact.
-        samples[j] = values[seg] + b * (values[seg + 1] - values[seg])
-                     + ((a * a * a - a) * m[seg] + (b * b * b - b) * m[seg + 1]) * h * h / 6.0;
+        samples[j] = spline.valueIn(seg, t);
     }
     return samples;
 }
