@@ -52,3 +52,45 @@ function(zorvan_add_test name)
     DISCOVERY_TIMEOUT 120
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
 endfunction()
+
+# zorvan_use_debian_build_flags(): compiles and links every target with the hardening
+# flags Debian builds its packages with (dpkg-buildflags with all hardening features:
+# stack protector, _FORTIFY_SOURCE, format checks, relro and bindnow), so that the
+# build cpack packages is hardened as a Debian package is. The optimisation and debug
+# flags stay those of the build type. Sanitizer builds and builds without
+# optimisation (where _FORTIFY_SOURCE does nothing and glibc warns) go without them.
+function(zorvan_use_debian_build_flags)
+  if(ZORVAN_SANITIZE OR NOT CMAKE_BUILD_TYPE MATCHES "^(RelWithDebInfo|Release|MinSizeRel)$")
+    message(STATUS "Debian build flags: not used in this ${CMAKE_BUILD_TYPE} build (sanitizers: ${ZORVAN_SANITIZE})")
+    return()
+  endif()
+  find_program(ZORVAN_DPKG_BUILDFLAGS dpkg-buildflags)
+  if(NOT ZORVAN_DPKG_BUILDFLAGS)
+    message(WARNING "dpkg-buildflags is not installed (dpkg-dev): building without Debian's hardening flags")
+    return()
+  endif()
+  set(options "$ENV{DEB_BUILD_MAINT_OPTIONS}")
+  if(options STREQUAL "")
+    set(options "hardening=+all")
+  endif()
+  foreach(kind CPPFLAGS CXXFLAGS LDFLAGS)
+    # Run in the source folder: the file-prefix map it gives then maps the source to ".".
+    execute_process(
+      COMMAND ${CMAKE_COMMAND} -E env "DEB_BUILD_MAINT_OPTIONS=${options}" ${ZORVAN_DPKG_BUILDFLAGS} --get ${kind}
+      WORKING_DIRECTORY ${PROJECT_SOURCE_DIR}
+      OUTPUT_VARIABLE value OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE status)
+    if(NOT status EQUAL 0)
+      message(FATAL_ERROR "dpkg-buildflags --get ${kind} failed (${status})")
+    endif()
+    separate_arguments(value UNIX_COMMAND "${value}")
+    list(FILTER value EXCLUDE REGEX "^-(O.*|g[0-9]*)$")
+    set(${kind} ${value})
+  endforeach()
+  add_compile_options(${CPPFLAGS} ${CXXFLAGS})
+  add_link_options(${LDFLAGS})
+  list(JOIN CPPFLAGS " " cpp)
+  list(JOIN CXXFLAGS " " cxx)
+  list(JOIN LDFLAGS " " ld)
+  message(STATUS "Debian build flags: ${cpp} ${cxx}; linking: ${ld}")
+endfunction()

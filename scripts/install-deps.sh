@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zorvan needs, in two sets:
-#   install-deps.sh run    what building and running need (the default; ./run.sh)
-#   install-deps.sh test   that and what the tests, the fuzzers and the package checks need
-#                          (./test.sh)
+#   install-deps.sh run    what building and running the program need (the default; ./run.sh)
+#   install-deps.sh test   that and what building the tests and benchmarks, the fuzzers and
+#                          the package checks need (./test.sh)
 # Quiet and quick when everything is already present.
 set -euo pipefail
 
@@ -13,13 +13,14 @@ RUN_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
   qt6-translations-l10n
   libgl-dev
-  # The default build compiles the tests and benchmarks too.
-  libgtest-dev libgmock-dev googletest libbenchmark-dev
   # The heart-rate variability spectra.
   libfftw3-dev
+  # dpkg-buildflags: the hardening flags of the build.
+  dpkg-dev
   fonts-dejavu-core fonts-liberation2 fonts-comic-neue
 )
 TEST_PACKAGES=(
+  libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-qpa-plugins
   xvfb xauth imagemagick poppler-utils
   clang libclang-rt-14-dev

@@ -34,6 +34,11 @@ target_link_libraries(zorvan_startfiles PUBLIC zorvan_window zorvan_commandline)
 
 add_executable(zorvan ${CMAKE_CURRENT_LIST_DIR}/main.cpp)
 target_link_libraries(zorvan PRIVATE zorvan_batchexport zorvan_startfiles zorvan_window zorvan_commandline zorvan_heapreuse)
+# The linker gathers the compilers' version strings into a .comment section, which
+# Debian's packages leave out (dh_strip removes it); the program goes without it.
+add_custom_command(TARGET zorvan POST_BUILD
+  COMMAND ${CMAKE_OBJCOPY} --remove-section=.comment $<TARGET_FILE:zorvan>
+  VERBATIM)
 
 # The desktop files: entry, metainfo, MIME type, icons, and what installs them.
 include(${CMAKE_CURRENT_LIST_DIR}/desktop/desktop.cmake)

@@ -44,7 +44,8 @@ void TSplashscreen::makeAboutBox()
 {
     setFixedDialogFlags(*this);
     setFixedSize(293, 150);
-    ui->WebLabel1->show();
+    // The link only when the build names a home page.
+    ui->WebLabel1->setVisible(!homepageUrl().isEmpty());
     setWindowTitle(QString());
 }
 

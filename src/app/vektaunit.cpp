@@ -373,6 +373,8 @@ void TVektaForm::connectHandlers()
         fillRecentMenu();
     });
     connect(ui->Homepage1, &QAction::triggered, this, &TVektaForm::Homepage1Click);
+    // A build that names no home page has nothing for Homepage to open.
+    ui->Homepage1->setEnabled(!homepageUrl().isEmpty());
     connect(ui->About1, &QAction::triggered, this, &TVektaForm::About1Click);
 
     connect(ui->SpeedButton6, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton6Click);

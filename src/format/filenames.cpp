@@ -196,8 +196,10 @@ bool FileNameBridge::finishWrite(const Output &output, bool written)
     if (written) {
         // The new file takes the permissions of the one it replaces.
         struct stat replaced = {};
-        if (::fstatat(output.folder, output.finalName.constData(), &replaced, 0) == 0)
-            ::fchmodat(output.folder, output.temporary.constData(), replaced.st_mode & 07777, 0);
+        if (::fstatat(output.folder, output.finalName.constData(), &replaced, 0) == 0
+            && ::fchmodat(output.folder, output.temporary.constData(), replaced.st_mode & 07777, 0) != 0) {
+            // It keeps those of a new file, and the write still counts.
+        }
         if (::renameat(output.folder, output.temporary.constData(), output.folder,
                        output.finalName.constData()) == 0)
             return true;

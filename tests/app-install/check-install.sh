@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# check-install.sh tree|validators|deb BUILD_DIR APP_ID VERSION
-#   tree:       installs into a temporary prefix and checks every file that lands there
+# check-install.sh tree|validators|deb BUILD_DIR APP_ID VERSION PACKAGE_VERSION README
+#   tree:       installs into a temporary prefix and checks every file that lands there,
+#               and the hardening of the installed program
 #   validators: checks the installed desktop entry, metainfo and MIME type with their tools
-#   deb:        builds the Debian package with CPack and checks its contents, its
-#               dependencies and what lintian says of it
+#   deb:        builds the Debian package with CPack and checks its contents, its fields,
+#               the hardening of its program and that lintian reports no tag the
+#               README does not explain
 # Exit 77 when a tool a check needs is not installed.
 set -euo pipefail
-mode=$1 build=$2 id=$3 version=$4
+mode=$1 build=$2 id=$3 version=$4 package_version=$5 readme=$6
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -22,10 +24,12 @@ expected_files() {
   echo share/icons/hicolor/scalable/apps/$id.svg
   for size in "${icon_sizes[@]}"; do echo share/icons/hicolor/${size}x${size}/apps/$id.png; done
   echo share/man/man1/zorvan.1.gz
-  echo share/doc/zorvan/LICENSE
   echo share/doc/zorvan/copyright
-  echo share/doc/zorvan/changelog.gz
+  echo share/doc/zorvan/changelog.Debian.gz
 }
+
+# What the program and the documents say of it: the data it shows and the exports.
+described_words=(altitude power "heart-rate variability" export)
 
 install_tree() {
   cmake --install "$build" --prefix "$work/prefix" >/dev/null
@@ -34,6 +38,53 @@ install_tree() {
 # The width and height of a PNG file, from its header.
 png_size() {
   od -An -tu1 -j16 -N8 "$1" | awk '{ printf "%dx%d", $1*16777216+$2*65536+$3*256+$4, $5*16777216+$6*65536+$7*256+$8 }'
+}
+
+# The program is built as Debian builds its packages: full relro and bindnow, the stack
+# protector and _FORTIFY_SOURCE (checked calls such as __snprintf_chk), no run path and
+# no .comment section.
+check_hardening() {
+  local program=$1
+  command -v readelf >/dev/null || skip "readelf is not installed (binutils): hardening not checked"
+  local dynamic headers sections symbols
+  dynamic=$(readelf -dW "$program")
+  headers=$(readelf -lW "$program")
+  sections=$(readelf -SW "$program")
+  symbols=$(readelf -sW --dyn-syms "$program")
+  grep -q 'GNU_RELRO' <<<"$headers" || fail "$program: no GNU_RELRO segment (relro)"
+  grep -Eq '\(FLAGS\).*BIND_NOW|\(FLAGS_1\).*NOW' <<<"$dynamic" || fail "$program: not linked with -z now (bindnow)"
+  ! grep -Eq '\((RUNPATH|RPATH)\)' <<<"$dynamic" || fail "$program: has a run path: $(grep -E 'RUNPATH|RPATH' <<<"$dynamic")"
+  ! grep -q ' \.comment ' <<<"$sections" || fail "$program: has a .comment section"
+  grep -q '__stack_chk_fail' <<<"$symbols" || fail "$program: no __stack_chk_fail (stack protector)"
+  grep -Eq '__[a-z0-9_]+_chk(@|$| )' <<<"$(grep -v __stack_chk <<<"$symbols")" \
+    || fail "$program: no fortified __*_chk call (_FORTIFY_SOURCE)"
+}
+
+# No placeholder address in any installed file, compressed or not.
+check_no_placeholder_address() {
+  local root=$1 file
+  while IFS= read -r -d '' file; do
+    case $file in
+      *.gz) ! gzip -dc "$file" | grep -aEiq 'example\.(org|com|net)' ;;
+      *) ! grep -aEiq 'example\.(org|com|net)' "$file" ;;
+    esac || fail "${file#"$root"/} names an example.* address"
+  done < <(find "$root" -type f -print0)
+}
+
+# The installed packages that hold a font of one of the families given ("A|B").
+font_packages_of() {
+  local family families
+  IFS='|' read -ra families <<<"$1"
+  for family in "${families[@]}"; do
+    fc-list -f '%{file}\n' ":family=$family" | xargs -r dpkg -S 2>/dev/null | cut -d: -f1
+  done | tr ',' '\n' | sed 's/^ *//' | sort -u
+}
+
+# The lintian tags the README lists as explained: the rows "| `tag` | ... |" of its
+# section about lintian.
+allowed_lintian_tags() {
+  awk '/^#+ .*[Ll]intian/ { inside = 1; next } /^#/ { inside = 0 } inside' "$readme" \
+    | sed -nE 's/^\| `([a-z0-9+.-]+)` \|.*/\1/p'
 }
 
 case $mode in
@@ -53,8 +104,17 @@ tree)
     || fail "metainfo: no release $version"
   grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$work/prefix/share/metainfo/$id.metainfo.xml" \
     || fail "metainfo: launchable"
-  grep -q "MIT License" "$work/prefix/share/doc/zorvan/LICENSE" || fail "LICENSE"
-  echo "installed tree: $(expected_files | wc -l) files as expected"
+  grep -q "^License: Expat" "$work/prefix/share/doc/zorvan/copyright" || fail "copyright: no licence"
+  grep -q "Permission is hereby granted" "$work/prefix/share/doc/zorvan/copyright" || fail "copyright: no licence text"
+  gzip -dc "$work/prefix/share/doc/zorvan/changelog.Debian.gz" | head -1 | grep -q "^zorvan ($package_version) " \
+    || fail "changelog: the first entry is not $package_version"
+  metainfo=$(tr -s ' \n' '  ' <"$work/prefix/share/metainfo/$id.metainfo.xml")
+  for word in "${described_words[@]}"; do
+    grep -qi "$word" <<<"$metainfo" || fail "metainfo: the description does not mention $word"
+  done
+  check_no_placeholder_address "$work/prefix"
+  check_hardening "$work/prefix/bin/zorvan"
+  echo "installed tree: $(expected_files | wc -l) files as expected, the program hardened"
   ;;
 validators)
   found=0
@@ -92,10 +152,12 @@ deb)
   done
   (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/out" >/dev/null)
   arch=$(dpkg --print-architecture)
-  deb="$work/out/zorvan_${version}_${arch}.deb"
+  deb="$work/out/zorvan_${package_version}_${arch}.deb"
   [ -f "$deb" ] || fail "no $(basename "$deb") (found: $(ls "$work/out"))"
   [ "$(dpkg-deb -f "$deb" Package)" = zorvan ] || fail "package name"
-  [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] || fail "package version"
+  [[ $package_version =~ ^${version//./\\.}-[0-9]+$ ]] \
+    || fail "the package version $package_version is not $version with a Debian revision"
+  [ "$(dpkg-deb -f "$deb" Version)" = "$package_version" ] || fail "package version: $(dpkg-deb -f "$deb" Version)"
   depends=$(dpkg-deb -f "$deb" Depends)
   for needed in libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6 libqt6svg6 libfftw3-double3; do
     [[ $depends == *"$needed"* ]] || fail "Depends lacks $needed: $depends"
@@ -103,9 +165,50 @@ deb)
   [[ $depends != *-dev* ]] || fail "Depends names a development package: $depends"
   diff <(expected_files | sed 's|^|./usr/|' | sort) <(dpkg-deb -c "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort) \
     || fail "the package's files differ from the expected ones (left: expected)"
+  ! dpkg-deb -f "$deb" | grep -Eiq 'example\.(org|com|net)' || fail "a field names an example.* address"
+  description=$(dpkg-deb -f "$deb" Description | tr -s ' \n' '  ')
+  for word in "${described_words[@]}"; do
+    grep -qi "$word" <<<"$description" || fail "Description does not mention $word"
+  done
+
+  # Recommends: a package for each font family the program draws with (as
+  # substituted for the designed "Arial", "MS Sans Serif" and "Comic Sans MS"), and
+  # no font package that holds none of them.
+  recommends=$(dpkg-deb -f "$deb" Recommends)
+  recommended=$(tr ',|' '\n\n' <<<"$recommends" | sed -E 's/\(.*\)//; s/^ +//; s/ +$//')
+  drawn_families=("Liberation Sans|Arimo" "Comic Neue")
+  if command -v fc-list >/dev/null && command -v fc-scan >/dev/null; then
+    for families in "${drawn_families[@]}"; do
+      holders=$(font_packages_of "$families")
+      if [ -z "$holders" ]; then
+        echo "no font of $families is installed: its package in Recommends not checked"
+        continue
+      fi
+      grep -qxF -f <(echo "$holders") <<<"$recommended" \
+        || fail "Recommends names none of the packages of $families ($(echo $holders)): $recommends"
+    done
+    for font_package in $(grep '^fonts-' <<<"$recommended"); do
+      [ "$(dpkg-query -W -f '${Status}' "$font_package" 2>/dev/null)" = "install ok installed" ] || continue
+      held=$(dpkg -L "$font_package" | grep -E '\.(ttf|otf)$' | xargs -r fc-scan -f '%{family}\n' | tr ',' '\n')
+      grep -Eqx "$(IFS='|'; echo "${drawn_families[*]}")" <<<"$held" \
+        || fail "Recommends names $font_package, which holds no font the program draws with"
+    done
+  else
+    echo "fontconfig's tools are not installed: the fonts in Recommends not checked"
+  fi
+
+  mkdir "$work/unpacked"
+  dpkg-deb -x "$deb" "$work/unpacked"
+  check_no_placeholder_address "$work/unpacked/usr"
+  check_hardening "$work/unpacked/usr/bin/zorvan"
+
   if command -v lintian >/dev/null; then
-    lintian --fail-on error "$deb" 2>&1 | grep -v 'running with root privileges' || true
-    lintian --fail-on error "$deb" >/dev/null 2>&1 || fail "lintian reports errors"
+    allowed=$(allowed_lintian_tags)
+    [ -n "$allowed" ] || fail "the README lists no lintian tags (a section about lintian with rows | \`tag\` | why |)"
+    report=$(lintian -I --pedantic "$deb" 2>&1 | grep -E '^[EWIPX]: ' || true)
+    [ -z "$report" ] || echo "$report"
+    unexplained=$(awk '{ print $3 }' <<<"$report" | sort -u | grep -vxF -f <(echo "$allowed") || true)
+    [ -z "$unexplained" ] || fail "lintian reports tags the README does not explain: $(echo $unexplained)"
   else
     echo "lintian is not installed: the package was not checked by it"
   fi

@@ -2,6 +2,7 @@
 
 #include "app/settings/settings.h"
 #include "app/splash.h"
+#include "app/version.h"
 #include "report/designfonts.h"
 #include "ui/colors.h"
 #include "view/mainchart.h"
@@ -334,8 +335,12 @@ TEST_F(WindowTest, ChartSeriesStartWithTheirDesignedTitlesAxesAndLook)
     EXPECT_EQ(chart("Chart3")->chart().axis(AxisId::Left).title(), "km/t");
 }
 
-TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithLinkAndEmptyTitle)
+// The home page link and the Homepage menu item are there only when the build names
+// a home page (ZORVAN_HOMEPAGE_URL); a build without one offers no empty link.
+TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithEmptyTitleAndTheHomePageLinkOfTheBuild)
 {
+    const bool hasHomepage = !QString::fromUtf8(ZORVAN_HOMEPAGE).isEmpty();
+    EXPECT_EQ(find<QAction>("Homepage1")->isEnabled(), hasHomepage);
     QList<QPointer<QWidget>> seen;
     for (int round = 0; round < 2; ++round) {
         QTimer::singleShot(0, [&] {
@@ -344,7 +349,7 @@ TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithLinkAndEmptyTitle)
             seen << about;
             EXPECT_EQ(about->height(), 150);
             EXPECT_TRUE(about->windowTitle().isEmpty());
-            EXPECT_TRUE(about->findChild<QLabel *>("WebLabel1")->isVisibleTo(about));
+            EXPECT_EQ(about->findChild<QLabel *>("WebLabel1")->isVisibleTo(about), hasHomepage);
             EXPECT_TRUE(about->findChild<QLabel *>("siLabel3")->geometry().bottom() < 150);
             about->close();
         });

@@ -3,6 +3,12 @@
 set(desktop_source ${CMAKE_CURRENT_LIST_DIR})
 set(desktop_build ${CMAKE_BINARY_DIR}/desktop)
 
+# The home page line only when the build names a home page.
+if(ZORVAN_HOMEPAGE_URL STREQUAL "")
+  set(zorvan_metainfo_homepage "")
+else()
+  set(zorvan_metainfo_homepage "\n  <url type=\"homepage\">${ZORVAN_HOMEPAGE_URL}</url>")
+endif()
 configure_file(${desktop_source}/${ZORVAN_APP_ID}.metainfo.xml.in
   ${desktop_build}/${ZORVAN_APP_ID}.metainfo.xml @ONLY)
 
@@ -21,14 +27,14 @@ add_custom_command(OUTPUT ${zorvan_icon_pngs}
   COMMENT "Drawing the program icon as PNG")
 add_custom_target(zorvan_icon_pictures ALL DEPENDS ${zorvan_icon_pngs})
 
-# The changelog that the package documents, compressed as Debian wants it.
-set(zorvan_changelog ${desktop_build}/changelog.gz)
-configure_file(${desktop_source}/changelog.in ${desktop_build}/changelog @ONLY)
+# The changelog of the packaging, named and compressed as Debian wants it.
+set(zorvan_changelog ${desktop_build}/changelog.Debian.gz)
+configure_file(${desktop_source}/changelog.in ${desktop_build}/changelog.Debian @ONLY)
 configure_file(${desktop_source}/zorvan.1.in ${desktop_build}/zorvan.1 @ONLY)
 add_custom_command(OUTPUT ${zorvan_changelog} ${desktop_build}/zorvan.1.gz
-  COMMAND gzip -9nkf ${desktop_build}/changelog
+  COMMAND gzip -9nkf ${desktop_build}/changelog.Debian
   COMMAND gzip -9nkf ${desktop_build}/zorvan.1
-  DEPENDS ${desktop_build}/changelog ${desktop_build}/zorvan.1
+  DEPENDS ${desktop_build}/changelog.Debian ${desktop_build}/zorvan.1
   COMMENT "Compressing the changelog and the manual page")
 add_custom_target(zorvan_package_docs ALL DEPENDS ${zorvan_changelog} ${desktop_build}/zorvan.1.gz)
 
@@ -43,5 +49,6 @@ foreach(size IN LISTS zorvan_icon_sizes)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${desktop_build}/zorvan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES ${PROJECT_SOURCE_DIR}/LICENSE ${desktop_source}/copyright ${zorvan_changelog}
+# The licence is in the copyright file.
+install(FILES ${desktop_source}/copyright ${zorvan_changelog}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvan)
