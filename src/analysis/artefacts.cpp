@@ -9,7 +9,7 @@
 namespace zorvan {
 namespace {
 
-constexpr std::size_t kMedianHalf = 5;    // the 11-beat median
+constexpr std::size_t kMedianHalf = kArtefactWindow / 2;
 constexpr std::size_t kQuartileHalf = 45; // the 91-beat quartile deviation
 constexpr double kThresholdFactor = 5.2;
 constexpr double kEctopicSlope = 0.13;    // c1
@@ -148,6 +148,17 @@ double ArtefactDetection::foundPercent() const
     return kinds.empty() ? 0.0 : 100.0 * double(found) / double(kinds.size());
 }
 
+ArtefactDetection detectMedianArtefacts(const std::vector<double> &rr)
+{
+    const std::vector<double> median = medians(rr, kMedianHalf);
+    std::vector<BeatKind> kinds(rr.size(), BeatKind::Normal);
+    for (std::size_t i = 0; i < rr.size(); ++i)
+        if (rr[i] < kArtefactMinMs || rr[i] > kArtefactMaxMs
+            || std::abs(rr[i] - median[i]) > kArtefactDeviation * median[i])
+            kinds[i] = BeatKind::OverThreshold;
+    return countFound(std::move(kinds));
+}
+
 ArtefactDetection detectThresholdArtefacts(const std::vector<double> &rr, double levelMs)
 {
     const std::vector<double> median = medians(rr, kMedianHalf);
@@ -228,11 +239,12 @@ ArtefactDetection detectAutomaticArtefacts(const std::vector<double> &rr)
     return countFound(std::move(kinds));
 }
 
-ArtefactDetection detectArtefacts(const std::vector<double> &rr, ArtefactMethod method, ArtefactLevel level)
+ArtefactDetection detectArtefacts(const std::vector<double> &rr, ArtefactChoice choice)
 {
-    switch (method) {
+    switch (choice.method) {
+    case ArtefactMethod::Median: return detectMedianArtefacts(rr);
     case ArtefactMethod::None: return countFound(std::vector<BeatKind>(rr.size(), BeatKind::Normal));
-    case ArtefactMethod::Threshold: return detectThresholdArtefacts(rr, artefactLevelMs(level));
+    case ArtefactMethod::Threshold: return detectThresholdArtefacts(rr, artefactLevelMs(choice.level));
     case ArtefactMethod::Automatic: return detectAutomaticArtefacts(rr);
     }
     return countFound(std::vector<BeatKind>(rr.size(), BeatKind::Normal));

@@ -40,6 +40,13 @@ struct Alpha1Window
 constexpr double kAlpha1WindowSeconds = 120.0;
 constexpr double kAlpha1StepSeconds = 5.0;
 
+// The window and the step of α1 over a workout, both kept with the preferences.
+struct Alpha1Settings
+{
+    double windowSeconds = kAlpha1WindowSeconds;
+    double stepSeconds = kAlpha1StepSeconds;
+};
+
 // α1 every stepSeconds from the first time a whole window lies in the recording
 // (first beat + windowSeconds) up to the last beat. intervalsMs is the
 // corrected series, beatTimes ascend (s), corrected marks the beats that were

@@ -9,26 +9,6 @@
 namespace zorvan {
 namespace {
 
-// Median of the intervals [first, last) (at most kArtefactWindow of them).
-double windowMedian(const std::vector<double> &v, std::size_t first, std::size_t last)
-{
-    std::array<double, kArtefactWindow> w;
-    const std::size_t n = last - first;
-    std::copy(v.begin() + std::ptrdiff_t(first), v.begin() + std::ptrdiff_t(last), w.begin());
-    const auto mid = w.begin() + std::ptrdiff_t(n / 2);
-    std::nth_element(w.begin(), mid, w.begin() + std::ptrdiff_t(n));
-    if (n % 2 == 1)
-        return *mid;
-    return (*mid + *std::max_element(w.begin(), mid)) / 2.0;
-}
-
-bool isArtefactInterval(double value, double median)
-{
-    if (value < kArtefactMinMs || value > kArtefactMaxMs)
-        return true;
-    return std::abs(value - median) > kArtefactDeviation * median;
-}
-
 // Welford's running mean and sum of squared deviations.
 struct Spread
 {
@@ -53,18 +33,12 @@ struct Spread
 
 } // namespace
 
-HrvSeries::HrvSeries(std::vector<double> intervalsMs, std::vector<double> beatTimes)
-    : m_intervals(std::move(intervalsMs)), m_times(std::move(beatTimes))
+HrvSeries::HrvSeries(std::vector<double> intervalsMs, std::vector<double> beatTimes, ArtefactChoice artefacts)
+    : m_intervals(std::move(intervalsMs)), m_times(std::move(beatTimes)), m_choice(artefacts)
 {
     m_times.resize(m_intervals.size(), m_times.empty() ? 0.0 : m_times.back());
-    const std::size_t n = m_intervals.size();
-    constexpr std::size_t half = kArtefactWindow / 2;
-    m_artefact.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const std::size_t first = i >= half ? i - half : 0;
-        const std::size_t last = std::min(n, i + half + 1);
-        m_artefact[i] = isArtefactInterval(m_intervals[i], windowMedian(m_intervals, first, last)) ? 1 : 0;
-    }
+    m_detection = detectArtefacts(m_intervals, m_choice);
+    m_corrected = correctedIntervals(m_intervals, m_times, m_detection);
 }
 
 std::pair<std::size_t, std::size_t> HrvSeries::beatsIn(double from, double to) const
@@ -125,6 +99,7 @@ HrvFigures computeHrv(const HrvSeries &series, double from, double to)
     }
     if (recordedMs >= kMinSpectrumSeconds * 1000.0)
         f.spectrum = hrvSpectrum(keptTimes, keptValues);
+    f.alpha1 = dfaAlpha1(series.correctedMs().data() + first, last - first);
     return f;
 }
 
@@ -139,6 +114,15 @@ std::vector<std::pair<double, double>> poincarePoints(const HrvSeries &series, d
             points.emplace_back(nn[i - 1], nn[i]);
     }
     return points;
+}
+
+std::vector<Alpha1Window> alpha1Windows(const HrvSeries &series, Alpha1Settings settings)
+{
+    std::vector<bool> corrected(series.size());
+    for (std::size_t i = 0; i < series.size(); ++i)
+        corrected[i] = series.isArtefact(i);
+    return alpha1Windows(series.correctedMs(), series.beatTimes(), corrected, settings.windowSeconds,
+                         settings.stepSeconds);
 }
 
 } // namespace zorvan

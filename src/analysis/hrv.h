@@ -1,5 +1,8 @@
 #pragma once
 
+#include "analysis/artefacts.h"
+#include "analysis/dfa.h"
+
 #include <cstddef>
 #include <optional>
 #include <utility>
@@ -15,11 +18,12 @@
 // calls, so the stretch can follow the chart's zoom.
 //
 // Definitions:
-// - Artefact: an interval outside [300, 2000] ms, or one that differs from the
-//   median of the 11 intervals centred on it (itself included; the window is
-//   cut at the ends of the recording, and the median of an even count is the
-//   mean of the middle two) by more than 20 % of that median. Marking uses the
-//   whole recording, whatever stretch is shown. Kept intervals are "NN".
+// - Artefact: an interval found by the chosen way of artefacts.h; by default
+//   one outside [300, 2000] ms, or one that differs from the median of the 11
+//   intervals centred on it by more than 20 % of that median. Marking uses the
+//   whole recording, whatever stretch is shown. Kept intervals are "NN". The
+//   corrected series has every artefact replaced from the spline of the NN
+//   intervals; DFA α1 (dfa.h) and the tachogram use it.
 // - beats / artefacts: intervals of the stretch, all of them / marked ones.
 //   Every other figure uses the NN intervals only.
 // - meanNn: their mean; meanHeartRate = 60000 / meanNn (beats per minute).
@@ -51,13 +55,17 @@ class HrvSeries
 public:
     HrvSeries() = default;
     // intervalsMs and beatTimes have the same length; beat times ascend.
-    HrvSeries(std::vector<double> intervalsMs, std::vector<double> beatTimes);
+    HrvSeries(std::vector<double> intervalsMs, std::vector<double> beatTimes, ArtefactChoice artefacts = {});
 
     std::size_t size() const { return m_intervals.size(); }
     bool isEmpty() const { return m_intervals.empty(); }
     const std::vector<double> &intervalsMs() const { return m_intervals; }
     const std::vector<double> &beatTimes() const { return m_times; }
-    bool isArtefact(std::size_t i) const { return m_artefact[i] != 0; }
+    bool isArtefact(std::size_t i) const { return m_detection.isArtefact(i); }
+    const ArtefactDetection &artefacts() const { return m_detection; }
+    ArtefactChoice artefactChoice() const { return m_choice; }
+    // The intervals with every artefact replaced from the spline of the others.
+    const std::vector<double> &correctedMs() const { return m_corrected; }
 
     // The beats [first, last) whose time lies in [from, to].
     std::pair<std::size_t, std::size_t> beatsIn(double from, double to) const;
@@ -65,13 +73,10 @@ public:
 private:
     std::vector<double> m_intervals;
     std::vector<double> m_times;
-    std::vector<unsigned char> m_artefact;
+    ArtefactChoice m_choice;
+    ArtefactDetection m_detection;
+    std::vector<double> m_corrected;
 };
-
-constexpr double kArtefactMinMs = 300.0;
-constexpr double kArtefactMaxMs = 2000.0;
-constexpr double kArtefactDeviation = 0.20;
-constexpr int kArtefactWindow = 11;
 constexpr double kMinSpectrumSeconds = 120.0;
 constexpr double kResampleHz = 4.0;
 constexpr double kSegmentSeconds = 256.0;
@@ -100,9 +105,15 @@ struct HrvFigures
     std::optional<double> sd1;           // ms, at least two differences
     std::optional<double> sd2;           // ms, with sd1 and sdnn
     std::optional<HrvSpectrum> spectrum; // stretches of kMinSpectrumSeconds or more
+    // DFA α1 of the stretch's corrected intervals, with at least 32 of them.
+    std::optional<double> alpha1;
 };
 
 HrvFigures computeHrv(const HrvSeries &series, double from, double to);
+
+// α1 over the whole recording (dfa.h): windows of the corrected intervals, with
+// the share of corrected beats in each.
+std::vector<Alpha1Window> alpha1Windows(const HrvSeries &series, Alpha1Settings settings = {});
 
 // The points of the Poincaré plot of the stretch: (NN(i), NN(i+1)) for the
 // same pairs as the successive differences, in ms.

@@ -16,9 +16,12 @@ QByteArray optional(const std::optional<double> &value, int decimals)
 
 } // namespace
 
-QByteArray hrvCsv(const HrvSeries &series, const HrvFigures &f)
+QByteArray hrvCsv(const HrvSeries &series, const HrvFigures &f, Alpha1Settings alpha1)
 {
     const std::optional<HrvSpectrum> &s = f.spectrum;
+    const std::vector<Alpha1Window> windows = alpha1Windows(series, alpha1);
+    const Alpha1Thresholds t = alpha1Thresholds(windows);
+    const bool fitted = t.windows >= kThresholdMinWindows;
     const std::pair<const char *, QByteArray> rows[] = {
         {"beats", QByteArray::number(qulonglong(f.beats))},
         {"artefacts", QByteArray::number(qulonglong(f.artefacts))},
@@ -32,6 +35,12 @@ QByteArray hrvCsv(const HrvSeries &series, const HrvFigures &f)
         {"lf_ms2", s ? number(s->lf, 3) : QByteArray()},
         {"hf_ms2", s ? number(s->hf, 3) : QByteArray()},
         {"lf_hf", s ? optional(s->lfHf, 4) : QByteArray()},
+        {"corrected_percent", number(series.artefacts().foundPercent(), 3)},
+        {"alpha1", optional(f.alpha1, 4)},
+        {"aerobic_threshold_bpm", optional(t.aerobicHeartRate, 1)},
+        {"anaerobic_threshold_bpm", optional(t.anaerobicHeartRate, 1)},
+        {"threshold_r2", fitted ? number(t.r2, 4) : QByteArray()},
+        {"threshold_windows", QByteArray::number(qulonglong(t.windows))},
     };
     QByteArray out;
     out.reserve(qsizetype(series.size()) * 28 + 400);
@@ -48,6 +57,17 @@ QByteArray hrvCsv(const HrvSeries &series, const HrvFigures &f)
         out += ',';
         out += QByteArray::number(intervals[i], 'g', 12);
         out += series.isArtefact(i) ? ",1\n" : ",0\n";
+    }
+    out += "\ntime_s,alpha1,mean_hr_bpm,artefact_percent\n";
+    for (const Alpha1Window &w : windows) {
+        out += number(w.time, 3);
+        out += ',';
+        out += number(w.alpha1, 4);
+        out += ',';
+        out += number(w.meanHeartRate, 2);
+        out += ',';
+        out += number(w.artefactPercent, 2);
+        out += '\n';
     }
     return out;
 }

@@ -82,10 +82,10 @@ TEST(ThresholdArtefacts, EachLevelAgainstTheLocalMedian)
     };
     for (const auto &row : rows) {
         EXPECT_EQ(artefactLevelMs(row.level), row.ms);
-        const ArtefactDetection d = detectArtefacts(rr, ArtefactMethod::Threshold, row.level);
+        const ArtefactDetection d = detectArtefacts(rr, {ArtefactMethod::Threshold, row.level});
         EXPECT_EQ(found(d), row.finds ? std::set<std::size_t>{20} : std::set<std::size_t>{}) << row.ms;
     }
-    EXPECT_EQ(detectArtefacts(rr, ArtefactMethod::None, ArtefactLevel::VeryStrong).found, 0u);
+    EXPECT_EQ(detectArtefacts(rr, {ArtefactMethod::None, ArtefactLevel::VeryStrong}).found, 0u);
 }
 
 TEST(ArtefactCorrection, ReplacesFoundBeatsFromTheSplineOfTheKeptOnes)

@@ -13,6 +13,8 @@
 #include <QLocale>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace zorvan {
 namespace {
@@ -300,19 +302,106 @@ TEST(HrvCsv, FiguresThenBeatsWithArtefactFlags)
     const QByteArray csv = hrvCsv(s, whole(s));
     QLocale::setDefault(before);
     const QList<QByteArray> lines = csv.split('\n');
-    ASSERT_EQ(lines.size(), 1 + 12 + 1 + 1 + 8 + 1); // the text ends with a line break
+    ASSERT_EQ(lines.size(), 1 + 18 + 1 + 1 + 8 + 1 + 1 + 1); // the text ends with a line break
     EXPECT_EQ(lines[0], "figure,value");
     EXPECT_EQ(lines[1], "beats,8");
     EXPECT_EQ(lines[2], "artefacts,1");
     EXPECT_EQ(lines[3], "mean_nn_ms,842.857");
     EXPECT_EQ(lines[10], "lf_ms2,"); // 7.1 s: no spectrum
     EXPECT_EQ(lines[12], "lf_hf,");
-    EXPECT_EQ(lines[13], "");
-    EXPECT_EQ(lines[14], "beat,time_s,rr_ms,artefact");
-    EXPECT_EQ(lines[15], "1,1.300,800,0");
-    EXPECT_EQ(lines[17], "3,3.800,1600,1");
-    EXPECT_EQ(lines[22], "8,8.000,800,0");
-    EXPECT_EQ(lines[23], "");
+    EXPECT_EQ(lines[13], "corrected_percent,12.500"); // one beat of eight
+    EXPECT_EQ(lines[14], "alpha1,");                  // fewer than 32 beats
+    EXPECT_EQ(lines[15], "aerobic_threshold_bpm,");
+    EXPECT_EQ(lines[16], "anaerobic_threshold_bpm,");
+    EXPECT_EQ(lines[17], "threshold_r2,");
+    EXPECT_EQ(lines[18], "threshold_windows,0");
+    EXPECT_EQ(lines[19], "");
+    EXPECT_EQ(lines[20], "beat,time_s,rr_ms,artefact");
+    EXPECT_EQ(lines[21], "1,1.300,800,0");
+    EXPECT_EQ(lines[23], "3,3.800,1600,1");
+    EXPECT_EQ(lines[28], "8,8.000,800,0");
+    EXPECT_EQ(lines[29], "");
+    EXPECT_EQ(lines[30], "time_s,alpha1,mean_hr_bpm,artefact_percent"); // shorter than one window
+    EXPECT_EQ(lines[31], "");
+}
+
+// A ramp of 20 minutes: the heart rate climbs from 100 to 180 beats a minute
+// while the beats lose their correlation, so α1 falls with the heart rate.
+TEST(HrvCsv, Alpha1WindowsAndThresholdsOfARamp)
+{
+    std::mt19937 random(11);
+    std::normal_distribution<double> noise(0.0, 1.0);
+    std::vector<double> intervals, times;
+    double t = 0, walk = 0;
+    while (t < 1200.0) {
+        const double progress = t / 1200.0;
+        const double hr = 100.0 + 80.0 * progress;
+        // Correlated steps early, uncorrelated ones late.
+        walk = (1.0 - 0.2 - 0.7 * progress) * walk + noise(random);
+        const double v = 60000.0 / hr + 4.0 * walk;
+        t += v / 1000.0;
+        intervals.push_back(v);
+        times.push_back(t);
+    }
+    const HrvSeries s(intervals, times);
+    const QList<QByteArray> lines = hrvCsv(s, whole(s)).split('\n');
+    const qsizetype header = lines.indexOf("time_s,alpha1,mean_hr_bpm,artefact_percent");
+    ASSERT_GT(header, 0);
+    const std::vector<Alpha1Window> w = alpha1Windows(s);
+    ASSERT_EQ(w.size(), std::size_t(std::floor((times.back() - times.front() - 120.0) / 5.0)) + 1);
+    ASSERT_EQ(lines.size(), header + 1 + qsizetype(w.size()) + 1);
+    EXPECT_EQ(lines[header + 1], QByteArray::number(w[0].time, 'f', 3) + ',' + QByteArray::number(w[0].alpha1, 'f', 4)
+                                     + ',' + QByteArray::number(w[0].meanHeartRate, 'f', 2) + ",0.00");
+    EXPECT_GT(w.front().alpha1, w.back().alpha1 + 0.3);
+
+    // The fit the figures name: its windows and crossings, worked out here from the rows.
+    double sx = 0, sy = 0, sxx = 0, sxy = 0, syy = 0;
+    for (const Alpha1Window &x : w) {
+        sx += x.meanHeartRate, sy += x.alpha1, sxx += x.meanHeartRate * x.meanHeartRate;
+        sxy += x.meanHeartRate * x.alpha1, syy += x.alpha1 * x.alpha1;
+    }
+    const double n = double(w.size());
+    const double slope = (n * sxy - sx * sy) / (n * sxx - sx * sx);
+    const double intercept = (sy - slope * sx) / n;
+    const double r2 = std::pow(n * sxy - sx * sy, 2) / ((n * sxx - sx * sx) * (n * syy - sy * sy));
+    ASSERT_GE(r2, 0.5);
+    const auto figure = [&](const char *name) {
+        for (const QByteArray &line : lines)
+            if (line.startsWith(QByteArray(name) + ','))
+                return line.mid(qsizetype(std::strlen(name)) + 1);
+        return QByteArray("missing");
+    };
+    EXPECT_EQ(figure("threshold_windows"), QByteArray::number(qulonglong(w.size())));
+    EXPECT_EQ(figure("threshold_r2"), QByteArray::number(r2, 'f', 4));
+    EXPECT_EQ(figure("aerobic_threshold_bpm"), QByteArray::number((0.75 - intercept) / slope, 'f', 1));
+    EXPECT_EQ(figure("anaerobic_threshold_bpm"), QByteArray::number((0.5 - intercept) / slope, 'f', 1));
+}
+
+TEST(Hrv, ChosenArtefactsDecideTheNnBeatsAndTheCorrectedSeries)
+{
+    // 40 beats of 800 ms but one of 1100: the default 20 % rule and the 250 ms
+    // threshold find it, the 450 ms threshold and "none" do not.
+    std::vector<double> intervals(40, 800.0);
+    intervals[20] = 1100.0;
+    const struct { ArtefactChoice choice; std::size_t artefacts; } rows[] = {
+        {{}, 1},
+        {{ArtefactMethod::Threshold, ArtefactLevel::Medium}, 1},
+        {{ArtefactMethod::Threshold, ArtefactLevel::VeryLow}, 0},
+        {{ArtefactMethod::None, ArtefactLevel::Medium}, 0},
+    };
+    for (const auto &row : rows) {
+        std::vector<double> times;
+        double t = 0;
+        for (double v : intervals)
+            times.push_back((t += v) / 1000.0);
+        const HrvSeries s(intervals, times, row.choice);
+        const HrvFigures f = whole(s);
+        EXPECT_EQ(f.artefacts, row.artefacts);
+        EXPECT_DOUBLE_EQ(*f.meanNn, row.artefacts ? 800.0 : (39 * 800.0 + 1100.0) / 40.0);
+        // The corrected series has the beat back on the line of its neighbours.
+        EXPECT_DOUBLE_EQ(s.correctedMs()[20], row.artefacts ? 800.0 : 1100.0);
+        EXPECT_EQ(s.correctedMs().size(), intervals.size());
+    }
 }
 
 } // namespace

@@ -337,15 +337,19 @@ TEST_F(ExportTest, HrvOfAnRRRecordingAsCsv)
     const ExportRun result = run({"--export-hrv", "{dir}/out.csv", ZORVAN_TEST_DATA "/rr-beats.hrm"});
     ASSERT_EQ(result.status, ExportDone) << result.messages.toStdString();
     const QList<QByteArray> lines = fileBytes(path("out.csv")).split('\n');
-    ASSERT_EQ(lines.size(), 13 + 1 + 1 + 180 + 1);
+    ASSERT_GT(lines.size(), 19 + 1 + 1 + 180 + 1 + 1);
     EXPECT_EQ(lines[0], "figure,value");
     EXPECT_EQ(lines[1], "beats,180");
     EXPECT_EQ(lines[2], "artefacts,1");
     EXPECT_TRUE(lines[10].startsWith("lf_ms2,") && lines[10].size() > 8) << lines[10].toStdString();
-    EXPECT_EQ(lines[14], "beat,time_s,rr_ms,artefact");
-    EXPECT_TRUE(lines[15].startsWith("1,1.")) << lines[15].toStdString(); // 500 ms delay + the first beat
-    EXPECT_TRUE(lines[75].startsWith("61,") && lines[75].endsWith(",1400,1")) << lines[75].toStdString();
-    EXPECT_TRUE(lines[76].endsWith(",0"));
+    EXPECT_TRUE(lines[14].startsWith("alpha1,") && lines[14].size() > 7) << lines[14].toStdString();
+    EXPECT_EQ(lines[20], "beat,time_s,rr_ms,artefact");
+    EXPECT_TRUE(lines[21].startsWith("1,1.")) << lines[21].toStdString(); // 500 ms delay + the first beat
+    EXPECT_TRUE(lines[81].startsWith("61,") && lines[81].endsWith(",1400,1")) << lines[81].toStdString();
+    EXPECT_TRUE(lines[82].endsWith(",0"));
+    EXPECT_EQ(lines[201], "");
+    EXPECT_EQ(lines[202], "time_s,alpha1,mean_hr_bpm,artefact_percent");
+    EXPECT_EQ(lines.back(), "");
 }
 
 // A CSV write cut short (the file size limit, as on a full disk) fails and keeps the old file.
