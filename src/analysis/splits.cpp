@@ -63,17 +63,16 @@ private:
     std::vector<double> m_before;
 };
 
-// Adds the distance part of a row from its lap kilometres.
-void completeDistance(SplitRow &row, SplitResult &result, double lapKmValue, double time,
-                      const NumberSymbols &symbols)
+// Adds the distance part of a row from its lap kilometres. The total and the
+// speeds take the distance as read; rounding it first would put a lap of
+// 0.258 km down as 0.3 km and its speed a sixth too high.
+void completeDistance(SplitRow &row, SplitResult &result, double lapKm, double time, const NumberSymbols &symbols)
 {
-    const QString lapKmText = formatNumber(lapKmValue, pattern::TwoDigits1Dec, symbols);
-    // The total is made of the distances as shown, so the columns add up.
-    const double lapKm = textToReal(lapKmText, symbols).value_or(0.0);
     result.totalKm += lapKm;
     if (row.split != 0.0 && time != 0.0) {
         row.distanceComplete = true;
-        row.lapKmText = lapKmText;
+        row.lapKm = lapKm;
+        row.lapKmText = formatNumber(lapKm, pattern::TwoDigits1Dec, symbols);
         row.totalKm = result.totalKm;
         row.splitSpeed = lapKm / (row.split * 24.0);
         row.averageSpeed = result.totalKm / (time * 24.0);

@@ -11,7 +11,8 @@
 
 // ReadSplits: the laps of the [IntTimes] section with their splits, distances
 // and speeds, for the split-time tables. Times are day fractions, distances km,
-// speeds km/h.
+// speeds km/h. Totals and speeds are worked out from the distances as read;
+// only the texts are rounded.
 namespace zorvan {
 
 struct SplitRow
@@ -19,10 +20,11 @@ struct SplitRow
     QString timeText;        // time since the start at the end of the lap, "h:mm:ss"
     double split = 0.0;      // this lap's duration: its time minus the previous lap's
     QString heartRateText;   // the lap row after its first tab, unchanged
-    bool distanceComplete = false; // whether the four fields below were computed
-    QString lapKmText;       // the lap's distance, "#00.0"
-    double totalKm = 0.0;    // lap distances so far (as rounded in lapKmText), this one included
-    double splitSpeed = 0.0;
+    bool distanceComplete = false; // whether the five fields below were computed
+    double lapKm = 0.0;      // the lap's distance
+    QString lapKmText;       // lapKm rounded for the table, "#00.0"
+    double totalKm = 0.0;    // lap distances so far, this one included
+    double splitSpeed = 0.0; // lapKm over the split
     double averageSpeed = 0.0; // total km over the time since the start
 };
 

@@ -273,6 +273,33 @@ TEST(DeviceFixtures, LapDistancesComeFromTheSpeed)
     EXPECT_FALSE(empty.averageSpeed.has_value());
 }
 
+TEST(DeviceFixtures, LapSpeedsAndTotalsTakeTheDistanceAsIntegrated)
+{
+    // Five-second samples: 30 km/h for 30 s is 0.25 km (shown 00.3, at 30.0 km/h,
+    // not the 36.0 of 0.3 km); then 0.11 km in 25 s (792 tenths of km/h × 5 s),
+    // shown 00.1, at 15.84 km/h, not 14.4.
+    QStringList samples;
+    for (int i = 0; i < 6; ++i)
+        samples << u"120\t300"_qs;
+    for (const char16_t *speed : {u"158", u"158", u"159", u"159", u"158"})
+        samples << u"120\t"_qs + QString::fromUtf16(speed);
+    const QStringList rows{u"0\t0\t0\t0\t0\t0"_qs, u"0\t0\t0\t0\t0"_qs, u"0\t0\t0\t0\t0\t0"_qs,
+                           u"0\t0\t0\t0\t0\t0"_qs};
+    const QStringList laps = QStringList{u"0:00:30.0\t120\t120\t120\t120"_qs} + rows +
+                             QStringList{u"0:00:55.0\t120\t120\t120\t120"_qs} + rows;
+    const QStringList keys{v106, u"SMode=100000000"_qs, u"Interval=5"_qs};
+    const SplitResult s =
+        ReadSplits(deviceText(keys, samples, laps), readHeader(deviceText(keys, {})).layout, QLocale::c());
+    ASSERT_EQ(s.rows.size(), 2u);
+    EXPECT_EQ(s.rows[0].lapKmText, u"00.3");
+    EXPECT_NEAR(s.rows[0].splitSpeed, 30.0, 1e-9);
+    EXPECT_EQ(s.rows[1].lapKmText, u"00.1");
+    EXPECT_NEAR(s.rows[1].lapKm, 0.11, 1e-12);
+    EXPECT_NEAR(s.rows[1].splitSpeed, 15.84, 1e-9);
+    EXPECT_NEAR(s.totalKm, 0.36, 1e-12);
+    EXPECT_NEAR(s.rows[1].averageSpeed, 0.36 / 55 * 3600, 1e-9);
+}
+
 TEST(DeviceFixtures, CurvesAgreeWithALineByLineReading)
 {
     // Random six-column lines with gaps, odd lines, blank lines, values past

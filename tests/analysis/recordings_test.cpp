@@ -196,6 +196,44 @@ TEST(DeviceRecordings, ReadAsTheMonitorRecordedThem)
     }
 }
 
+// The text and header of one of the device recordings beside the project.
+struct DeviceFile
+{
+    TextLines lines;
+    RecordingHeader header;
+};
+DeviceFile readDeviceFile(const char *name)
+{
+    QFile file(QStringLiteral(ZORVAN_DEVICE_DATA "/") + QLatin1String(name));
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+    const QByteArray bytes = file.readAll();
+    return {TextLines(decode8Bit(bytes)), readHeader(bytes)};
+}
+
+TEST(DeviceRecordings, LapSpeedsAndTotalTakeTheDistancesAsIntegrated)
+{
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
+    // 6columns-crlf.hrm: the speed samples (one a second) give 0.27139, 0.25792,
+    // 0.25703 and 0.28933 km for the laps ending at 60, 90, 120 and 180 s, each
+    // shown as 00.3; summed by hand from the file's speed column.
+    const DeviceFile f = readDeviceFile("6columns-crlf.hrm");
+    const SplitResult splits = ReadSplits(f.lines, f.header.layout, QLocale::c());
+    ASSERT_EQ(splits.rows.size(), 4u);
+    const double km[] = {0.271389, 0.257917, 0.257028, 0.289333};
+    const double seconds[] = {60, 30, 30, 60};
+    double total = 0;
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        total += km[i];
+        EXPECT_EQ(splits.rows[i].lapKmText, u"00.3");
+        EXPECT_NEAR(splits.rows[i].lapKm, km[i], 1e-6);
+        EXPECT_NEAR(splits.rows[i].splitSpeed, km[i] / seconds[i] * 3600, 1e-4);
+    }
+    EXPECT_NEAR(splits.rows[1].splitSpeed, 30.95, 1e-4); // was shown as 36.0 (0.3 km in 30 s)
+    EXPECT_NEAR(splits.totalKm, 1.075667, 1e-6);          // was 1.2
+    EXPECT_NEAR(*splits.averageSpeed, total / 180 * 3600, 1e-4);
+}
+
 TEST(DeviceRecordings, BeatToBeatRecordingGivesItsBeats)
 {
     ZORVAN_SKIP_WITHOUT_DEVICE_DATA();

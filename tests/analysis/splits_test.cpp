@@ -67,12 +67,36 @@ TEST(ReadSplits, TwoLapsAddUp)
     EXPECT_DOUBLE_EQ(r.rows[1].averageSpeed, 15.0);
 }
 
-TEST(ReadSplits, TotalAddsTheRoundedLapDistances)
+TEST(ReadSplits, TotalsAndSpeedsTakeTheDistancesAsRead)
 {
-    // 0.25 km shows as 00.3 and the total takes 0.3.
-    const SplitResult r = ReadSplits(laps({lap(u"0:01:00.0"_qs, u"2.5"_qs), lap(u"0:02:00.0"_qs, u"2.5"_qs)}), kPoint);
-    EXPECT_EQ(r.rows[0].lapKmText, u"00.3");
-    EXPECT_DOUBLE_EQ(r.totalKm, 0.6);
+    // Laps of 0.25, 0.25 and 0.11 km in 60, 60 and 25 s: each shows rounded
+    // (00.3, 00.3, 00.1), while the total and the speeds use 0.25, 0.5, 0.61 km.
+    const SplitResult r = ReadSplits(laps({lap(u"0:01:00.0"_qs, u"2.5"_qs), lap(u"0:02:00.0"_qs, u"2.5"_qs),
+                                           lap(u"0:02:25.0"_qs, u"1.1"_qs)}),
+                                     kPoint);
+    ASSERT_EQ(r.rows.size(), 3u);
+    struct Expected
+    {
+        const char16_t *lapKmText;
+        double lapKm, totalKm, splitSpeed, averageSpeed;
+    };
+    const Expected expected[] = {
+        {u"00.3", 0.25, 0.25, 0.25 / 60 * 3600, 0.25 / 60 * 3600},
+        {u"00.3", 0.25, 0.50, 0.25 / 60 * 3600, 0.50 / 120 * 3600},
+        {u"00.1", 0.11, 0.61, 0.11 / 25 * 3600, 0.61 / 145 * 3600}, // 15.84 and 15.14 km/h
+    };
+    for (std::size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        const SplitRow &row = r.rows[i];
+        ASSERT_TRUE(row.distanceComplete);
+        EXPECT_EQ(row.lapKmText, QStringView(expected[i].lapKmText));
+        EXPECT_NEAR(row.lapKm, expected[i].lapKm, 1e-12);
+        EXPECT_NEAR(row.totalKm, expected[i].totalKm, 1e-12);
+        EXPECT_NEAR(row.splitSpeed, expected[i].splitSpeed, 1e-9);
+        EXPECT_NEAR(row.averageSpeed, expected[i].averageSpeed, 1e-9);
+    }
+    EXPECT_NEAR(r.totalKm, 0.61, 1e-12);
+    EXPECT_NEAR(r.averageSpeed.value_or(0), 0.61 / 145 * 3600, 1e-9);
 }
 
 TEST(ReadSplits, EqualLapTimesLeaveTheDistancePartOut)

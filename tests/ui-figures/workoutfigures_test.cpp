@@ -98,6 +98,32 @@ TEST(SplitTables, ALapWithoutItsDistanceRowIsOnlyInTheHeartRateTable)
     EXPECT_EQ(tables.distanceLines[0].count(u'\t'), 5); // six fields
 }
 
+TEST(SplitTables, DistancesAreRoundedOnlyWhereTheyAreShown)
+{
+    // Laps of 0.25, 0.25 and 0.11 km (tenths in row 3, with the locale's
+    // decimal mark) in 60, 60 and 25 s.
+    const auto text = [](const QString &mark) {
+        const QString rows = u"\t150\n0\n0\t0\t0\t0\t"_qs;
+        return TextLines(u"[IntTimes]\n0:01:00.0"_qs + rows + u"2"_qs + mark + u"5\n0:02:00.0"_qs + rows + u"2"_qs +
+                         mark + u"5\n0:02:25.0"_qs + rows + u"1"_qs + mark + u"1\n[IntNotes]\n"_qs);
+    };
+    const QLocale saved;
+    for (const auto &[locale, lines] :
+         {std::pair{QLocale(QLocale::English, QLocale::UnitedStates),
+                    QStringList{u"0:01:00\t00:01:00\t00.3\t0.3\t15.0\t15.0"_qs,
+                                u"0:02:00\t00:01:00\t00.3\t0.5\t15.0\t15.0"_qs,
+                                u"0:02:25\t00:00:25\t00.1\t0.6\t15.8\t15.1"_qs}},
+          std::pair{QLocale(QLocale::Danish, QLocale::Denmark),
+                    QStringList{u"0:01:00\t00:01:00\t00,3\t0,3\t15,0\t15,0"_qs,
+                                u"0:02:00\t00:01:00\t00,3\t0,5\t15,0\t15,0"_qs,
+                                u"0:02:25\t00:00:25\t00,1\t0,6\t15,8\t15,1"_qs}}}) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(splitTables(ReadSplits(text(locale.decimalPoint()))).distanceLines.join(u'|').toStdString(),
+                  lines.join(u'|').toStdString());
+    }
+    QLocale::setDefault(saved);
+}
+
 TEST(ZoneLimitLines, SpanTheCountedPointsOrEndAtTheLastBeat)
 {
     Recording recording;
