@@ -45,6 +45,17 @@ struct Range
     {
         return {std::uint64_t(lower), upper > lower ? std::uint64_t(upper) - std::uint64_t(lower) : 0};
     }
+    // The sums of n heart rates whose mean, to the whole beat (a half
+    // upwards), lies in the zone lower .. upper, both limits included: zones
+    // are ranges of whole beats (50-150, 151-170), so that 150 belongs to the
+    // first and a mean of 150.5 to the second. In sums:
+    // (2 lower - 1) n <= 2 sum < (2 upper + 1) n.
+    static Range zone(std::int64_t lower, std::int64_t upper, std::int64_t n)
+    {
+        return halfOpen(halfUp(scaled(2 * lower - 1, n)), halfUp(scaled(2 * upper + 1, n)));
+    }
+    // x / 2 rounded up, without overflow.
+    static std::int64_t halfUp(std::int64_t x) { return x >= 0 ? x / 2 + (x & 1) : x / 2; }
     std::int32_t holds(std::int64_t sum) const { return std::uint64_t(sum) - lower < width; }
 };
 
@@ -204,7 +215,7 @@ public:
         const std::int32_t lowers[3] = {s.Lower1, s.Lower2, s.Lower3};
         const std::int32_t uppers[3] = {s.Upper1, s.Upper2, s.Upper3};
         for (int z = 0; z < 3; ++z)
-            m_zones[z] = Range::halfOpen(scaled(lowers[z], perPoint), scaled(uppers[z], perPoint));
+            m_zones[z] = Range::zone(lowers[z], uppers[z], perPoint);
         for (int z = 0; z < 3; ++z)
             m_dense.zones[z] = DenseLimits::of(m_zones[z]);
         m_dense.cadenceBelow = DenseLimits::below(m_cadence.bandLower);
@@ -678,8 +689,12 @@ void BeatCurveBuilder::build(const TextLines &lines, const CurveSettings &s, Cur
         const double average = hrSum / double(perPoint);
         const double seconds = double(pointMs) / 1000.0;
         result.HrPoints.push_back(lastHeartRate);
+        // A zone holds the whole beats from its lower to its upper limit; a
+        // beat's rate (60000 / 399 ms = 150.4) counts as the whole beat it
+        // rounds to, so that no rate falls between two adjoining zones.
+        const double wholeBeats = std::floor(average + 0.5);
         for (int z = 0; z < 3; ++z) {
-            if (lowers[z] <= average && average < uppers[z]) {
+            if (lowers[z] <= wholeBeats && wholeBeats <= uppers[z]) {
                 ++result.HrZoneCounts[std::size_t(z)];
                 result.HrZoneSeconds[std::size_t(z)] += seconds;
             }

@@ -41,7 +41,10 @@ struct CurveSettings
     std::int32_t DataPerPoint = 1; // values below 1 are taken as 1
     std::int32_t Interval = 60;    // seconds between samples
     double ClockOffset = 0.0;      // day fraction added to every x
-    std::int32_t Lower1 = 0, Upper1 = 0; // heart-rate zone n: Lower n <= average < Upper n
+    // Heart-rate zone n: Lower n <= average <= Upper n, the average taken to the
+    // whole beat (a half upwards), so that adjoining zones 50-150 and 151-170
+    // leave no rate out.
+    std::int32_t Lower1 = 0, Upper1 = 0;
     std::int32_t Lower2 = 0, Upper2 = 0;
     std::int32_t Lower3 = 0, Upper3 = 0;
     std::int32_t CadenceLower = 80, CadenceUpper = 100; // band: Lower <= average <= Upper

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <random>
 #include <string>
 
@@ -89,20 +90,53 @@ TEST(BuildCurves, ResultsDoNotDependOnAnEarlierRun)
     EXPECT_EQ(ys(after.heartRate), ys(alone.heartRate));
 }
 
-TEST(BuildCurves, ZoneBoundaries)
+struct ZoneCase
 {
-    CurveSettings s = withPerPoint(2);
-    s.Lower1 = 50;
-    s.Upper1 = 150;
-    s.Lower2 = 140; // overlaps zone 1: a point may count in both
-    s.Upper2 = 160;
-    s.Lower3 = 170;
-    s.Upper3 = 220;
-    // Averages: 149.5 (zones 1, 2), 150 (zone 2 only), 50 (zone 1), 220 (none), 170 (zone 3).
-    const CurveResult r =
-        BuildCurves(hrmText(heartRates({149, 150, 150, 150, 50, 50, 220, 220, 170, 170})), s);
-    EXPECT_EQ(r.HrZoneCounts, (std::array<std::int32_t, 3>{2, 2, 1}));
+    const char *name;
+    std::int32_t perPoint;
+    std::array<std::int32_t, 6> limits; // lower and upper of zones 1, 2, 3
+    std::vector<std::int32_t> heartRates;
+    std::array<std::int32_t, 3> counts;
+};
+
+class ZoneBoundaries : public testing::TestWithParam<ZoneCase>
+{
+};
+
+// Zones are ranges of whole beats, both limits included; a point's average
+// counts as the whole beat it rounds to (a half upwards).
+TEST_P(ZoneBoundaries, BothLimitsBelongToTheZone)
+{
+    const ZoneCase &c = GetParam();
+    CurveSettings s = withPerPoint(c.perPoint);
+    s.Lower1 = c.limits[0], s.Upper1 = c.limits[1];
+    s.Lower2 = c.limits[2], s.Upper2 = c.limits[3];
+    s.Lower3 = c.limits[4], s.Upper3 = c.limits[5];
+    QStringList samples;
+    for (const std::int32_t rate : c.heartRates)
+        samples << QString::number(rate);
+    const CurveResult r = BuildCurves(hrmText(samples), s);
+    EXPECT_EQ(r.HrZoneCounts, c.counts);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    BuildCurves, ZoneBoundaries,
+    testing::Values(
+        // The new-file dialog's zones: every whole beat from 50 to 220 is in one.
+        ZoneCase{"OnTheLimitsOfAdjoiningZones", 1, {50, 150, 151, 170, 171, 220},
+                 {49, 50, 150, 151, 170, 171, 220, 221}, {2, 2, 2}},
+        ZoneCase{"EveryBeatOfTheDefaultsInOneZone", 1, {50, 150, 151, 170, 171, 220},
+                 {148, 149, 150, 151, 152, 168, 169, 170, 171, 172}, {3, 5, 2}},
+        // Pairs averaging 150, 149.5, 150.5, 170, 170.5, 220, 220.5, 49.5, 49.
+        ZoneCase{"AveragesToTheWholeBeat", 2, {50, 150, 151, 170, 171, 220},
+                 {150, 150, 149, 150, 150, 151, 170, 170, 170, 171, 220, 220, 220, 221, 49, 50, 49, 49},
+                 {3, 2, 2}},
+        // Overlapping zones both count a point; an inverted zone holds none.
+        ZoneCase{"OverlapAndInverted", 1, {50, 150, 140, 160, 200, 100}, {140, 150, 151, 160, 161}, {2, 4, 0}},
+        // Three beats a point: 449 / 3 = 149.67 is 150, 451 / 3 = 150.33 is 150 too.
+        ZoneCase{"ThreeBeatsAPoint", 3, {50, 150, 151, 170, 171, 220}, {149, 150, 150, 150, 150, 151, 150, 151, 151},
+                 {2, 1, 0}}),
+    [](const testing::TestParamInfo<ZoneCase> &info) { return std::string(info.param.name); });
 
 TEST(BuildCurves, BandBoundariesIncludeBothLimits)
 {
@@ -280,9 +314,10 @@ ReferencePoints referencePoints(const QStringList &samples, const CurveSettings 
         const double a = double(hr) / double(p), sp = double(speed) / (10.0 * double(p)),
                      c = double(cadence) / double(p);
         out.hrPoints.push_back(last);
-        out.zones[0] += s.Lower1 <= a && a < s.Upper1;
-        out.zones[1] += s.Lower2 <= a && a < s.Upper2;
-        out.zones[2] += s.Lower3 <= a && a < s.Upper3;
+        const double whole = std::floor(a + 0.5); // the zones hold whole beats
+        out.zones[0] += s.Lower1 <= whole && whole <= s.Upper1;
+        out.zones[1] += s.Lower2 <= whole && whole <= s.Upper2;
+        out.zones[2] += s.Lower3 <= whole && whole <= s.Upper3;
         band(out.cadenceBands, c, s.CadenceLower, s.CadenceUpper);
         band(out.speedBands, sp, s.SpeedLower, s.SpeedUpper);
         if (s.limits.heartRateLow < a && a < s.limits.heartRateHigh) {

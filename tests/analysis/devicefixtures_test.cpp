@@ -236,6 +236,31 @@ TEST(DeviceFixtures, BeatToBeatSamples)
     EXPECT_DOUBLE_EQ(pairs.curves.HrZoneSeconds[0], 1.35);
 }
 
+TEST(DeviceFixtures, BeatsOnAndBetweenZoneLimits)
+{
+    // The zones 50-150, 151-170 and 171-220 hold whole beats; a beat's rate
+    // counts as the whole beat it rounds to. 400 ms is 150 bpm, 399 ms 150.38
+    // (150), 398 ms 150.75 (151), 353 ms 169.97, 352 ms 170.45 (both 170),
+    // 351 ms 170.94 (171), 300 ms 200, 273 ms 219.78 (220), 272 ms 220.59 (221).
+    const QStringList keys{v106, u"SMode=000000000"_qs, u"Interval=238"_qs};
+    const TextLines text = deviceText(keys, {u"400"_qs, u"399"_qs, u"398"_qs, u"353"_qs, u"352"_qs, u"351"_qs,
+                                             u"300"_qs, u"273"_qs, u"272"_qs});
+    CurveSettings s;
+    s.layout = readHeader(text).layout;
+    s.Interval = 238;
+    s.Lower1 = 50, s.Upper1 = 150, s.Lower2 = 151, s.Upper2 = 170, s.Lower3 = 171, s.Upper3 = 220;
+    const CurveResult r = BuildCurves(text, s);
+    EXPECT_EQ(r.HrZoneCounts, (std::array<std::int32_t, 3>{2, 3, 3}));
+    EXPECT_NEAR(r.HrZoneSeconds[0], 0.799, 1e-9);
+    EXPECT_NEAR(r.HrZoneSeconds[1], 1.103, 1e-9);
+    EXPECT_NEAR(r.HrZoneSeconds[2], 0.924, 1e-9);
+    EXPECT_NEAR(r.totalSeconds, 3.098, 1e-9);
+    // Shares of 3.098 s: 25.8 %, 35.6 % and 29.8 %; the beat of 272 ms is in none.
+    EXPECT_EQ(ZoneShareText(Seconds{r.HrZoneSeconds[0]}, Seconds{r.totalSeconds}), u"(26%)");
+    EXPECT_EQ(ZoneShareText(Seconds{r.HrZoneSeconds[1]}, Seconds{r.totalSeconds}), u"(36%)");
+    EXPECT_EQ(ZoneShareText(Seconds{r.HrZoneSeconds[2]}, Seconds{r.totalSeconds}), u"(30%)");
+}
+
 TEST(DeviceFixtures, LapDistancesComeFromTheSpeed)
 {
     // 36 km/h for ten seconds a sample: 0.1 km a sample, 0.3 km a lap of 30 s.
@@ -356,8 +381,8 @@ TEST(DeviceFixtures, CurvesAgreeWithALineByLineReading)
                 if (s.limits.low(c) < x && x < s.limits.high(c))
                     want[ch].push_back(float(x));
                 if (c == Channel::HeartRate) {
-                    zones[0] += s.Lower1 <= x && x < s.Upper1;
-                    zones[1] += s.Lower2 <= x && x < s.Upper2;
+                    zones[0] += s.Lower1 <= x && x <= s.Upper1; // whole beats, both limits in
+                    zones[1] += s.Lower2 <= x && x <= s.Upper2;
                 }
                 if (c == Channel::Speed) {
                     speedBands[0] += x < s.SpeedLower;

@@ -285,8 +285,10 @@ TEST_F(WindowTest, SharedDeviceRecordingsShowTheirFigures)
         {"laps5-4columns.hrm",
          {{"Label13", "Points: 858"},
           {"Label89", "Speed: 22.60"},
-          {"Label21", "1:04"},
-          {"Label28", "(90%)"},
+          // Zone 3 is 80-160: 794 of the 858 five-second samples lie in it, both
+          // limits included (counted by hand from the file): 66 min, 92.5 %.
+          {"Label21", "1:06"},
+          {"Label28", "(93%)"},
           {"Label92", ""}}},
         {"rr-intervals.hrm",
          {{"Label13", "Points: 199"},

@@ -41,10 +41,28 @@ TEST_F(WindowTest, UpdateRedrawsFromTheEditedTextWhileHeaderLabelsStay)
     EXPECT_EQ(text("Label3"), "Date:21-12-99");
     EXPECT_EQ(readFile(path), fixtureWorkout());
 
-    find<QSpinBox>("SpinEdit8")->setValue(120); // zone 1 now 50-119: 100 and 110 and 90
+    find<QSpinBox>("SpinEdit8")->setValue(120); // zone 1 now 50-120, both limits in
     find<QAction>("Update")->trigger();
     EXPECT_EQ(find<QCheckBox>("CheckBox1")->text(), "Zone 1: 50-120");
-    EXPECT_EQ(chart("Chart2")->chart().series(Series5).y(0), 2); // 110 and 90
+    EXPECT_EQ(chart("Chart2")->chart().series(Series5).y(0), 3); // 110, 120 and 90
+}
+
+TEST_F(WindowTest, HeartRatesOnTheZoneLimitsCountInTheirZones)
+{
+    // A workout typed by hand with the new-file dialog's zones 50-150, 151-170
+    // and 171-220, a minute a sample; 150, 170 and 220 lie on upper limits.
+    QByteArray workout = fixtureWorkout();
+    workout.replace("Interval=30", "Interval=60");
+    workout.truncate(workout.indexOf("[HRData]\n") + 9);
+    workout += "120\n150\n150\n160\n170\n170\n220\n200\n140\n165\n";
+    openThroughDialog(writeFile("limits.hrm", workout));
+    // Zone 1: 120, 150, 150, 140; zone 2: 160, 170, 170, 165; zone 3: 220, 200.
+    EXPECT_EQ(QStringList({text("Label19"), text("Label20"), text("Label21"), text("Label14"), text("Label27"),
+                           text("Label28")}),
+              QStringList({"0:04", "0:04", "0:02", "(40%)", "(40%)", "(20%)"}));
+    const Series &pie = chart("Chart2")->chart().series(Series5);
+    ASSERT_EQ(pie.count(), 3);
+    EXPECT_EQ(QList<double>({pie.y(0), pie.y(1), pie.y(2)}), QList<double>({4, 4, 2}));
 }
 
 TEST_F(WindowTest, DataPerPointTakesEffectAtTheNextRebuild)
