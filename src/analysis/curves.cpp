@@ -1,6 +1,7 @@
 #include "curves.h"
 
 #include "analysis/fastlines.h"
+#include "hrm/trip.h"
 
 #include <algorithm>
 #include <cmath>
@@ -370,8 +371,9 @@ public:
 
     std::int64_t samplesTaken() const { return m_samplesTaken; }
 
-    // Cuts the curves and HrPoints to the points made and hands over the counters.
-    void finish(std::int32_t points, const SampleLayout &layout)
+    // Cuts the curves and HrPoints to the points made and hands over the
+    // counters; the altitude summary takes the monitor's ascent when given.
+    void finish(std::int32_t points, const SampleLayout &layout, std::optional<std::int32_t> monitorAscent)
     {
         for (int i = 0; i < kChannelCount; ++i) {
             Curve &c = m_result.curve(Channel(i));
@@ -393,7 +395,8 @@ public:
             m_result.SpeedBandCounts[i] = m_present[channelIndex(Channel::Speed)] ? m_out.speedBands[i] : 0;
         }
         m_altitudes.resize(std::size_t(m_altitudeCount));
-        m_result.altitudeSummary = altitudeSummaryOf(m_altitudes, layout.scale(Channel::Altitude));
+        m_result.altitudeSummary =
+            altitudeSummaryOf(m_altitudes, layout.scale(Channel::Altitude), monitorAscent);
     }
 
 private:
@@ -721,9 +724,10 @@ void BeatCurveBuilder::build(const TextLines &lines, const CurveSettings &s, Cur
     result.timedPoints = true;
 }
 
-// The rise and descent of the altitude samples (file units) after a centred
-// moving average of five samples, in metres; nothing without samples.
-std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t> &samples, double scale)
+// The rise and descent of the altitude samples (file units) in metres, with
+// the hysteresis or from the monitor's ascent; nothing without samples.
+std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t> &samples, double scale,
+                                                 std::optional<std::int32_t> monitorAscent)
 {
     if (samples.empty())
         return std::nullopt;
@@ -739,71 +743,52 @@ std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t>
     }
     a.lowest = lowest * scale;
     a.highest = highest * scale;
-    // The window [i - 2, i + 2] clipped to the samples, its sum kept running;
-    // the steps of the smoothed line are differences of window sums.
-    constexpr std::ptrdiff_t kHalf = 2;
-    const auto windowAt = [&](std::ptrdiff_t i) {
-        std::int64_t sum = 0;
-        const std::ptrdiff_t from = std::max<std::ptrdiff_t>(0, i - kHalf);
-        const std::ptrdiff_t to = std::min(n - 1, i + kHalf);
-        for (std::ptrdiff_t j = from; j <= to; ++j)
-            sum += x[j];
-        return double(sum) / double(to - from + 1);
-    };
-    double rise = 0.0, descent = 0.0;
-    const auto step = [&](double d) {
-        rise += std::max(d, 0.0);
-        descent += std::max(-d, 0.0);
-    };
-    // The ends, where the window is clipped, one by one; between them the
-    // full window moves by one sample: its mean changes by (in - out) / 5.
-    const std::ptrdiff_t fullFrom = std::min(n, kHalf);
-    const std::ptrdiff_t fullTo = std::max(fullFrom, n - kHalf); // windows [fullFrom, fullTo) are whole
-    double previous = n > 0 ? windowAt(0) : 0.0;
-    for (std::ptrdiff_t i = 1; i <= fullFrom && i < n; ++i) {
-        const double m = windowAt(i);
-        step(m - previous);
-        previous = m;
-    }
-    // Whole windows: the sums of the rising and falling differences, divided once.
-    std::int64_t up = 0, down = 0;
-    if (std::int64_t(highest) - lowest < 65536) {
-        // Each difference then lies within ±65535: their sum and the sum of
-        // their sizes are kept in 32 bits over blocks of 32768, and
-        // rising = (sum + sizes) / 2, falling = (sizes - sum) / 2.
-        std::int64_t sum = 0, sizes = 0;
-        for (std::ptrdiff_t i = fullFrom + 1; i < fullTo;) {
-            const std::ptrdiff_t stop = std::min(fullTo, i + 32768);
-            std::int32_t blockSum = 0;
-            std::uint32_t blockSizes = 0;
-            for (; i < stop; ++i) {
-                const std::int32_t d = x[i + kHalf] - x[i - kHalf - 1];
-                blockSum += d;
-                blockSizes += std::uint32_t(d < 0 ? -d : d);
-            }
-            sum += blockSum;
-            sizes += blockSizes;
+
+    // The hysteresis in whole file units: the least step of at least
+    // kAltitudeHysteresisMetres (4 m, or 14 ft).
+    const double exact = kAltitudeHysteresisMetres / scale;
+    constexpr std::int64_t kWidest = std::int64_t(1) << 30;
+    std::int64_t threshold =
+        exact < double(kWidest) ? std::max<std::int64_t>(1, std::int64_t(std::ceil(exact))) : kWidest;
+    if (threshold > 1 && double(threshold - 1) * scale >= kAltitudeHysteresisMetres)
+        --threshold;
+    // The distance travelled up and down over the counted samples, closed by
+    // the last sample; since up - down is the net gain, the two follow from it.
+    // Without branches, as noisy altitudes would make the jumps unpredictable.
+    std::int64_t travelled = 0;
+    if (std::int64_t(highest) - lowest <= INT32_MAX) {
+        // Each step then fits in 32 bits, and |d| >= threshold is one unsigned
+        // comparison: d + threshold - 1 lies outside 0 .. 2 threshold - 2.
+        const std::uint32_t within = std::uint32_t(2 * threshold - 2);
+        const std::uint32_t shift = std::uint32_t(threshold - 1);
+        std::int32_t level = x[0];
+        for (std::ptrdiff_t i = 1; i < n; ++i) {
+            const std::int32_t d = x[i] - level;
+            const bool counts = std::uint32_t(d) + shift > within;
+            travelled += counts ? (d < 0 ? -d : d) : 0;
+            level = counts ? x[i] : level;
         }
-        up = (sizes + sum) / 2;
-        down = (sizes - sum) / 2;
+        travelled += std::abs(std::int64_t(x[n - 1]) - level);
     } else {
-        for (std::ptrdiff_t i = fullFrom + 1; i < fullTo; ++i) {
-            const std::int64_t d = std::int64_t(x[i + kHalf]) - x[i - kHalf - 1];
-            up += std::max<std::int64_t>(d, 0);
-            down += std::max<std::int64_t>(-d, 0);
+        std::int64_t level = x[0];
+        for (std::ptrdiff_t i = 1; i < n; ++i) {
+            const std::int64_t d = std::int64_t(x[i]) - level;
+            const bool counts = d >= threshold || d <= -threshold;
+            travelled += counts ? std::abs(d) : 0;
+            level = counts ? x[i] : level;
         }
+        travelled += std::abs(std::int64_t(x[n - 1]) - level);
     }
-    rise += double(up) / (2 * kHalf + 1);
-    descent += double(down) / (2 * kHalf + 1);
-    if (fullTo > fullFrom + 1)
-        previous = windowAt(fullTo - 1);
-    for (std::ptrdiff_t i = std::max(fullTo, fullFrom + 1); i < n; ++i) {
-        const double m = windowAt(i);
-        step(m - previous);
-        previous = m;
+    const std::int64_t gain = std::int64_t(x[n - 1]) - x[0];
+    std::int64_t up = (travelled + gain) / 2;
+    std::int64_t down = (travelled - gain) / 2;
+
+    if (monitorAscent) {
+        up = *monitorAscent;
+        down = std::max<std::int64_t>(0, up - gain);
     }
-    a.rise = rise * scale;
-    a.descent = descent * scale;
+    a.rise = double(up) * scale;
+    a.descent = double(down) * scale;
     return a;
 }
 
@@ -877,7 +862,11 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
         return end;
     };
     const qsizetype end = scanText(lines, result, reader, take, fastRun);
-    builder.finish(r - 1, settings.layout);
+    // A device's [Trip] section stands before the samples; only a recording
+    // with altitudes needs it.
+    const std::optional<std::int32_t> monitorAscent =
+        hasAltitude && settings.layout.isDevice() ? readTripAscent(lines) : std::nullopt;
+    builder.finish(r - 1, settings.layout, monitorAscent);
     result.PointCount = r - 1;
     result.ScanEndLine = std::int32_t(end);
     result.SampleCount = samples + builder.samplesTaken();

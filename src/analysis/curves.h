@@ -99,12 +99,23 @@ private:
     double m_clockOffset = 0.0;
 };
 
-// Altitude climbed and descended over the whole recording: the altitude
-// samples (metres) are smoothed by a centred moving average of five samples
-// (fewer at the two ends), then rise is the sum of the positive steps from
-// sample to sample and descent the sum of the negative ones, as a positive
-// number. The smoothing keeps the one-metre jitter of barometric altimeters
-// from adding up. Lowest and highest are of the raw samples.
+// Barometric altimeters read whole metres (or feet) and drift by a metre or
+// two with the air pressure and the temperature, so counting every step adds
+// up noise (a ride of 67 m climbed reads 156 m sample by sample). Among the
+// usual 3 to 5 m, 4 m comes nearest the ascent the monitors themselves give for
+// the recordings that carry it: 3 m makes a ride of 67 m read 99 m, 5 m nearly
+// halves another one of 50 m to 28 m, 4 m gives 91 m and 37 m.
+inline constexpr double kAltitudeHysteresisMetres = 4.0;
+
+// Altitude climbed and descended over the whole recording, in metres. Where
+// the file's [Trip] section gives the monitor's ascent, rise is that ascent
+// and descent is what the altitude samples then leave for it: the ascent less
+// the net gain from the first sample to the last (0 at least), since the
+// monitor gives no descent. Otherwise both are worked out from the samples
+// with a hysteresis of kAltitudeHysteresisMetres: a sample counts once it lies
+// that far above or below the last sample counted, and the last sample closes
+// the count, so rise - descent is the net gain. Lowest and highest are of the
+// raw samples.
 struct AltitudeSummary
 {
     double rise = 0.0;
@@ -170,9 +181,12 @@ private:
     }
 };
 
-// The rise, descent, lowest and highest of altitude samples in file units,
-// times `scale` (metres per file unit); nothing without samples.
-std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t> &samples, double scale);
+// The rise, descent (with the hysteresis), lowest and highest of altitude
+// samples in file units, times `scale` (metres per file unit); nothing without
+// samples. With `monitorAscent` (file units), rise and descent come from it
+// as AltitudeSummary says.
+std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t> &samples, double scale,
+                                                 std::optional<std::int32_t> monitorAscent = std::nullopt);
 
 // Every line is read, the last one included. A sample whose heart rate does not
 // convert counts with the previous sample's heart rate within its point (0 for

@@ -468,49 +468,76 @@ TEST(BuildCurves, InvertedBandHoldsNoPoint)
     EXPECT_EQ(r.CadenceBandCounts, (std::array<std::int32_t, 3>{2, 0, 2}));
 }
 
-// The rise and descent against the smoothed line built sample by sample, for
-// altitudes close together (the usual case) and far apart (differences beyond
-// 32 bits), and for series shorter than the smoothing window.
-TEST(AltitudeSummary, AgreesWithTheSmoothedLineBuiltSampleBySample)
+struct AltitudeCase
 {
-    std::mt19937 rng(11);
-    for (int round = 0; round < 300; ++round) {
-        const int n = round < 12 ? round + 1 : int(rng() % 3000) + 1;
-        const bool far = round % 3 == 2;
-        std::vector<std::int32_t> x(std::size_t(n), 0);
-        std::int32_t level = 500;
-        for (auto &v : x) {
-            if (far)
-                v = std::int32_t(rng()); // all of -2^31 .. 2^31 - 1
-            else
-                v = level += int(rng() % 21) - 10;
-        }
-        if (round % 50 == 7)
-            x.back() = x.front() + 65535; // the widest spread kept in 32 bits
-        if (round % 50 == 8)
-            x.back() = x.front() + 65536;
-        double rise = 0, descent = 0, previous = 0;
-        for (int i = 0; i < n; ++i) {
-            const int from = std::max(0, i - 2), to = std::min(n - 1, i + 2);
-            double sum = 0;
-            for (int j = from; j <= to; ++j)
-                sum += x[std::size_t(j)];
-            const double m = sum / (to - from + 1);
-            if (i > 0) {
-                rise += std::max(m - previous, 0.0);
-                descent += std::max(previous - m, 0.0);
-            }
-            previous = m;
-        }
-        const std::optional<AltitudeSummary> a = altitudeSummaryOf(x, 0.5);
-        ASSERT_TRUE(a.has_value());
-        const double tolerance = (far ? 1e-6 : 1e-9) * (rise + descent + 1);
-        EXPECT_NEAR(a->rise, rise * 0.5, tolerance) << round;
-        EXPECT_NEAR(a->descent, descent * 0.5, tolerance) << round;
-        EXPECT_EQ(a->lowest, *std::min_element(x.begin(), x.end()) * 0.5) << round;
-        EXPECT_EQ(a->highest, *std::max_element(x.begin(), x.end()) * 0.5) << round;
-    }
+    const char *name;
+    std::vector<std::int32_t> samples;
+    double scale; // metres per file unit
+    std::optional<std::int32_t> monitorAscent;
+    double rise, descent, lowest, highest; // metres, worked by hand
+};
+
+class AltitudeSummaries : public testing::TestWithParam<AltitudeCase>
+{
+};
+
+TEST_P(AltitudeSummaries, RiseAndDescent)
+{
+    const AltitudeCase &c = GetParam();
+    const std::optional<AltitudeSummary> a = altitudeSummaryOf(c.samples, c.scale, c.monitorAscent);
+    ASSERT_TRUE(a.has_value());
+    EXPECT_NEAR(a->rise, c.rise, 1e-9);
+    EXPECT_NEAR(a->descent, c.descent, 1e-9);
+    EXPECT_NEAR(a->lowest, c.lowest, 1e-9);
+    EXPECT_NEAR(a->highest, c.highest, 1e-9);
+}
+
+constexpr double kFoot = 0.3048;
+
+INSTANTIATE_TEST_SUITE_P(
+    AltitudeSummary, AltitudeSummaries,
+    testing::Values(
+        // Noise of 3 m stays below the hysteresis of 4 m; every step adds 15 m.
+        AltitudeCase{"NoiseBelowTheHysteresis", {100, 103, 100, 103, 100, 97, 100}, 1.0, {}, 0, 0, 97, 103},
+        AltitudeCase{"StepsOnTheHysteresis", {100, 104, 100, 104, 100}, 1.0, {}, 8, 8, 100, 104},
+        // A slow climb counts at 104, 108 and 112; the last sample closes with 2 m.
+        AltitudeCase{"SlowClimb",
+                     {100, 101, 102, 103, 104, 105, 106, 107, 108, 109, 110, 111, 112, 113, 114},
+                     1.0, {}, 14, 0, 100, 114},
+        // Up 20 m in steps of 2, then down 11 m in steps of 1 with a 1-m wobble:
+        // the climb counts in steps of 4 (20); down from 120: 116, 112, then 109
+        // closes (11).
+        AltitudeCase{"ClimbThenDescent",
+                     {100, 102, 104, 106, 108, 110, 112, 114, 116, 118, 120, 119, 120, 119, 118, 117, 116, 115,
+                      114, 113, 112, 111, 110, 109},
+                     1.0, {}, 20, 11, 100, 120},
+        // In feet the hysteresis is 14 ft (13 ft is 3.96 m): 13-ft swings are noise,
+        // 14-ft ones count.
+        AltitudeCase{"FeetBelowTheHysteresis", {300, 313, 300, 313, 300}, kFoot, {}, 0, 0, 300 * kFoot,
+                     313 * kFoot},
+        AltitudeCase{"FeetOnTheHysteresis", {300, 314, 300}, kFoot, {}, 14 * kFoot, 14 * kFoot, 300 * kFoot,
+                     314 * kFoot},
+        AltitudeCase{"OneSample", {250}, 1.0, {}, 0, 0, 250, 250},
+        // The widest spread whose steps fit in 32 bits, and one beyond it.
+        AltitudeCase{"WidestSpreadIn32Bits", {0, INT32_MAX, 0}, 1.0, {}, 2147483647.0, 2147483647.0, 0,
+                     double(INT32_MAX)},
+        AltitudeCase{"SpreadBeyond32Bits", {-1, INT32_MAX, -1}, 1.0, {}, 2147483648.0, 2147483648.0, -1,
+                     double(INT32_MAX)},
+        // Far apart: the steps need 64 bits.
+        AltitudeCase{"ExtremeValues", {INT32_MIN, INT32_MAX, INT32_MIN}, 1.0, {}, 4294967295.0, 4294967295.0,
+                     double(INT32_MIN), double(INT32_MAX)},
+        // The monitor's ascent: rise 67 m; from 285 m to 287 m the descent is 65 m.
+        AltitudeCase{"MonitorAscent", {285, 300, 290, 305, 287}, 1.0, 67, 67, 65, 285, 305},
+        // An ascent below the net gain leaves no descent; in feet it is scaled too.
+        AltitudeCase{"MonitorAscentBelowTheGain", {100, 120, 140}, 1.0, 30, 30, 0, 100, 140},
+        AltitudeCase{"MonitorAscentInFeet", {1000, 1100, 1050}, kFoot, 100, 100 * kFoot, 50 * kFoot,
+                     1000 * kFoot, 1100 * kFoot}),
+    [](const testing::TestParamInfo<AltitudeCase> &info) { return std::string(info.param.name); });
+
+TEST(AltitudeSummary, NothingWithoutSamples)
+{
     EXPECT_FALSE(altitudeSummaryOf({}, 1.0).has_value());
+    EXPECT_FALSE(altitudeSummaryOf({}, 1.0, 50).has_value());
 }
 
 } // namespace

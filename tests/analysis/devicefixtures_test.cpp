@@ -165,9 +165,24 @@ TEST(DeviceFixtures, OwnFilesReadAsBefore)
     EXPECT_DOUBLE_EQ(b.all.cadence.value_or(0), 85);
 }
 
-TEST(DeviceFixtures, AltitudeRiseAndDescentAfterSmoothing)
+// A device recording with a [Trip] section of the given rows before the samples.
+TextLines withTrip(const QStringList &keys, const QStringList &samples, const QStringList &tripRows)
 {
-    // Twenty samples climbing a metre each, then a one-metre jitter, then down ten metres.
+    QStringList lines{u"[Params]"_qs};
+    lines += keys;
+    lines << u"[Trip]"_qs;
+    lines += tripRows;
+    lines << u""_qs << u"[HRData]"_qs;
+    lines += samples;
+    return TextLines(lines.join(u"\r\n"));
+}
+
+TEST(DeviceFixtures, AltitudeRiseAndDescent)
+{
+    // Twenty samples climbing a metre each (100 to 119), a one-metre jitter
+    // (120, 119, ...), then down from 118 to 109. With the hysteresis of 4 m
+    // the climb counts at 104, 108, 112, 116 and 120 (20 m); the way down at
+    // 116 and 112, and the last sample, 109, closes with 3 m (11 m).
     QStringList samples;
     for (int i = 0; i < 20; ++i)
         samples << u"120\t"_qs + QString::number(100 + i);
@@ -175,21 +190,51 @@ TEST(DeviceFixtures, AltitudeRiseAndDescentAfterSmoothing)
         samples << u"120\t"_qs + QString::number(i % 2 ? 120 : 119);
     for (int i = 0; i < 10; ++i)
         samples << u"120\t"_qs + QString::number(118 - i);
-    const Built b = build(deviceText({v106, u"SMode=001000000"_qs}, samples));
+    const QStringList metric{v106, u"SMode=001000000"_qs};
+    const Built b = build(deviceText(metric, samples));
     ASSERT_TRUE(b.curves.altitudeSummary.has_value());
     const AltitudeSummary &a = *b.curves.altitudeSummary;
     EXPECT_EQ(a.lowest, 100);
     EXPECT_EQ(a.highest, 120);
-    // The raw steps would add 5 m of jitter each way; the five-sample average
-    // keeps the climb of about 19 m and the descent of about 10 m.
-    EXPECT_NEAR(a.rise, 19.2, 0.5);
-    EXPECT_NEAR(a.descent, 10.2, 0.5);
-    EXPECT_LT(a.rise, 19 + 5);
+    EXPECT_DOUBLE_EQ(a.rise, 20);
+    EXPECT_DOUBLE_EQ(a.descent, 11);
 
-    // In feet, the same figures times 0.3048.
-    const Built feet = build(deviceText({v106, u"SMode=001000010"_qs}, samples));
-    EXPECT_NEAR(feet.curves.altitudeSummary->rise, a.rise * 0.3048, 1e-9);
+    // The monitor's ascent in [Trip] (row 2) is shown instead: 25 m up, and
+    // from 100 m to 109 m that leaves 16 m down.
+    const QStringList trip{u"195"_qs, u"25"_qs, u"4054"_qs, u"110"_qs, u"120"_qs, u"179"_qs, u"390"_qs, u"4873"_qs};
+    const Built monitor = build(withTrip(metric, samples, trip));
+    EXPECT_DOUBLE_EQ(monitor.curves.altitudeSummary->rise, 25);
+    EXPECT_DOUBLE_EQ(monitor.curves.altitudeSummary->descent, 16);
+
+    // A [Trip] section whose ascent row is missing or does not read: the samples' figures.
+    for (const QStringList &rows : {QStringList{u"195"_qs}, QStringList{u"195"_qs, u"x"_qs},
+                                    QStringList{u"195"_qs, u"-3"_qs}, QStringList{u"195"_qs, u""_qs}}) {
+        const Built unread = build(withTrip(metric, samples, rows));
+        EXPECT_DOUBLE_EQ(unread.curves.altitudeSummary->rise, 20) << rows.join(u',').toStdString();
+        EXPECT_DOUBLE_EQ(unread.curves.altitudeSummary->descent, 11);
+    }
+
+    // In US units the samples and the ascent are feet: the hysteresis is 14 ft,
+    // so only 114 counts (14 ft up); no later sample lies 14 ft from it, and
+    // the last, 109, closes with 5 ft down.
+    const QStringList us{v106, u"SMode=001000010"_qs};
+    const Built feet = build(deviceText(us, samples));
+    EXPECT_NEAR(feet.curves.altitudeSummary->rise, 14 * 0.3048, 1e-9);
+    EXPECT_NEAR(feet.curves.altitudeSummary->descent, 5 * 0.3048, 1e-9);
     EXPECT_NEAR(feet.curves.altitudeSummary->highest, 120 * 0.3048, 1e-9);
+    const Built feetTrip = build(withTrip(us, samples, trip));
+    EXPECT_NEAR(feetTrip.curves.altitudeSummary->rise, 25 * 0.3048, 1e-9);
+    EXPECT_NEAR(feetTrip.curves.altitudeSummary->descent, 16 * 0.3048, 1e-9);
+}
+
+TEST(DeviceFixtures, TripAfterTheSamplesOrInAnOwnFileIsNotRead)
+{
+    // A [Trip] line among the samples is no section; an own file has no altitudes.
+    const QStringList keys{v106, u"SMode=001000000"_qs};
+    const Built late = build(deviceText(keys, {u"120\t100"_qs, u"[Trip]"_qs, u"0"_qs, u"50"_qs, u"120\t110"_qs}));
+    EXPECT_DOUBLE_EQ(late.curves.altitudeSummary->rise, 10);
+    const Built own = build(TextLines(u"[Params]\r\nInterval=5\r\n[Trip]\r\n0\r\n50\r\n[HRData]\r\n100\t250\t80"_qs));
+    EXPECT_FALSE(own.curves.altitudeSummary.has_value());
 }
 
 TEST(DeviceFixtures, BeatToBeatSamples)

@@ -128,6 +128,9 @@ struct DeviceFigures
     const char16_t *heartRate, *speed, *cadence; // selection averages; null: no value
     double altitudeLow, altitudeHigh;            // 0, 0: no altitude
     std::vector<const char16_t *> laps;          // lap distances; null: incomplete
+    // Rise: the ascent in the file's [Trip] section; descent: that less the gain
+    // from the first altitude sample to the last (285 to 287 m, 571 to 568 m).
+    double rise = 0, descent = 0;
 };
 
 TEST(DeviceRecordings, ReadAsTheMonitorRecordedThem)
@@ -135,12 +138,13 @@ TEST(DeviceRecordings, ReadAsTheMonitorRecordedThem)
     ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
     const QLocale c = QLocale::c();
     const DeviceFigures files[] = {
-        {"6columns-crlf.hrm", 181, u"0:03:01", u"111", u"29.12", u"90", 133, 134, {u"00.3", u"00.3", u"00.3", u"00.3"}},
-        {"cycling-4columns-lf.hrm", 811, u"1:07:35", u"149", u"17.79", u"75", 244, 305, {u"19.6"}},
+        {"6columns-crlf.hrm", 181, u"0:03:01", u"111", u"29.12", u"90", 133, 134, {u"00.3", u"00.3", u"00.3", u"00.3"},
+         0, 0},
+        {"cycling-4columns-lf.hrm", 811, u"1:07:35", u"149", u"17.79", u"75", 244, 305, {u"19.6"}, 67, 65},
         {"interval1-8laps.hrm", 3576, u"0:59:36", u"137", u"9.12", u"84", 0, 0,
          {u"01.0", u"01.0", u"01.0", u"01.0", u"01.0", u"01.0", u"01.0", u"01.0"}},
         {"laps5-4columns.hrm", 858, u"1:11:30", u"139", u"22.60", u"68", 558, 586,
-         {u"05.0", u"05.0", u"05.0", u"05.1", u"00.1"}},
+         {u"05.0", u"05.0", u"05.0", u"05.1", u"00.1"}, 50, 53},
         {"rr-intervals.hrm", 199, u"0:02:11", u"97", nullptr, nullptr, 0, 0, {nullptr, nullptr, nullptr}},
     };
     const auto text = [&](const std::optional<double> &v, QStringView pattern) {
@@ -183,6 +187,8 @@ TEST(DeviceRecordings, ReadAsTheMonitorRecordedThem)
         if (r.altitudeSummary) {
             EXPECT_EQ(r.altitudeSummary->lowest, f.altitudeLow);
             EXPECT_EQ(r.altitudeSummary->highest, f.altitudeHigh);
+            EXPECT_EQ(r.altitudeSummary->rise, f.rise);
+            EXPECT_EQ(r.altitudeSummary->descent, f.descent);
         }
 
         const SplitResult splits = ReadSplits(lines, h.layout, c);
@@ -232,6 +238,37 @@ TEST(DeviceRecordings, LapSpeedsAndTotalTakeTheDistancesAsIntegrated)
     EXPECT_NEAR(splits.rows[1].splitSpeed, 30.95, 1e-4); // was shown as 36.0 (0.3 km in 30 s)
     EXPECT_NEAR(splits.totalKm, 1.075667, 1e-6);          // was 1.2
     EXPECT_NEAR(*splits.averageSpeed, total / 180 * 3600, 1e-4);
+}
+
+TEST(DeviceRecordings, AltitudeWithoutTheTripSectionUsesTheHysteresis)
+{
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
+    // The same rides with their [Trip] section renamed: rise and descent from
+    // the altitude samples with the 4 m hysteresis, worked out separately from
+    // the altitude column (the monitors give 67 m and 50 m of ascent; counting
+    // every step gives 156 m and 115 m).
+    const struct
+    {
+        const char *file;
+        double rise, descent;
+    } rides[] = {{"cycling-4columns-lf.hrm", 91, 89}, {"laps5-4columns.hrm", 37, 40}};
+    for (const auto &ride : rides) {
+        SCOPED_TRACE(ride.file);
+        QFile file(QStringLiteral(ZORVAN_DEVICE_DATA "/") + QLatin1String(ride.file));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const RecordingHeader h = readHeader(bytes);
+        QString text = decode8Bit(bytes);
+        ASSERT_EQ(text.count(u"[Trip]"_qs), 1);
+        text.replace(u"[Trip]"_qs, u"[Summary]"_qs);
+        CurveSettings s;
+        s.layout = h.layout;
+        s.Interval = h.Interval;
+        const CurveResult r = BuildCurves(TextLines(text), s);
+        ASSERT_TRUE(r.altitudeSummary.has_value());
+        EXPECT_EQ(r.altitudeSummary->rise, ride.rise);
+        EXPECT_EQ(r.altitudeSummary->descent, ride.descent);
+    }
 }
 
 TEST(DeviceRecordings, BeatToBeatRecordingGivesItsBeats)

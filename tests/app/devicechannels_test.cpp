@@ -202,6 +202,26 @@ TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
     EXPECT_EQ(text("Label90"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
 }
 
+TEST_F(WindowTest, RiseAndDescentTakeTheMonitorsAscent)
+{
+    // The ride climbs 20 m and descends 10 m in its samples; its [Trip] section
+    // says the monitor measured 25 m of ascent, which leaves 15 m of descent
+    // for the net gain of 10 m.
+    QByteArray ride = deviceRide();
+    ride.replace("\r\n[HRData]", "\r\n[Trip]\r\n3\r\n25\r\n15\r\n110\r\n120\r\n\r\n[HRData]");
+    openThroughDialog(writeFile("trip.hrm", ride));
+    EXPECT_EQ(text("Label90"), QStringLiteral("Rise: 25 m  Descent: 15 m"));
+    window->LanguageExecute(find<QAction>("Dansk1"));
+    EXPECT_EQ(text("Label90"), QStringLiteral("Stigning: 25 m  Fald: 15 m"));
+    window->LanguageExecute(find<QAction>("English1"));
+
+    // Edited away and updated: the samples' own figures.
+    auto *editor = find<QPlainTextEdit>("Memo1");
+    editor->setPlainText(editor->toPlainText().replace(QStringLiteral("[Trip]"), QStringLiteral("[Other]")));
+    find<QAction>("Update")->trigger();
+    EXPECT_EQ(text("Label90"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
+}
+
 TEST_F(WindowTest, AltitudeAndPowerTakeTheirColoursAndScales)
 {
     script.colorAnswers = {QColor(10, 20, 30), QColor(40, 50, 60)};
@@ -281,7 +301,9 @@ TEST_F(WindowTest, SharedDeviceRecordingsShowTheirFigures)
           {"Label31", "HR:    111"},
           {"Label89", "Speed: 29.12"},
           {"Label58", "Kad.:  90"},
-          {"Label91", "Alt.:  134 m"}}},
+          {"Label91", "Alt.:  134 m"},
+          {"Label90", "Rise: 0 m  Descent: 0 m"}}}, // [Trip] gives 0 m, from 134 m to 134 m
+        {"cycling-4columns-lf.hrm", {{"Label90", "Rise: 67 m  Descent: 65 m"}}}, // 67 m, from 285 m to 287 m
         {"laps5-4columns.hrm",
          {{"Label13", "Points: 858"},
           {"Label89", "Speed: 22.60"},
@@ -289,6 +311,7 @@ TEST_F(WindowTest, SharedDeviceRecordingsShowTheirFigures)
           // limits included (counted by hand from the file): 66 min, 92.5 %.
           {"Label21", "1:06"},
           {"Label28", "(93%)"},
+          {"Label90", "Rise: 50 m  Descent: 53 m"}, // [Trip] gives 50 m, from 571 m to 568 m
           {"Label92", ""}}},
         {"rr-intervals.hrm",
          {{"Label13", "Points: 199"},

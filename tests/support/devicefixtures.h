@@ -30,7 +30,7 @@ inline QByteArray deviceRecording(const char *sMode, int interval, int count,
 
 // Fifteen one-second samples of heart rate 120 + k, speed 25.0 km/h, cadence
 // 85, power 200 + 10k W and an altitude of 100 m, then 120 m, then 110 m, five
-// samples each: 20 m up and 10 m down, however the steps are smoothed.
+// samples each: 20 m up and 10 m down.
 inline QByteArray deviceRide()
 {
     return deviceRecording("111100000", 1, 15, [](int k) {
