@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -84,11 +85,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     in.bottomMax = to / 1e6;
     in.limits = s.limits;
     in.layout = s.layout;
-    const zorvan::SelectionValues plain = zorvan::averageSelection(lines, in);
     zorvan::SelectionCache cache;
     cache.reset(lines, in.SampleStartLine, in.ScanEndLine, 0, in.layout);
-    const zorvan::SelectionValues cached = cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits);
-    for (int ch = 0; ch < zorvan::kChannelCount; ++ch)
-        same(plain.value(zorvan::Channel(ch)), cached.value(zorvan::Channel(ch)));
+    const auto compare = [&] {
+        const zorvan::SelectionValues plain = zorvan::averageSelection(lines, in);
+        const zorvan::SelectionValues cached =
+            cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits);
+        for (int ch = 0; ch < zorvan::kChannelCount; ++ch)
+            same(plain.value(zorvan::Channel(ch)), cached.value(zorvan::Channel(ch)));
+    };
+    compare();
+    // Bounds lying exactly on sample times (beat times for R-R), where both ends count.
+    const std::vector<double> &beats = r.beats.beatTimes;
+    const auto onSample = [&](std::int32_t pick) {
+        const std::uint32_t k = std::uint32_t(pick) % 4096u;
+        if (!beats.empty())
+            return beats[k % beats.size()] / 86400.0;
+        return double(k) * double(in.Interval) / 86400.0;
+    };
+    in.bottomMin = onSample(from);
+    in.bottomMax = onSample(to);
+    compare();
     return 0;
 }

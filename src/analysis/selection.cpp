@@ -56,9 +56,9 @@ bool BeatWalk::add(const SampleValues &v)
     if (!ChannelSums::isBeat(v))
         return true;
     m_timeMs += v.heartRate;
-    if (m_timeMs >= m_highMs)
+    if (m_timeMs > m_highMs)
         return false;
-    if (m_timeMs > m_lowMs)
+    if (m_timeMs >= m_lowMs)
         m_sums.addBeat(v, m_accept);
     return true;
 }
@@ -70,9 +70,10 @@ SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low
     const std::int64_t lowMs = boundMs(low);
     const std::int64_t highMs = boundMs(high);
     const std::int64_t stepMs = std::int64_t(interval) * 1000;
-    // First k with k × step > low, first k with k × step >= high.
-    const std::int64_t first = lowMs < 0 ? 0 : lowMs / stepMs + 1;
-    const std::int64_t last = highMs <= 0 ? 0 : (highMs + stepMs - 1) / stepMs;
+    // Sample j lies at (j + 1) × step: the first j with (j + 1) × step >= low,
+    // and one past the last j with (j + 1) × step <= high.
+    const std::int64_t first = lowMs <= stepMs ? 0 : (lowMs + stepMs - 1) / stepMs - 1;
+    const std::int64_t last = highMs < stepMs ? 0 : highMs / stepMs;
     const std::int64_t a = std::min(first, count);
     const std::int64_t b = std::min(last, count);
     return {a, std::max(a, b)};

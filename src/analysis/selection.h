@@ -12,11 +12,11 @@
 // The averages of the "Selection" box: duration of the visible stretch of the
 // chart and the average heart rate, cadence and speed of the raw samples inside
 // it. Blank lines are no samples; the k-th other line from SampleStartLine on
-// (k from 0) lies k × Interval seconds after the start;
-// a sample counts when its time is strictly inside the visible range (both
-// bounds exclusive, compared in whole milliseconds so that a sample lying on a
-// bound is left out however the bound's day fraction was rounded) and each
-// channel's value v passes low <= v < high.
+// (k from 1) lies k × Interval seconds after the start, where the curves draw
+// it (a sample closes the interval it was measured over). A sample counts when
+// its time lies in the visible range, both ends included (compared in whole
+// milliseconds, so that a sample on an end counts however the end's day
+// fraction was rounded), and each channel's value v passes low <= v < high.
 //
 // Values are in the units shown (the layout's scales applied). In an R-R
 // recording the samples are beats: beat k lies at its time from the start
@@ -79,7 +79,7 @@ struct ChannelAcceptance
 
 // A bound of the visible range (day fractions) in whole milliseconds, clamped
 // far out; sample and beat times are whole milliseconds too, so a sample on a
-// bound is left out however the bound was rounded.
+// bound counts however the bound was rounded.
 std::int64_t boundMs(double days);
 
 // Per-channel sums and counts of accepted samples, and the averages they give.
@@ -159,7 +159,7 @@ public:
 
 // The R-R averaging over beats: walks the raw intervals (file order, one per
 // sample line; `flags` as in SampleValues) and takes the beats whose time lies
-// strictly inside [low, high] (training time, day fractions).
+// in [low, high], both ends included (training time, day fractions).
 class BeatWalk
 {
 public:
@@ -196,9 +196,9 @@ inline SelectionValues ChannelSums::averages(const ChannelAcceptance &a, double 
     return v;
 }
 
-// The range of sample numbers k (0-based, k = line − SampleStartLine) whose time
-// lies strictly inside the visible range, clipped to [0, count). first == last
-// when none does.
+// The range of sample indices j (0-based; sample j lies at (j + 1) × interval)
+// whose time lies in the visible range, both ends included, clipped to
+// [0, count). first == last when none does.
 struct SampleRange
 {
     std::int64_t first = 0;

@@ -418,14 +418,14 @@ SelectionValues BasicSelectionCache<S>::average(std::int32_t Interval, double Cl
     Sums sums;
     if (m_layout.beatToBeat) {
         // Lines before line 0 and past the stored part are empty: no beats.
-        // The beats strictly inside the range: those up to high − 1 ms less
-        // those up to low.
+        // The beats in the range, both ends included: those up to high less
+        // those up to low − 1 ms.
         const std::int64_t lowMs = boundMs(low);
         const std::int64_t highMs = boundMs(high);
-        if (m_stored > 0 && highMs - 1 > lowMs) {
+        if (m_stored > 0 && highMs >= lowMs) {
             refreshSums();
-            sums = beatsUpTo(highMs - 1);
-            sums -= beatsUpTo(lowMs);
+            sums = beatsUpTo(highMs);
+            sums -= beatsUpTo(lowMs - 1);
         }
         return sums.averages(m_accept, high - low);
     }

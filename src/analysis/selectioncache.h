@@ -35,8 +35,8 @@
 // wrong average.
 //
 // A blank line is no sample: the k-th line of the range that is not blank
-// lies k × Interval after the start, as in the curves. Chunks count their
-// time slots, so a refresh finds a slot's chunk by binary search.
+// (k from 1) lies k × Interval after the start, as in the curves. Chunks
+// count their time slots, so a refresh finds a slot's chunk by binary search.
 //
 // R-R recordings: a beat's time depends on every interval before it. Chunks
 // sum their beats' intervals too, so a refresh finds the chunk of a bound's

@@ -688,6 +688,9 @@ void TVektaForm::CheckBox1Click(QObject *Sender)
 {
     zorvan::CheckBox1Click(m_viewControls, Sender);
     followHeartRateCurve(m_viewControls);
+    // What the chart shows changed: the Selection box and the chart's summary say so at once.
+    ShowSelectionValues();
+    updateChartSummaries();
 }
 
 void TVektaForm::Chart1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)

@@ -196,7 +196,8 @@ AxisRange Chart::range(AxisId id) const
     const bool autoMin = state.automatic || state.automaticMinimum;
     const bool autoMax = state.automatic || state.automaticMaximum;
     if (autoMin || autoMax) {
-        const AxisRange data = dataRange(id).value_or(AxisRange{});
+        const std::optional<AxisRange> &extent = axis(id).automaticExtent();
+        const AxisRange data = extent ? *extent : dataRange(id).value_or(AxisRange{});
         if (autoMin)
             result.minimum = data.minimum;
         if (autoMax)

@@ -172,6 +172,14 @@ private:
     mutable std::shared_ptr<const BlockSummary> m_summary;
 };
 
+// Result of an axis range query: what the axis currently spans.
+struct AxisRange
+{
+    double minimum = 0;
+    double maximum = 0;
+    double span() const { return maximum - minimum; }
+};
+
 // The automatic state and range of an axis, as the zoom history records it.
 struct AxisState
 {
@@ -194,6 +202,11 @@ public:
     // (Chart::range).
     double minimum() const { return m_state.minimum; }
     double maximum() const { return m_state.maximum; }
+    // What an automatic bound takes in place of the data bounds of the series on the axis:
+    // the whole of the data as the owner sees it, whichever series are shown. Nothing: the
+    // data bounds. Not part of the state that zooming records and restores.
+    const std::optional<AxisRange> &automaticExtent() const { return m_automaticExtent; }
+    void setAutomaticExtent(const std::optional<AxisRange> &extent) { m_automaticExtent = extent; }
 
     // Label step: 0 lets the ticker choose; otherwise the smallest step allowed.
     double increment() const { return m_increment; }
@@ -226,6 +239,7 @@ public:
 private:
     friend class Chart;
     AxisState m_state;
+    std::optional<AxisRange> m_automaticExtent;
     double m_increment = 0;
     bool m_visible = true;
     bool m_grid = true;
@@ -329,14 +343,6 @@ struct ShadedBand
     QColor color;
 };
 
-// Result of an axis range query: what the axis currently spans.
-struct AxisRange
-{
-    double minimum = 0;
-    double maximum = 0;
-    double span() const { return maximum - minimum; }
-};
-
 class Chart
 {
 public:
@@ -353,8 +359,9 @@ public:
     Axis &axis(AxisId id) { return m_settings.axes[static_cast<size_t>(id)]; }
     const Axis &axis(AxisId id) const { return m_settings.axes[static_cast<size_t>(id)]; }
 
-    // What the axis spans now: the stored bounds where it is manual, the data bounds of the
-    // active series on it where it is automatic (0 to 0 when no such series has points).
+    // What the axis spans now: the stored bounds where it is manual; where it is automatic,
+    // the axis's automatic extent when it has one, else the data bounds of the active series
+    // on it (0 to 0 when no such series has points).
     AxisRange range(AxisId id) const;
     // Data bounds of the active line series shown on the axis; nullopt without points.
     std::optional<AxisRange> dataRange(AxisId id) const;

@@ -84,6 +84,7 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     CurveResult result = BuildCurves(lines, curveSettingsOf(r, o.DataPerPoint, o.limits));
     takeBuildCounts(r, result);
     build.hasSamples = result.hasSamples();
+    chart.axis(AxisId::Bottom).setAutomaticExtent(recordingSpan(result, r));
 
     addZoneLimitLines(chart, r, o.DataPerPoint, result, o.zoneColors);
     fillCurveSeries(chart, result, o.look.curveColors);

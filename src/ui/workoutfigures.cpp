@@ -314,4 +314,19 @@ AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result)
     return probe.range(AxisId::Bottom);
 }
 
+std::optional<AxisRange> recordingSpan(const CurveResult &result, const Recording &r)
+{
+    double seconds = 0.0;
+    if (r.layout.beatToBeat) {
+        if (result.beats.isEmpty())
+            return std::nullopt;
+        seconds = result.beats.beatTimes.back();
+    } else {
+        if (result.SampleCount <= 0 || r.Interval < 1)
+            return std::nullopt;
+        seconds = double(result.SampleCount) * double(r.Interval);
+    }
+    return AxisRange{r.ClockOffset, r.ClockOffset + seconds / 86400.0};
+}
+
 } // namespace zorvan

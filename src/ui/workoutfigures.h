@@ -156,4 +156,11 @@ void fillBandPie(Series &pie, const std::array<std::int32_t, 3> &counts, const s
 // The bottom axis's automatic range once the curves of `result` are in `chart`.
 AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result);
 
+// The stretch of time the recording of a build covers, as the time axis spans it
+// unzoomed whichever curves are shown (day fractions, the clock offset included): from
+// the start to its last sample, which lies at SampleCount × Interval, or for beats at
+// the last beat's time. Nothing without samples (or without an interval), so that the
+// axis then spans what is drawn.
+std::optional<AxisRange> recordingSpan(const CurveResult &result, const Recording &recording);
+
 } // namespace zorvan

@@ -171,6 +171,9 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     r.ClockOffset = c.SpeedButton9->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
     CurveResult result = BuildCurves(lines, curveSettingsOf(r, DataPerPoint, filterLimitsFrom(c)));
     takeBuildCounts(r, result);
+    // Unzoomed, the time axis spans the whole recording whichever curves are ticked,
+    // so that the Selection box then averages every sample.
+    chart.axis(AxisId::Bottom).setAutomaticExtent(recordingSpan(result, r));
     addZoneLimitLines(chart, r, DataPerPoint, result,
                       {buttonColor(c.BitBtn4), buttonColor(c.BitBtn6), buttonColor(c.BitBtn7)});
 

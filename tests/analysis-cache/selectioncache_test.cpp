@@ -202,7 +202,7 @@ TEST(SelectionCache, RandomEditsMatchAFullReadOfTheEditedText)
     }
 }
 
-// Sample k holds heart rate 100 + k % 50 and lies k × 5 s after the start.
+// Sample k (from 0) holds heart rate 100 + k % 50 and lies (k + 1) × 5 s after the start.
 Document steadyWorkout(int samples)
 {
     Document doc;
@@ -220,34 +220,34 @@ double meanHeartRate(int first, int last, int shift)
     return sum / (last - first + 1);
 }
 
-TEST(SelectionCache, TimeBoundsStayExclusiveAsLinesShift)
+TEST(SelectionCache, SamplesOnTheTimeBoundsCountAsLinesShift)
 {
     Document doc = steadyWorkout(400);
     SelectionCache cache;
     cache.reset(TextLines(doc.text()), 3, 402);
     const auto shown = [&] { return cache.average(5, 0.25, 0.25 + 10 * kMinute, 0.25 + 20 * kMinute, {}); };
-    // Samples 121 .. 239 (10:05 to 19:55), not those at exactly 10 and 20 minutes.
-    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), meanHeartRate(121, 239, 0));
+    // Samples 119 .. 239 (10:00 to 20:00), those at exactly 10 and 20 minutes included.
+    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), meanHeartRate(119, 239, 0));
     EXPECT_NEAR(shown().duration, 10 * kMinute, 1e-12);
 
     // A line inserted above the samples moves every sample one line down.
     doc.lines.insert(1, u"Date=20250101"_qs);
     notify(cache, doc, {1, 0, 1}, 1);
-    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), meanHeartRate(121, 239, 1));
+    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), meanHeartRate(119, 239, 1));
 
     // Removing three lines above pulls sample lines up, past the range's start.
     doc.lines.remove(0, 3);
     notify(cache, doc, {0, 3, 0}, 2);
-    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), meanHeartRate(121, 239, -2));
+    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), meanHeartRate(119, 239, -2));
 
     // A sample typed over counts with its new value.
     const qsizetype line = 3 + 150;
     doc.lines[line] = u"250"_qs; // over the default upper limit: left out
     notify(cache, doc, {line, 1, 1}, 3);
     double sum = 0;
-    for (int k = 121; k <= 239; ++k)
+    for (int k = 119; k <= 239; ++k)
         sum += k == 150 ? 0 : 100 + (k + 2) % 50;
-    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), sum / 118);
+    EXPECT_DOUBLE_EQ(shown().heartRate.value_or(-1), sum / 120);
 }
 
 TEST(SelectionCache, LinesPastTheTextReadEmptyUntilTyped)

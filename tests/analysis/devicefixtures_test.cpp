@@ -264,14 +264,21 @@ TEST(DeviceFixtures, BeatToBeatSamples)
     // The selection takes every beat from 80 up: (100 + 80 + 120) / 3.
     EXPECT_DOUBLE_EQ(b.all.heartRate.value_or(0), 100);
 
-    // Only the beats strictly inside the visible stretch: 1.1 s < t < 2.35 s.
+    // The beats of the visible stretch, a beat on either end included.
     SelectionInput in;
     in.SampleStartLine = *r.SampleStartLine;
     in.ScanEndLine = r.ScanEndLine;
     in.layout = b.header.layout;
-    in.bottomMin = 1.1 / 86400.0;
-    in.bottomMax = 2.35 / 86400.0;
-    EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate.value_or(0), 80);
+    const struct
+    {
+        double from, to; // seconds
+        std::optional<double> heartRate;
+    } stretches[] = {{1.1, 1.85, 90.0}, {1.101, 2.35, 100.0}, {1.851, 2.349, std::nullopt}};
+    for (const auto &s : stretches) {
+        in.bottomMin = s.from / 86400.0;
+        in.bottomMax = s.to / 86400.0;
+        EXPECT_EQ(averageSelection(text, in).heartRate, s.heartRate) << s.from << " to " << s.to;
+    }
 
     // Two beats a point: the mean of their heart rates at the time of the second.
     const Built pairs = build(text, 2, 0, 200);

@@ -13,8 +13,10 @@ namespace {
 using namespace testing_support;
 
 // The averaging as its rules read: every line of the range is visited, a
-// line of nothing but blanks is no sample and takes no time, the others' times
-// are tested (in whole milliseconds); the fields are cut with QString::split.
+// line of nothing but blanks is no sample and takes no time, the k-th other
+// line (from 1) lies at k × Interval and counts when that time is within the
+// range, ends included (in whole milliseconds); the fields are cut with
+// QString::split.
 SelectionValues reference(const TextLines &lines, const SelectionInput &in)
 {
     const double low = in.bottomMin - in.ClockOffset;
@@ -26,8 +28,8 @@ SelectionValues reference(const TextLines &lines, const SelectionInput &in)
             const QString line = lines.line(i).toString();
             if (line.count(u' ') == line.size())
                 continue;
-            const std::int64_t t = sample++ * in.Interval * 1000;
-            if (!(std::llround(low * 86400000) < t && t < std::llround(high * 86400000)))
+            const std::int64_t t = ++sample * in.Interval * 1000;
+            if (!(std::llround(low * 86400000) <= t && t <= std::llround(high * 86400000)))
                 continue;
             const QStringList fields = line.split(u'\t');
             const FilterLimits &f = in.limits;
@@ -74,21 +76,22 @@ SelectionInput inputFor(const TextLines &lines, std::int32_t start, std::int32_t
     return in;
 }
 
-TEST(AverageSelection, BothTimeBoundsAreExclusive)
+TEST(AverageSelection, SamplesOnBothTimeBoundsCount)
 {
-    // Sample k has the heart rate 100 + k % 50 and lies k × 5 s after the start.
+    // Sample k (from 1) has the heart rate 100 + k % 50 and lies k × 5 s after
+    // the start, where the curves draw it.
     QStringList samples;
-    for (int k = 0; k < 400; ++k)
+    for (int k = 1; k <= 400; ++k)
         samples << QString::number(100 + k % 50);
     const TextLines text = hrmText(samples, 5);
     const SelectionInput in = inputFor(text, 5, 5, 10 * kMinute, 20 * kMinute);
     const SelectionValues v = averageSelection(text, in);
     EXPECT_NEAR(v.duration, 10 * kMinute, 1e-15);
-    // Samples 121 .. 239 (10:05 to 19:55), not 120 and 240.
+    // Samples 120 .. 240 (10:00 to 20:00), both ends included.
     double sum = 0;
-    for (int k = 121; k <= 239; ++k)
+    for (int k = 120; k <= 240; ++k)
         sum += 100 + k % 50;
-    EXPECT_DOUBLE_EQ(v.heartRate.value_or(-1), sum / 119);
+    EXPECT_DOUBLE_EQ(v.heartRate.value_or(-1), sum / 121);
     expectSame(v, reference(text, in), "range");
 
     SelectionInput shifted = in;
@@ -119,9 +122,7 @@ TEST(AverageSelection, FieldsAndFilterLimits)
         {"NothingPassesTheLimits", {u"50\t900\t10"_qs}, none, none, none},
     };
     for (const Case &c : cases) {
-        QStringList samples{u"0"_qs}; // sample 0 lies on the lower bound and never counts
-        samples += c.samples;
-        const TextLines text = hrmText(samples, 1);
+        const TextLines text = hrmText(c.samples, 1);
         const SelectionInput in = inputFor(text, 5, 1, 0, 1);
         const SelectionValues v = averageSelection(text, in);
         EXPECT_EQ(v.heartRate.has_value(), c.heartRate.has_value()) << c.name;
@@ -135,7 +136,7 @@ TEST(AverageSelection, FieldsAndFilterLimits)
 
 TEST(AverageSelection, BlankLinesTakeNoTimeSlot)
 {
-    // As in the curves, the samples 110, 150, 190 lie at 0, 5 and 10 s: the
+    // As in the curves, the samples 110, 150, 190 lie at 5, 10 and 15 s: the
     // empty and all-blank lines between them are no samples.
     const TextLines text =
         hrmText({u"110"_qs, QString(), u"  "_qs, u"150"_qs, QString(), u"190"_qs, QString()}, 5);
@@ -145,7 +146,8 @@ TEST(AverageSelection, BlankLinesTakeNoTimeSlot)
         double from, to;
         std::optional<double> heartRate;
     };
-    const Case cases[] = {{2, 8, 150}, {7, 12, 190}, {-1, 11, 150}, {11, 60, std::nullopt}};
+    const Case cases[] = {{7, 13, 150},  {12, 17, 190}, {5, 10, 130},
+                          {-1, 16, 150}, {0, 4.999, std::nullopt}, {15.001, 60, std::nullopt}};
     for (const Case &c : cases) {
         for (const RecordingKind kind : {RecordingKind::OwnFile, RecordingKind::Device}) {
             SelectionInput in = inputFor(text, 5, 5, c.from * kSecond, c.to * kSecond);
@@ -169,7 +171,7 @@ TEST(AverageSelection, NothingVisitedGivesNoAverages)
     // Lines past the end of the text read as empty lines.
     in = inputFor(text, 5, 5, 0, 1);
     in.ScanEndLine += 1000;
-    EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate.value_or(-1), 115.0);
+    EXPECT_DOUBLE_EQ(averageSelection(text, in).heartRate.value_or(-1), 110.0);
     // A visible range longer than a day still covers every sample.
     in.bottomMin = -3;
     in.bottomMax = 3;

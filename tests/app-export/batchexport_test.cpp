@@ -384,6 +384,49 @@ TEST_F(ExportTest, ReportOverTheWorkoutLeavesTheWorkout)
     EXPECT_EQ(fileBytes(workout), fileBytes(Example));
 }
 
+// The report's Selection averages are those of the whole recording, every
+// sample counted, whichever curves the stored preferences tick.
+class ReportAverages : public ExportTest
+{
+  protected:
+    // `averages` as pdftotext gives them, blanks run together.
+    void expectForEveryTick(const char *file, const QStringList &averages)
+    {
+        const std::vector<std::vector<const char *>> ticks = {
+            {"VektaPulsGraf", "1", "VektaHastGraf", "0", "VektaKadeGraf", "0", "VektaKraftGraf", "0"},
+            {"VektaPulsGraf", "1", "VektaHastGraf", "1", "VektaKadeGraf", "1", "VektaKraftGraf", "1"},
+            {"VektaPulsGraf", "0", "VektaHastGraf", "1", "VektaKadeGraf", "0", "VektaKraftGraf", "0"},
+        };
+        for (const std::vector<const char *> &tick : ticks) {
+            SCOPED_TRACE(testing::Message() << "ticks " << tick[1] << tick[3] << tick[5] << tick[7]);
+            for (std::size_t i = 0; i + 1 < tick.size(); i += 2)
+                store.setValue(settingsKeyPath(), QLatin1String(tick[i]), QLatin1String(tick[i + 1]));
+            const ExportRun result = run({"--export-report", "{dir}/report.pdf", file});
+            ASSERT_EQ(result.status, ExportDone) << result.messages.toStdString();
+            const std::optional<QString> text = pdfText(path("report.pdf"));
+            if (!text)
+                GTEST_SKIP() << "pdftotext is not installed";
+            const QString page = text->simplified();
+            for (const QString &average : averages)
+                EXPECT_TRUE(page.contains(average)) << average.toStdString() << " not in " << page.toStdString();
+        }
+    }
+};
+
+TEST_F(ReportAverages, HandTypedWorkoutCountsItsFirstSamples)
+{
+    // 1555 / 10 beats a minute, 3013 / 10 tenths of km/h, 880 / 10 a minute.
+    expectForEveryTick(ZORVAN_TEST_DATA "/ten-minutes-by-hand.hrm", {"HR: 156", "Speed: 30.13", "Kad.: 88"});
+}
+
+TEST_F(ReportAverages, SharedSixColumnRecording)
+{
+    if (!QFileInfo(QStringLiteral(ZORVAN_DEVICE_DATA)).isDir())
+        GTEST_SKIP() << "Device recordings not found at " ZORVAN_DEVICE_DATA
+                        " (the folder beside the project is absent); skipped";
+    expectForEveryTick(ZORVAN_DEVICE_DATA "/6columns-crlf.hrm", {"HR: 111", "Speed: 29.12", "Kad.: 90", "Power: 92 W"});
+}
+
 struct PlatformCase
 {
     const char *name;

@@ -90,9 +90,9 @@ TEST_F(WindowTest, MainChartNameSummarisesWhatItShows)
     ASSERT_TRUE(window->openFile(writeFile("ride.hrm", fixtureWorkout())));
     const int points = chart1->series(0).count();
     ASSERT_EQ(points, 8);
-    // Eight samples 30 s apart, the first at the end of its interval.
+    // Eight samples 30 s apart: the chart spans the recording from its start.
     EXPECT_EQ(chart1->accessibleName(),
-              "Heart rate, speed and cadence chart, 00:00:30 to 00:04:00, 8 points");
+              "Heart rate, speed and cadence chart, 00:00:00 to 00:04:00, 8 points");
 
     // Heart rates 100, 120, 140, 90 in zone 1, 155, 160 in zone 2, 175, 180 in zone 3.
     EXPECT_EQ(chart("Chart2")->accessibleName(), "Heart rate zone pie chart, 1: 50 %, 2: 25 %, 3: 25 %");

@@ -44,28 +44,28 @@ struct DeviceCase
 
 TEST_F(WindowTest, ChannelsAFileHasAndLacks)
 {
-    // The whole recording shown: samples 2 to 14 lie strictly inside the
-    // time axis, which runs from the first point (1 s) to the last (15 s).
+    // The whole recording shown, every sample averaged: heart rates 120 to
+    // 134, altitudes 100, 120 and 110 five times each, power 200 to 340 W.
     const DeviceCase cases[] = {
         {"ride",
          deviceRide,
          {true, true, true, true, true},
-         {"HR:    128", "Speed: 25.00", "Kad.:  85", "Alt.:  112 m", "Power: 280 W"},
+         {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W"},
          "Rise: 20 m  Descent: 10 m"},
         {"heart rate only",
          deviceHeartRateOnly,
          {true, false, false, false, false},
-         {"HR:    128", "", "", "", ""},
+         {"HR:    127", "", "", "", ""},
          ""},
         {"US units",
          deviceUsUnits,
          {true, true, true, false, false},
-         {"HR:    128", "Speed: 29.93", "Kad.:  85", "", ""},
+         {"HR:    127", "Speed: 29.93", "Kad.:  85", "", ""},
          ""},
         {"own file",
          fixtureWorkout,
          {true, true, true, false, false},
-         {"HR:    150", "Speed: 30.83", "Kad.:  85", "", ""},
+         {"HR:    140", "Speed: 30.00", "Kad.:  86", "", ""},
          ""},
     };
     for (const DeviceCase &c : cases) {
@@ -302,7 +302,8 @@ TEST_F(WindowTest, SharedDeviceRecordingsShowTheirFigures)
           {"Label89", "Speed: 29.12"},
           {"Label58", "Kad.:  90"},
           {"Label91", "Alt.:  134 m"},
-          {"Label90", "Rise: 0 m  Descent: 0 m"}}}, // [Trip] gives 0 m, from 134 m to 134 m
+          {"Label90", "Rise: 0 m  Descent: 0 m"}, // [Trip] gives 0 m, from 134 m to 134 m
+          {"Label92", "Power: 92 W"}}},
         {"cycling-4columns-lf.hrm", {{"Label90", "Rise: 67 m  Descent: 65 m"}}}, // 67 m, from 285 m to 287 m
         {"laps5-4columns.hrm",
          {{"Label13", "Points: 858"},
@@ -320,14 +321,17 @@ TEST_F(WindowTest, SharedDeviceRecordingsShowTheirFigures)
           {"Label58", ""},
           {"Label91", ""}}},
     };
-    // Every curve shown, so that the time axis, and with it the selection, spans
-    // the whole recording rather than the stretch of drawn heart rates.
-    for (const char *box : kCurveBoxes)
-        find<QCheckBox>(box)->setChecked(true);
-    for (const auto &f : files) {
-        SCOPED_TRACE(f.file);
-        ASSERT_TRUE(window->openFile(deviceDataFolder() + QLatin1Char('/') + QLatin1String(f.file)));
-        for (const auto &[label, expected] : f.labels)
-            EXPECT_EQ(text(label), QString::fromUtf8(expected)) << label;
+    // The time axis, and with it the selection, spans the whole recording
+    // whichever curves are ticked: the heart rate alone (whose curve leaves out
+    // the rates under the dismiss limit) or every curve.
+    for (const bool everyCurve : {false, true}) {
+        for (const char *box : kCurveBoxes)
+            find<QCheckBox>(box)->setChecked(everyCurve || box == kCurveBoxes[0]);
+        for (const auto &f : files) {
+            SCOPED_TRACE(testing::Message() << f.file << (everyCurve ? ", every curve" : ", heart rate only"));
+            ASSERT_TRUE(window->openFile(deviceDataFolder() + QLatin1Char('/') + QLatin1String(f.file)));
+            for (const auto &[label, expected] : f.labels)
+                EXPECT_EQ(text(label), QString::fromUtf8(expected)) << label;
+        }
     }
 }

@@ -86,7 +86,8 @@ TEST_F(WindowTest, ClockTimeModePlotsAtTheTimeOfDay)
     const Chart &main = chart("Chart1")->chart();
     EXPECT_DOUBLE_EQ(main.series(Series1).x(0), 0.5625 + 30 / 86400.0);
     EXPECT_DOUBLE_EQ(main.series(Series2).x(0), 0.5625);
-    EXPECT_EQ(text("Label30"), "Time: 00:03:30");
+    EXPECT_DOUBLE_EQ(main.range(AxisId::Bottom).minimum, 0.5625);
+    EXPECT_EQ(text("Label30"), "Time: 00:04:00");
     find<QToolButton>("SpeedButton9")->click();
     EXPECT_DOUBLE_EQ(main.series(Series1).x(0), 30 / 86400.0);
 }

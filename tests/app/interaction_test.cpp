@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -21,10 +22,10 @@ namespace {
 
 constexpr double Minute = 1.0 / (24 * 60);
 
-// Interval 60 s, ten samples: sample k (line 8 + k) lies k minutes after the
-// start and holds heart rate 100 + 10k, speed 200 + 10k tenths, cadence 80 + k.
-// The curve's points r = 1..10 lie at r minutes, so the whole chart shows 1 to
-// 10 minutes, and its bounds leave out samples 0 and 1 (the edge is exclusive).
+// Interval 60 s, ten samples: sample k (line 8 + k, k = 0..9) holds heart rate
+// 100 + 10k, speed 200 + 10k tenths and cadence 80 + k, and lies k + 1 minutes
+// after the start, where the curve draws it. Unzoomed, the chart spans the
+// whole recording, 0 to 10 minutes, and the box averages all ten samples.
 QByteArray tenMinutes(int hrOffset = 0)
 {
     QByteArray text = "[Params]\nDate=01-02-03\nStartTime=07:00:00\nLength=00:10:00\nInterval=60\n"
@@ -74,8 +75,14 @@ class InteractionTest : public WindowTest
     void showBottom(double from, double to)
     {
         main->setAxisAutomatic(AxisId::Bottom, false);
-        ASSERT_TRUE(main->setAxisMinimum(AxisId::Bottom, from));
-        ASSERT_TRUE(main->setAxisMaximum(AxisId::Bottom, to));
+        // In the order that keeps the minimum below the maximum.
+        if (from > main->axisMaximum(AxisId::Bottom)) {
+            ASSERT_TRUE(main->setAxisMaximum(AxisId::Bottom, to));
+            ASSERT_TRUE(main->setAxisMinimum(AxisId::Bottom, from));
+        } else {
+            ASSERT_TRUE(main->setAxisMinimum(AxisId::Bottom, from));
+            ASSERT_TRUE(main->setAxisMaximum(AxisId::Bottom, to));
+        }
     }
     // The box as a full read of the editor's current text gives it.
     QStringList fullRead() const
@@ -113,29 +120,81 @@ void typeAt(QPlainTextEdit *editor, int line, int column, const QString &text, i
 
 } // namespace
 
-TEST_F(InteractionTest, WholeRecordingLeavesOutTheSampleOnTheLowerEdge)
+TEST_F(InteractionTest, WholeRecordingCountsEverySample)
 {
     open();
-    // 1 to 10 minutes: samples 2..9.
-    EXPECT_EQ(selection(), QStringList({"Time: 00:09:00", "HR:    155", "Kad.:  86", "Speed: 25.50"}));
+    // 0 to 10 minutes: all ten samples; cadence 84.5 rounds up.
+    const QStringList whole{"Time: 00:10:00", "HR:    145", "Kad.:  85", "Speed: 24.50"};
+    EXPECT_EQ(selection(), whole);
+    find<QAction>("Update")->trigger();
+    EXPECT_EQ(selection(), whole);
+    showBottom(3 * Minute, 4 * Minute);
+    find<QAction>("Undo")->trigger();
+    EXPECT_EQ(selection(), whole);
 }
 
-TEST_F(InteractionTest, ExactBoundsAreExclusive)
+TEST_F(InteractionTest, TheTickedCurvesDoNotChangeTheWholeRecordingsAverages)
+{
+    // The first heart rate, 80, is taken by the averages but not drawn, so the
+    // heart-rate curve alone starts a minute later than the speed curve.
+    open(tenMinutes(-20));
+    const QStringList whole{"Time: 00:10:00", "HR:    125", "Kad.:  85", "Speed: 24.50"};
+    const struct
+    {
+        bool heartRate, speed, cadence;
+    } ticks[] = {{true, false, false}, {false, true, false}, {true, true, true}, {true, false, false}};
+    for (const auto &t : ticks) {
+        SCOPED_TRACE(testing::Message() << t.heartRate << t.speed << t.cadence);
+        find<QCheckBox>("CheckBox4")->setChecked(t.heartRate);
+        find<QCheckBox>("CheckBox5")->setChecked(t.speed);
+        find<QCheckBox>("CheckBox6")->setChecked(t.cadence);
+        EXPECT_EQ(selection(), whole);
+        find<QAction>("Update")->trigger();
+        EXPECT_EQ(selection(), whole);
+        EXPECT_DOUBLE_EQ(main->axisMinimum(AxisId::Bottom), 0);
+        EXPECT_DOUBLE_EQ(main->axisMaximum(AxisId::Bottom), 10 * Minute);
+    }
+}
+
+TEST_F(InteractionTest, TickingOrUntickingACurveRefreshesTheBox)
 {
     open();
-    showBottom(2 * Minute, 5 * Minute); // samples 3 and 4; 2 and 5 lie on the edges
-    click();
-    EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    135", "Kad.:  84", "Speed: 23.50"}));
-    showBottom(5 * Minute, 5 * Minute); // nothing strictly inside
-    click();
-    EXPECT_EQ(selection(), QStringList({"Time: 00:00:00", "HR:    0", "Kad.:  0", "Speed: 0.00"}));
+    // Moving the axis alone leaves the box as it was; a tick shows the stretch.
+    showBottom(2 * Minute, 5 * Minute);
+    EXPECT_EQ(text("Label30"), "Time: 00:10:00");
+    find<QCheckBox>("CheckBox5")->setChecked(true);
+    EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    125", "Kad.:  83", "Speed: 22.50"}));
+    showBottom(9 * Minute, 10 * Minute);
+    find<QCheckBox>("CheckBox5")->setChecked(false);
+    EXPECT_EQ(selection(), QStringList({"Time: 00:01:00", "HR:    185", "Kad.:  89", "Speed: 28.50"}));
+}
+
+TEST_F(InteractionTest, SamplesOnTheBoundsCount)
+{
+    open();
+    const struct
+    {
+        double from, to; // minutes
+        QStringList shown;
+    } stretches[] = {
+        // Samples 1 to 4, at 2, 3, 4 and 5 minutes; cadence 82.5 rounds up.
+        {2, 5, {"Time: 00:03:00", "HR:    125", "Kad.:  83", "Speed: 22.50"}},
+        {5, 5, {"Time: 00:00:00", "HR:    140", "Kad.:  84", "Speed: 24.00"}}, // sample 4 alone
+        {5.2, 5.8, {"Time: 00:00:36", "HR:    0", "Kad.:  0", "Speed: 0.00"}},  // none
+        {9, 10, {"Time: 00:01:00", "HR:    185", "Kad.:  89", "Speed: 28.50"}}, // the last two
+    };
+    for (const auto &s : stretches) {
+        showBottom(s.from * Minute, s.to * Minute);
+        click();
+        EXPECT_EQ(selection(), s.shown) << s.from << " to " << s.to;
+    }
 }
 
 TEST_F(InteractionTest, RectangleZoomShowsTheZoomedStretch)
 {
     open();
     const int top = main->plotRect().top() + 20;
-    // From 2.5 to 6.5 minutes: samples 3, 4, 5 and 6.
+    // From 2.5 to 6.5 minutes: samples 2 to 5, at 3 to 6 minutes.
     const QPoint from(pixelOf(2.5 * Minute), top), to(pixelOf(6.5 * Minute), top + 60);
     QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, from);
     EXPECT_TRUE(window->ChartPressed());
@@ -148,7 +207,7 @@ TEST_F(InteractionTest, RectangleZoomShowsTheZoomedStretch)
     ASSERT_NEAR(high, 6.5 * Minute, 0.1 * Minute);
     EXPECT_EQ(text("Label30"), "Time: " + formatDayFraction(high - low, u"hh:mm:ss"));
     EXPECT_TRUE(text("Label30").startsWith("Time: 00:03:5") || text("Label30").startsWith("Time: 00:04:0"));
-    EXPECT_EQ(selection().mid(1), QStringList({"HR:    145", "Kad.:  85", "Speed: 24.50"}));
+    EXPECT_EQ(selection().mid(1), QStringList({"HR:    135", "Kad.:  84", "Speed: 23.50"}));
 }
 
 TEST_F(InteractionTest, CursorReadoutAtKnownPixels)
@@ -193,11 +252,11 @@ TEST_F(InteractionTest, WhilePressedMovesRefreshTheBoxAndNotTheReadout)
     const QPoint low(plot.left() + 5, plot.top() + 5);
     QTest::mousePress(main, Qt::LeftButton, Qt::NoModifier, low);
     QTest::mousePress(main, Qt::RightButton, Qt::NoModifier, low);
-    showBottom(2.5 * Minute, 4.5 * Minute); // panning by a few pixels keeps samples 3 and 4 alone
+    showBottom(2.5 * Minute, 4.5 * Minute); // panning by a few pixels keeps samples 2 and 3 alone
 
     QTest::mouseMove(main, low + QPoint(3, 3));
     EXPECT_EQ(readout(), before);
-    EXPECT_EQ(text("Label31"), "HR:    135");
+    EXPECT_EQ(text("Label31"), "HR:    125");
     // Releasing only the right button clears the pressed state.
     QTest::mouseRelease(main, Qt::RightButton, Qt::NoModifier, low + QPoint(3, 3));
     EXPECT_FALSE(window->ChartPressed());
@@ -241,29 +300,30 @@ TEST_F(InteractionTest, ThreeZoomInsThenUndoRestoreTheRanges)
         EXPECT_DOUBLE_EQ(main->axisMinimum(id), before[size_t(id)].minimum) << int(id);
         EXPECT_DOUBLE_EQ(main->axisMaximum(id), before[size_t(id)].maximum) << int(id);
     }
-    EXPECT_EQ(selection(), QStringList({"Time: 00:09:00", "HR:    155", "Kad.:  86", "Speed: 25.50"}));
+    EXPECT_EQ(selection(), QStringList({"Time: 00:10:00", "HR:    145", "Kad.:  85", "Speed: 24.50"}));
 
     find<QAction>("Zoomout")->trigger(); // each end a tenth of the span outwards
-    EXPECT_NEAR(main->axisMinimum(AxisId::Bottom), 0.1 * Minute, 1e-12);
-    EXPECT_EQ(text("Label30"), "Time: 00:10:48");
+    EXPECT_NEAR(main->axisMinimum(AxisId::Bottom), -1 * Minute, 1e-12);
+    EXPECT_EQ(text("Label30"), "Time: 00:12:00");
 }
 
 TEST_F(InteractionTest, EditsCountAtTheNextRefreshWithoutUpdate)
 {
     open();
     showBottom(2 * Minute, 5 * Minute);
-    // Sample 3: heart rate 130 becomes 190 (typed over), and a field that no
-    // longer converts drops out of its own average only.
+    // Samples 1 to 4 are in view. Sample 3: heart rate 130 becomes 190 (typed
+    // over), and sample 4's speed no longer converts and drops out of its own
+    // average only.
     typeAt(editor, FirstSampleLine + 3, 0, "19", 2);
     typeAt(editor, FirstSampleLine + 4, 4, "x");
     click();
-    EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    165", "Kad.:  84", "Speed: 23.00"}));
+    EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    140", "Kad.:  83", "Speed: 22.00"}));
 
     // A line inserted above the samples shifts them down one minute.
     typeAt(editor, FirstSampleLine, 0, "50\t100\t50\n");
     click();
     EXPECT_EQ(selection(), fullRead());
-    EXPECT_EQ(text("Label31"), "HR:    155"); // samples 3 and 4 are now 120 and 190
+    EXPECT_EQ(text("Label31"), "HR:    130"); // samples 1 to 4 are now 100, 110, 120 and 190
 
     // Pasting several lines, deleting across lines, and typing at the end.
     typeAt(editor, FirstSampleLine + 2, 1, "1\t2\t3\n4\t5\t6\n");
@@ -288,8 +348,8 @@ TEST_F(InteractionTest, TypingWithTheKeyboardIsSeenByTheNextRefresh)
     QTest::keyClicks(editor, "2");           // and then 290, above the limit
     find<QTabWidget>("PageControl1")->setCurrentWidget(find("TabSheet1"));
     click();
-    // Samples 2..8 remain: (120 + ... + 180) / 7 = 150.
-    EXPECT_EQ(text("Label31"), "HR:    150");
+    // Samples 0..8 remain: (100 + ... + 180) / 9 = 140.
+    EXPECT_EQ(text("Label31"), "HR:    140");
     EXPECT_EQ(selection(), fullRead());
 }
 
@@ -297,19 +357,19 @@ TEST_F(InteractionTest, OpeningAnotherFileStartsTheAveragesAfresh)
 {
     open();
     click();
-    EXPECT_EQ(text("Label31"), "HR:    155");
-    // The same layout with other values: a cache of the first file would show 155.
+    EXPECT_EQ(text("Label31"), "HR:    145");
+    // The same layout with other values: a cache of the first file would show 145.
     openThroughDialog(writeFile("other.hrm", tenMinutes(-10)));
     click();
-    EXPECT_EQ(text("Label31"), "HR:    145");
+    EXPECT_EQ(text("Label31"), "HR:    135");
     typeAt(editor, FirstSampleLine + 9, 0, "2"); // 180 becomes 2180, out of limits
     click();
-    EXPECT_EQ(text("Label31"), "HR:    140");
+    EXPECT_EQ(text("Label31"), "HR:    130");
     find<QAction>("Update")->trigger();
     typeAt(editor, FirstSampleLine + 8, 0, "", 3); // 170 goes
     click();
     EXPECT_EQ(selection(), fullRead());
-    EXPECT_EQ(text("Label31"), "HR:    135");
+    EXPECT_EQ(text("Label31"), "HR:    125");
 }
 
 TEST_F(InteractionTest, ClockTimeMovesTheCurvesButNotTheSelection)
@@ -317,14 +377,17 @@ TEST_F(InteractionTest, ClockTimeMovesTheCurvesButNotTheSelection)
     open();
     const QStringList training = selection();
     find<QToolButton>("SpeedButton9")->click();
-    EXPECT_NEAR(main->axisMinimum(AxisId::Bottom), 7.0 / 24 + Minute, 1e-12);
+    EXPECT_NEAR(main->axisMinimum(AxisId::Bottom), 7.0 / 24, 1e-12);
     click();
     EXPECT_EQ(selection(), training);
     hover(QPoint(pixelOf(7.0 / 24 + 4 * Minute), main->plotRect().center().y()));
-    EXPECT_EQ(text("Label46"), "Time: 07:04:00");
+    // The time of day, to the second that the pixel grid allows.
+    const QString readout = text("Label46");
+    EXPECT_TRUE(readout == "Time: 07:04:00" || readout == "Time: 07:03:59" || readout == "Time: 07:04:01")
+        << readout.toStdString();
     showBottom(7.0 / 24 + 2 * Minute, 7.0 / 24 + 5 * Minute);
     click();
-    EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    135", "Kad.:  84", "Speed: 23.50"}));
+    EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    125", "Kad.:  83", "Speed: 22.50"}));
 }
 
 TEST_F(InteractionTest, PrefixesFollowTheActiveLanguageAtTheNextUpdate)
@@ -333,7 +396,7 @@ TEST_F(InteractionTest, PrefixesFollowTheActiveLanguageAtTheNextUpdate)
     find<QAction>("Dansk1")->trigger();
     click();
     hover(main->plotRect().center());
-    EXPECT_EQ(selection(), QStringList({"Tid: 00:09:00", "Puls:  155", "Kad.:  86", "Hast.: 25.50"}));
+    EXPECT_EQ(selection(), QStringList({"Tid: 00:10:00", "Puls:  145", "Kad.:  85", "Hast.: 24.50"}));
     EXPECT_TRUE(text("Label46").startsWith("Tid: 00:0"));
     EXPECT_TRUE(text("Label52").startsWith("Puls: "));
     EXPECT_TRUE(text("Label60").startsWith("Hast./kad.: "));

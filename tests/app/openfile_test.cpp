@@ -95,11 +95,12 @@ TEST_F(WindowTest, OpeningAFileShowsItsHeaderCurvesZonesAndSplits)
     EXPECT_NEAR(laps.series(Series11).y(0), 28.8, 1e-9);
     EXPECT_EQ(laps.series(Series12).xValues(), (std::vector<double>{0.0, 0.6}));
 
-    // The box describes the curves just built: samples strictly inside 0:30 to 4:00.
-    EXPECT_EQ(text("Label30"), "Time: 00:03:30");
-    EXPECT_EQ(text("Label31"), "HR:    150");
-    EXPECT_EQ(text("Label58"), "Kad.:  85");
-    EXPECT_EQ(text("Label89"), "Speed: 30.83");
+    // The box describes the curves just built: the whole recording, 0:00 to
+    // 4:00, every sample of it (cadence 0 is under the dismiss limit).
+    EXPECT_EQ(text("Label30"), "Time: 00:04:00");
+    EXPECT_EQ(text("Label31"), "HR:    140"); // 1120 / 8
+    EXPECT_EQ(text("Label58"), "Kad.:  86");   // 601 / 7
+    EXPECT_EQ(text("Label89"), "Speed: 30.00"); // 2400 / 8 tenths
     EXPECT_TRUE(chart("Chart1")->isAxisAutomatic(AxisId::Bottom));
 }
 

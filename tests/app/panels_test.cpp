@@ -73,7 +73,7 @@ TEST_F(WindowTest, LanguageSwitchKeepsTheOpenFilesValuesShown)
         EXPECT_EQ(QStringList({text("Label55"), text("Label56"), text("Label57")}),
                   QStringList({"(38%)", "(50%)", "(13%)"}));
         EXPECT_EQ(find<QCheckBox>("CheckBox2")->text(), "Zone 2: 151-170");
-        EXPECT_TRUE(text("Label30").endsWith("00:03:30")) << text("Label30").toStdString();
+        EXPECT_TRUE(text("Label30").endsWith("00:04:00")) << text("Label30").toStdString();
     }
 }
 

@@ -16,12 +16,12 @@ namespace {
 
 constexpr double Minute = 1.0 / (24 * 60);
 
-// Interval 60 s, 21 samples: the curve runs from 1 to 21 minutes, a span of
-// 20 minutes, so each percent of a time slider is 12 seconds.
+// Interval 60 s, 20 samples: the time axis spans the recording from 0 to 20
+// minutes, so each percent of a time slider is 12 seconds.
 QByteArray twentyMinutes()
 {
     QByteArray text = "[Params]\nStartTime=10:00:00\nInterval=60\n[HRData]\n";
-    for (int k = 0; k < 21; ++k)
+    for (int k = 0; k < 20; ++k)
         text += QByteArray::number(100 + k) + "\t250\t90\n";
     return text;
 }
@@ -70,29 +70,29 @@ TEST_F(ViewControlsTest, ValueSlidersRefuseACrossingAndAcceptEqualBounds)
 TEST_F(ViewControlsTest, TimeSlidersRecordTheRangeFirstAndThenSelectPartsOfIt)
 {
     openThroughDialog(writeFile("twenty.hrm", twentyMinutes()));
-    slide("TrackBar5", 5); // records 1..21 minutes, shows the same
-    EXPECT_DOUBLE_EQ(window->SavedBottomMin(), 1 * Minute);
-    EXPECT_DOUBLE_EQ(window->SavedBottomMax(), 21 * Minute);
+    slide("TrackBar5", 5); // records 0..20 minutes, shows the same
+    EXPECT_DOUBLE_EQ(window->SavedBottomMin(), 0);
+    EXPECT_DOUBLE_EQ(window->SavedBottomMax(), 20 * Minute);
     EXPECT_FALSE(main->isAxisAutomatic(AxisId::Bottom));
-    EXPECT_DOUBLE_EQ(shown(AxisId::Bottom).minimum, 1 * Minute);
+    EXPECT_DOUBLE_EQ(shown(AxisId::Bottom).minimum, 0);
     slide("TrackBar5", 10);
-    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 3 * Minute, 1e-12);
-    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 21 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 2 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 20 * Minute, 1e-12);
     slide("TrackBar5", 60);
     slide("TrackBar6", 40); // the end would fall before the start: refused
-    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 13 * Minute, 1e-12);
-    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 21 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 12 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 20 * Minute, 1e-12);
     slide("TrackBar6", 80);
-    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 17 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 16 * Minute, 1e-12);
 
     // Undo makes the axis automatic again; the next change records anew.
     find<QAction>("Undo")->trigger();
     EXPECT_TRUE(main->isAxisAutomatic(AxisId::Bottom));
     slide("TrackBar5", 50);
-    EXPECT_DOUBLE_EQ(shown(AxisId::Bottom).minimum, 1 * Minute);
+    EXPECT_DOUBLE_EQ(shown(AxisId::Bottom).minimum, 0);
     slide("TrackBar5", 25);
-    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 6 * Minute, 1e-12);
-    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 17 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 5 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 16 * Minute, 1e-12);
     // The sliders do not refresh the box.
     EXPECT_EQ(text("Label30"), "Time: 00:20:00");
 }
@@ -103,8 +103,8 @@ TEST_F(ViewControlsTest, TimeSlidersInClockTimeSelectTheSameStretchAtItsTimeOfDa
     find<QToolButton>("SpeedButton9")->click();
     slide("TrackBar5", 5);
     slide("TrackBar5", 10);
-    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 10.0 / 24 + 3 * Minute, 1e-12);
-    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 10.0 / 24 + 21 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).minimum, 10.0 / 24 + 2 * Minute, 1e-12);
+    EXPECT_NEAR(shown(AxisId::Bottom).maximum, 10.0 / 24 + 20 * Minute, 1e-12);
 }
 
 TEST_F(ViewControlsTest, ASliderAfterAZoomWithNothingRecordedShowsZeroToZero)

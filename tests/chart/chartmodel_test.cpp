@@ -130,6 +130,30 @@ TEST(AutomaticBounds, OneFlagAtATime)
     expectRange(chart, AxisId::Left, 5, 100);
 }
 
+TEST(AutomaticBounds, AnExtentStandsForTheDataWhicheverSeriesAreShown)
+{
+    Chart chart;
+    chart.addSeries(line({{0.2, 90}, {0.6, 150}}));
+    chart.addSeries(line({{0.1, 20}, {0.9, 35}}, VerticalAxis::Right));
+    chart.axis(AxisId::Bottom).setAutomaticExtent(AxisRange{0.0, 1.0});
+    expectRange(chart, AxisId::Bottom, 0.0, 1.0);
+    chart.series(1).setActive(false);
+    expectRange(chart, AxisId::Bottom, 0.0, 1.0);
+    expectRange(chart, AxisId::Left, 90, 150); // the other axes keep their data bounds
+    // A zoom and its undo leave the extent alone; a copy takes it along.
+    const std::array<AxisState, 4> before = chart.axisStates();
+    chart.setAxisRange(AxisId::Bottom, 0.3, 0.4);
+    expectRange(chart, AxisId::Bottom, 0.3, 0.4);
+    chart.setAxisStates(before);
+    expectRange(chart, AxisId::Bottom, 0.0, 1.0);
+    Chart copy;
+    copy.copySettingsFrom(chart);
+    expectRange(copy, AxisId::Bottom, 0.0, 1.0);
+    // Without one, the bounds of the series shown again.
+    chart.axis(AxisId::Bottom).setAutomaticExtent(std::nullopt);
+    expectRange(chart, AxisId::Bottom, 0.2, 0.6);
+}
+
 TEST(PercentZoom, MovesEachEndByTheShareOfTheSpan)
 {
     Chart chart;

@@ -504,7 +504,7 @@ TEST_F(ReportFormTest, DeviceRecordingsReportAltitudeAndPowerOrThatThereAreNoSam
         QString altitude, power, noSamples;
     };
     const Case cases[] = {
-        {"ride", deviceRide(), QStringLiteral("Alt.:  112 m"), QStringLiteral("Power: 280 W"), QString()},
+        {"ride", deviceRide(), QStringLiteral("Alt.:  110 m"), QStringLiteral("Power: 270 W"), QString()},
         {"heart rate only", deviceHeartRateOnly(), QString(), QString(), QString()},
         {"no samples", deviceWithoutSamples(), QString(), QString(), QStringLiteral("This file holds no samples.")},
     };

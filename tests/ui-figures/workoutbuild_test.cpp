@@ -1,0 +1,138 @@
+// The Selection averages of a workout as the exports print them: right after
+// opening, the time axis spans the whole recording whichever curves are
+// ticked, and every sample of it is averaged, the first ones included.
+#include "format/textcodec.h"
+#include "format/textlines.h"
+#include "ui/workoutbuild.h"
+
+#include "support/devicedata.h"
+#include "support/devicefixtures.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace zorvan {
+namespace {
+
+using namespace testing_support;
+
+constexpr double kSecond = 1.0 / 86400.0;
+
+// An own file of `Interval=interval` with the given sample lines.
+QByteArray ownFile(int interval, const QStringList &samples)
+{
+    QByteArray text = "[Params]\nDate=20250301\nStartTime=08:00:00\nInterval=" + QByteArray::number(interval) +
+                      "\n[Note]\nBy hand\n[HRData]\n";
+    for (const QString &line : samples)
+        text += line.toLatin1() + '\n';
+    return text;
+}
+
+// Ten minutes typed by hand, one sample a minute. Heart rates 120 ... 180 sum
+// to 1555 (155.5, shown rounded away from the half: 156), speeds to 3013
+// tenths (30.13 km/h), cadences to 880 (88). Without the first two samples
+// it would read 163, 31.16 and 92.
+QByteArray handTyped()
+{
+    QFile file(QStringLiteral(ZORVAN_TEST_DATA "/ten-minutes-by-hand.hrm"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Each channel's first or last sample lies on a dismiss limit (heart rate 80,
+// speed 5.0, cadence 150): the selection takes the first two and leaves the
+// cadence out, while the curves draw none of them, so each curve starts or
+// ends somewhere else. Heart rates sum to 600 (120), speeds to 1250 tenths
+// over five samples (25.00 km/h), cadences to 360 over four (90).
+QByteArray limitsAtTheEnds()
+{
+    return ownFile(30, {"80\t50\t90", "130\t300\t90", "130\t300\t90", "130\t300\t90", "130\t300\t150"});
+}
+
+// Beats of 600, 500, 750, 400 and 480 ms: heart rates 100, 120, 80, 150 and
+// 125, their mean 115; the heart-rate curve draws every beat but the one of 80.
+QByteArray beats()
+{
+    return deviceRecording("000000000", 238, 5, [](int k) {
+        const char *intervals[] = {"600", "500", "750", "400", "480"};
+        return QByteArray(intervals[k]);
+    });
+}
+
+WorkoutBuild built(const QByteArray &bytes, const std::array<bool, kChannelCount> &ticked)
+{
+    WorkoutOptions options;
+    options.curves = ticked;
+    return buildWorkout(TextLines(decode8Bit(bytes)), options, QStringLiteral("workout.hrm"), QString());
+}
+
+QStringList averages(const WorkoutView &view)
+{
+    return {view.averageHrText, view.averageSpeedText, view.averageCadenceText, view.averageAltitudeText,
+            view.averagePowerText};
+}
+
+constexpr std::array<bool, kChannelCount> kHeartRateOnly{true, false, false, false, false};
+constexpr std::array<bool, kChannelCount> kSpeedOnly{false, true, false, false, false};
+constexpr std::array<bool, kChannelCount> kEveryCurve{true, true, true, true, true};
+
+struct WholeRecordingCase
+{
+    const char *name;
+    QByteArray (*bytes)();
+    double seconds; // the recording's length: its last sample's time
+    QStringList shown;
+};
+
+TEST(BuildWorkout, AveragesTheWholeRecordingWhicheverCurvesAreTicked)
+{
+    const WholeRecordingCase cases[] = {
+        {"hand typed", handTyped, 600, {"HR:    156", "Speed: 30.13", "Kad.:  88", "", ""}},
+        {"limits at the ends", limitsAtTheEnds, 150, {"HR:    120", "Speed: 25.00", "Kad.:  90", "", ""}},
+        // Heart rates 120 to 134, altitudes 100, 120 and 110 five times each, power 200 to 340 W.
+        {"device ride", deviceRide, 15, {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W"}},
+        {"beats", beats, 2.73, {"HR:    115", "", "", "", ""}},
+    };
+    for (const WholeRecordingCase &c : cases) {
+        for (const auto &ticked : {kHeartRateOnly, kSpeedOnly, kEveryCurve}) {
+            SCOPED_TRACE(testing::Message() << c.name << ", heart rate " << ticked[0] << ", speed " << ticked[1]);
+            const WorkoutBuild build = built(c.bytes(), ticked);
+            EXPECT_EQ(averages(build.view), c.shown);
+            const AxisRange time = build.view.mainChart.range(AxisId::Bottom);
+            EXPECT_NEAR(time.minimum, 0.0, 1e-12);
+            EXPECT_NEAR(time.maximum, c.seconds * kSecond, 1e-12);
+        }
+    }
+}
+
+TEST(BuildWorkout, AWorkoutWithoutSamplesShowsNoAverages)
+{
+    const WorkoutBuild build = built(deviceWithoutSamples(), kEveryCurve);
+    EXPECT_FALSE(build.hasSamples);
+    const AxisRange time = build.view.mainChart.range(AxisId::Bottom);
+    EXPECT_EQ(time.minimum, 0.0);
+    EXPECT_EQ(time.maximum, 0.0);
+    EXPECT_EQ(averages(build.view), QStringList({"", "", "", "", ""}));
+}
+
+TEST(BuildWorkout, SharedSixColumnRecordingGivesTheSameFiguresWhicheverCurvesAreTicked)
+{
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
+    QFile file(deviceDataFolder() + QStringLiteral("/6columns-crlf.hrm"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray bytes = file.readAll();
+    // All 181 one-second samples, worked out from the file by hand: heart rates
+    // of 80 and over 16481 / 149 (110.6), speeds of 5 km/h and over 38724 / 133
+    // tenths (29.12), cadences 11360 / 126 (90.2), altitudes 24220 / 181 (133.8),
+    // power 16591 / 181 (91.7).
+    for (const auto &ticked : {kHeartRateOnly, kSpeedOnly, kEveryCurve}) {
+        SCOPED_TRACE(testing::Message() << "heart rate " << ticked[0] << ", speed " << ticked[1]);
+        const WorkoutBuild build = built(bytes, ticked);
+        EXPECT_EQ(averages(build.view),
+                  QStringList({"HR:    111", "Speed: 29.12", "Kad.:  90", "Alt.:  134 m", "Power: 92 W"}));
+        EXPECT_NEAR(build.view.mainChart.range(AxisId::Bottom).span(), 181 * kSecond, 1e-12);
+    }
+}
+
+} // namespace
+} // namespace zorvan
