@@ -77,6 +77,10 @@ TEST_F(WindowTest, DataPerPointTakesEffectAtTheNextRebuild)
     EXPECT_FLOAT_EQ(hr.y(0), 120);
     EXPECT_FLOAT_EQ(hr.y(1), 490.0 / 3);
     EXPECT_EQ(text("Label13"), "Points: 2");
+    // The Selection box still averages every raw sample of the recording, the
+    // two that make no point included: 1120 / 8, 601 / 7, 2400 / 8 tenths.
+    EXPECT_EQ(QStringList({text("Label30"), text("Label31"), text("Label58"), text("Label89")}),
+              QStringList({"Time: 00:04:00", "HR:    140", "Kad.:  86", "Speed: 30.00"}));
 }
 
 TEST_F(WindowTest, ClockTimeModePlotsAtTheTimeOfDay)
