@@ -11,6 +11,8 @@
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -55,6 +57,55 @@ RegularFileRead failure(RegularFileRead::Status status, int error = 0)
     if (error != 0)
         result.reason = qt_error_string(error);
     return result;
+}
+
+// QSaveFile writes beside the file under its name and a dot and six random letters
+// (NAME.XXXXXX), and gives that copy the file's name as its last step. A name with only
+// small or only capital letters is left alone: such a name is far likelier to be a user's
+// own ("ride.hrm.backup") than one of ours, of which 1 in 32 looks so.
+bool isOwnTemporaryName(const QByteArray &name, const QByteArray &base)
+{
+    constexpr qsizetype RandomLetters = 6;
+    if (name.size() != base.size() + 1 + RandomLetters || !name.startsWith(base) || name[base.size()] != '.')
+        return false;
+    bool small = false, capital = false;
+    for (const char c : name.mid(base.size() + 1)) {
+        if (c >= 'a' && c <= 'z')
+            small = true;
+        else if (c >= 'A' && c <= 'Z')
+            capital = true;
+        else
+            return false;
+    }
+    return small && capital;
+}
+
+// Removes the full copies that saves of the file at `path` left beside it when they were
+// ended between writing the copy and renaming it: regular files of this user with one
+// name only, named after the file as QSaveFile names its copies.
+void removeStaleCopies(const QByteArray &path)
+{
+    char *const resolved = ::realpath(path.constData(), nullptr);
+    if (!resolved)
+        return;
+    const QByteArray target(resolved);
+    std::free(resolved);
+    const qsizetype slash = target.lastIndexOf('/');
+    const QByteArray folder = slash <= 0 ? QByteArray("/") : target.left(slash);
+    const QByteArray base = target.mid(slash + 1);
+    DIR *const dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const int folderFd = ::dirfd(dir);
+    while (const dirent *entry = ::readdir(dir)) {
+        if (!isOwnTemporaryName(QByteArray(entry->d_name), base))
+            continue;
+        struct stat st;
+        if (::fstatat(folderFd, entry->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode) &&
+            st.st_uid == ::geteuid() && st.st_nlink == 1)
+            ::unlinkat(folderFd, entry->d_name, 0);
+    }
+    ::closedir(dir);
 }
 
 } // namespace
@@ -173,6 +224,8 @@ FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes)
     if (!FileNameBridge::finishWrite(*output, true))
         return failed(errno);
     result.status = FileWrite::Status::Written;
+    // Only now: a failed save leaves an earlier copy, which may hold edits kept nowhere else.
+    removeStaleCopies(encodeFileName(path));
     if (const std::optional<FileStamp> stamp = fileStamp(path))
         result.stamp = *stamp;
     return result;

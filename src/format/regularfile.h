@@ -74,7 +74,9 @@ struct FileWrite
 };
 
 // Replaces the file at `path` by `bytes` (or creates it), keeping the old
-// file's permissions; on any failure the file is left as it was.
+// file's permissions; on any failure the file is left as it was. Once the file
+// is written, the full copies that earlier saves of it left beside it when they
+// were ended before their last step are removed.
 FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes);
 
 } // namespace zorvan

@@ -1,5 +1,7 @@
 #include "hrm/workoutfile.h"
 
+#include "format/widetext.h"
+
 #include <cerrno>
 
 namespace zorvan {
@@ -19,6 +21,12 @@ ReadResult readWorkoutFile(const QString &path)
     RegularFileRead read = readRegularFile(path, MaxWorkoutFileBytes);
     switch (read.status) {
     case RegularFileRead::Status::Read:
+        // HRM files are 8-bit text: read as such, UTF-16 would be noise without a sample.
+        if (const WideText wide = wideTextOf(read.bytes); wide != WideText::None) {
+            result.failure = FileFailure{
+                wide == WideText::Utf16 ? FileFailure::Kind::Utf16Text : FileFailure::Kind::Utf32Text, {}};
+            break;
+        }
         result.bytes = std::move(read.bytes);
         result.stamp = read.stamp;
         break;

@@ -11,7 +11,8 @@
 // Reading and writing a workout file as raw bytes, with the checks every caller
 // needs (format/regularfile.h does the work): only regular files are read (a
 // FIFO, a device or a folder is refused without blocking), and files beyond
-// MaxWorkoutFileBytes are refused before any memory is taken for them. Writing
+// MaxWorkoutFileBytes are refused before any memory is taken for them, and so is
+// UTF-16 or UTF-32 text, which no HRM file is. Writing
 // goes through a temporary file beside the target that replaces it only once
 // everything was written.
 //
@@ -30,6 +31,8 @@ struct FileFailure
         System,     // `systemReason` says why (no such file, permission denied, no space ...)
         NotRegular, // a folder, a FIFO, a device or a socket
         TooLarge,   // more than MaxWorkoutFileBytes
+        Utf16Text,  // UTF-16 text (format/widetext.h), which no HRM file is
+        Utf32Text,  // UTF-32 text
     };
     Kind kind = Kind::System;
     QString systemReason;

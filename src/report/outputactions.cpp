@@ -18,6 +18,8 @@
 #include <QPrinterInfo>
 #include <QWidget>
 
+#include <cerrno>
+
 namespace zorvan {
 
 namespace {
@@ -98,17 +100,19 @@ OutputResult savePicture(const QImage &image, const QString &fileName, const cha
 {
     const QFileInfo info(fileName);
     // Replacing goes through a new file, which would also replace a read-only one.
-    if (info.exists() && (!info.isFile() || !info.isWritable()))
-        return {false, cannotCreateFileMessage(fileName)};
+    if (info.exists() && !info.isFile())
+        return writeFailure(fileName, {FileWrite::Status::NotRegular, {}, {}});
+    if (info.exists() && !info.isWritable())
+        return writeFailure(fileName, {FileWrite::Status::Failed, qt_error_string(EACCES), {}});
     // Encoded in memory and stored in one atomic write, so that a write that
     // fails on the way (a full disk) is seen and the old file kept.
     QBuffer encoded;
     encoded.open(QIODevice::WriteOnly);
     QImageWriter writer(&encoded, format);
     if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
-        return {false, cannotCreateFileMessage(fileName)};
-    if (!writeFileAtomically(fileName, encoded.data()).isWritten())
-        return {false, cannotCreateFileMessage(fileName)};
+        return {false, cannotCreateFileMessage(fileName, writer.errorString()), writer.errorString()};
+    if (const FileWrite written = writeFileAtomically(fileName, encoded.data()); !written.isWritten())
+        return writeFailure(fileName, written);
     return {};
 }
 
@@ -144,10 +148,12 @@ OutputResult writeChartPicture(const Chart &chart, const QSize &size, const QStr
     if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png"))
         return {false, inLanguage(QStringLiteral("Ukendt billedtype: %1 (brug .png eller .bmp)"),
                                   QStringLiteral("Unknown picture type: %1 (use .png or .bmp)"))
-                           .arg(fileName)};
+                           .arg(fileName),
+                {}};
     if (size.width() <= 0 || size.height() <= 0)
         return {false, inLanguage(QStringLiteral("Ugyldig billedstørrelse"),
-                                  QStringLiteral("Invalid picture size"))};
+                                  QStringLiteral("Invalid picture size")),
+                {}};
     return savePicture(renderImage(chart, size), fileName, suffix == QLatin1String("bmp") ? "bmp" : "png");
 }
 

@@ -62,7 +62,7 @@ OutputResult printJobResult(const QPrinter &printer, bool painted)
                                  QStringLiteral("The printer reported an error; nothing was printed."));
     if (!where.isEmpty())
         message += QLatin1Char('\n') + where;
-    return {false, message};
+    return {false, message, {}};
 }
 
 void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page)

@@ -29,9 +29,17 @@ PaintContext contextOf(const QPainter &painter, const QDateTime &printedAt)
 
 } // namespace
 
-QString cannotCreateFileMessage(const QString &fileName)
+QString cannotCreateFileMessage(const QString &fileName, const QString &reason)
 {
-    return QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(fileName));
+    const QString message = QStringLiteral("Cannot create file %1").arg(QDir::toNativeSeparators(fileName));
+    return reason.isEmpty() ? message : message + QStringLiteral(": ") + reason;
+}
+
+OutputResult writeFailure(const QString &fileName, const FileWrite &written)
+{
+    const QString reason =
+        written.status == FileWrite::Status::NotRegular ? QStringLiteral("it is not a regular file") : written.reason;
+    return {false, cannotCreateFileMessage(fileName, reason), reason};
 }
 
 void paintReportPage(QPainter &painter, const ReportPage &page, const QDateTime &printedAt)
@@ -41,7 +49,7 @@ void paintReportPage(QPainter &painter, const ReportPage &page, const QDateTime 
 
 OutputResult printReportPage(QPagedPaintDevice &device, const ReportPage &page, const QDateTime &printedAt)
 {
-    const OutputResult failed{false, QCoreApplication::translate("zorvan", "The page could not be printed.")};
+    const OutputResult failed{false, QCoreApplication::translate("zorvan", "The page could not be printed."), {}};
     device.setPageLayout(page.pageLayout());
     QPainter painter;
     if (!painter.begin(&device))
@@ -71,10 +79,10 @@ OutputResult writeReportPdf(const ReportPage &page, const QString &fileName, con
         writer.setCreator(QStringLiteral("Zorvan"));
         writer.setResolution(1200);
         if (!printReportPage(writer, page, printedAt).ok)
-            return {false, cannotCreateFileMessage(fileName)};
+            return {false, cannotCreateFileMessage(fileName), {}};
     }
-    if (!writeFileAtomically(fileName, pdf.data()).isWritten())
-        return {false, cannotCreateFileMessage(fileName)};
+    if (const FileWrite written = writeFileAtomically(fileName, pdf.data()); !written.isWritten())
+        return writeFailure(fileName, written);
     return {};
 }
 

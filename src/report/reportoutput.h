@@ -6,6 +6,7 @@
 //
 // `printedAt` is the moment the date-time fields show; it defaults to the time of the call.
 
+#include "format/regularfile.h"
 #include "report/reportpage.h"
 
 #include <QDateTime>
@@ -20,10 +21,15 @@ struct OutputResult
 {
     bool ok = true;
     QString message; // for the user, when !ok
+    QString reason;  // when a file could not be written: why, in the system's words if it gave any
 };
 
-// "Cannot create file %s" with the file name, for every output that cannot be written.
-QString cannotCreateFileMessage(const QString &fileName);
+// "Cannot create file %s" with the file name, for every output that cannot be written,
+// followed by ": " and `reason` when there is one ("No space left on device").
+QString cannotCreateFileMessage(const QString &fileName, const QString &reason = {});
+
+// The result of writing `fileName` that failed as `written` says.
+OutputResult writeFailure(const QString &fileName, const FileWrite &written);
 
 // Paints the page with the painter's origin at the top-left corner of the printable area, in
 // the device units of the painter's device.

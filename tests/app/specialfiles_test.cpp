@@ -87,6 +87,17 @@ TEST_F(WindowTest, OpeningAnythingButARegularFileIsRefusedWithTheReason)
          QStringLiteral("The file is larger than 1 GiB.")},
         {"missing", [](const QString &dir) { return dir + "/missing.hrm"; },
          QStringLiteral("No such file or directory")},
+        // As an editor saves "Unicode" text: two bytes a character, with the mark.
+        {"UTF-16 text",
+         [](const QString &dir) {
+             const QString path = dir + "/utf16.hrm";
+             QByteArray bytes("\xff\xfe");
+             for (const char c : fixtureWorkout())
+                 bytes += QByteArray(1, c) + QByteArray(1, '\0');
+             QFile file(path);
+             return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() ? path : QString();
+         },
+         QStringLiteral("The file is UTF-16 text, which HRM files are not.")},
     };
     for (const SpecialInput &input : inputs) {
         SCOPED_TRACE(input.name);
@@ -115,6 +126,12 @@ TEST_F(WindowTest, TheReasonFollowsTheInterfaceLanguage)
     EXPECT_EQ(script.messages,
               QStringList({"Kunne ikke finde den vedhæftede pulsfil!\n" + folder.filePath("folder.hrm") +
                            "\nDet er ikke en almindelig fil (men en mappe, en enhed eller et rør)."}));
+
+    script.messages.clear();
+    const QString utf32 = writeFile("utf32.hrm", QByteArray("\0\0\0[\0\0\0P\0\0\0a\0\0\0r", 16));
+    openThroughDialog(utf32);
+    EXPECT_EQ(script.messages, QStringList({"Kunne ikke finde den vedhæftede pulsfil!\n" + utf32 +
+                                            "\nFilen er UTF-32-tekst, hvilket HRM-filer ikke er."}));
 }
 
 // A line the editor cannot lay out quickly: the file opens read-only with a

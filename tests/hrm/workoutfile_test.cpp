@@ -52,6 +52,9 @@ TEST_F(WorkoutFile, RefusesWhatIsNoRegularFileOfASaneSize)
     QFile huge(folder.filePath("huge"));
     ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(MaxWorkoutFileBytes + 1));
     huge.close();
+    // "[Params]" as UTF-16 with its mark and as UTF-32 without one.
+    write("utf16.hrm", QByteArray("\xff\xfe[\0P\0a\0r\0a\0m\0s\0]\0", 18));
+    write("utf32.hrm", QByteArray("[\0\0\0P\0\0\0a\0\0\0r\0\0\0", 16));
 
     const struct
     {
@@ -63,6 +66,8 @@ TEST_F(WorkoutFile, RefusesWhatIsNoRegularFileOfASaneSize)
         {"folder", folder.filePath("folder"), FileFailure::Kind::NotRegular},
         {"device", QStringLiteral("/dev/zero"), FileFailure::Kind::NotRegular},
         {"over the limit", folder.filePath("huge"), FileFailure::Kind::TooLarge},
+        {"UTF-16 text", folder.filePath("utf16.hrm"), FileFailure::Kind::Utf16Text},
+        {"UTF-32 text", folder.filePath("utf32.hrm"), FileFailure::Kind::Utf32Text},
         {"missing", folder.filePath("missing"), FileFailure::Kind::System},
         {"empty path", QString(), FileFailure::Kind::System},
     };

@@ -357,7 +357,7 @@ TEST_F(ReportFormTest, BitmapThatCannotBeWrittenGivesTheMessage)
     script.fileAnswers = {missing};
     BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1);
     ASSERT_EQ(script.messages.size(), 1);
-    EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + missing);
+    EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + missing + QStringLiteral(": No such file or directory"));
     EXPECT_FALSE(QFile::exists(missing));
 }
 
@@ -376,7 +376,7 @@ TEST_F(ReportFormTest, BitmapOverAReadOnlyFileKeepsIt)
     script.fileAnswers = {readOnly};
     BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1);
     ASSERT_EQ(script.messages.size(), 1);
-    EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + readOnly);
+    EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + readOnly + QStringLiteral(": Permission denied"));
     QFile kept(readOnly);
     ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
     EXPECT_EQ(kept.readAll(), QByteArray("keep"));

@@ -147,8 +147,8 @@ TEST(ReportPdf, UnwritableFileGivesTheMessageAndLeavesNoFile)
     const ReportLayouts layouts = makeReportLayouts();
     const OutputResult result = writeReportPdf(layouts.QuickRep1, fileName);
     EXPECT_FALSE(result.ok);
-    EXPECT_TRUE(result.message.startsWith(QStringLiteral("Cannot create file "))) << result.message.toStdString();
-    EXPECT_TRUE(result.message.endsWith(QStringLiteral("report.pdf")));
+    // The file and the system's reason.
+    EXPECT_EQ(result.message, QStringLiteral("Cannot create file ") + fileName + QStringLiteral(": No such file or directory"));
     EXPECT_FALSE(QFile::exists(fileName));
 }
 
@@ -187,6 +187,7 @@ TEST(ReportPdf, AWriteCutShortFailsAndKeepsTheOldFile)
     }
 
     EXPECT_FALSE(result.ok);
+    EXPECT_EQ(result.message, QStringLiteral("Cannot create file ") + fileName + QStringLiteral(": File too large"));
     QFile written(fileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll(), QByteArray("old contents"));

@@ -31,7 +31,9 @@ QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
     return QStringLiteral("Zone %1: ").arg(zone) + QString::number(lower) + u'-' + QString::number(upper);
 }
 
-QString reasonText(const FileFailure &failure)
+} // namespace
+
+QString fileFailureReason(const FileFailure &failure)
 {
     switch (failure.kind) {
     case FileFailure::Kind::NotRegular:
@@ -41,11 +43,21 @@ QString reasonText(const FileFailure &failure)
     case FileFailure::Kind::TooLarge:
         return inLanguage(QStringLiteral("Filen er større end 1 GiB."),
                           QStringLiteral("The file is larger than 1 GiB."));
+    case FileFailure::Kind::Utf16Text:
+    case FileFailure::Kind::Utf32Text: {
+        const QString encoding =
+            failure.kind == FileFailure::Kind::Utf16Text ? QStringLiteral("UTF-16") : QStringLiteral("UTF-32");
+        return inLanguage(QStringLiteral("Filen er %1-tekst, hvilket HRM-filer ikke er."),
+                          QStringLiteral("The file is %1 text, which HRM files are not."))
+            .arg(encoding);
+    }
     case FileFailure::Kind::System:
         break;
     }
     return failure.systemReason;
 }
+
+namespace {
 
 // The longest line's number (from 0) and length.
 std::pair<qsizetype, qsizetype> longestLine(const TextLines &lines)
@@ -103,7 +115,7 @@ QString fileFailureText(const QString &path, const FileFailure &failure)
     QString text = ids(u"IDS_175");
     if (!path.isEmpty())
         text += u'\n' + path;
-    if (const QString reason = reasonText(failure); !reason.isEmpty())
+    if (const QString reason = fileFailureReason(failure); !reason.isEmpty())
         text += u'\n' + reason;
     return text;
 }

@@ -141,6 +141,10 @@ TextLines workoutLines(const QByteArray &bytes);
 // active language.
 QString fileFailureText(const QString &path, const FileFailure &failure);
 
+// Why a file could not be read or written, in the active language: the system's
+// words, or what kind of file it is when that is the cause.
+QString fileFailureReason(const FileFailure &failure);
+
 // A filter of description and pattern pairs separated by "|" ("Vekta files|*.hrm|
 // All files|*.*") in the form the file dialogs take ("Vekta files (*.hrm);;...").
 QString fileDialogFilter(QStringView barSeparated);
