@@ -23,6 +23,7 @@
 #include <QTextStream>
 
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace zorvan {
@@ -49,6 +50,8 @@ class LanguageScope
 QString outputProblem(const ExportRequest &request)
 {
     const QString shown = displayFileName(request.outputFile);
+    if (request.outputFile == QLatin1String("-"))
+        return QStringLiteral("The exports write files, not the standard output: name the file instead of '-'.");
     const ExportKindOption &kind = exportKindOption(request.kind);
     const QString suffix = QFileInfo(shown).suffix().toLower();
     if (!kind.suffixes.isEmpty() && !kind.suffixes.contains(suffix)) {
@@ -70,9 +73,9 @@ bool hasSamples(const Recording &recording)
     return recording.SampleStartLine > 0 && recording.PointCount > 0;
 }
 
-QString cannotCreate(const QString &outputFile)
+QString cannotCreate(const QString &outputFile, const QString &reason)
 {
-    return QStringLiteral("Cannot create file %1").arg(displayFileName(outputFile));
+    return cannotCreateFileMessage(displayFileName(outputFile), reason);
 }
 
 // The heart-rate variability of the whole recording as CSV, in one atomic write: the
@@ -80,8 +83,8 @@ QString cannotCreate(const QString &outputFile)
 OutputResult writeHrvCsv(const HrvSeries &series, const QString &fileName)
 {
     const HrvFigures figures = computeHrv(series, series.beatTimes().front(), series.beatTimes().back());
-    if (!writeFileAtomically(fileName, hrvCsv(series, figures)).isWritten())
-        return {false, cannotCreateFileMessage(fileName)};
+    if (const FileWrite written = writeFileAtomically(fileName, hrvCsv(series, figures)); !written.isWritten())
+        return writeFailure(fileName, written);
     return {};
 }
 
@@ -138,37 +141,37 @@ WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage
 
 } // namespace
 
-bool needsOffscreenPlatform(const QProcessEnvironment &environment)
-{
-    const auto isSet = [&](const char *name) { return !environment.value(QLatin1String(name)).isEmpty(); };
-    return !isSet("QT_QPA_PLATFORM") && !isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY");
-}
-
 int runBatchExport(const QStringList &arguments, QTextStream &messages, SettingsStore *store)
 {
+    const auto say = [&messages](const QString &text) { messages << messageLines(text) << Qt::flush; };
     const ExportCommand command = parseExportCommand(arguments);
     if (!command.request) {
-        messages << (command.isExport ? command.error : QStringLiteral("No export was asked for.")) << '\n'
-                 << usageText() << Qt::flush;
+        messages << badUsageText(command.isExport ? command.error : QStringLiteral("No export was asked for."))
+                 << Qt::flush;
         return ExportBadUsage;
     }
     ExportRequest request = *command.request;
     if (const QString problem = outputProblem(request); !problem.isEmpty()) {
-        messages << problem << Qt::endl;
+        messages << badUsageText(problem) << Qt::flush;
         return ExportBadUsage;
     }
     // Only a new file or a regular file is written: never a device, a FIFO or a folder.
     if (outputTarget(request.outputFile) == OutputTarget::NotRegular) {
-        messages << cannotCreate(request.outputFile) << QStringLiteral(": it is not a regular file") << Qt::endl;
-        return ExportFailed;
-    }
-    const QString shownWorkout = displayFileName(request.workoutFile);
-    if (!isRegularFile(request.workoutFile)) {
-        messages << QStringLiteral("No workout file at %1").arg(shownWorkout) << Qt::endl;
+        say(cannotCreate(request.outputFile, QStringLiteral("it is not a regular file")));
         return ExportFailed;
     }
 
     const LanguageScope languageScope;
+    // The export's own messages are English, the reason why a workout cannot be read too.
+    Language::dispatcher().setLanguage(English);
+    const QString shownWorkout = displayFileName(request.workoutFile);
+    const QString workoutPath = QFileInfo(request.workoutFile).absoluteFilePath();
+    ReadResult read = readWorkoutFile(workoutPath);
+    if (read.failure) {
+        say(QStringLiteral("Cannot open the workout file %1: %2").arg(shownWorkout, fileFailureReason(*read.failure)));
+        return ExportFailed;
+    }
+
     std::unique_ptr<IniSettingsStore> ownStore;
     if (!store) {
         ownStore = std::make_unique<IniSettingsStore>();
@@ -193,17 +196,10 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
         Language::dispatcher().setLanguage(static_cast<int>(*request.language));
     // What the window would say at its start.
     if (restored.problem.kind == StoreProblem::Kind::NotARegularFile)
-        messages << storeProblemText(restored.problem) << Qt::endl;
+        say(storeProblemText(restored.problem));
     if (!failedPicture.isEmpty())
-        messages << pictureLoadMessage(failedPicture, pictureFailure) << Qt::endl;
+        say(pictureLoadMessage(failedPicture, pictureFailure));
 
-    const QString workoutPath = QFileInfo(request.workoutFile).absoluteFilePath();
-    ReadResult read = readWorkoutFile(workoutPath);
-    if (read.failure) {
-        messages << fileFailureText(workoutPath, *read.failure) << Qt::endl
-                 << QStringLiteral("Cannot open the workout file: %1").arg(shownWorkout) << Qt::endl;
-        return ExportFailed;
-    }
     // As the comment box gives when it is left as it opens.
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString comment = request.comment.value_or(today).left(CommentLength);
@@ -215,28 +211,28 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
         build = buildWorkout(lines, workoutOptionsFrom(restored, picture), workoutPath, comment);
     }
     if (!hasSamples(build.recording)) {
-        messages << QStringLiteral("The file holds no heart-rate samples ([HRData]): %1").arg(shownWorkout)
-                 << Qt::endl;
+        say(QStringLiteral("The file holds no heart-rate samples ([HRData]): %1").arg(shownWorkout));
         return ExportFailed;
     }
     if (request.kind == ExportRequest::Kind::Hrv && build.hrv.isEmpty()) {
-        messages << QStringLiteral("The file is no R-R recording (Interval=238) and has no beat-to-beat "
-                                   "times: %1")
-                        .arg(shownWorkout)
-                 << Qt::endl;
+        say(QStringLiteral("The file is no R-R recording (Interval=238) and has no beat-to-beat times: %1")
+                .arg(shownWorkout));
         return ExportFailed;
     }
     FileNameBridge bridge;
     const std::optional<FileNameBridge::Output> output = bridge.writePath(request.outputFile);
     if (!output) {
-        messages << cannotCreate(request.outputFile) << Qt::endl;
+        say(cannotCreate(request.outputFile, qt_error_string(errno)));
         return ExportFailed;
     }
     request.outputFile = output->path;
     const OutputResult result = writeOutput(build, request);
     if (!FileNameBridge::finishWrite(*output, result.ok)) {
-        messages << (result.ok || output->folder >= 0 ? cannotCreate(command.request->outputFile) : result.message)
-                 << Qt::endl;
+        // A name with raw bytes was written under another one: name the file asked for.
+        if (!result.ok && output->folder < 0)
+            say(result.message);
+        else
+            say(cannotCreate(command.request->outputFile, result.ok ? qt_error_string(errno) : result.reason));
         return ExportFailed;
     }
     return ExportDone;

@@ -3,14 +3,14 @@
 // The exports run from the command line, without a window on screen:
 //   zorvan --export-report OUT.pdf [--landscape] [--language da|en] [--comment TEXT] FILE.hrm
 //   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
+//   zorvan --export-hrv OUT.csv FILE.hrm
 //
 // The runner reads the stored preferences and the workout file and builds what the main
 // window would show right after File > Open (ui/workoutbuild.h), without creating any window
 // or editor, and writes the report or the chart picture the window's own actions would give.
-// It never shows a dialog and never saves the preferences; every message goes to `messages`.
-// It needs a QGuiApplication (fonts and painting).
+// It never shows a dialog and never saves the preferences; every message goes to `messages`,
+// each line starting with "zorvan: ". It needs a QGuiApplication (fonts and painting).
 
-#include <QProcessEnvironment>
 #include <QStringList>
 
 class QTextStream;
@@ -26,9 +26,6 @@ enum ExportStatus : int
     ExportFailed = 1,   // the workout cannot be opened or the output cannot be written
     ExportBadUsage = 2, // the command line is incomplete or wrong
 };
-
-// Whether an export has to use the offscreen platform: none is chosen and there is no display.
-bool needsOffscreenPlatform(const QProcessEnvironment &environment);
 
 // Runs the export that `arguments` (without the program name) ask for and gives its status.
 // `store` (not owned) holds the preferences; without one the program's own file is read.

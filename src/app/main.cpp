@@ -9,12 +9,14 @@
 #include "report/designfonts.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QStringList>
 #include <QTextStream>
 
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -30,32 +32,58 @@ int runWithoutWindow(int &argc, char **argv, const zorvan::StartCommand &command
     QCoreApplication app(argc, argv);
     setApplicationNames();
     if (command.mode == zorvan::StartMode::BadUsage) {
-        QTextStream(stderr) << command.error << "\n\n" << zorvan::usageText();
+        QTextStream(stderr) << zorvan::badUsageText(command.error);
         return zorvan::BadUsageStatus;
     }
-    QTextStream(stdout) << (command.mode == zorvan::StartMode::Help
-                                ? zorvan::usageText()
-                                : zorvan::versionText() + QLatin1Char('\n'));
+    QTextStream(stdout) << (command.mode == zorvan::StartMode::Help ? zorvan::usageText() : zorvan::versionText());
     return 0;
 }
 
-// An export from the command line: no splash and no window on screen; without a display it
-// runs on the offscreen platform.
+QtMessageHandler qtMessageHandler = nullptr;
+
+// While its platform starts, Qt looks into the runtime folder for a sandbox and warns when
+// XDG_RUNTIME_DIR is not set or not private (cron, su, ssh): nothing an export uses, and
+// nothing its user can act on.
+void withoutRuntimeFolderWarnings(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QStandardPaths: ")) &&
+        (message.contains(QLatin1String("XDG_RUNTIME_DIR")) || message.contains(QLatin1String("runtime directory"))))
+        return;
+    if (qtMessageHandler)
+        qtMessageHandler(type, context, message);
+}
+
+// An export from the command line: no splash and no window. It draws into pictures and
+// files only, so it runs on the offscreen platform whatever the environment names: a
+// display that is not there (an ssh session, cron) cannot end it.
 int runExport(int &argc, char **argv, const QStringList &arguments)
 {
-    if (zorvan::needsOffscreenPlatform(QProcessEnvironment::systemEnvironment()))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qunsetenv("QT_QPA_PLATFORMTHEME");
+    qtMessageHandler = qInstallMessageHandler(withoutRuntimeFolderWarnings);
     // No widget is made: fonts and painting are all an export needs.
     QGuiApplication app(argc, argv);
+    qInstallMessageHandler(qtMessageHandler);
     setApplicationNames();
     zorvan::substituteDesignFonts();
     QTextStream messages(stderr);
     return zorvan::runBatchExport(arguments, messages);
 }
 
-int runWindow(int &argc, char **argv, const QStringList &files)
+int runWindow(const char *programName, const zorvan::StartCommand &command)
 {
-    QApplication app(argc, argv);
+    // QApplication takes Qt's options from its command line and keeps using it: the
+    // storage lives as long as the application.
+    std::vector<QByteArray> storage{QByteArray(programName)};
+    for (const QString &argument : command.qtArguments)
+        storage.push_back(zorvan::encodeFileName(argument));
+    std::vector<char *> qtArgv;
+    for (QByteArray &argument : storage)
+        qtArgv.push_back(argument.data());
+    qtArgv.push_back(nullptr);
+    int qtArgc = int(storage.size());
+
+    QApplication app(qtArgc, qtArgv.data());
     zorvan::substituteDesignFonts();
     zorvan::showStartupSplash();
     setApplicationNames();
@@ -65,7 +93,7 @@ int runWindow(int &argc, char **argv, const QStringList &files)
     // The window takes its size and place from the preferences, or centres itself at the first start.
     zorvan::TVektaForm VektaForm;
     VektaForm.show();
-    zorvan::openStartFiles(VektaForm, files);
+    zorvan::openStartFiles(VektaForm, command.files);
     return app.exec();
 }
 
@@ -73,14 +101,15 @@ int runWindow(int &argc, char **argv, const QStringList &files)
 
 int main(int argc, char **argv)
 {
+    zorvan::ignoreFileSizeLimitSignal();
     zorvan::keepFreedMemoryForReuse();
     QStringList arguments;
     for (int i = 1; i < argc; ++i)
         arguments << zorvan::decodeFileName(QByteArray(argv[i]));
     const zorvan::StartCommand command = zorvan::parseStartCommand(arguments);
 
-    // Qt sees none of the arguments: each one is the program's own, so a file named like a
-    // Qt option ("-platform", "-stylesheet") stays a file and Qt loads nothing it names.
+    // Without a window Qt sees none of the arguments: each one is the program's own, so a
+    // file named like a Qt option ("-platform", "-stylesheet") stays a file there.
     int qtArgc = 1;
     char *qtArgv[] = {argv[0], nullptr};
     switch (command.mode) {
@@ -94,11 +123,11 @@ int main(int argc, char **argv)
         break;
     }
     // Without a display Qt would abort; say what is missing instead.
-    if (zorvan::needsOffscreenPlatform(QProcessEnvironment::systemEnvironment())) {
-        std::fputs("zorvan: no display (DISPLAY or WAYLAND_DISPLAY is not set) to show the window on;\n"
-                   "the exports run without one: see zorvan --help\n",
+    if (!zorvan::canShowWindow(QProcessEnvironment::systemEnvironment(), command.qtArguments)) {
+        std::fputs("zorvan: no display (DISPLAY or WAYLAND_DISPLAY is not set) to show the window on\n"
+                   "zorvan: the exports run without one: see zorvan --help\n",
                    stderr);
         return 1;
     }
-    return runWindow(qtArgc, qtArgv, command.files);
+    return runWindow(argv[0], command);
 }

@@ -111,7 +111,8 @@ QString kindOptionList()
 const QList<ExportKindOption> &exportKindOptions()
 {
     static const QList<ExportKindOption> kinds = {
-        {Kind::Report, "export-report", "OUT.pdf", "Writes the report of FILE as PDF, without a window.", {}},
+        {Kind::Report, "export-report", "OUT.pdf", "Writes the report of FILE as PDF, without a window.",
+         {QStringLiteral("pdf")}},
         {Kind::Chart,
          "export-chart",
          "OUT.png|OUT.bmp",
@@ -225,13 +226,35 @@ ExportCommand readExportCommand(const QCommandLineParser &parser, bool parsed)
     return command;
 }
 
+QString parseErrorText(const QCommandLineParser &parser, const QStringList &arguments)
+{
+    const QStringList unknown = parser.unknownOptionNames();
+    if (unknown.isEmpty())
+        return parser.errorText();
+    // The parser names an unknown option without its dashes; say it as it was typed.
+    const QString &name = unknown.first();
+    for (const QString &argument : arguments) {
+        if (argument == QLatin1String("--"))
+            break;
+        if (argument.size() < 2 || !argument.startsWith(QLatin1Char('-')))
+            continue;
+        const QString given = argument.section(QLatin1Char('='), 0, 0);
+        if (given.mid(given.startsWith(QLatin1String("--")) ? 2 : 1) == name)
+            return QStringLiteral("Unknown option '%1'.").arg(given);
+    }
+    return QStringLiteral("Unknown option '--%1'.").arg(name);
+}
+
 ExportCommand parseExportCommand(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     addExportOptions(parser);
     const bool parsed = parser.parse(QStringList{QStringLiteral("zorvan")} + arguments);
-    return readExportCommand(parser, parsed);
+    ExportCommand command = readExportCommand(parser, parsed);
+    if (!parsed && command.isExport)
+        command.error = parseErrorText(parser, arguments);
+    return command;
 }
 
 } // namespace zorvan

@@ -84,6 +84,10 @@ bool asksForExport(const QCommandLineParser &parser);
 // export option was given.
 ExportCommand readExportCommand(const QCommandLineParser &parser, bool parsed);
 
+// Why the last parse of `parser` failed on `arguments` (without the program name), for the
+// user, naming an unknown option with the dashes it was given with: "Unknown option '-x'.".
+QString parseErrorText(const QCommandLineParser &parser, const QStringList &arguments);
+
 // `arguments` without the program name.
 ExportCommand parseExportCommand(const QStringList &arguments);
 

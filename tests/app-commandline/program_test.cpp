@@ -79,9 +79,12 @@ class Program : public ::testing::Test
         const QString utf16 = QString::fromLatin1(workoutText());
         write("utf16.hrm", QByteArray("\xff\xfe") +
                                QByteArray(reinterpret_cast<const char *>(utf16.utf16()), utf16.size() * 2));
+        write("recording.pdf", workoutText());
         ASSERT_EQ(::mkfifo(path("files/fifo").constData(), 0600), 0);
+        ASSERT_EQ(::mkfifo(path("files/fifo.pdf").constData(), 0600), 0);
         ASSERT_EQ(::mkdir(path("files/folder.png").constData(), 0700), 0);
         ASSERT_EQ(::symlink("loop", path("files/loop").constData()), 0);
+        ASSERT_EQ(::symlink("loop.pdf", path("files/loop.pdf").constData()), 0);
         ASSERT_EQ(::symlink("missing.pdf", path("files/dangling.pdf").constData()), 0);
         // Beyond the size a workout may have, without taking the disk space (a sparse file).
         write("huge.hrm", "[Params]\r\n");
@@ -137,10 +140,10 @@ class Program : public ::testing::Test
     }
 
     // Runs the program with `arguments` (raw bytes; "{files}" stands for the files folder)
-    // without a display, within `timeout`.
-    ProgramRun run(const std::vector<std::string> &arguments) const
+    // without a display, within `seconds`.
+    ProgramRun run(const std::vector<std::string> &arguments, const char *seconds = "60") const
     {
-        std::vector<QByteArray> storage = {"timeout", "-k", "5", "60", ZORVAN_EXECUTABLE};
+        std::vector<QByteArray> storage = {"timeout", "-k", "5", seconds, ZORVAN_EXECUTABLE};
         for (const std::string &argument : arguments)
             storage.push_back(QByteArray::fromStdString(argument).replace("{files}", path("files")));
         std::vector<char *> argv;
@@ -215,6 +218,18 @@ TEST_P(ProgramRows, ExitStatusOutputAndFiles)
     const ProgramRun result = run(row.arguments);
 
     EXPECT_EQ(result.status, row.status) << result.errors.constData();
+    // Every line the program says starts with its name; a wrong command line is one such
+    // line and the hint, never the whole usage.
+    QList<QByteArray> lines = result.errors.split('\n');
+    EXPECT_TRUE(result.errors.isEmpty() || result.errors.endsWith('\n')) << result.errors.constData();
+    lines.removeLast();
+    if (row.status == 2) {
+        ASSERT_EQ(lines.size(), 2) << result.errors.constData();
+        EXPECT_EQ(lines[1], "Try 'zorvan --help'.");
+        lines.removeLast();
+    }
+    for (const QByteArray &line : lines)
+        EXPECT_TRUE(line.startsWith("zorvan: ")) << line.constData();
     if (*row.out)
         EXPECT_TRUE(result.out.contains(row.out)) << result.out.constData();
     else
@@ -253,14 +268,21 @@ const ProgramCase programCases[] = {
     // The window needs a display: without one, a message instead of Qt's abort.
     {"WindowWithoutDisplay", {"{files}/workout.hrm"}, 1, "", "no display", nullptr, nullptr},
     {"HelpAfterDashesIsAFile", {"--", "--help"}, 1, "", "no display", nullptr, nullptr},
-    // Wrong command lines give the usage on stderr.
-    {"UnknownOption", {"--bogus", "{files}/workout.hrm"}, 2, "", "Unknown option 'bogus'", nullptr, nullptr},
-    {"UsageOnError", {"--bogus"}, 2, "", "Usage: zorvan", nullptr, nullptr},
-    {"HelpWithUnknownOption", {"--help", "--bogus"}, 2, "", "Unknown option 'bogus'", nullptr, nullptr},
+    // Wrong command lines: one line naming what is wrong, as it was typed.
+    {"UnknownOption", {"--bogus", "{files}/workout.hrm"}, 2, "", "zorvan: Unknown option '--bogus'.", nullptr,
+     nullptr},
+    {"UnknownSingleDashOption", {"-bogus=3"}, 2, "", "zorvan: Unknown option '-bogus'.", nullptr, nullptr},
+    {"HelpWithUnknownOption", {"--help", "--bogus"}, 2, "", "Unknown option '--bogus'.", nullptr, nullptr},
+    {"MissingValue", {"--export-chart", "{files}/out.png", "{files}/workout.hrm", "--size"}, 2, "",
+     "zorvan: Missing value after '--size'.", nullptr, nullptr},
     {"ModifierWithoutExport", {"--size", "10x10"}, 2, "", "--size", nullptr, nullptr},
     {"TwoWorkoutsToExport",
      {"--export-chart", "{files}/out.png", "{files}/workout.hrm", "{files}/workout.hrm"},
      2, "", "Only one HRM file", nullptr, nullptr},
+    {"DashAsOutput", {"--export-report", "-", "{files}/workout.hrm"}, 2, "", "not the standard output", nullptr,
+     nullptr},
+    {"ReportOfAnotherType", {"--export-report", "{files}/out.txt", "{files}/workout.hrm"}, 2, "",
+     "The output of --export-report must be a .pdf file", nullptr, nullptr},
     // Exports.
     {"Report", {"--export-report", "{files}/out.pdf", "{files}/workout.hrm"}, 0, "", "", "out.pdf", "%PDF-"},
     {"ReportWithOptions",
@@ -285,52 +307,54 @@ const ProgramCase programCases[] = {
      nullptr, nullptr},
     {"QtPlatformOption",
      {"--export-chart", "{files}/out.png", "-platform", "xcb", "{files}/workout.hrm"},
-     2, "", "Unknown option", nullptr, nullptr},
+     2, "", "zorvan: Qt's option '-platform' is for the window", nullptr, nullptr},
     {"QtStyleSheetOnFifo",
      {"--export-report", "{files}/out.pdf", "-stylesheet", "{files}/fifo", "{files}/workout.hrm"},
-     2, "", "Unknown option", nullptr, nullptr},
+     2, "", "Qt's option '-stylesheet'", nullptr, nullptr},
     {"QtPluginPath",
-     {"--export-report", "{files}/out.pdf", "-platformpluginpath", "{files}", "{files}/workout.hrm"},
-     2, "", "Unknown option", nullptr, nullptr},
-    {"QtOptionInWindowMode", {"-style", "fusion", "{files}/workout.hrm"}, 2, "", "Unknown option", nullptr,
+     {"--export-report", "{files}/out.pdf", "--platformpluginpath", "{files}", "{files}/workout.hrm"},
+     2, "", "Qt's option '--platformpluginpath'", nullptr, nullptr},
+    {"QtOptionWithoutItsValue", {"{files}/workout.hrm", "-style"}, 2, "", "Missing value after '-style'.", nullptr,
      nullptr},
+    {"QtOptionInWindowModeWithoutDisplay", {"-style", "fusion", "-reverse", "{files}/workout.hrm"}, 1, "",
+     "no display", nullptr, nullptr},
     // Sizes beyond the limits.
     {"HugeSize", {"--export-chart", "{files}/out.png", "--size", "20000x20000", "{files}/workout.hrm"}, 2, "",
      "--size", nullptr, nullptr},
     {"TooManyPixels", {"--export-chart", "{files}/out.png", "--size", "9000x9000", "{files}/workout.hrm"}, 2, "",
      "megapixels", nullptr, nullptr},
     // Outputs that are not regular files are left alone.
-    {"ReportToDevNull", {"--export-report", "/dev/null", "{files}/workout.hrm"}, 1, "", "not a regular file",
-     nullptr, nullptr},
+    {"ReportToDevNull", {"--export-report", "/dev/null", "{files}/workout.hrm"}, 2, "", ".pdf", nullptr, nullptr},
     {"ChartToDevNull", {"--export-chart", "/dev/null", "{files}/workout.hrm"}, 2, "", ".png", nullptr, nullptr},
-    {"ReportToFifo", {"--export-report", "{files}/fifo", "{files}/workout.hrm"}, 1, "", "not a regular file",
+    {"ReportToFifo", {"--export-report", "{files}/fifo.pdf", "{files}/workout.hrm"}, 1, "", "not a regular file",
      nullptr, nullptr},
     {"ChartToFolder", {"--export-chart", "{files}/folder.png", "{files}/workout.hrm"}, 1, "",
      "not a regular file", nullptr, nullptr},
-    {"ReportToLinkLoop", {"--export-report", "{files}/loop", "{files}/workout.hrm"}, 1, "", "not a regular file",
-     nullptr, nullptr},
+    {"ReportToLinkLoop", {"--export-report", "{files}/loop.pdf", "{files}/workout.hrm"}, 1, "",
+     "not a regular file", nullptr, nullptr},
     {"ReportToDanglingLink", {"--export-report", "{files}/dangling.pdf", "{files}/workout.hrm"}, 1, "",
      "not a regular file", nullptr, nullptr},
-    {"ReportOverTheWorkout", {"--export-report", "{files}/workout.hrm", "{files}/./workout.hrm"}, 2, "",
+    {"ReportOverTheWorkout", {"--export-report", "{files}/recording.pdf", "{files}/./recording.pdf"}, 2, "",
      "workout file itself", nullptr, nullptr},
     // Inputs that are no recording, or no file.
-    {"FifoAsWorkout", {"--export-report", "{files}/out.pdf", "{files}/fifo"}, 1, "", "fifo", nullptr, nullptr},
-    {"DevZeroAsWorkout", {"--export-report", "{files}/out.pdf", "/dev/zero"}, 1, "", "/dev/zero", nullptr,
-     nullptr},
+    {"FifoAsWorkout", {"--export-report", "{files}/out.pdf", "{files}/fifo"}, 1, "",
+     "/fifo: This is not an ordinary file (but a folder, a device or a pipe).", nullptr, nullptr},
+    {"DevZeroAsWorkout", {"--export-report", "{files}/out.pdf", "/dev/zero"}, 1, "",
+     "zorvan: Cannot open the workout file /dev/zero: This is not an ordinary file", nullptr, nullptr},
     {"FolderAsWorkout", {"--export-report", "{files}/out.pdf", "{files}/folder.png"}, 1, "", "folder.png",
      nullptr, nullptr},
     {"LinkLoopAsWorkout", {"--export-report", "{files}/out.pdf", "{files}/loop"}, 1, "", "loop", nullptr,
      nullptr},
     {"HugeWorkout", {"--export-report", "{files}/out.pdf", "{files}/huge.hrm"}, 1, "", "huge.hrm", nullptr,
      nullptr},
-    {"MissingWorkout", {"--export-report", "{files}/out.pdf", "{files}/missing.hrm"}, 1, "", "missing.hrm",
-     nullptr, nullptr},
+    {"MissingWorkout", {"--export-report", "{files}/out.pdf", "{files}/missing.hrm"}, 1, "",
+     "/missing.hrm: No such file or directory", nullptr, nullptr},
     {"EmptyWorkout", {"--export-report", "{files}/out.pdf", "{files}/empty.hrm"}, 1, "", "no heart-rate samples",
      nullptr, nullptr},
     {"BinaryWorkout", {"--export-chart", "{files}/out.png", "{files}/binary.hrm"}, 1, "", "binary.hrm", nullptr,
      nullptr},
-    {"Utf16Workout", {"--export-report", "{files}/out.pdf", "{files}/utf16.hrm"}, 1, "", "utf16.hrm", nullptr,
-     nullptr},
+    {"Utf16Workout", {"--export-report", "{files}/out.pdf", "{files}/utf16.hrm"}, 1, "",
+     "/utf16.hrm: The file is UTF-16 text, which HRM files are not.", nullptr, nullptr},
     {"NoHrDataSection", {"--export-report", "{files}/out.pdf", "{files}/params-only.hrm"}, 1, "",
      "no heart-rate samples", nullptr, nullptr},
     {"NoSampleLines", {"--export-chart", "{files}/out.png", "{files}/no-samples.hrm"}, 1, "",
@@ -340,5 +364,17 @@ const ProgramCase programCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Rows, ProgramRows, ::testing::ValuesIn(programCases),
                          [](const auto &info) { return std::string(info.param.name); });
+
+// In window mode Qt's own options reach QApplication as in any Qt program: here the
+// platform, and a style that does not exist, which only Qt itself can complain about.
+// The window runs until the time is up.
+TEST_F(Program, QtOptionsReachTheWindow)
+{
+    const ProgramRun result =
+        run({"-platform", "offscreen", "-style", "no-such-style", "-reverse", "{files}/workout.hrm"}, "3");
+    EXPECT_EQ(result.status, 124) << result.errors.constData();
+    EXPECT_TRUE(result.errors.contains("invalid style override 'no-such-style'")) << result.errors.constData();
+    EXPECT_FALSE(result.errors.contains("zorvan:")) << result.errors.constData();
+}
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "app/vektaunit.h"
 #include "app/version.h"
 
+#include <QFile>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -25,5 +26,20 @@ TEST(Version, SameInTheSplashTheAboutBoxTheCaptionAndTheCommandLine)
     MemorySettingsStore store;
     TVektaForm window(&store);
     EXPECT_EQ(window.windowTitle(), shown);
-    EXPECT_EQ(versionText(), QStringLiteral("zorvan " ZORVAN_VERSION));
+    EXPECT_TRUE(versionText().startsWith(QStringLiteral("zorvan " ZORVAN_VERSION "\n")));
+}
+
+// --version gives the version and the licence's copyright line.
+TEST(Version, CommandLineAddsTheCopyrightOfTheLicence)
+{
+    QFile licence(QStringLiteral(ZORVAN_LICENSE));
+    ASSERT_TRUE(licence.open(QIODevice::ReadOnly | QIODevice::Text));
+    QString copyright;
+    while (copyright.isEmpty() && !licence.atEnd()) {
+        const QString line = QString::fromUtf8(licence.readLine()).trimmed();
+        if (line.startsWith(QLatin1String("Copyright ")))
+            copyright = line;
+    }
+    ASSERT_FALSE(copyright.isEmpty());
+    EXPECT_EQ(versionText(), QStringLiteral("zorvan " ZORVAN_VERSION "\n") + copyright + QLatin1Char('\n'));
 }

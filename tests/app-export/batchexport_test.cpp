@@ -22,11 +22,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
 #include <optional>
+#include <utility>
 #include <ostream>
 #include <vector>
 
@@ -254,43 +259,85 @@ class ExportFailure : public ExportTest, public ::testing::WithParamInterface<Fa
 {
 };
 
+// What the failure rows find in the test folder: two folders named like outputs, a FIFO
+// and texts in UTF-16 (little-endian, with its mark) and UTF-32 (big-endian, without one).
+QStringList makeFailureFixtures(const QString &folder)
+{
+    const QDir dir(folder);
+    EXPECT_TRUE(dir.mkdir(QStringLiteral("folder.png")));
+    EXPECT_TRUE(dir.mkdir(QStringLiteral("folder.pdf")));
+    EXPECT_EQ(::mkfifo(QFile::encodeName(dir.filePath(QStringLiteral("fifo.hrm"))).constData(), 0600), 0);
+    const QString text = QStringLiteral("[Params]\r\nInterval=5\r\n[HRData]\r\n120\t250\t80\r\n");
+    QByteArray utf16("\xff\xfe"), utf32;
+    for (const QChar c : text) {
+        utf16 += char(c.unicode()) + QByteArray(1, '\0');
+        utf32 += QByteArray(3, '\0') + char(c.unicode());
+    }
+    for (const auto &[name, bytes] : {std::pair{"utf16.hrm", utf16}, std::pair{"utf32.hrm", utf32}}) {
+        QFile file(dir.filePath(QLatin1String(name)));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    return dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+}
+
 TEST_P(ExportFailure, ExplainsAndWritesNothing)
 {
     const FailureCase &row = GetParam();
-    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.png")));
+    const QStringList fixtures = makeFailureFixtures(folder.path());
     const ExportRun result = run(row.arguments);
     EXPECT_EQ(result.status, row.status);
-    EXPECT_TRUE(result.messages.contains(QLatin1String(row.message))) << result.messages.toStdString();
-    // Only the folder made above is left in the test folder, and it is empty.
-    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{QStringLiteral("folder.png")});
-    EXPECT_TRUE(QDir(path("folder.png")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    const QString expected = QString::fromUtf8(row.message).replace(QLatin1String("{dir}"), folder.path());
+    EXPECT_TRUE(result.messages.contains(expected)) << result.messages.toStdString();
+    // Every line names the program; a wrong command line is one line and the hint.
+    QStringList lines = result.messages.split(QLatin1Char('\n'));
+    EXPECT_TRUE(lines.last().isEmpty()) << result.messages.toStdString();
+    lines.removeLast();
+    if (row.status == ExportBadUsage) {
+        ASSERT_EQ(lines.size(), 2) << result.messages.toStdString();
+        EXPECT_EQ(lines.takeLast(), QStringLiteral("Try 'zorvan --help'."));
+    }
+    for (const QString &line : lines)
+        EXPECT_TRUE(line.startsWith(QLatin1String("zorvan: "))) << line.toStdString();
+    // Only what the fixtures made is left in the test folder, and the folders are empty.
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), fixtures);
+    for (const char *made : {"folder.png", "folder.pdf"})
+        EXPECT_TRUE(QDir(path(made)).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
 const FailureCase failureCases[] = {
     {"MissingWorkout",
      {"--export-report", "{dir}/out.pdf", "{dir}/missing.hrm"},
      ExportFailed,
-     "missing.hrm"},
-    {"WorkoutIsAFolder", {"--export-chart", "{dir}/out.png", "{dir}/folder.png"}, ExportFailed, "folder.png"},
+     "missing.hrm: No such file or directory"},
+    {"WorkoutIsAFolder", {"--export-chart", "{dir}/out.png", "{dir}/folder.png"}, ExportFailed,
+     "folder.png: This is not an ordinary file"},
+    {"WorkoutIsAFifo", {"--export-chart", "{dir}/out.png", "{dir}/fifo.hrm"}, ExportFailed,
+     "zorvan: Cannot open the workout file {dir}/fifo.hrm: This is not an ordinary file (but a folder, a device "
+     "or a pipe)."},
+    {"Utf16Workout", {"--export-report", "{dir}/out.pdf", "{dir}/utf16.hrm"}, ExportFailed,
+     "utf16.hrm: The file is UTF-16 text, which HRM files are not."},
+    {"Utf32Workout", {"--export-hrv", "{dir}/out.csv", "{dir}/utf32.hrm"}, ExportFailed,
+     "utf32.hrm: The file is UTF-32 text, which HRM files are not."},
     {"ReportOverAFolder",
-     {"--export-report", "{dir}/folder.png", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     {"--export-report", "{dir}/folder.pdf", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
      ExportFailed,
-     "Cannot create file"},
+     "Cannot create file {dir}/folder.pdf: it is not a regular file"},
     {"ReportInMissingFolder",
      {"--export-report", "{dir}/nowhere/out.pdf", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
      ExportFailed,
-     "Cannot create file"},
+     "zorvan: Cannot create file {dir}/nowhere/out.pdf: No such file or directory"},
     {"ChartOverAFolder",
      {"--export-chart", "{dir}/folder.png", "--size", "10x10", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
      ExportFailed,
-     "Cannot create file"},
+     "Cannot create file {dir}/folder.png: it is not a regular file"},
     {"ChartInMissingFolder",
      {"--export-chart", "{dir}/nowhere/out.bmp", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
      ExportFailed,
-     "Cannot create file"},
-    {"NoWorkout", {"--export-report", "{dir}/out.pdf"}, ExportBadUsage, "Usage"},
-    {"NoOutput", {"--export-chart"}, ExportBadUsage, "Usage"},
+     "Cannot create file {dir}/nowhere/out.bmp: No such file or directory"},
+    {"NoWorkout", {"--export-report", "{dir}/out.pdf"}, ExportBadUsage, "zorvan: The HRM file to export is missing."},
+    {"NoOutput", {"--export-chart"}, ExportBadUsage, "zorvan: Missing value after '--export-chart'."},
+    {"UnknownOption", {"--export-chart", "{dir}/out.png", "-fast", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportBadUsage, "zorvan: Unknown option '-fast'."},
     {"BadSize",
      {"--export-chart", "{dir}/out.png", "--size", "0x10", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
      ExportBadUsage,
@@ -307,7 +354,15 @@ const FailureCase failureCases[] = {
      {"--export-chart", "{dir}/out.jpg", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
      ExportBadUsage,
      ".png"},
-    {"NoExport", {ZORVAN_EXAMPLES "/hill-intervals.hrm"}, ExportBadUsage, "Usage"},
+    {"ReportType",
+     {"--export-report", "{dir}/out.png", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportBadUsage,
+     "zorvan: The output of --export-report must be a .pdf file: {dir}/out.png"},
+    {"StandardOutput",
+     {"--export-report", "-", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     ExportBadUsage,
+     "zorvan: The exports write files, not the standard output: name the file instead of '-'."},
+    {"NoExport", {ZORVAN_EXAMPLES "/hill-intervals.hrm"}, ExportBadUsage, "zorvan: No export was asked for."},
     {"HrvOfHeartRates",
      {"--export-hrv", "{dir}/out.csv", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
      ExportFailed,
@@ -316,7 +371,7 @@ const FailureCase failureCases[] = {
     {"HrvInMissingFolder",
      {"--export-hrv", "{dir}/nowhere/out.csv", ZORVAN_TEST_DATA "/rr-beats.hrm"},
      ExportFailed,
-     "Cannot create file"},
+     "Cannot create file {dir}/nowhere/out.csv: No such file or directory"},
     {"HrvWithReportOption",
      {"--export-hrv", "{dir}/out.csv", "--landscape", ZORVAN_TEST_DATA "/rr-beats.hrm"},
      ExportBadUsage,
@@ -369,18 +424,20 @@ TEST_F(ExportTest, HrvCsvCutShortKeepsTheOldFile)
     setrlimit(RLIMIT_FSIZE, &limit);
     std::signal(SIGXFSZ, oldSignal);
     EXPECT_EQ(result.status, ExportFailed);
-    EXPECT_TRUE(result.messages.contains("Cannot create file")) << result.messages.toStdString();
+    EXPECT_EQ(result.messages, QStringLiteral("zorvan: Cannot create file ") + path("out.csv") +
+                                   QStringLiteral(": File too large\n"));
     EXPECT_EQ(fileBytes(path("out.csv")), QByteArray("old contents"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.csv")});
 }
 
 TEST_F(ExportTest, ReportOverTheWorkoutLeavesTheWorkout)
 {
-    const QString workout = path("workout.hrm");
+    // A workout whose name the report takes.
+    const QString workout = path("workout.pdf");
     ASSERT_TRUE(QFile::copy(Example, workout));
-    const ExportRun result = run({"--export-report", "{dir}/workout.hrm", "{dir}/./workout.hrm"});
+    const ExportRun result = run({"--export-report", "{dir}/workout.pdf", "{dir}/./workout.pdf"});
     EXPECT_EQ(result.status, ExportBadUsage);
-    EXPECT_FALSE(result.messages.isEmpty());
+    EXPECT_TRUE(result.messages.contains(QLatin1String("the workout file itself"))) << result.messages.toStdString();
     EXPECT_EQ(fileBytes(workout), fileBytes(Example));
 }
 
@@ -427,55 +484,31 @@ TEST_F(ReportAverages, SharedSixColumnRecording)
     expectForEveryTick(ZORVAN_DEVICE_DATA "/6columns-crlf.hrm", {"HR: 111", "Speed: 29.12", "Kad.: 90", "Power: 92 W"});
 }
 
-struct PlatformCase
-{
-    const char *name;
-    std::vector<std::pair<const char *, const char *>> variables;
-    bool offscreen;
-};
-
-void PrintTo(const PlatformCase &row, std::ostream *out)
-{
-    *out << row.name;
-}
-
-class PlatformChoice : public ::testing::TestWithParam<PlatformCase>
-{
-};
-
-TEST_P(PlatformChoice, OffscreenOnlyWithoutDisplayOrChoice)
-{
-    QProcessEnvironment environment;
-    for (const auto &[name, value] : GetParam().variables)
-        environment.insert(QLatin1String(name), QLatin1String(value));
-    EXPECT_EQ(needsOffscreenPlatform(environment), GetParam().offscreen);
-}
-
-const PlatformCase platformCases[] = {
-    {"Nothing", {}, true},
-    {"EmptyValues", {{"DISPLAY", ""}, {"QT_QPA_PLATFORM", ""}}, true},
-    {"X11", {{"DISPLAY", ":0"}}, false},
-    {"Wayland", {{"WAYLAND_DISPLAY", "wayland-0"}}, false},
-    {"Chosen", {{"QT_QPA_PLATFORM", "xcb"}}, false},
-};
-
-INSTANTIATE_TEST_SUITE_P(Rows, PlatformChoice, ::testing::ValuesIn(platformCases),
-                         [](const auto &info) { return std::string(info.param.name); });
-
-// The program started by a batch user without a display: no platform chosen, its own
-// configuration folder.
+// The program started by a batch user: its own configuration folder, and the display,
+// platform and runtime folder that `variables` give ("{dir}" for the test folder).
 struct ProgramRun
 {
     int exitCode = -1;
     QString errors;
 };
 
-ProgramRun runProgram(const QStringList &arguments, const QString &configFolder)
+using Variables = std::vector<std::pair<const char *, const char *>>;
+
+QProcessEnvironment programEnvironment(const QString &configFolder, const Variables &variables,
+                                       const QString &folder)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char *name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+    for (const char *name :
+         {"QT_QPA_PLATFORM", "QT_QPA_PLATFORMTHEME", "DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR"})
         environment.remove(QLatin1String(name));
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configFolder);
+    for (const auto &[name, value] : variables)
+        environment.insert(QLatin1String(name), QString::fromUtf8(value).replace(QLatin1String("{dir}"), folder));
+    return environment;
+}
+
+ProgramRun runProgram(const QStringList &arguments, const QProcessEnvironment &environment)
+{
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZORVAN_EXECUTABLE), arguments);
@@ -489,22 +522,114 @@ ProgramRun runProgram(const QStringList &arguments, const QString &configFolder)
     return {process.exitCode(), QString::fromLocal8Bit(process.readAllStandardError())};
 }
 
-TEST_F(ExportTest, ProgramExportsWithoutDisplay)
+struct EnvironmentCase
 {
+    const char *name;
+    Variables variables;
+};
+
+void PrintTo(const EnvironmentCase &row, std::ostream *out)
+{
+    *out << row.name;
+}
+
+class ProgramEnvironment : public ExportTest, public ::testing::WithParamInterface<EnvironmentCase>
+{
+};
+
+// An export needs no display and says nothing when it succeeds, whatever display,
+// platform or runtime folder the environment names (an ssh session, cron, su).
+TEST_P(ProgramEnvironment, ExportsOffscreenAndSilently)
+{
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("shared")));
+    ASSERT_TRUE(QFile::setPermissions(path("shared"), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ExeOwner | QFileDevice::ReadGroup |
+                                                           QFileDevice::ExeGroup | QFileDevice::ReadOther |
+                                                           QFileDevice::ExeOther));
     const QString config = path("config");
     const ProgramRun done = runProgram({QStringLiteral("--export-chart"), path("chart.png"),
                                         QStringLiteral("--size"), QStringLiteral("300x200"), Example},
-                                       config);
+                                       programEnvironment(config, GetParam().variables, folder.path()));
     EXPECT_EQ(done.exitCode, ExportDone) << done.errors.toStdString();
+    EXPECT_EQ(done.errors, QString());
     EXPECT_EQ(QImage(path("chart.png")).size(), QSize(300, 200));
-
-    const ProgramRun missing =
-        runProgram({QStringLiteral("--export-chart"), path("missing.png"), path("missing.hrm")}, config);
-    EXPECT_EQ(missing.exitCode, ExportFailed);
-    EXPECT_TRUE(missing.errors.contains(QLatin1String("missing.hrm"))) << missing.errors.toStdString();
-    EXPECT_FALSE(QFile::exists(path("missing.png")));
     // No preferences were written.
     EXPECT_FALSE(QFileInfo::exists(config));
+}
+
+const EnvironmentCase environmentCases[] = {
+    {"NoDisplay", {}},
+    {"DisplayNotThere", {{"DISPLAY", ":71"}}},
+    {"PlatformNamed", {{"QT_QPA_PLATFORM", "xcb"}, {"DISPLAY", ":71"}}},
+    {"WaylandNotThere", {{"QT_QPA_PLATFORM", "wayland"}, {"WAYLAND_DISPLAY", "wayland-71"}}},
+    {"ThemeNamed", {{"QT_QPA_PLATFORMTHEME", "gtk3"}, {"DISPLAY", ":71"}}},
+    {"RuntimeFolderNotPrivate", {{"XDG_RUNTIME_DIR", "{dir}/shared"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Rows, ProgramEnvironment, ::testing::ValuesIn(environmentCases),
+                         [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(ExportTest, ProgramNamesAWorkoutItCannotRead)
+{
+    const QString config = path("config");
+    const ProgramRun missing = runProgram({QStringLiteral("--export-chart"), path("missing.png"), path("missing.hrm")},
+                                          programEnvironment(config, {}, folder.path()));
+    EXPECT_EQ(missing.exitCode, ExportFailed);
+    EXPECT_EQ(missing.errors, QStringLiteral("zorvan: Cannot open the workout file ") + path("missing.hrm") +
+                                  QStringLiteral(": No such file or directory\n"));
+    EXPECT_FALSE(QFile::exists(path("missing.png")));
+    EXPECT_FALSE(QFileInfo::exists(config));
+}
+
+// Under a file-size limit (ulimit -f) a write past it would end the program by SIGXFSZ
+// (status 153 in a shell): the export fails with the reason instead and keeps the old file.
+TEST_F(ExportTest, ProgramUnderAFileSizeLimitSaysFileTooLarge)
+{
+    const QString report = path("report.pdf");
+    {
+        QFile old(report);
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    const QByteArray errorsName = QFile::encodeName(path("errors.txt"));
+    // Everything the child needs is made before the fork.
+    std::vector<QByteArray> storage = {ZORVAN_EXECUTABLE, "--export-report", QFile::encodeName(report),
+                                       QFile::encodeName(Example)};
+    std::vector<char *> argv;
+    for (QByteArray &argument : storage)
+        argv.push_back(argument.data());
+    argv.push_back(nullptr);
+    std::vector<QByteArray> variables;
+    for (const QString &entry : programEnvironment(path("config"), {}, folder.path()).toStringList())
+        variables.push_back(entry.toLocal8Bit());
+    std::vector<char *> envp;
+    for (QByteArray &entry : variables)
+        envp.push_back(entry.data());
+    envp.push_back(nullptr);
+    const int errors = ::open(errorsName.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+    ASSERT_GE(errors, 0);
+
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The signal as a shell leaves it, and a limit far below the size of the report.
+        std::signal(SIGXFSZ, SIG_DFL);
+        const rlimit limit{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0 || ::dup2(errors, STDERR_FILENO) < 0)
+            ::_exit(99);
+        ::execve(argv[0], argv.data(), envp.data());
+        ::_exit(98);
+    }
+    ::close(errors);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), ExportFailed);
+    EXPECT_EQ(QString::fromLocal8Bit(fileBytes(path("errors.txt"))),
+              QStringLiteral("zorvan: Cannot create file ") + report + QStringLiteral(": File too large\n"));
+    EXPECT_EQ(fileBytes(report), QByteArray("old contents"));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              QStringList({QStringLiteral("errors.txt"), QStringLiteral("report.pdf")}));
 }
 
 } // namespace

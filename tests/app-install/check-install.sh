@@ -24,6 +24,7 @@ expected_files() {
   echo share/icons/hicolor/scalable/apps/$id.svg
   for size in "${icon_sizes[@]}"; do echo share/icons/hicolor/${size}x${size}/apps/$id.png; done
   echo share/man/man1/zorvan.1.gz
+  echo share/bash-completion/completions/zorvan
   echo share/doc/zorvan/copyright
   echo share/doc/zorvan/changelog.Debian.gz
 }
@@ -93,7 +94,12 @@ tree)
   diff <(expected_files | sort) <(cd "$work/prefix" && find . -type f | sed 's|^\./||' | sort) \
     || fail "the installed files differ from the expected ones (left: expected)"
   out=$("$work/prefix/bin/zorvan" --version)
-  [ "$out" = "zorvan $version" ] || fail "--version of the installed program says '$out'"
+  [ "$(head -n 1 <<<"$out")" = "zorvan $version" ] || fail "--version of the installed program says '$out'"
+  holder=$(sed -n 's/^Copyright: *//p' "$work/prefix/share/doc/zorvan/copyright" | head -n 1)
+  [[ $(sed -n 2p <<<"$out") == Copyright*"$holder" ]] || fail "--version names no copyright of $holder: '$out'"
+  # The completion is found where bash-completion looks for it, by the program's name.
+  bash -c "source '$work/prefix/share/bash-completion/completions/zorvan' && complete -p zorvan" >/dev/null \
+    || fail "the installed completion does not complete zorvan"
   for size in "${icon_sizes[@]}"; do
     got=$(png_size "$work/prefix/share/icons/hicolor/${size}x${size}/apps/$id.png")
     [ "$got" = "${size}x${size}" ] || fail "the ${size} px icon is $got"

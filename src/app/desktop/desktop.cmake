@@ -1,5 +1,6 @@
 # The program on the desktop: the desktop entry, the AppStream metainfo, the MIME type of
-# .hrm files and the icon as SVG and as PNG pictures drawn at build time from the SVG.
+# .hrm files and the icon as SVG and as PNG pictures drawn at build time from the SVG; and
+# in the shell: the manual page and the completion of the command line in bash.
 set(desktop_source ${CMAKE_CURRENT_LIST_DIR})
 set(desktop_build ${CMAKE_BINARY_DIR}/desktop)
 
@@ -49,6 +50,8 @@ foreach(size IN LISTS zorvan_icon_sizes)
     DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
 endforeach()
 install(FILES ${desktop_build}/zorvan.1.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES ${desktop_source}/zorvan.bash-completion DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
+  RENAME zorvan)
 # The licence is in the copyright file.
 install(FILES ${desktop_source}/copyright ${zorvan_changelog}
   DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/zorvan)
