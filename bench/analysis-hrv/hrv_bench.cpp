@@ -4,6 +4,7 @@
 #include "analysis/artefacts.h"
 #include "analysis/dfa.h"
 #include "analysis/hrv.h"
+#include "analysis/hrvcsv.h"
 
 #include "../benchmain.h"
 
@@ -24,13 +25,13 @@ struct Recording
     std::vector<double> times;
 };
 
-Recording dayRecording()
+Recording recordingOfDays(int days)
 {
     Recording r;
     std::mt19937 random(17);
     std::normal_distribution<double> noise(0.0, 15.0);
     double t = 1.0;
-    while (t < 24 * 3600.0) {
+    while (t < days * 24 * 3600.0) {
         double v = 860.0 + 120.0 * std::sin(2 * M_PI * t / 7200.0) + 40.0 * std::sin(2 * M_PI * 0.1 * t)
                    + 25.0 * std::sin(2 * M_PI * 0.25 * t) + noise(random);
         if (r.intervals.size() % 2000 == 1999)
@@ -41,6 +42,8 @@ Recording dayRecording()
     }
     return r;
 }
+
+Recording dayRecording() { return recordingOfDays(1); }
 
 void BM_HrvWholeDay(benchmark::State &state)
 {
@@ -53,6 +56,52 @@ void BM_HrvWholeDay(benchmark::State &state)
     state.counters["beats"] = double(r.intervals.size());
 }
 BENCHMARK(BM_HrvWholeDay)->Unit(benchmark::kMillisecond);
+
+// Marking and every figure of 1 and 10 days (about 100,000 and 1,000,000
+// beats): the time should grow with the beats, no faster.
+void BM_HrvFiguresOfDays(benchmark::State &state)
+{
+    const Recording r = recordingOfDays(int(state.range(0)));
+    for (auto _ : state) {
+        // The program moves the beats in; the copy made here is not timed.
+        state.PauseTiming();
+        std::vector<double> intervals = r.intervals, times = r.times;
+        state.ResumeTiming();
+        const HrvSeries series(std::move(intervals), std::move(times));
+        const HrvFigures f = computeHrv(series, r.times.front(), r.times.back());
+        benchmark::DoNotOptimize(f.spectrum->lf);
+    }
+    state.counters["beats"] = double(r.intervals.size());
+}
+BENCHMARK(BM_HrvFiguresOfDays)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The figures alone, the artefacts marked once beforehand, as when the chart's
+// zoom changes.
+void BM_HrvFiguresOnlyOfDays(benchmark::State &state)
+{
+    const Recording r = recordingOfDays(int(state.range(0)));
+    const HrvSeries series(r.intervals, r.times);
+    for (auto _ : state) {
+        const HrvFigures f = computeHrv(series, r.times.front(), r.times.back());
+        benchmark::DoNotOptimize(f.spectrum->lf);
+    }
+    state.counters["beats"] = double(r.intervals.size());
+}
+BENCHMARK(BM_HrvFiguresOnlyOfDays)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
+
+// The CSV text of a day's figures and beats, the figures made beforehand.
+void BM_HrvCsvOfADay(benchmark::State &state)
+{
+    const Recording r = dayRecording();
+    const HrvSeries series(r.intervals, r.times);
+    const HrvFigures f = computeHrv(series, r.times.front(), r.times.back());
+    for (auto _ : state) {
+        const QByteArray csv = hrvCsv(series, f);
+        benchmark::DoNotOptimize(csv.data());
+    }
+    state.counters["beats"] = double(r.intervals.size());
+}
+BENCHMARK(BM_HrvCsvOfADay)->Unit(benchmark::kMillisecond);
 
 // Only the stretch is computed again; the artefacts are marked once per file.
 void BM_HrvZoomedStretch(benchmark::State &state)

@@ -15,6 +15,7 @@ constexpr double kThresholdFactor = 5.2;
 constexpr double kEctopicSlope = 0.13;    // c1
 constexpr double kEctopicOffset = 0.17;   // c2
 constexpr double kLongShortLimit = 3.0;   // normalised mRR
+constexpr std::size_t kSplineNeighbours = 10;
 
 // The values of a window that slides over a series one step at a time, kept
 // sorted so that order statistics are at hand. Adding or removing a value costs
@@ -25,6 +26,21 @@ public:
     explicit SortedWindow(std::size_t capacity) { m_values.reserve(capacity + 1); }
     void add(double v) { m_values.insert(m_values.begin() + std::ptrdiff_t(countBelow(v, true)), v); }
     void remove(double v) { m_values.erase(m_values.begin() + std::ptrdiff_t(countBelow(v, false))); }
+    // remove(out) and add(in) in one pass over the values between the two places.
+    void replace(double out, double in)
+    {
+        double *x = m_values.data();
+        const std::size_t size = m_values.size();
+        std::size_t at = countBelow(out, false);
+        if (in > out) {
+            for (; at + 1 < size && x[at + 1] < in; ++at)
+                x[at] = x[at + 1];
+        } else {
+            for (; at > 0 && x[at - 1] > in; --at)
+                x[at] = x[at - 1];
+        }
+        x[at] = in;
+    }
 
     double median() const
     {
@@ -75,9 +91,12 @@ std::vector<double> centred(const std::vector<double> &values, std::size_t half,
         window.add(values[j]);
     for (std::size_t i = 0; i < n; ++i) {
         out[i] = statistic(window);
-        if (i + half + 1 < n)
+        const bool in = i + half + 1 < n, leaves = i >= half;
+        if (in && leaves)
+            window.replace(values[i - half], values[i + half + 1]);
+        else if (in)
             window.add(values[i + half + 1]);
-        if (i >= half)
+        else if (leaves)
             window.remove(values[i - half]);
     }
     return out;
@@ -109,11 +128,14 @@ std::pair<std::vector<double>, std::vector<double>> thresholds(const std::vector
     for (std::size_t i = 0; i < n; ++i) {
         ta[i] = threshold(wa);
         tb[i] = threshold(wb);
-        if (i + half + 1 < n) {
+        const bool in = i + half + 1 < n, out = i >= half;
+        if (in && out) {
+            wa.replace(std::abs(a[i - half]), std::abs(a[i + half + 1]));
+            wb.replace(std::abs(b[i - half]), std::abs(b[i + half + 1]));
+        } else if (in) {
             wa.add(std::abs(a[i + half + 1]));
             wb.add(std::abs(b[i + half + 1]));
-        }
-        if (i >= half) {
+        } else if (out) {
             wa.remove(std::abs(a[i - half]));
             wb.remove(std::abs(b[i - half]));
         }
@@ -254,36 +276,50 @@ std::vector<double> correctedIntervals(const std::vector<double> &rr, const std:
                                        const ArtefactDetection &detection)
 {
     std::vector<double> out = rr;
-    if (detection.found == 0 || detection.kinds.size() != rr.size() || beatTimes.size() != rr.size())
+    const std::size_t n = rr.size();
+    if (detection.found == 0 || detection.kinds.size() != n || beatTimes.size() != n)
         return out;
     std::vector<double> times, values;
-    times.reserve(rr.size());
-    values.reserve(rr.size());
-    for (std::size_t i = 0; i < rr.size(); ++i)
-        if (!detection.isArtefact(i) && (times.empty() || beatTimes[i] > times.back())) {
-            times.push_back(beatTimes[i]);
-            values.push_back(rr[i]);
-        }
-    if (times.empty())
-        return out;
-    if (times.size() == 1) {
-        for (std::size_t i = 0; i < rr.size(); ++i)
-            if (detection.isArtefact(i))
-                out[i] = values.front();
-        return out;
-    }
-    const NaturalSpline spline(times, std::move(values));
-    const std::vector<double> &kept = spline.times();
-    for (std::size_t i = 0; i < rr.size(); ++i) {
-        if (!detection.isArtefact(i))
+    times.reserve(2 * kSplineNeighbours);
+    values.reserve(2 * kSplineNeighbours);
+    for (std::size_t first = 0; first < n;) {
+        if (!detection.isArtefact(first)) {
+            ++first;
             continue;
-        const double t = beatTimes[i];
-        if (t <= kept.front())
-            out[i] = spline.at(kept.front());
-        else if (t >= kept.back())
-            out[i] = spline.at(kept.back());
-        else
-            out[i] = spline.at(t);
+        }
+        std::size_t last = first; // the run of artefacts [first, last)
+        while (last < n && detection.isArtefact(last))
+            ++last;
+        // The kept beats on either side of the run, in time order.
+        times.clear();
+        values.clear();
+        std::size_t before = first;
+        for (std::size_t taken = 0; before > 0 && taken < kSplineNeighbours; --before)
+            if (!detection.isArtefact(before - 1))
+                ++taken;
+        for (std::size_t i = before; i < first; ++i)
+            if (!detection.isArtefact(i) && (times.empty() || beatTimes[i] > times.back())) {
+                times.push_back(beatTimes[i]);
+                values.push_back(rr[i]);
+            }
+        for (std::size_t i = last, taken = 0; i < n && taken < kSplineNeighbours; ++i)
+            if (!detection.isArtefact(i)) {
+                ++taken;
+                if (times.empty() || beatTimes[i] > times.back()) {
+                    times.push_back(beatTimes[i]);
+                    values.push_back(rr[i]);
+                }
+            }
+        if (times.size() == 1) {
+            for (std::size_t i = first; i < last; ++i)
+                out[i] = values.front();
+        } else if (times.size() >= 2) {
+            const double start = times.front(), end = times.back();
+            const NaturalSpline spline(times, values);
+            for (std::size_t i = first; i < last; ++i)
+                out[i] = spline.at(std::clamp(beatTimes[i], start, end));
+        }
+        first = last;
     }
     return out;
 }

@@ -28,8 +28,9 @@
 //   the S2 test and |mRR| > 3. An extra beat marks both intervals it splits.
 //
 // Correction replaces the value of every beat found by the natural cubic spline
-// through the beats kept, at the found beat's time; before the first and after
-// the last kept beat the nearest kept value is taken. No beat is dropped, so the
+// through the kept beats around it (the ten before and the ten after its run of
+// found beats), at the found beat's time; before the first and after the last
+// kept beat the nearest kept value is taken. No beat is dropped, so the
 // corrected series has the length and the beat times of the recording.
 namespace zorvan {
 

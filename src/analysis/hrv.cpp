@@ -98,7 +98,7 @@ HrvFigures computeHrv(const HrvSeries &series, double from, double to)
         f.sd2 = std::sqrt(std::max(0.0, 2.0 * *f.sdnn * *f.sdnn - *f.sd1 * *f.sd1));
     }
     if (recordedMs >= kMinSpectrumSeconds * 1000.0)
-        f.spectrum = hrvSpectrum(keptTimes, keptValues);
+        f.spectrum = hrvSpectrum(std::move(keptTimes), std::move(keptValues));
     f.alpha1 = dfaAlpha1(series.correctedMs().data() + first, last - first);
     return f;
 }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <utility>
 
 namespace zorvan {
 namespace {
@@ -88,13 +89,13 @@ double bandPower(const HrvSpectrum &s, double low, double high)
 
 } // namespace
 
-std::vector<double> resampleSpline(const std::vector<double> &times, const std::vector<double> &values,
-                                   double rate)
+std::vector<double> resampleSpline(std::vector<double> knotTimes, std::vector<double> values, double rate)
 {
     std::vector<double> samples;
-    if (times.size() < 2 || values.size() != times.size() || !(rate > 0.0))
+    if (knotTimes.size() < 2 || values.size() != knotTimes.size() || !(rate > 0.0))
         return samples;
-    const NaturalSpline spline(times, values);
+    const NaturalSpline spline(std::move(knotTimes), std::move(values));
+    const std::vector<double> &times = spline.times();
     const std::size_t n = times.size();
     const double start = times.front();
     const double span = times.back() - start;
@@ -110,11 +111,11 @@ std::vector<double> resampleSpline(const std::vector<double> &times, const std::
     return samples;
 }
 
-std::optional<HrvSpectrum> hrvSpectrum(const std::vector<double> &times, const std::vector<double> &values)
+std::optional<HrvSpectrum> hrvSpectrum(std::vector<double> times, std::vector<double> values)
 {
     if (times.size() < 4 || values.size() != times.size())
         return std::nullopt;
-    std::vector<double> y = resampleSpline(times, values, kResampleHz);
+    std::vector<double> y = resampleSpline(std::move(times), std::move(values), kResampleHz);
     removeLinearTrend(y);
 
     const std::size_t fullSegment = std::size_t(kSegmentSeconds * kResampleHz);

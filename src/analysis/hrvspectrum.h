@@ -12,12 +12,13 @@
 // decides whether the stretch is long enough (computeHrv: kMinSpectrumSeconds).
 namespace zorvan {
 
-std::optional<HrvSpectrum> hrvSpectrum(const std::vector<double> &times, const std::vector<double> &values);
+// Takes the vectors by value: the caller moves them in when it needs them no more.
+std::optional<HrvSpectrum> hrvSpectrum(std::vector<double> times, std::vector<double> values);
 
 // The natural cubic spline through (times[i], values[i]) sampled every 1/rate
 // seconds from times.front() to times.back(), both included when they fall on
 // the grid. Times must ascend strictly; fewer than two knots give no samples.
-std::vector<double> resampleSpline(const std::vector<double> &times, const std::vector<double> &values,
+std::vector<double> resampleSpline(std::vector<double> times, std::vector<double> values,
                                    double rate);
 
 } // namespace zorvan
