@@ -1,12 +1,13 @@
 #include "app/vektaunit.h"
 
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/savefilename.h"
 #include "ui/language/language.h"
 #include "app/settings/inisettingsstore.h"
 #include "app/settings/settingsform.h"
 #include "app/splash.h"
-#include "app/version.h"
 #include "chart/chartwidget.h"
+#include "format/filenames.h"
 #include "app/newfile/newfileUnit.h"
 #include "report/outputactions.h"
 #include "view/axissliders.h"
@@ -352,6 +353,8 @@ void TVektaForm::setDesignColors()
 void TVektaForm::connectHandlers()
 {
     connect(ui->Open, &QAction::triggered, this, &TVektaForm::OpenExecute);
+    // The title's mark of unsaved edits follows the editor, whichever document it holds.
+    connect(ui->Memo1, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
     connect(ui->Exit, &QAction::triggered, this, &TVektaForm::ExitExecute);
     connect(ui->Report, &QAction::triggered, this, &TVektaForm::ReportExecute);
     connect(ui->New, &QAction::triggered, this, &TVektaForm::NewExecute);
@@ -444,6 +447,8 @@ void TVektaForm::linkLanguage()
           "OpenPictureDialog1.Filter", "SavePictureDialog1.Title", "SavePictureDialog1.Filter",
           "SavePictureDialog1.DefaultExt"})
         m_language->setTextSetter(QLatin1String(ignored), [](const QString &) {});
+    // The title names the open file and the program in every language (updateWindowTitle).
+    m_language->setTextSetter(QStringLiteral("VektaForm"), [](const QString &) {});
     Language::dispatcher().link(*m_language);
     // The designed texts are the table's English ones; applying the active
     // language once keeps every caption in one language even where the form
@@ -544,7 +549,7 @@ void TVektaForm::FormCreate()
     TrackBar1Change();
     TrackBar4Change();
     SetFileActionsEnabled(true);
-    setWindowTitle(QStringLiteral("Zorvan " ZORVAN_VERSION));
+    updateWindowTitle();
     releaseSplash();
     // What went wrong in restoring the preferences is said once the splash is gone.
     for (const QString &message : std::exchange(m_startupMessages, {}))
@@ -581,7 +586,25 @@ bool TVektaForm::loadAndShow(const QString &path)
     ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
     updateChartSummaries();
     rememberFile(path);
+    updateWindowTitle();
     return true;
+}
+
+// "ride.hrm — Zorvan", with the platform's mark of unsaved edits where "[*]"
+// stands; the program's name alone while no file is open.
+void TVektaForm::updateWindowTitle()
+{
+    const QString program = QStringLiteral("Zorvan");
+    setWindowFilePath(m_currentFile);
+    if (m_currentFile.isEmpty()) {
+        setWindowTitle(program);
+    } else {
+        // "[*]" in the name itself is shown as it stands, not as the mark.
+        QString name = displayFileName(QFileInfo(m_currentFile).fileName());
+        name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+        setWindowTitle(name + QStringLiteral("[*] \u2014 ") + program);
+    }
+    setWindowModified(ui->Memo1->document()->isModified());
 }
 
 void TVektaForm::ExitExecute()
@@ -648,7 +671,7 @@ void TVektaForm::SaveAsExecute()
     request.fileName = m_currentFile.isEmpty() ? QString() : QFileInfo(m_currentFile).fileName();
     request.filter = fileDialogFilter(ids(u"IDS_10"));
     request.defaultSuffix = QStringLiteral("hrm");
-    const std::optional<QString> chosen = dialogs().saveFileName(this, request);
+    const std::optional<QString> chosen = askSaveFileName(this, request);
     if (!chosen)
         return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
@@ -659,6 +682,7 @@ void TVektaForm::SaveAsExecute()
     ui->StaticText1->setText(QFileInfo(path).fileName());
     m_openDialog.fileName = path;
     rememberFile(path);
+    updateWindowTitle();
     RebuildGraphs();
 }
 
@@ -809,12 +833,14 @@ void TVektaForm::View3DExecute()
 
 void TVektaForm::ReportExecute()
 {
-    zorvan::ReportExecute(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment);
+    zorvan::ReportExecute(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment,
+                          m_currentFile);
 }
 
 void TVektaForm::PrintHRExecute()
 {
-    zorvan::PrintHRExecute(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment);
+    zorvan::PrintHRExecute(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment,
+                           m_currentFile);
 }
 
 void TVektaForm::PrintGraphExecute()
@@ -824,12 +850,14 @@ void TVektaForm::PrintGraphExecute()
 
 void TVektaForm::BitmapExecute()
 {
-    zorvan::BitmapExecute(this, *ui->Chart1, m_savePictureDialog);
+    zorvan::BitmapExecute(this, *ui->Chart1, m_savePictureDialog, m_currentFile);
 }
 
 bool TVektaForm::LoadHrmFile(const QString &path)
 {
-    return zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path);
+    const bool loaded = zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path);
+    updateWindowTitle();
+    return loaded;
 }
 
 void TVektaForm::ResetInfoPanel()

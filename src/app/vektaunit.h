@@ -147,6 +147,7 @@ class TVektaForm : public QMainWindow
     void restoreWindowLayout();
     void sizeForFirstStart();
     void updateChartSummaries();
+    void updateWindowTitle();
     void collectControls();
     SettingsFormHooks settingsHooks();
 

@@ -1,6 +1,7 @@
 #include "report/outputactions.h"
 
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/savefilename.h"
 #include "ui/language/language.h"
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
@@ -28,12 +29,12 @@ constexpr int CommentLength = 255;
 constexpr double PrintMargin = 0.15;
 
 QPrintPreviewDialog *previewReport(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
-                                   ReportChoice choice)
+                                   ReportChoice choice, const QString &workoutFile)
 {
     ReportComment.clear();
     ReportComment = askReportComment(vektaForm);
     auto *form = new TPrintVektaForm(view(ReportComment), choice);
-    return form->preview(vektaForm);
+    return form->preview(vektaForm, workoutFile);
 }
 
 } // namespace
@@ -46,14 +47,16 @@ QString askReportComment(QWidget *vektaForm)
     return answer ? answer->left(CommentLength) : today;
 }
 
-QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment)
+QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
+                                   const QString &workoutFile)
 {
-    return previewReport(vektaForm, view, ReportComment, ReportChoice::QuickRep1);
+    return previewReport(vektaForm, view, ReportComment, ReportChoice::QuickRep1, workoutFile);
 }
 
-QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment)
+QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
+                                    const QString &workoutFile)
 {
-    return previewReport(vektaForm, view, ReportComment, ReportChoice::QuickRep2);
+    return previewReport(vektaForm, view, ReportComment, ReportChoice::QuickRep2, workoutFile);
 }
 
 QRectF chartPrintArea(const QRectF &page)
@@ -116,20 +119,19 @@ OutputResult savePicture(const QImage &image, const QString &fileName, const cha
     return {};
 }
 
-void BitmapExecute(QWidget *vektaForm, const ChartWidget &Chart1, SavePictureDialogState &SavePictureDialog1)
+void BitmapExecute(QWidget *vektaForm, const ChartWidget &Chart1, SavePictureDialogState &SavePictureDialog1,
+                   const QString &workoutFile)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Save as bitmap");
     request.fileName = SavePictureDialog1.fileName;
     request.filter = QStringLiteral("Bitmaps (*.bmp)");
     request.defaultSuffix = QStringLiteral("bmp");
-    request.confirmOverwrite = false;
-    const std::optional<QString> chosen = dialogs().savePictureFileName(vektaForm, request);
-    if (!chosen || chosen->isEmpty())
+    offerBesideWorkout(request, workoutFile, request.defaultSuffix);
+    const std::optional<QString> chosen = askSaveFileName(vektaForm, request, SaveDialogKind::Picture);
+    if (!chosen)
         return;
-    QString fileName = *chosen;
-    if (QFileInfo(fileName).suffix().isEmpty())
-        fileName += QStringLiteral(".bmp");
+    const QString &fileName = *chosen;
     SavePictureDialog1.fileName = fileName;
     const OutputResult result = savePicture(Chart1.toImage(), fileName, "bmp");
     if (!result.ok)

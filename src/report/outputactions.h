@@ -35,9 +35,12 @@ QString askReportComment(QWidget *vektaForm);
 
 // ReportExecute / PrintHRExecute: empties ReportComment, asks for the comment, creates a
 // report form and previews QuickRep1 / QuickRep2 without blocking the window. The form is
-// released when its own preview closes. Returns the preview window.
-QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment);
-QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment);
+// released when its own preview closes. Returns the preview window. Its Export PDF offers
+// the name of `workoutFile` (the open workout; empty: none) with ".pdf", in its folder.
+QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
+                                   const QString &workoutFile = {});
+QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
+                                    const QString &workoutFile = {});
 
 // PrintGraphExecute: prints Chart1 at once on the default printer, landscape, one job
 // "Chart1", the chart scaled into the page less 15 percent margins. Without a printer, or
@@ -51,10 +54,13 @@ struct SavePictureDialogState
     QString fileName;
 };
 
-// BitmapExecute: asks for a file name (SavePictureDialog1; ".bmp" added to a name without an
-// extension; an existing file is replaced without a question) and saves Chart1 as shown, at
-// its on-screen size, as a Windows bitmap; "Cannot create file %s" when it cannot be written.
-void BitmapExecute(QWidget *vektaForm, const ChartWidget &Chart1, SavePictureDialogState &SavePictureDialog1);
+// BitmapExecute: asks for a file name (SavePictureDialog1) and saves Chart1 as shown, at its
+// on-screen size, as a Windows bitmap; "Cannot create file %s" when it cannot be written. It
+// offers the name of `workoutFile` (the open workout) with ".bmp" in its folder, or the
+// previous choice while no workout is open. ".bmp" is added to a name without an extension,
+// and replacing an existing file is asked about first (askSaveFileName).
+void BitmapExecute(QWidget *vektaForm, const ChartWidget &Chart1, SavePictureDialogState &SavePictureDialog1,
+                   const QString &workoutFile = {});
 
 // The area of a page (device units) that a printed chart fills: the page less 15 percent of
 // its width at the left and the right and 15 percent of its height at the top and bottom.

@@ -1,6 +1,7 @@
 #include "report/printvektaunit.h"
 
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/savefilename.h"
 #include "ui/language/language.h"
 #include "ui/language/languagetable.h"
 #include "ui/language/ids.h"
@@ -31,13 +32,14 @@ namespace {
 // The caption of the preview's PDF action and the title of its file dialog.
 QString exportPdfText() { return inLanguage(QStringLiteral("Eksportér PDF"), QStringLiteral("Export PDF")); }
 
-void exportPdf(const ReportPage &page, QWidget *parent)
+void exportPdf(const ReportPage &page, QWidget *parent, const QString &workoutFile)
 {
     FileDialogRequest request;
     request.title = exportPdfText();
     request.filter = QStringLiteral("PDF (*.pdf)");
     request.defaultSuffix = QStringLiteral("pdf");
-    const std::optional<QString> fileName = dialogs().saveFileName(parent, request);
+    offerBesideWorkout(request, workoutFile, request.defaultSuffix);
+    const std::optional<QString> fileName = askSaveFileName(parent, request);
     if (!fileName)
         return;
     const OutputResult result = writeReportPdf(page, *fileName);
@@ -92,7 +94,7 @@ void TPrintVektaForm::FormCreate(const WorkoutView &input)
         m_title = QStringLiteral("Print HRM file");
 }
 
-QPrintPreviewDialog *TPrintVektaForm::preview(QWidget *parent)
+QPrintPreviewDialog *TPrintVektaForm::preview(QWidget *parent, const QString &workoutFile)
 {
     const ReportPage &page = this->page();
     // The printer outlives the preview's use of it: the form is deleted with the dialog's
@@ -113,7 +115,8 @@ QPrintPreviewDialog *TPrintVektaForm::preview(QWidget *parent)
     if (auto *toolBar = dialog->findChild<QToolBar *>()) {
         QAction *action = toolBar->addAction(exportPdfText());
         action->setObjectName(QStringLiteral("ExportPdf"));
-        connect(action, &QAction::triggered, this, [shown, dialog] { exportPdf(*shown, dialog); });
+        connect(action, &QAction::triggered, this,
+                [shown, dialog, workoutFile] { exportPdf(*shown, dialog, workoutFile); });
     }
     dialog->show();
     return dialog;

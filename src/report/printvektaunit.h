@@ -54,8 +54,9 @@ public:
 
     // Opens a preview window of the filled layout over `parent` and returns at once: the main
     // window stays usable. The preview takes ownership of the form, which is released when
-    // the preview closes. The preview's tool bar also offers "Export PDF".
-    QPrintPreviewDialog *preview(QWidget *parent);
+    // the preview closes. The preview's tool bar also offers "Export PDF", which offers
+    // the name of `workoutFile` (the open workout, if any) with ".pdf" in its folder.
+    QPrintPreviewDialog *preview(QWidget *parent, const QString &workoutFile = {});
 
 private:
     void FormCreate(const WorkoutView &input);

@@ -1,9 +1,7 @@
 // One version, from the project in CMake, wherever the program shows one.
 
 #include "app/commandline/commandline.h"
-#include "app/settings/memorysettingsstore.h"
 #include "app/splash.h"
-#include "app/vektaunit.h"
 #include "app/version.h"
 
 #include <QFile>
@@ -13,7 +11,7 @@
 
 using namespace zorvan;
 
-TEST(Version, SameInTheSplashTheAboutBoxTheCaptionAndTheCommandLine)
+TEST(Version, SameInTheSplashTheAboutBoxAndTheCommandLine)
 {
     const QString shown = QStringLiteral("Zorvan " ZORVAN_VERSION);
     TSplashscreen splash;
@@ -22,10 +20,6 @@ TEST(Version, SameInTheSplashTheAboutBoxTheCaptionAndTheCommandLine)
     EXPECT_EQ(title->text(), shown);
     splash.makeAboutBox();
     EXPECT_EQ(title->text(), shown);
-
-    MemorySettingsStore store;
-    TVektaForm window(&store);
-    EXPECT_EQ(window.windowTitle(), shown);
     EXPECT_TRUE(versionText().startsWith(QStringLiteral("zorvan " ZORVAN_VERSION "\n")));
 }
 

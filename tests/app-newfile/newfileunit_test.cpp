@@ -35,6 +35,17 @@ class ScriptedDialogs final : public SilentDialogs
 public:
     std::deque<std::optional<QString>> saveAnswers;
     std::vector<FileDialogRequest> saveRequests;
+    std::deque<int> askAnswers; // buttons chosen; empty: the escape button
+
+    int ask(QWidget *parent, const Question &question) override
+    {
+        SilentDialogs::ask(parent, question);
+        if (askAnswers.empty())
+            return question.escapeButton;
+        const int answer = askAnswers.front();
+        askAnswers.pop_front();
+        return answer;
+    }
 
     std::optional<QString> saveFileName(QWidget *, const FileDialogRequest &request) override
     {
@@ -208,7 +219,7 @@ TEST_F(NewFileForm, SaveWritesTheWorkedExampleAndHandsOverThePath)
     EXPECT_TRUE(request.confirmOverwrite);
     EXPECT_TRUE(request.title.isEmpty());
     EXPECT_TRUE(request.directory.isEmpty());
-    EXPECT_TRUE(request.defaultSuffix.isEmpty());
+    EXPECT_EQ(request.defaultSuffix, "hrm");
     EXPECT_TRUE(request.fileName.isEmpty());
 
     // The next use offers the name chosen before.
@@ -216,6 +227,42 @@ TEST_F(NewFileForm, SaveWritesTheWorkedExampleAndHandsOverThePath)
     clickSave();
     ASSERT_EQ(m_dialogs.saveRequests.size(), 2u);
     EXPECT_EQ(m_dialogs.saveRequests[1].fileName, target);
+}
+
+TEST_F(NewFileForm, ANameTypedWithoutExtensionIsSavedAsHrm)
+{
+    m_dialogs.saveAnswers = {path("ride")};
+    clickSave();
+    EXPECT_TRUE(contents(path("ride.hrm")).startsWith("[Params]\r\n"));
+    EXPECT_FALSE(QFile::exists(path("ride")));
+    EXPECT_EQ(m_storedPaths, QStringList{path("ride.hrm")});
+    EXPECT_TRUE(m_dialogs.questions.isEmpty()) << "nothing to replace";
+}
+
+// The dialog confirmed "ride", which does not exist; "ride.hrm" does, so the
+// user is asked before it is replaced, and a no asks for a name again.
+TEST_F(NewFileForm, AnExtensionAddedToTheNameOfAnExistingFileAsksBeforeReplacing)
+{
+    {
+        QFile old(path("ride.hrm"));
+        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+        old.write("keep");
+    }
+    m_dialogs.saveAnswers = {path("ride"), std::nullopt};
+    m_dialogs.askAnswers = {1}; // Cancel
+    clickSave();
+    ASSERT_EQ(m_dialogs.questions.size(), 1);
+    EXPECT_EQ(m_dialogs.questions[0], path("ride.hrm") + " already exists.\nDo you want to replace it?");
+    ASSERT_EQ(m_dialogs.saveRequests.size(), 2u) << "asked for a name again";
+    EXPECT_EQ(m_dialogs.saveRequests[1].fileName, path("ride.hrm"));
+    EXPECT_EQ(contents(path("ride.hrm")), "keep");
+    EXPECT_TRUE(m_storedPaths.isEmpty());
+
+    m_dialogs.saveAnswers = {path("ride")};
+    m_dialogs.askAnswers = {0}; // Replace
+    clickSave();
+    EXPECT_TRUE(contents(path("ride.hrm")).startsWith("[Params]\r\n"));
+    EXPECT_EQ(m_storedPaths, QStringList{path("ride.hrm")});
 }
 
 TEST_F(NewFileForm, TypedValuesAndIntervalGoIntoTheFile)

@@ -29,7 +29,7 @@ using namespace zorvan;
 
 TEST_F(WindowTest, StartsWithDesignDefaultsAndEmptyInfoPanel)
 {
-    EXPECT_EQ(window->windowTitle(), "Zorvan 1.0");
+    EXPECT_EQ(window->windowTitle(), "Zorvan");
     EXPECT_EQ(window->minimumSize(), QSize(800, 600));
     auto *pages = find<QTabWidget>("PageControl1");
     EXPECT_EQ(pages->currentWidget(), find("TabSheet1"));

@@ -314,7 +314,7 @@ TEST_F(ReportFormTest, PreviewExportsThePageAsPdf)
     auto *action = preview->findChild<QAction *>(QStringLiteral("ExportPdf"));
     ASSERT_NE(action, nullptr);
     const QString fileName = folder.filePath(QStringLiteral("report.pdf"));
-    script.fileAnswers = {fileName, folder.filePath(QStringLiteral("missing/report.pdf"))};
+    script.fileAnswers = {folder.filePath(QStringLiteral("report")), folder.filePath(QStringLiteral("missing/report.pdf"))};
     action->trigger();
     QFile written(fileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
@@ -324,30 +324,66 @@ TEST_F(ReportFormTest, PreviewExportsThePageAsPdf)
     EXPECT_TRUE(script.messages[0].startsWith(QStringLiteral("Cannot create file "))) << script.messages[0].toStdString();
 }
 
+TEST_F(ReportFormTest, ExportPdfOffersTheWorkoutsNameInItsFolder)
+{
+    for (const char *command : {"Report", "PrintHR"}) {
+        find<QAction>(command)->trigger();
+        QPrintPreviewDialog *preview = nullptr;
+        for (QWidget *widget : QApplication::topLevelWidgets()) {
+            if (auto *shown = qobject_cast<QPrintPreviewDialog *>(widget); shown && shown->isVisible())
+                preview = shown;
+        }
+        ASSERT_NE(preview, nullptr) << command;
+        preview->findChild<QAction *>(QStringLiteral("ExportPdf"))->trigger();
+        ASSERT_FALSE(script.fileRequests.empty());
+        EXPECT_EQ(script.fileRequests.back().fileName, folder.filePath(QStringLiteral("workout.pdf"))) << command;
+        EXPECT_EQ(script.fileRequests.back().defaultSuffix, QStringLiteral("pdf"));
+        preview->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 TEST_F(ReportFormTest, BitmapHasTheChartsSizeAndFollowsIt)
 {
     find<QAction>("Zoomin")->trigger();
     SavePictureDialogState SavePictureDialog1;
-    script.fileAnswers = {folder.filePath(QStringLiteral("chart")), folder.filePath(QStringLiteral("chart.bmp"))};
-    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1);
+    const QString workoutFile = folder.filePath(QStringLiteral("workout.hrm"));
+    script.fileAnswers = {folder.filePath(QStringLiteral("chart"))};
+    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1, workoutFile);
     const QString fileName = folder.filePath(QStringLiteral("chart.bmp"));
     QImage saved(fileName, "BMP");
     ASSERT_FALSE(saved.isNull()) << "saved with .bmp added";
     EXPECT_EQ(saved.size(), chart1()->size());
     EXPECT_EQ(saved, chart1()->toImage().convertToFormat(saved.format())) << "the chart as shown, zoomed";
+    EXPECT_TRUE(script.questions.isEmpty());
 
+    // "chart" again now names an existing file: asked first; the no asks for a name
+    // again, and the dialog confirms the full name itself.
     window->resize(1200, 850);
     QCoreApplication::processEvents();
     ASSERT_NE(chart1()->size(), saved.size());
-    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1);
+    script.fileAnswers = {folder.filePath(QStringLiteral("chart")), fileName};
+    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1, workoutFile);
+    EXPECT_EQ(script.questions.size(), 1);
     EXPECT_EQ(QImage(fileName, "BMP").size(), chart1()->size()) << "replaced, at the new size";
 
-    ASSERT_EQ(script.fileRequests.size(), 2u);
+    ASSERT_EQ(script.fileRequests.size(), 3u);
     EXPECT_EQ(script.fileRequests[0].title, QStringLiteral("Save as bitmap"));
     EXPECT_EQ(script.fileRequests[0].defaultSuffix, QStringLiteral("bmp"));
-    EXPECT_FALSE(script.fileRequests[0].confirmOverwrite);
-    EXPECT_EQ(script.fileRequests[1].fileName, fileName) << "the previous choice is offered";
+    EXPECT_TRUE(script.fileRequests[0].confirmOverwrite);
+    EXPECT_EQ(script.fileRequests[0].fileName, folder.filePath(QStringLiteral("workout.bmp")))
+        << "the workout's name, in its folder";
+    EXPECT_EQ(QDir(script.fileRequests[0].directory), QDir(folder.path()));
+    EXPECT_EQ(script.fileRequests[2].fileName, fileName) << "asked again with the name it would have taken";
     EXPECT_TRUE(script.messages.isEmpty());
+}
+
+TEST_F(ReportFormTest, WithoutAWorkoutTheBitmapOffersThePreviousChoice)
+{
+    SavePictureDialogState SavePictureDialog1{folder.filePath(QStringLiteral("last.bmp"))};
+    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1, QString());
+    ASSERT_EQ(script.fileRequests.size(), 1u);
+    EXPECT_EQ(script.fileRequests[0].fileName, folder.filePath(QStringLiteral("last.bmp")));
 }
 
 TEST_F(ReportFormTest, BitmapThatCannotBeWrittenGivesTheMessage)

@@ -57,7 +57,7 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
 
     dansk1->trigger();
     EXPECT_EQ(Language::language(), Danish);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Vis pulsfil"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvan")) << "the title names the program, not the table's caption";
     EXPECT_EQ(tabTexts(*tabs), QStringList({"Grafik", "Rediger fil", "Indstillinger", "Splittider", "HRV"}));
     EXPECT_EQ(label16->text(), QStringLiteral("Pulszoner:"));
     EXPECT_TRUE(dansk1->isChecked());
@@ -74,7 +74,7 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
 
     english1->trigger();
     EXPECT_EQ(Language::language(), English);
-    EXPECT_EQ(window.windowTitle(), QStringLiteral("Show HR-file"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvan"));
     EXPECT_EQ(tabTexts(*tabs), QStringList({"Graphics", "Edit file", "Settings", "Splittimes", "HRV"}));
     EXPECT_EQ(label16->text(), QStringLiteral("Heartzones"));
     EXPECT_TRUE(english1->isChecked());

@@ -1,6 +1,6 @@
 #include "savedialog.h"
 
-#include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/savefilename.h"
 
 #include <QStringList>
 
@@ -16,11 +16,23 @@ std::optional<QString> SaveDialog::execute(QWidget *parent)
     FileDialogRequest request;
     request.fileName = m_fileName;
     request.filter = qtFilter(m_filter);
+    request.defaultSuffix = defaultSuffix();
     request.confirmOverwrite = true;
-    std::optional<QString> chosen = dialogs().saveFileName(parent, request);
+    std::optional<QString> chosen = askSaveFileName(parent, request);
     if (chosen)
         m_fileName = *chosen;
     return chosen;
+}
+
+QString SaveDialog::defaultSuffix() const
+{
+    // The extension of the filter's first pattern: "*.hrm" gives "hrm".
+    const QStringList parts = m_filter.split(u'|');
+    if (parts.size() < 2)
+        return {};
+    const QString pattern = parts[1].split(u';').constFirst().trimmed();
+    const QString suffix = pattern.startsWith(QLatin1String("*.")) ? pattern.mid(2) : QString();
+    return suffix.contains(u'*') ? QString() : suffix;
 }
 
 QString SaveDialog::qtFilter(const QString &filter)

@@ -10,8 +10,9 @@ class QWidget;
 // The new-file dialog's save-file dialog as a component of the form: it keeps the
 // filter, in the classic form "Description|pattern|Description|pattern", and the
 // file name chosen at its previous use, which it offers again. It asks through
-// the dialog seam, before overwriting an existing file, with no title, folder or
-// default extension of its own.
+// the dialog seam, before overwriting an existing file, with no title or folder
+// of its own; a name typed without an extension gets that of the filter's first
+// pattern (".hrm").
 namespace zorvan {
 
 class SaveDialog : public QObject
@@ -30,6 +31,10 @@ public:
 
     // Full path of the chosen file, which becomes fileName(); nothing on cancel.
     std::optional<QString> execute(QWidget *parent);
+
+    // The extension of the filter's first pattern, without the dot ("hrm");
+    // empty when that pattern names none ("*.*").
+    QString defaultSuffix() const;
 
     // "Vekta files|*.hrm|All files|*.*" as the Qt filter "Vekta files (*.hrm);;All files (*)".
     static QString qtFilter(const QString &filter);

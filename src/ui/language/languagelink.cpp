@@ -149,7 +149,11 @@ void LanguageLink::apply()
         if (text.isEmpty())
             continue;
         if (i == 0) {
-            if (m_form->windowTitle() != text)
+            // A window that makes its own title (from the file it shows) routes this row away.
+            if (const auto setter = m_textSetters.constFind(captions[i].key.toLower());
+                setter != m_textSetters.cend())
+                (*setter)(text);
+            else if (m_form->windowTitle() != text)
                 m_form->setWindowTitle(text);
         } else {
             applyCaption(captions[i].key, text);

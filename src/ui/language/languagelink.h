@@ -15,7 +15,8 @@ class QWidget;
 // language to the window's objects, found by objectName below the window.
 //
 // What a row sets, by kind:
-//  - Captions: the first row is the window title; the others set an object's
+//  - Captions: the first row is the window title (or goes to the setter
+//    registered for its key); the others set an object's
 //    "text" property (labels, buttons, check boxes, actions) or its "title"
 //    (group boxes, menus); a tab page sets the text of its tab.
 //  - Hints: the tooltip (and, for an action, the status tip).
