@@ -11,14 +11,13 @@ double linear(double channel)
     return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
+// Rounded to the 8 bits a channel has on screen and in a file, so that the
+// contrast found is the contrast shown.
 QColor mixed(const QColor &from, const QColor &to, double share)
 {
-    const auto mix = [share](double a, double b) { return a + (b - a) * share; };
-    QColor result =
-        QColor::fromRgbF(float(mix(from.redF(), to.redF())), float(mix(from.greenF(), to.greenF())),
-                         float(mix(from.blueF(), to.blueF())));
-    result.setAlpha(from.alpha());
-    return result.toRgb();
+    const auto mix = [share](int a, int b) { return int(std::lround(a + (b - a) * share)); };
+    const QColor a = from.toRgb(), b = to.toRgb();
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()), a.alpha());
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include <cmath>
+
 using namespace zorvan;
 
 namespace {
@@ -87,13 +89,28 @@ TEST_F(WindowTest, LanguageSwitchWithoutAFileShowsTheBaseTexts)
 
 namespace {
 
-// The contrast of a control's text against its own background.
-double textContrast(const QWidget &widget)
+// The contrast ratio as the web accessibility guidelines define it, from the
+// 8-bit channels drawn.
+double wcagContrast(const QColor &a, const QColor &b)
+{
+    const auto luminance = [](const QColor &c) {
+        const auto linear = [](int channel) {
+            const double v = channel / 255.0;
+            return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * linear(c.red()) + 0.7152 * linear(c.green()) + 0.0722 * linear(c.blue());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The text colour and the background of a control.
+std::pair<QColor, QColor> textAndBackground(const QWidget &widget)
 {
     const QPalette &palette = widget.palette();
     if (qobject_cast<const QPushButton *>(&widget))
-        return contrastRatio(palette.color(QPalette::ButtonText), palette.color(QPalette::Button));
-    return contrastRatio(palette.color(QPalette::WindowText), palette.color(QPalette::Window));
+        return {palette.color(QPalette::ButtonText), palette.color(QPalette::Button)};
+    return {palette.color(QPalette::WindowText), palette.color(QPalette::Window)};
 }
 
 constexpr const char *ColouredTexts[] = {"Label19",   "Label20",   "Label21",   "Label14",   "Label27",
@@ -101,13 +118,39 @@ constexpr const char *ColouredTexts[] = {"Label19",   "Label20",   "Label21",   
                                          "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "BitBtn6",
                                          "BitBtn11",  "BitBtn5",   "BitBtn3"};
 
+// Every coloured text reads at 4.5:1 on its background, in the hue of its colour.
+void expectReadable(const QWidget &window)
+{
+    for (const char *name : ColouredTexts) {
+        const auto *widget = window.findChild<QWidget *>(QLatin1String(name));
+        ASSERT_NE(widget, nullptr) << name;
+        const auto [text, background] = textAndBackground(*widget);
+        EXPECT_GE(wcagContrast(text, background), 4.5) << name;
+        const QColor kept = qobject_cast<const QAbstractButton *>(widget)
+                                ? buttonColor(static_cast<const QAbstractButton *>(widget))
+                                : fontColor(widget);
+        // Lighter or darker, never another hue (hue -1: grey, black or white).
+        if (kept.hsvHue() >= 0 && text.hsvHue() >= 0)
+            EXPECT_NEAR(text.hsvHue(), kept.hsvHue(), 4) << name;
+    }
+}
+
+QPalette darkPalette(const QPalette &from)
+{
+    QPalette dark = from;
+    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
+        dark.setColor(role, QColor(45, 45, 45));
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, QColor(230, 230, 230));
+    return dark;
+}
+
 } // namespace
 
 TEST_F(WindowTest, ZoneColouredTextsReadOnThePanelWhileLinesKeepTheColour)
 {
     openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
-    for (const char *name : ColouredTexts)
-        EXPECT_GE(textContrast(*find(name)), 3.0) << name;
+    expectReadable(*window);
     const QColor yellow(255, 255, 0);
     EXPECT_EQ(buttonColor(find<QAbstractButton>("BitBtn6")), yellow);
     EXPECT_EQ(fontColor(find("Label20")), yellow);
@@ -118,20 +161,28 @@ TEST_F(WindowTest, ZoneColouredTextsReadOnThePanelWhileLinesKeepTheColour)
 TEST(ColouredTexts, ReadOnADarkDesktopPalette)
 {
     const QPalette before = QApplication::palette();
-    QPalette dark = before;
-    for (QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::Base})
-        dark.setColor(role, QColor(45, 45, 45));
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        dark.setColor(role, QColor(230, 230, 230));
-    QApplication::setPalette(dark);
+    QApplication::setPalette(darkPalette(before));
     {
         MemorySettingsStore noSettings;
         TVektaForm window(&noSettings);
-        for (const char *name : ColouredTexts) {
-            const auto *widget = window.findChild<QWidget *>(QLatin1String(name));
-            ASSERT_NE(widget, nullptr) << name;
-            EXPECT_GE(textContrast(*widget), 3.0) << name;
-        }
+        expectReadable(window);
+    }
+    QApplication::setPalette(before);
+}
+
+// The desktop switches to a dark theme while the window is open.
+TEST(ColouredTexts, FollowAPaletteChangedWhileTheWindowIsOpen)
+{
+    const QPalette before = QApplication::palette();
+    {
+        MemorySettingsStore noSettings;
+        TVektaForm window(&noSettings);
+        QApplication::setPalette(darkPalette(before));
+        expectReadable(window);
+        QApplication::setPalette(before);
+        expectReadable(window);
+        EXPECT_EQ(buttonColor(window.findChild<QAbstractButton *>("BitBtn6")), QColor(255, 255, 0))
+            << "the colour kept is the one chosen";
     }
     QApplication::setPalette(before);
 }
