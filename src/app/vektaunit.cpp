@@ -19,6 +19,7 @@
 #include "view/hrvbinding.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
+#include "view/scrollpanel.h"
 #include "view/selectionbox.h"
 #include "view/splittab.h"
 #include "view/zonepanel.h"
@@ -36,6 +37,9 @@
 #include <QKeySequence>
 #include <QMimeData>
 #include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <QWindow>
 #include <QTabBar>
 #include <QToolButton>
 #include <utility>
@@ -72,6 +76,9 @@ QList<QKeySequence> standardKeys(QKeySequence::StandardKey key, const QKeySequen
 // The share of the screen's free area the window takes at its first start.
 constexpr double FirstStartShare = 0.8;
 
+// The least size the window is designed for; smaller screens get less (fitToScreen).
+constexpr QSize DesignMinimumSize(800, 600);
+
 } // namespace
 
 TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
@@ -89,9 +96,14 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
     ui->Memo1->setAcceptDrops(false);
+    // The panels of fixed places scroll where the window is smaller than their design.
+    scrollInPlace(*ui->Panel1, true);
+    scrollInPlace(*ui->Panel3, false);
+    scrollPage(*ui->TabSheet3);
     // The split-time chart keeps its designed corner and grows with its tab.
     m_splitChartDesign = ui->Chart3->geometry();
-    ui->TabSheet4->installEventFilter(this);
+    m_splitTimesContent = scrollPage(*ui->TabSheet4);
+    m_splitTimesContent->installEventFilter(this);
     buildToolBar();
     bindMenuItems();
     addHrvTab();
@@ -943,6 +955,8 @@ void TVektaForm::LoadSettings()
 // (or when the stored geometry does not fit any screen) a large share of the screen.
 void TVektaForm::restoreWindowLayout()
 {
+    if (const QScreen *shown = screen())
+        fitToScreen(shown->availableGeometry());
     if (m_storedGeometry.isEmpty() || !restoreGeometry(m_storedGeometry))
         sizeForFirstStart();
     if (!m_storedState.isEmpty())
@@ -951,6 +965,35 @@ void TVektaForm::restoreWindowLayout()
     if (m_storedPage > 0 && m_storedPage < ui->PageControl1->count() &&
         ui->PageControl1->isTabVisible(m_storedPage))
         ui->PageControl1->setCurrentIndex(m_storedPage);
+}
+
+void TVektaForm::fitToScreen(const QRect &available)
+{
+    // Before the window manager has framed the window, a title bar and borders
+    // of the style's size are allowed for.
+    QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty() || !isVisible()) {
+        const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, this);
+        frame = QSize(2 * border, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 2 * border);
+    }
+    const QSize room = (available.size() - frame).expandedTo(QSize(0, 0));
+    setMinimumSize(DesignMinimumSize.boundedTo(room));
+    if (isVisible() && !isMaximized() && !isFullScreen() && (width() > room.width() || height() > room.height()))
+        resize(size().boundedTo(room));
+}
+
+void TVektaForm::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    if (const QScreen *shown = screen())
+        fitToScreen(shown->availableGeometry());
+    if (!m_screenWatched && windowHandle()) {
+        m_screenWatched = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen *now) {
+            if (now)
+                fitToScreen(now->availableGeometry());
+        });
+    }
 }
 
 void TVektaForm::sizeForFirstStart()
@@ -992,9 +1035,9 @@ bool TVektaForm::SaveSettings()
 
 bool TVektaForm::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == ui->TabSheet4 && event->type() == QEvent::Resize) {
+    if (watched == m_splitTimesContent && event->type() == QEvent::Resize) {
         const QRect design = m_splitChartDesign;
-        const QSize tab = ui->TabSheet4->size();
+        const QSize tab = m_splitTimesContent->size();
         const int margin = design.left() - ui->Bevel4->geometry().right() - 1;
         QRect grown = design;
         grown.setRight(std::max(design.right(), tab.width() - 1 - margin));

@@ -114,6 +114,12 @@ class TVektaForm : public QMainWindow
     void PrintGraphExecute();
     void BitmapExecute();
 
+    // Keeps the window's minimum size within `available` (a screen's free area,
+    // less the window frame): the designed 800 × 600 where there is room, less
+    // on a small or scaled screen, where the panels scroll instead. A window
+    // larger than that room is made to fit.
+    void fitToScreen(const QRect &available);
+
     // Routines the handlers share.
     bool LoadHrmFile(const QString &path);
     void ResetInfoPanel();
@@ -128,6 +134,7 @@ class TVektaForm : public QMainWindow
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dropEvent(QDropEvent *event) override;
 
@@ -167,6 +174,8 @@ class TVektaForm : public QMainWindow
     QByteArray m_storedState;
     int m_storedPage = 0;
     QRect m_splitChartDesign; // Chart3 as designed: the least it covers
+    QWidget *m_splitTimesContent = nullptr; // the Splittimes tab's scrolled controls
+    bool m_screenWatched = false;
     QStringList m_startupMessages; // said once start-up is done
 
     Recording m_recording;

@@ -5,8 +5,14 @@
 #include "ui/language/language.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QToolButton>
+
+#include <tuple>
 
 using namespace zorvan;
 
@@ -52,4 +58,49 @@ TEST_F(WindowTest, ABracketedStarInTheFileNameIsNoMark)
 {
     ASSERT_TRUE(window->openFile(writeFile("a[*]b.hrm", fixtureWorkout())));
     EXPECT_EQ(window->windowTitle(), "a[*][*]b.hrm[*]" + Dash + "Zorvan");
+}
+
+// 1280 × 1024 at QT_SCALE_FACTOR=2 leaves 640 × 512 for the window and its frame.
+TEST_F(WindowTest, FitsAScreenOfHalfTheDesignedSizeAndItsPanelsScroll)
+{
+    window->show();
+    const QRect scaledScreen(0, 0, 640, 512);
+    window->fitToScreen(scaledScreen);
+    const QSize least = window->minimumSize();
+    EXPECT_LE(least.width(), 640);
+    EXPECT_LE(least.height(), 512);
+    EXPECT_LT(least.height(), 512) << "room is left for the title bar";
+    EXPECT_LE(window->width(), least.width()) << "a larger window is made to fit";
+
+    window->resize(least);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), least) << "the layout lets the window be that small";
+
+    auto *pages = find<QTabWidget>("PageControl1");
+    for (const auto &[page, area, vertical] :
+         {std::tuple{0, "Panel1Scroll", true}, std::tuple{0, "Panel3Scroll", false},
+          std::tuple{2, "TabSheet3Scroll", true}}) {
+        pages->setCurrentIndex(page);
+        QCoreApplication::processEvents();
+        auto *scroll = find<QScrollArea>(area);
+        const QScrollBar *bar = vertical ? scroll->verticalScrollBar() : scroll->horizontalScrollBar();
+        EXPECT_GT(bar->maximum(), 0) << area << ": the controls that do not fit are reached by scrolling";
+        EXPECT_TRUE(window->rect().contains(QRect(scroll->mapTo(window.get(), QPoint()), scroll->size())))
+            << area;
+    }
+
+    // The designed minimum comes back on a screen with room for it.
+    window->fitToScreen(QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(window->minimumSize(), QSize(800, 600));
+}
+
+TEST_F(WindowTest, PanelsDoNotScrollWhereTheWindowHasRoom)
+{
+    window->show();
+    window->fitToScreen(QRect(0, 0, 1920, 1080));
+    window->resize(1200, 900);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(find<QScrollArea>("Panel1Scroll")->width(), 185) << "no room kept for a scroll bar";
+    EXPECT_EQ(find<QScrollArea>("Panel1Scroll")->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(find<QScrollArea>("Panel3Scroll")->horizontalScrollBar()->maximum(), 0);
 }
