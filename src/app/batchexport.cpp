@@ -123,6 +123,7 @@ WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage
     o.look.gradient = s.VektaGradient;
     o.look.gradientStart = s.VektaGradient1Color;
     o.look.gradientEnd = s.VektaGradient2Color;
+    o.look.highContrast = s.HighContrastChart;
     o.look.curveColors = {s.VektaPulsColor, s.VektaHastColor, s.VektaKadeColor, s.VektaHoejdeColor,
                           s.VektaKraftColor};
     o.zoneColors = {s.VektaZone1Color, s.VektaZone2Color, s.VektaZone3Color};

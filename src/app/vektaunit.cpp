@@ -295,6 +295,7 @@ void TVektaForm::collectControls()
     v.CheckBox8 = ui->CheckBox8;
     v.CheckBox11 = ui->CheckBox11;
     v.CheckBox12 = ui->CheckBox12;
+    v.HighContrastBox = ui->HighContrastBox;
     v.SpinEdit1 = ui->SpinEdit1;
     v.SpinEdit2 = ui->SpinEdit2;
     v.SpinEdit3 = ui->SpinEdit3;
@@ -365,8 +366,18 @@ void TVektaForm::setDesignColors()
 void TVektaForm::connectHandlers()
 {
     connect(ui->Open, &QAction::triggered, this, &TVektaForm::OpenExecute);
+    // The high-contrast look is a matter of legibility: it applies at once, not at the next rebuild.
+    connect(ui->HighContrastBox, &QCheckBox::toggled, this, [this](bool on) {
+        ui->Chart1->chart().setHighContrast(on);
+        ui->Chart1->update();
+    });
     // The title's mark of unsaved edits follows the editor, whichever document it holds.
-    connect(ui->Memo1, &QPlainTextEdit::modificationChanged, this, &QWidget::setWindowModified);
+    // Without a file the title is the program's name alone, and there is nothing to mark
+    // (updateWindowTitle takes the editor's state when a file's title is put up).
+    connect(ui->Memo1, &QPlainTextEdit::modificationChanged, this, [this](bool modified) {
+        if (windowTitle().contains(QLatin1String("[*]")))
+            setWindowModified(modified);
+    });
     connect(ui->Exit, &QAction::triggered, this, &TVektaForm::ExitExecute);
     connect(ui->Report, &QAction::triggered, this, &TVektaForm::ReportExecute);
     connect(ui->New, &QAction::triggered, this, &TVektaForm::NewExecute);
@@ -616,7 +627,7 @@ void TVektaForm::updateWindowTitle()
         name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
         setWindowTitle(name + QStringLiteral("[*] \u2014 ") + program);
     }
-    setWindowModified(ui->Memo1->document()->isModified());
+    setWindowModified(!m_currentFile.isEmpty() && ui->Memo1->document()->isModified());
 }
 
 void TVektaForm::ExitExecute()

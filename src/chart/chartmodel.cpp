@@ -289,6 +289,7 @@ void Chart::copySettingsFrom(const Chart &other)
     m_settings.view3D = other.m_settings.view3D;
     m_settings.gradient = other.m_settings.gradient;
     m_settings.background = other.m_settings.background;
+    m_settings.highContrast = other.m_settings.highContrast;
 }
 
 void Chart::setDepthPercent(int percent)

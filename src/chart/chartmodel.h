@@ -332,6 +332,10 @@ struct ChartSettings
     Margins margins;
     QColor panelColor = Qt::white;
     bool frameVisible = false;
+    // Captions read at CaptionContrast against a plain background: the gradient and the
+    // picture stay inside the plot, and axis labels, titles, own scales and the legend are
+    // drawn in shades of their colours that stand out from the panel colour (chartrenderer.h).
+    bool highContrast = false;
 };
 
 // A stretch of the bottom axis shaded from the floor to the top of the plot, behind the
@@ -401,6 +405,8 @@ public:
     const Margins &margins() const { return m_settings.margins; }
     QColor panelColor() const { return m_settings.panelColor; }
     void setPanelColor(const QColor &color) { m_settings.panelColor = color; }
+    bool isHighContrast() const { return m_settings.highContrast; }
+    void setHighContrast(bool on) { m_settings.highContrast = on; }
     bool isFrameVisible() const { return m_settings.frameVisible; }
     void setFrameVisible(bool visible) { m_settings.frameVisible = visible; }
     // Whether the chart draws axes and walls at all (pie charts have none).
@@ -411,7 +417,8 @@ public:
 
     const ChartSettings &settings() const { return m_settings; }
     // Takes over another chart's axes (ranges and automatic flags included), legend, 3D view,
-    // gradient and background picture; its own series, walls, margins and panel stay.
+    // gradient, background picture and high contrast; its own series, walls, margins and
+    // panel stay.
     void copySettingsFrom(const Chart &other);
 
 private:

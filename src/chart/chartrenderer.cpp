@@ -1,6 +1,7 @@
 #include "chart/chartrenderer.h"
 
 #include "chart/axislabels.h"
+#include "chart/contrast.h"
 #include "chart/piepainter.h"
 #include "chart/seriespainter.h"
 
@@ -24,12 +25,24 @@ struct Frame
     double unit;
 };
 
-void drawBackground(const Frame &f, const QRectF &rect)
+// Where the gradient and the picture go: the whole chart, or on a high-contrast chart only
+// the box of the plot, so that the captions around it stand on the plain panel colour.
+QRectF pictureArea(const Frame &f, const QRectF &rect)
+{
+    if (!f.chart.isHighContrast() || !f.chart.areAxesVisible())
+        return rect;
+    return f.layout.plot.united(f.layout.backPlane()).intersected(rect);
+}
+
+void drawBackground(const Frame &f, const QRectF &whole)
 {
     QPainter &p = f.p;
     const Chart &chart = f.chart;
-    if (chart.panelColor().alpha() > 0)
-        p.fillRect(rect, chart.panelColor());
+    if (chart.isHighContrast())
+        p.fillRect(whole, captionBackground(chart));
+    else if (chart.panelColor().alpha() > 0)
+        p.fillRect(whole, chart.panelColor());
+    const QRectF rect = pictureArea(f, whole);
     if (chart.gradient().visible) {
         QLinearGradient g(rect.bottomLeft(), rect.topLeft());
         g.setColorAt(0, chart.gradient().start);
@@ -59,7 +72,7 @@ void drawBackground(const Frame &f, const QRectF &rect)
     if (chart.isFrameVisible()) {
         p.setPen(QPen(QColor(128, 128, 128), f.unit));
         p.setBrush(Qt::NoBrush);
-        p.drawRect(rect.adjusted(0.5 * f.unit, 0.5 * f.unit, -0.5 * f.unit, -0.5 * f.unit));
+        p.drawRect(whole.adjusted(0.5 * f.unit, 0.5 * f.unit, -0.5 * f.unit, -0.5 * f.unit));
     }
 }
 
@@ -203,7 +216,7 @@ void drawAxis(const Frame &f, AxisId id)
         p.drawLine(anchor(v), anchor(v) + outwards * tick);
 
     if (axis.areLabelsVisible()) {
-        p.setPen(axis.labelColor());
+        p.setPen(captionColor(f.chart, axis.labelColor()));
         const double h = fm.height();
         double lastEdge = -1e300;
         for (int i = 0; i < labels.texts.size(); ++i) {
@@ -227,7 +240,7 @@ void drawAxis(const Frame &f, AxisId id)
         }
     }
     if (!axis.title().isEmpty()) {
-        p.setPen(axis.labelColor());
+        p.setPen(captionColor(f.chart, axis.labelColor()));
         const double h = fm.height();
         p.save();
         switch (id) {
@@ -272,10 +285,13 @@ void drawOwnScale(const Frame &f, const OwnScaleLayout &scale)
     p.setPen(QPen(color, u));
     p.drawLine(anchor(scale.mapping.minimum), anchor(scale.mapping.maximum));
     const double h = fm.height();
+    const QColor textColor = captionColor(f.chart, color);
     for (int i = 0; i < scale.labels.texts.size(); ++i) {
         const QPointF at = anchor(scale.labels.ticks.major[static_cast<size_t>(i)]);
+        p.setPen(QPen(color, u));
         p.drawLine(at, at + QPointF(tick, 0));
         const QString &text = scale.labels.texts[i];
+        p.setPen(textColor);
         p.drawText(QRectF(at.x() + tick + gap, at.y() - h / 2, fm.horizontalAdvance(text), h), Qt::AlignCenter,
                    text);
     }
@@ -289,7 +305,18 @@ void drawLegend(const Frame &f)
     QPainter &p = f.p;
     const double u = f.unit;
     p.setPen(legend.frameVisible ? QPen(legend.frameColor, u) : QPen(Qt::NoPen));
-    p.setBrush(legend.background);
+    // On a high-contrast chart the legend's box is opaque, and its text reads on it.
+    QColor background = legend.background;
+    QColor textColor = legend.textColor;
+    if (f.chart.isHighContrast()) {
+        const QColor under = captionBackground(f.chart);
+        const double share = background.alphaF();
+        background = QColor::fromRgbF(float(background.redF() * share + under.redF() * (1 - share)),
+                                      float(background.greenF() * share + under.greenF() * (1 - share)),
+                                      float(background.blueF() * share + under.blueF() * (1 - share)));
+        textColor = readableOn(textColor, background, CaptionContrast);
+    }
+    p.setBrush(background);
     p.drawRoundedRect(f.layout.legend, 3 * u, 3 * u);
     p.setFont(legend.font);
     for (const LegendEntry &e : f.layout.legendEntries) {
@@ -306,7 +333,7 @@ void drawLegend(const Frame &f)
             p.setBrush(e.color);
             p.drawEllipse(QPointF(e.box.left() + symbol / 2, cy), r, r);
         }
-        p.setPen(legend.textColor);
+        p.setPen(textColor);
         p.drawText(QRectF(e.box.left() + symbol + 4 * u, e.box.top(), e.box.width() - symbol - 4 * u,
                           e.box.height()),
                    Qt::AlignLeft | Qt::AlignVCenter, e.title);
@@ -332,6 +359,20 @@ void paint(QPainter &painter, const QRectF &rect, const Chart &chart)
     }
     paintInDeviceUnits(painter, target, chart);
     painter.restore();
+}
+
+QColor captionBackground(const Chart &chart)
+{
+    QColor panel = chart.panelColor();
+    if (panel.alpha() == 0)
+        return Qt::white;
+    panel.setAlpha(255);
+    return panel;
+}
+
+QColor captionColor(const Chart &chart, const QColor &color)
+{
+    return chart.isHighContrast() ? readableOn(color, captionBackground(chart), CaptionContrast) : color;
 }
 
 QRectF insideMargins(const QRectF &page, double percent)

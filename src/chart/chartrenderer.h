@@ -19,6 +19,18 @@ namespace zorvan {
 // page laid out in millimetres) is honoured, fonts keep their point sizes on the device.
 void paint(QPainter &painter, const QRectF &rect, const Chart &chart);
 
+// The least contrast of the captions of a high-contrast chart against its caption
+// background: what the web accessibility guidelines ask of ordinary text.
+inline constexpr double CaptionContrast = 4.5;
+
+// What the captions of `chart` stand on while it is high contrast: its panel colour made
+// opaque, or white where the panel is transparent.
+QColor captionBackground(const Chart &chart);
+
+// The colour a caption of `color` is drawn in: itself, or on a high-contrast chart the
+// least-changed shade of the same hue that reaches CaptionContrast on captionBackground.
+QColor captionColor(const Chart &chart, const QColor &color);
+
 // The page less a margin of `percent` of its width at the left and right and of its height
 // at the top and bottom: where "print the chart only" puts it.
 QRectF insideMargins(const QRectF &page, double percent = 15);

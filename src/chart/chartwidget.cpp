@@ -211,8 +211,14 @@ void ChartWidget::paintEvent(QPaintEvent *)
         font.setPointSizeF(font.pointSizeF() * 1.6);
         font.setBold(true);
         painter.setFont(font);
-        painter.setPen(QColor(192, 0, 0));
-        painter.drawText(plotRect(), Qt::AlignCenter | Qt::TextWordWrap, m_notice);
+        const int flags = Qt::AlignCenter | Qt::TextWordWrap;
+        if (m_chart.isHighContrast()) {
+            // On a plate of the caption background, not over the gradient.
+            const QRect text = painter.fontMetrics().boundingRect(plotRect(), flags, m_notice);
+            painter.fillRect(text.adjusted(-6, -3, 6, 3), captionBackground(m_chart));
+        }
+        painter.setPen(captionColor(m_chart, QColor(192, 0, 0)));
+        painter.drawText(plotRect(), flags, m_notice);
     }
     if (m_rubberBand) {
         const QRect band = QRect(m_bandStart, m_bandEnd).normalized();

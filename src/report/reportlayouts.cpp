@@ -349,6 +349,7 @@ void takeOverChartLook(Chart &target, const Chart &source)
         target.setAxisRange(id, shown.minimum, shown.maximum);
     }
     target.gradient() = source.gradient();
+    target.setHighContrast(source.isHighContrast());
     target.view3D().orthogonal = source.view3D().orthogonal;
     target.setDepthPercent(source.view3D().depthPercent);
 }

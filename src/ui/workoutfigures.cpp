@@ -218,6 +218,7 @@ void applyChartLook(Chart &chart, const ChartLook &look)
     chart.axis(AxisId::Bottom).setGridVisible(look.verticalGrid);
     chart.view3D().orthogonal = look.orthogonal;
     chart.gradient() = Gradient{look.gradient, look.gradientStart, look.gradientEnd};
+    chart.setHighContrast(look.highContrast);
     for (int ch = 0; ch < kChannelCount; ++ch)
         chart.series(kChannelSeries[std::size_t(ch)]).setColor(look.curveColors[std::size_t(ch)]);
     chart.axis(AxisId::Left).setLabelColor(look.curveColors[std::size_t(Channel::HeartRate)]);

@@ -125,11 +125,12 @@ struct ChartLook
     QColor gradientStart;
     QColor gradientEnd;
     ChannelColors curveColors;
+    bool highContrast = false; // captions at 4.5:1 on a plain background (Chart::isHighContrast)
 };
 
-// Sets the grids, the 3D view, the gradient and the curve colours of the main
-// chart; the left axis is labelled in the heart-rate colour, the right one in the
-// speed colour.
+// Sets the grids, the 3D view, the gradient, the curve colours and the high
+// contrast of the main chart; the left axis is labelled in the heart-rate colour,
+// the right one in the speed colour.
 void applyChartLook(Chart &chart, const ChartLook &look);
 
 // The own scale of the altitude or power curve `curve`: from `lowest` to `highest`,

@@ -71,6 +71,7 @@ void applyAppearance(const ViewControls &c)
     look.gradient = c.CheckBox12->isChecked();
     look.gradientStart = buttonColor(c.BitBtn11);
     look.gradientEnd = buttonColor(c.BitBtn12);
+    look.highContrast = c.HighContrastBox && c.HighContrastBox->isChecked();
     look.curveColors = curveColors(c);
     applyChartLook(c.Chart1->chart(), look);
     c.Chart1->update();

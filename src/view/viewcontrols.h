@@ -52,6 +52,7 @@ struct ViewControls
     QCheckBox *CheckBox7 = nullptr;                                             // horizontal grid lines
     QCheckBox *CheckBox8 = nullptr;                                             // vertical grid lines
     QCheckBox *CheckBox11 = nullptr;                                            // orthogonal
+    QCheckBox *HighContrastBox = nullptr; // the chart's high-contrast look
     QCheckBox *CheckBox12 = nullptr;                                            // gradient
 
     // Dismiss limits: heart rate, speed (km/h), cadence; low then high.

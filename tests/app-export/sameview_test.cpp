@@ -70,6 +70,10 @@ const SameViewCase sameViewCases[] = {
      [] { return exampleBytes("long-ride.hrm"); },
      {{"Language", "1"}, {"VektaHastGraf", "1"}, {"VektaKadeGraf", "1"}, {"VektaZone1", "1"}, {"VektaSnitPunkt", "5"}},
      false},
+    {"HighContrastChartWithAltitude",
+     deviceRide,
+     {{"HighContrastChart", "1"}, {"VektaHoejdeGraf", "1"}, {"VektaHastGraf", "1"}},
+     false},
     {"DeviceRideWithAltitudeAndPower",
      deviceRide,
      {{"VektaHoejdeGraf", "1"},
@@ -171,3 +175,29 @@ INSTANTIATE_TEST_SUITE_P(Rows, SameView, ::testing::ValuesIn(sameViewCases),
                          [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+// The stored high-contrast look reaches the exported chart: its captions stand on
+// the plain panel instead of the gradient, which stays inside the plot.
+TEST(ExportChart, HonoursTheStoredHighContrastLook)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString workout = folder.filePath(QStringLiteral("workout.hrm"));
+    {
+        QFile file(workout);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(exampleBytes("hill-intervals.hrm"));
+    }
+    for (const auto &[stored, edgeIsWhite] : {std::pair{"0", false}, std::pair{"1", true}}) {
+        MemorySettingsStore store;
+        store.setValue(settingsKeyPath(), QStringLiteral("HighContrastChart"), QLatin1String(stored));
+        const QString png = folder.filePath(QStringLiteral("chart%1.png").arg(QLatin1String(stored)));
+        QString messages;
+        QTextStream stream(&messages);
+        ASSERT_EQ(runBatchExport({QStringLiteral("--export-chart"), png, workout}, stream, &store), ExportDone);
+        const QImage image(png);
+        ASSERT_FALSE(image.isNull());
+        // By the left edge, halfway down: beside the value labels.
+        EXPECT_EQ(image.pixel(2, image.height() / 2) == qRgb(255, 255, 255), edgeIsWhite) << stored;
+    }
+}

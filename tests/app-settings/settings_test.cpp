@@ -139,7 +139,8 @@ TEST(SaveSettings, WritesEveryValueInItsStoredForm)
     // No folder in the record: every other value, Language first.
     ASSERT_EQ(key->entries().size(), SettingsValueCount - 1);
     EXPECT_EQ(key->entries().front().first, QStringLiteral("Language"));
-    EXPECT_EQ(key->entries().back().first, QStringLiteral("VektaKraftAkseMax"));
+    EXPECT_EQ(key->entries().back().first, QStringLiteral("HighContrastChart"));
+    EXPECT_EQ(store.value(kKey, "HighContrastChart"), QStringLiteral("0")) << "off by default";
     EXPECT_EQ(store.value(kKey, "RecentFile8"), QString());
     EXPECT_EQ(store.value(kKey, "Language"), QStringLiteral("2"));
     EXPECT_EQ(store.value(kKey, "VektaPulsGraf"), QStringLiteral("1"));

@@ -1,6 +1,7 @@
 // The settings binding on the real main window: the control names of its form
 // and the click handlers of its check boxes.
 #include "ui/language/language.h"
+#include "app/settings/inisettingsstore.h"
 #include "app/settings/memorysettingsstore.h"
 #include "app/settings/settingsform.h"
 #include "app/vektaunit.h"
@@ -12,8 +13,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 
 using namespace zorvan;
 
@@ -65,4 +68,35 @@ TEST(SettingsOnTheMainWindow, RestoredValuesReachTheControlsAndComeBack)
     state.SpeedLower = saved.VektaHastLower;
     state.SpeedUpper = saved.VektaHastUpper;
     EXPECT_EQ(settingsFromForm(window, state, hooks), saved);
+}
+
+// The high-contrast look is off at the first start, acts at once when ticked,
+// and comes back from the preferences file that Exit writes.
+TEST(SettingsOnTheMainWindow, HighContrastChartComesBackFromTheIniFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath(QStringLiteral("HRM.ini"));
+    {
+        IniSettingsStore store(path);
+        TVektaForm window(&store);
+        auto *box = window.findChild<QCheckBox *>("HighContrastBox");
+        ASSERT_NE(box, nullptr);
+        EXPECT_FALSE(box->isChecked()) << "the designed look by default";
+        EXPECT_FALSE(window.Chart1().chart().isHighContrast());
+        box->click();
+        EXPECT_TRUE(window.Chart1().chart().isHighContrast()) << "at once, without a rebuild";
+        ASSERT_TRUE(window.SaveSettings());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("HighContrastChart=1"));
+    file.close();
+
+    IniSettingsStore store(path);
+    TVektaForm window(&store);
+    EXPECT_TRUE(window.findChild<QCheckBox *>("HighContrastBox")->isChecked());
+    EXPECT_TRUE(window.Chart1().chart().isHighContrast());
+    window.UpdateExecute();
+    EXPECT_TRUE(window.Chart1().chart().isHighContrast()) << "a rebuild keeps it";
 }

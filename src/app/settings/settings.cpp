@@ -80,6 +80,7 @@ const Row kRows[SettingsValueCount] = {
     {"VektaKraftAkseAuto", &Settings::VektaKraftAkseAuto},
     {"VektaKraftAkseMin", &Settings::VektaKraftAkseMin},
     {"VektaKraftAkseMax", &Settings::VektaKraftAkseMax},
+    {"HighContrastChart", &Settings::HighContrastChart},
 };
 
 QString Settings::*const kRecentFields[RecentFileCount] = {

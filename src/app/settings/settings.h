@@ -25,11 +25,11 @@
 //   38 VektaSnitPunkt, 39-46 RecentFile1-8, 47 WindowGeometry, 48 WindowState,
 //   49 ActivePage, 50-51 the altitude and power curves shown, 52-53 their
 //   colours, 54-56 the altitude scale (automatic, lowest, highest metres),
-//   57-59 the power scale (automatic, lowest, highest watts).
+//   57-59 the power scale (automatic, lowest, highest watts), 60 HighContrastChart.
 // Colours are stored as integers 0x00BBGGRR.
 namespace zorvan {
 
-constexpr int SettingsValueCount = 60;
+constexpr int SettingsValueCount = 61;
 
 // The table indices of the values that are read or applied in a way of their own.
 namespace SettingsIndex {
@@ -108,6 +108,9 @@ struct Settings
     bool VektaKraftAkseAuto = true;
     int VektaKraftAkseMin = 0;
     int VektaKraftAkseMax = 500;
+    // The chart's high-contrast look (captions at 4.5:1 on a plain background); off, the
+    // designed look.
+    bool HighContrastChart = false;
 
     QStringList recentFiles() const; // without the empty places
     void setRecentFiles(const QStringList &files); // the first RecentFileCount of `files`

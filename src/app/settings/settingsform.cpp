@@ -29,6 +29,7 @@ const Binding<bool> kCheckBoxes[] = {
     {16, "CheckBox8", &Settings::VektaGitterVer},    {30, "CheckBox12", &Settings::VektaGradient},
     {50, "CheckBox13", &Settings::VektaHoejdeGraf},   {51, "CheckBox14", &Settings::VektaKraftGraf},
     {54, "CheckBox15", &Settings::VektaHoejdeAkseAuto}, {57, "CheckBox16", &Settings::VektaKraftAkseAuto},
+    {60, "HighContrastBox", &Settings::HighContrastChart},
 };
 
 // The band limits (20, 21, 33, 34) are shown in their spin edits on loading but
