@@ -2,6 +2,7 @@
 
 #include "format/textlines.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zorvan {
@@ -34,11 +35,11 @@ char encodeChar(char16_t c)
 
 } // namespace
 
-QString decode8Bit(const QByteArray &bytes)
+QString decode8Bit(QByteArrayView bytes)
 {
     QString text(bytes.size(), Qt::Uninitialized);
     char16_t *out = reinterpret_cast<char16_t *>(text.data());
-    const auto *in = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
     for (qsizetype i = 0; i < bytes.size(); ++i) {
         const unsigned char b = in[i];
         out[i] = (b >= 0x80 && b < 0xA0) ? kHighTable[b - 0x80] : char16_t(b);
@@ -56,14 +57,15 @@ QByteArray encode8Bit(QStringView text)
     return bytes;
 }
 
-QByteArray encode8BitLines(const TextLines &lines)
+QByteArray encode8BitLines(const TextLines &lines, QByteArrayView prefix)
 {
     const qsizetype n = lines.size();
-    qsizetype total = 0;
+    qsizetype total = prefix.size();
     for (qsizetype i = 0; i < n; ++i)
         total += lines[i].size() + 2;
     QByteArray bytes(total, Qt::Uninitialized);
     char *out = bytes.data();
+    out = std::copy(prefix.begin(), prefix.end(), out);
     for (qsizetype i = 0; i < n; ++i) {
         const QStringView line = lines[i];
         const char16_t *in = line.utf16();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 // The 8-bit text codec for HRM files: Windows-1252, with the five bytes that code
@@ -10,13 +11,25 @@
 // code page encode as '?'.
 namespace zorvan {
 
-QString decode8Bit(const QByteArray &bytes);
+QString decode8Bit(QByteArrayView bytes);
 QByteArray encode8Bit(QStringView text);
 
 class TextLines;
-// Every line followed by CR LF, whatever break it had, in one buffer: the
-// bytes of a file as it is saved.
-QByteArray encode8BitLines(const TextLines &lines);
+// `prefix` as it is, then every line followed by CR LF, whatever break it
+// had, in one buffer: the bytes of a file as it is saved.
+QByteArray encode8BitLines(const TextLines &lines, QByteArrayView prefix = {});
+
+// The UTF-8 byte-order mark (EF BB BF) that some editors and tools put before
+// the first line of a text file. In an 8-bit text it would read as three
+// characters ("ï»¿") of the first line; it belongs to no line, so readers
+// take the text after it and a save writes it back in front.
+inline constexpr QByteArrayView Utf8ByteOrderMark{"\xEF\xBB\xBF", 3};
+inline bool startsWithByteOrderMark(QByteArrayView bytes) { return bytes.startsWith(Utf8ByteOrderMark); }
+// The bytes after a leading byte-order mark (all of them when there is none).
+inline QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
+{
+    return startsWithByteOrderMark(bytes) ? bytes.sliced(Utf8ByteOrderMark.size()) : bytes;
+}
 
 // The index of the first character of `text` that has no byte in this code
 // page, or -1 when every one has.

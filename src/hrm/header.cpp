@@ -173,7 +173,7 @@ RecordingHeader readHeader(const TextLines &fileLines)
 
 RecordingHeader readHeader(const QByteArray &fileBytes)
 {
-    return readHeader(TextLines(decode8Bit(fileBytes)));
+    return readHeader(TextLines(decode8Bit(withoutByteOrderMark(fileBytes))));
 }
 
 std::optional<ClockTime> splitStartTime(QStringView startTime)

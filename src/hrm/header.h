@@ -48,7 +48,8 @@ struct RecordingHeader
 
 // Reads the header from the file's text (the whole file, cut into lines).
 RecordingHeader readHeader(const TextLines &fileLines);
-// Reads the header from the file's bytes as stored (8-bit text).
+// Reads the header from the file's bytes as stored (8-bit text, after a
+// UTF-8 byte-order mark when the file begins with one).
 RecordingHeader readHeader(const QByteArray &fileBytes);
 
 // One value of an INI-style text: the raw look-up behind readHeader(). Gives

@@ -27,6 +27,9 @@ class DocumentFile : public QObject
     qsizetype longLength = 0;
     QString path;
     FileStamp stamp;
+    // The file began with a UTF-8 byte-order mark, which the lines leave out
+    // and a save writes back in front of them.
+    bool byteOrderMark = false;
 };
 
 // The document's file state, or null when it has none.

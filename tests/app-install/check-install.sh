@@ -146,6 +146,8 @@ validators)
     grep -q ':application/x-hrm:\*\.hrm$' "$work/mime/globs2" || fail "no *.hrm glob"
     grep -q 'application/x-hrm text/plain' "$work/mime/subclasses" || fail "not a kind of text/plain"
     [ -s "$work/mime/magic" ] || fail "no [Params] magic"
+    # Also after a UTF-8 byte-order mark, as some editors save the file.
+    LC_ALL=C grep -q $'\xef\xbb\xbf\[Params\]' "$work/mime/magic" || fail "no [Params] magic after a byte-order mark"
     found=1
   else
     echo "update-mime-database is not installed (shared-mime-info): MIME type not checked"

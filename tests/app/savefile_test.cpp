@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "support/devicefixtures.h"
 #include "support/filesizelimit.h"
 #include "view/mainchart.h"
 
@@ -144,6 +145,45 @@ TEST_F(WindowTest, SavingKeepsEveryCharacterOfTheLinesNotEdited)
     ASSERT_EQ(after.size(), before.size());
     for (qsizetype i = 0; i < before.size(); ++i)
         EXPECT_EQ(after[i], i == 21 ? QByteArray("125") : before[i]) << "line " << i;
+}
+
+// A file that begins with a UTF-8 byte-order mark: the mark is in neither the
+// header nor the editor's text; Save and Save As write it back in front, so
+// that a file saved unchanged comes back byte for byte.
+TEST_F(WindowTest, AByteOrderMarkIsKeptApartAndWrittenBack)
+{
+    const QByteArray bytes = zorvan::testing_support::deviceRideWithByteOrderMark();
+    const QString path = writeFile("mark.hrm", bytes);
+    openThroughDialog(path);
+    auto *editor = find<QPlainTextEdit>("Memo1");
+    EXPECT_TRUE(editor->toPlainText().startsWith("[Params]\nVersion=106\n"));
+    EXPECT_EQ(text("Label3"), "Date:20261224");
+    EXPECT_EQ(text("Label12"), "Interval 1");
+    // Fifteen samples one second apart: the last at 15 s, not at 15 minutes.
+    const Series &hr = chart("Chart1")->chart().series(MainSeries::Series1);
+    ASSERT_EQ(hr.count(), 15);
+    EXPECT_NEAR(hr.x(14) * 86400, 15.0, 1e-6);
+
+    find<QToolButton>("SpeedButton6")->click();
+    EXPECT_TRUE(script.messages.isEmpty());
+    EXPECT_EQ(readFile(path), bytes);
+
+    const int firstSample = int(editor->toPlainText().split(u'\n').indexOf("[HRData]")) + 1;
+    replaceLine(*editor, firstSample, "99\t250\t85\t100\t200");
+    find<QToolButton>("SpeedButton6")->click();
+    QByteArray edited = bytes;
+    edited.replace("\r\n120\t250\t85\t100\t200\r\n", "\r\n99\t250\t85\t100\t200\r\n");
+    ASSERT_NE(edited, bytes);
+    EXPECT_EQ(readFile(path), edited);
+    script.saveAnswers.push_back(folder.filePath("copy.hrm"));
+    find<QAction>("SaveAs")->trigger();
+    EXPECT_EQ(readFile(folder.filePath("copy.hrm")), edited);
+
+    // A file without the mark is saved without one.
+    const QString plain = writeFile("plain.hrm", zorvan::testing_support::deviceRide());
+    openThroughDialog(plain);
+    find<QToolButton>("SpeedButton6")->click();
+    EXPECT_EQ(readFile(plain), zorvan::testing_support::deviceRide());
 }
 
 // A character the file cannot hold: the save names its line and stops unless

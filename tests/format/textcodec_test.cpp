@@ -90,5 +90,32 @@ TEST(TextCodec, LinesAreWrittenWithCrLfAfterEachWhateverTheirBreaks)
         EXPECT_EQ(encode8BitLines(TextLines(c.text)), c.bytes) << c.name;
 }
 
+// Only the whole three bytes at the very start are a byte-order mark; the
+// text after it decodes as usual and a save puts the mark back in front.
+TEST(TextCodec, ByteOrderMarkIsSeparatedAndWrittenBackInFront)
+{
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+        QByteArray text;
+    } cases[] = {
+        {"Mark", "\xEF\xBB\xBF[Params]\r\n", "[Params]\r\n"},
+        {"MarkAlone", "\xEF\xBB\xBF", ""},
+        {"NoMark", "[Params]", "[Params]"},
+        {"FirstTwoBytesOnly", "\xEF\xBB[Params]", "\xEF\xBB[Params]"},
+        {"NotAtTheStart", "x\xEF\xBB\xBF", "x\xEF\xBB\xBF"},
+        {"TwoMarks", "\xEF\xBB\xBF\xEF\xBB\xBF", "\xEF\xBB\xBF"},
+    };
+    for (const auto &c : cases) {
+        EXPECT_EQ(startsWithByteOrderMark(c.bytes), c.bytes != c.text) << c.name;
+        EXPECT_EQ(withoutByteOrderMark(c.bytes).toByteArray(), c.text) << c.name;
+    }
+    EXPECT_EQ(decode8Bit(withoutByteOrderMark("\xEF\xBB\xBF\xE6")), u"\u00E6"_qs);
+    EXPECT_EQ(encode8BitLines(TextLines(u"[Params]\nInterval=1"_qs), Utf8ByteOrderMark),
+              QByteArray("\xEF\xBB\xBF[Params]\r\nInterval=1\r\n"));
+    EXPECT_EQ(encode8BitLines(TextLines(), Utf8ByteOrderMark), QByteArray("\xEF\xBB\xBF"));
+}
+
 } // namespace
 } // namespace zorvan

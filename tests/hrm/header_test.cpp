@@ -91,6 +91,18 @@ TEST(Header, ReadsFileBytesWithAnyLineBreaks)
     EXPECT_EQ(readHeader(QByteArray("\0\0\0", 3)), RecordingHeader());
 }
 
+// A byte-order mark before "[Params]" is no part of the section line: the
+// device keys are found, so one-second samples stay one second apart.
+TEST(Header, ReadsTheKeysAfterAByteOrderMark)
+{
+    const QByteArray device = "[Params]\r\nVersion=106\r\nSMode=111000000\r\nInterval=1\r\nUpper1=150\r\n";
+    const RecordingHeader h = readHeader("\xEF\xBB\xBF" + device);
+    EXPECT_TRUE(h.isDeviceRecording());
+    EXPECT_EQ(h.Interval, 1);
+    EXPECT_EQ(h.Upper1, 150);
+    EXPECT_EQ(h, readHeader(device));
+}
+
 struct StartCase
 {
     const char *name;

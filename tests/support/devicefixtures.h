@@ -28,15 +28,50 @@ inline QByteArray deviceRecording(const char *sMode, int interval, int count,
     return text;
 }
 
+// Sample k of deviceRide(): its five values, each separator after the first
+// value `separators(f)` (f from 1).
+inline QByteArray deviceRideSample(int k, const std::function<QByteArray(int)> &separators)
+{
+    const int altitude = k < 5 ? 100 : k < 10 ? 120 : 110;
+    const int values[] = {120 + k, 250, 85, altitude, 200 + 10 * k};
+    QByteArray line = QByteArray::number(values[0]);
+    for (int f = 1; f < 5; ++f)
+        line += separators(f) + QByteArray::number(values[f]);
+    return line;
+}
+
 // Fifteen one-second samples of heart rate 120 + k, speed 25.0 km/h, cadence
 // 85, power 200 + 10k W and an altitude of 100 m, then 120 m, then 110 m, five
 // samples each: 20 m up and 10 m down.
 inline QByteArray deviceRide()
 {
+    return deviceRecording("111100000", 1, 15, [](int k) { return deviceRideSample(k, [](int) { return "\t"; }); });
+}
+
+// deviceRide() as a file that begins with a UTF-8 byte-order mark.
+inline QByteArray deviceRideWithByteOrderMark()
+{
+    return "\xEF\xBB\xBF" + deviceRide();
+}
+
+// deviceRide() with its values separated by runs of blanks, some lines by
+// blanks and tabs together, one by tabs alone: the same samples. Blanks
+// before the first value and after the last are no fields.
+inline QByteArray deviceRideSeparatedByBlanks()
+{
     return deviceRecording("111100000", 1, 15, [](int k) {
-        const int altitude = k < 5 ? 100 : k < 10 ? 120 : 110;
-        return QByteArray::number(120 + k) + "\t250\t85\t" + QByteArray::number(altitude) + '\t' +
-               QByteArray::number(200 + 10 * k);
+        const char *mixed[] = {"\t", " \t", "\t  ", " "};
+        switch (k % 4) {
+        case 0:
+            return deviceRideSample(k, [](int) { return " "; });
+        case 1:
+            return "  " + deviceRideSample(k, [](int f) { return QByteArray(f, ' '); }) + "  ";
+        case 2:
+            return deviceRideSample(k, [&mixed](int f) { return mixed[f - 1]; });
+        default:
+            return k == 3 ? deviceRideSample(k, [](int) { return "\t"; })
+                          : deviceRideSample(k, [](int f) { return f % 2 ? " " : "\t"; });
+        }
     });
 }
 

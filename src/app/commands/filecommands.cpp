@@ -205,8 +205,9 @@ TextLines workoutLines(const QByteArray &bytes)
 {
     // A final break makes no empty last line, so these are the lines of the text
     // as it is; a file of one line break alone has none, as in the editor.
-    const bool breakAlone = bytes == "\n" || bytes == "\r\n" || bytes == "\r";
-    return TextLines(breakAlone ? QString() : decode8Bit(bytes));
+    const QByteArrayView text = withoutByteOrderMark(bytes);
+    const bool breakAlone = text == "\n" || text == "\r\n" || text == "\r";
+    return TextLines(breakAlone ? QString() : decode8Bit(text));
 }
 
 // The editor's text: a line break at the very end of a file makes no empty last line there.
@@ -230,7 +231,8 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     }
 
     // The editor gets the text without its final break; as editor lines (one
-    // per block) that is the file's lines.
+    // per block) that is the file's lines. A byte-order mark is kept apart.
+    const bool byteOrderMark = startsWithByteOrderMark(read.bytes);
     const TextLines lines = workoutLines(std::exchange(read.bytes, QByteArray()));
     QString editorText = withoutFinalBreak(lines.text());
 
@@ -261,6 +263,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
         DocumentFile &file = attachedFile(document);
         file.path = path;
         file.stamp = read.stamp;
+        file.byteOrderMark = byteOrderMark;
         file.cut = cut;
         file.longLine = longest.first;
         file.longLength = longest.second;
@@ -291,7 +294,9 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
 
 QByteArray editorFileBytes(const QPlainTextEdit &editor)
 {
-    return encode8BitLines(editorLines(editor));
+    const DocumentFile *file = documentFile(editor.document());
+    return encode8BitLines(editorLines(editor),
+                           file && file->byteOrderMark ? Utf8ByteOrderMark : QByteArrayView());
 }
 
 WriteResult writeEditorText(const QPlainTextEdit &editor, const QString &path)

@@ -99,7 +99,8 @@ bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &Cu
 // Shows or hides EditorNotice for the editor's present text, in the active language.
 void refreshEditorNotice(const FileControls &controls);
 
-// The editor's text as a file: every line followed by CR LF, 8-bit.
+// The editor's text as a file: every line followed by CR LF, 8-bit, after the
+// byte-order mark the loaded file began with, if it had one.
 QByteArray editorFileBytes(const QPlainTextEdit &editor);
 
 // Writes the editor's text to `path` through a temporary file beside it that
@@ -133,8 +134,9 @@ SaveOutcome saveEditorToCurrentFile(const FileControls &controls, const QString 
 // on), Discard goes on, Cancel abandons. True when the caller may go on.
 bool confirmUnsavedEdits(const FileControls &controls, const QString &CurrentFile);
 
-// The lines of a workout file's bytes as the editor shows them: a line break at
-// the very end makes no empty last line.
+// The lines of a workout file's bytes as the editor shows them: a leading
+// UTF-8 byte-order mark is no text, and a line break at the very end makes no
+// empty last line.
 TextLines workoutLines(const QByteArray &bytes);
 
 // "IDS_175", then the path and the reason of `failure`, one to a line, in the
