@@ -35,12 +35,48 @@ std::optional<QStringView> fieldText(QStringView line, int index, zorvan::FirstF
     return tab < 0 ? line.mid(start) : line.mid(start, tab - start);
 }
 
+// The oracle of a device recording: separators are runs of blanks and tabs;
+// a run of t tabs ends t fields (one when it holds only blanks), except that
+// blanks at the start or the end of the line separate nothing.
+std::optional<QStringView> deviceFieldText(QStringView line, int index)
+{
+    if (index < 0)
+        return std::nullopt;
+    const auto isGap = [](QChar c) { return c == u' ' || c == u'\t'; };
+    const qsizetype n = line.size();
+    qsizetype i = 0;
+    while (i < n && line[i] == u' ')
+        ++i;
+    int field = 0;
+    qsizetype start = i;
+    while (i < n) {
+        if (!isGap(line[i])) {
+            ++i;
+            continue;
+        }
+        const qsizetype end = i;
+        int tabs = 0;
+        for (; i < n && isGap(line[i]); ++i)
+            tabs += line[i] == u'\t';
+        if (i == n && tabs == 0)
+            return field == index ? std::optional(line.mid(start, end - start)) : std::nullopt;
+        if (field == index)
+            return line.mid(start, end - start);
+        const int ended = std::max(tabs, 1);
+        if (index < field + ended)
+            return QStringView(); // an empty field between two tabs
+        field += ended;
+        start = i;
+    }
+    return field == index ? std::optional(line.mid(start)) : std::nullopt;
+}
+
 void check(QStringView line, const zorvan::SampleLayout &layout, zorvan::FirstFieldCut cut)
 {
     const zorvan::SampleReader reader(layout, cut);
     const zorvan::SampleRead v = reader.read(line);
     const zorvan::SampleRead wide = reader.readFully(line);
-    if (wide.flags != v.flags || wide.onlyNumbers != v.onlyNumbers)
+    if (wide.flags != v.flags || wide.onlyNumbers != v.onlyNumbers || wide.blankSeparated != v.blankSeparated)
         std::abort();
     for (int ch = 0; ch < zorvan::kChannelCount; ++ch) {
         if (wide.value(ch) != v.value(ch))
@@ -52,7 +88,7 @@ void check(QStringView line, const zorvan::SampleLayout &layout, zorvan::FirstFi
             first &= layout.fields[std::size_t(other)] != field;
         if (!first || field >= zorvan::SampleLayout::kMaxColumns)
             continue;
-        const auto text = fieldText(line, field, reader.cut());
+        const auto text = layout.isDevice() ? deviceFieldText(line, field) : fieldText(line, field, reader.cut());
         const auto expected = text ? zorvan::textToInt(*text) : std::nullopt;
         if (expected.has_value() != v.has(zorvan::Channel(ch)) || (expected && *expected != v.value(ch)))
             std::abort();

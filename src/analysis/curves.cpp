@@ -618,6 +618,7 @@ qsizetype scanText(const TextLines &lines, CurveResult &result, const SampleRead
             // The common sample line holds nothing but numbers: it can be neither
             // "[Note]" nor contain "HRData", so it needs no further test.
             const SampleRead v = reader.read(line);
+            result.blankSeparatedSamples |= v.blankSeparated;
             if (v.onlyNumbers) {
                 if (!isBlankLine(line))
                     take(v);
@@ -805,6 +806,7 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
     result.totalSeconds = 0.0;
     result.timedPoints = false;
     result.altitudeSummary.reset();
+    result.blankSeparatedSamples = false;
     result.channels = 0;
     for (int ch = 0; ch < kChannelCount; ++ch) {
         if (settings.layout.has(Channel(ch)))

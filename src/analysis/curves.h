@@ -157,6 +157,9 @@ struct CurveResult
     bool timedPoints = false;  // R-R: use the seconds above, not counts × step
     // Set when the file has an altitude column and at least one altitude sample.
     std::optional<AltitudeSummary> altitudeSummary;
+    // Some sample line has blanks, not a tab, between two of its values (read
+    // as separators in a device recording only; see hrm/samples.h).
+    bool blankSeparatedSamples = false;
     BeatSeries beats; // R-R recordings only
 
     bool hasChannel(Channel c) const { return (channels >> channelIndex(c)) & 1; }

@@ -58,8 +58,7 @@ WorkoutView TVektaForm::workoutView(const QString &comment) const
     view.averageSpeedText = ui->Label89->text();
     view.averageAltitudeText = ui->Label91->text();
     view.averagePowerText = ui->Label92->text();
-    if (!ui->Label93->isHidden())
-        view.noSamplesText = ui->Label93->text();
+    view.chartNoticeText = ui->Chart1->notice();
     view.hrvLines = m_hrvTab->reportLines();
     view.zoneLower = {m_recording.Lower1, m_recording.Lower2, m_recording.Lower3};
     view.zoneUpper = {m_recording.Upper1, m_recording.Upper2, m_recording.Upper3};

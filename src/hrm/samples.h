@@ -17,6 +17,13 @@
 // line; a line with fewer than k tabs has no field k. Each field converts as a
 // whole number (textToInt), in the file's unit; the layout's scales turn it
 // into the unit shown.
+//
+// In a device recording, whose columns are fixed by its header, a run of
+// blanks between two values also separates them (some tools write the samples
+// so), and blanks next to a tab belong to that one separator: "120  250",
+// "120 \t250" and "120\t250" read alike, while "120\t\t87" still has an
+// empty second field. Blanks before the first value and after the last are
+// no field. Own files keep the tab-only cut, blanks and all.
 namespace zorvan {
 
 // How field 0 is cut from a line without any tab in an own file: the graph
@@ -64,6 +71,9 @@ struct SampleRead : SampleValues
     // Every field was read and held only blanks, signs, digits and tabs; such a
     // line cannot contain any section name or marker.
     bool onlyNumbers = false;
+    // Blanks, not a tab, stand between two values of the line ("120 250"),
+    // whether or not the layout reads them as separators.
+    bool blankSeparated = false;
 };
 
 // A line that holds no sample: empty or only blanks. (A line with a tab has
@@ -84,7 +94,7 @@ class SampleReader
 {
 public:
     explicit SampleReader(const SampleLayout &layout = {}, FirstFieldCut cut = FirstFieldCut::WholeLine)
-        : m_cut(layout.isDevice() ? FirstFieldCut::WholeLine : cut)
+        : m_cut(layout.isDevice() ? FirstFieldCut::WholeLine : cut), m_blanksSeparate(layout.isDevice())
     {
         for (int ch = 0; ch < kChannelCount; ++ch) {
             const int f = layout.fields[std::size_t(ch)];
@@ -116,6 +126,7 @@ private:
     std::array<int, kChannelCount> m_fields{};
     int m_last = -1;
     FirstFieldCut m_cut;
+    bool m_blanksSeparate = false; // a run of blanks ends a field (device recordings)
 };
 
 // One pass over the line: cuts and converts the channels of the layout. Each
@@ -135,6 +146,9 @@ inline SampleRead SampleReader::readFully(QStringView line) const
     int state = Blanks;
     bool negative = false;
     bool allClean = true;
+    // Blanks have followed a value of this field (own files) or ended the
+    // previous field (m_blanksSeparate): a tab next is part of the same gap.
+    bool afterGap = false;
     std::int64_t value = 0;
     const auto finish = [&] {
         std::int64_t x = negative ? -value : value;
@@ -142,8 +156,19 @@ inline SampleRead SampleReader::readFully(QStringView line) const
             return;
         store(v, field, std::int32_t(x));
     };
+    const auto nextField = [&] {
+        ++field;
+        state = Blanks;
+        negative = false;
+        value = 0;
+    };
     for (; p != end; ++p) {
         const char16_t c = *p;
+        if (c != u' ' && c != u'\t' && afterGap) {
+            // A value after blanks, with no tab between.
+            v.blankSeparated = true;
+            afterGap = false;
+        }
         const unsigned d = unsigned(c) - u'0';
         if (d <= 9) {
             // Past the limit the value is out of range anyway; stop growing it.
@@ -154,17 +179,36 @@ inline SampleRead SampleReader::readFully(QStringView line) const
             continue;
         }
         if (c == u'\t') {
+            const bool gapEndedField = afterGap && m_blanksSeparate;
+            afterGap = false;
+            if (gapEndedField)
+                continue;
             finish();
             if (field == last)
                 return v;
-            ++field;
-            state = Blanks;
-            negative = false;
-            value = 0;
+            nextField();
             continue;
         }
-        if (state == Blanks && c == u' ')
+        if (c == u' ') {
+            if (state == Blanks)
+                continue;
+            afterGap = true;
+            if (m_blanksSeparate) {
+                finish();
+                if (field == last) {
+                    // The rest is not read; it only tells whether blanks separate values.
+                    while (p != end && *p == u' ')
+                        ++p;
+                    v.blankSeparated |= p != end && *p != u'\t';
+                    return v;
+                }
+                nextField();
+                continue;
+            }
+            state = Bad;
+            allClean = false;
             continue;
+        }
         if (state == Blanks && (c == u'+' || c == u'-')) {
             negative = c == u'-';
             state = Sign;

@@ -94,7 +94,8 @@ Chart reportLineChart()
     return chart;
 }
 
-// Over the middle of the chart: that the file holds no samples, empty otherwise.
+// Over the middle of the chart: the window's notice over its empty chart (no
+// samples, or samples not separated by tabs), empty otherwise.
 void addNoSamplesLabel(ReportBand &band, const QString &name, double top)
 {
     addLabel(band, name, 0, top, font(BodyFamily, 14, true), Qt::red, QString())
@@ -419,7 +420,7 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     }
     label(layouts, "QRLabel26").setText(input.averageAltitudeText);
     label(layouts, "QRLabel27").setText(input.averagePowerText);
-    label(layouts, "QRLabel28").setText(input.noSamplesText);
+    label(layouts, "QRLabel28").setText(input.chartNoticeText);
     label(layouts, "QRLabel12").setText(input.pointCountText);
     label(layouts, "QRLabel13").setText(input.noteText);
 
@@ -465,7 +466,7 @@ void fillLandscape(ReportLayouts &layouts, const WorkoutView &input, const Repor
     }
     label(layouts, "QRLabel43").setText(fileNamePart(input.fileNameText));
     label(layouts, "QRLabel34").setText(input.comment);
-    label(layouts, "QRLabel44").setText(input.noSamplesText);
+    label(layouts, "QRLabel44").setText(input.chartNoticeText);
 }
 
 } // namespace

@@ -139,12 +139,11 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     view.averageSpeedText = averages.averages[std::size_t(channelIndex(Channel::Speed))];
     view.averageAltitudeText = averages.averages[std::size_t(channelIndex(Channel::Altitude))];
     view.averagePowerText = averages.averages[std::size_t(channelIndex(Channel::Power))];
-    if (saysNoSamples(result, lines))
-        view.noSamplesText = LanguageTable::of(LanguageWindow::VektaForm)
-                                 .text(LanguageKind::Captions, u"Label93", language);
     view.zoneLower = {r.Lower1, r.Lower2, r.Lower3};
     view.zoneUpper = {r.Upper1, r.Upper2, r.Upper3};
-    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice());
+    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice(), lines);
+    if (panel.notice.overChart)
+        view.chartNoticeText = panel.notice.text();
     view.zoneTimeTexts =
         zoneTexts(r.HrZoneCounts, panel.HrZoneSeconds, o.DataPerPoint, r, panel).value_or(emptyZoneTexts()).times;
     view.zoneColors = o.zoneColors;

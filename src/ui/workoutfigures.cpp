@@ -5,6 +5,8 @@
 #include "format/numbers.h"
 #include "format/textlines.h"
 #include "ui/language/ids.h"
+#include "ui/language/language.h"
+#include "ui/language/languagetable.h"
 #include "ui/workoutcharts.h"
 
 #include <algorithm>
@@ -55,15 +57,36 @@ std::array<bool, kChannelCount> shownChannels(const CurveResult &result, const S
     return shown;
 }
 
-bool saysNoSamples(const CurveResult &result, const TextLines &lines)
+SampleNotice sampleNotice(const CurveResult &result, const TextLines &lines)
 {
-    if (result.hasSamples())
-        return false;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (!lines.line(i).trimmed().isEmpty())
-            return true;
+    SampleNotice notice;
+    if (result.blankSeparatedSamples) {
+        notice.kind = SampleNotice::Kind::NotSeparatedByTabs;
+    } else if (!result.hasSamples()) {
+        for (qsizetype i = 0; i < lines.size() && !notice.isShown(); ++i) {
+            if (!lines.line(i).trimmed().isEmpty())
+                notice.kind = SampleNotice::Kind::NoSamples;
+        }
     }
-    return false;
+    bool anyPoint = false;
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        anyPoint |= result.curve(Channel(ch)).size() > 0;
+    notice.overChart = notice.isShown() && !anyPoint;
+    return notice;
+}
+
+QString SampleNotice::text() const
+{
+    switch (kind) {
+    case Kind::None:
+        break;
+    case Kind::NoSamples:
+        return LanguageTable::of(LanguageWindow::VektaForm)
+            .text(LanguageKind::Captions, u"Label93", Language::language());
+    case Kind::NotSeparatedByTabs:
+        return ids(u"IDS_NotSeparatedByTabs");
+    }
+    return {};
 }
 
 CurveSettings curveSettingsOf(const Recording &r, std::int32_t DataPerPoint, const FilterLimits &limits)
@@ -101,9 +124,10 @@ SelectionInput selectionInputOf(const Recording &r, const FilterLimits &limits, 
     return input;
 }
 
-ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice)
+ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice, const TextLines &lines)
 {
     ZonePanelFigures figures;
+    figures.notice = sampleNotice(result, lines);
     const bool anySamples = result.hasSamples() || !isDevice;
     figures.hasSpeed = result.hasChannel(Channel::Speed) && anySamples;
     figures.hasCadence = result.hasChannel(Channel::Cadence) && anySamples;

@@ -20,10 +20,30 @@
 // window (the command-line export) puts them straight into a WorkoutView.
 namespace zorvan {
 
+// What the info panel says of the samples, in the altitude line's place:
+// nothing, that the text holds none, or that their values are separated by
+// blanks rather than tabs. The chart repeats it while it has no point to draw.
+struct SampleNotice
+{
+    enum class Kind { None, NoSamples, NotSeparatedByTabs };
+    Kind kind = Kind::None;
+    bool overChart = false;
+
+    bool isShown() const { return kind != Kind::None; }
+    // In the active language; empty for None.
+    QString text() const;
+};
+
+// The notice of a build over `lines`: no samples when the text has some
+// non-blank line but not one sample (an empty editor, no file, says nothing);
+// else blank separation when a sample line has blanks between two values.
+SampleNotice sampleNotice(const CurveResult &result, const TextLines &lines);
+
 // What a build found for the zone panel beyond the Recording's counters:
 // whether the file has speed and cadence (the bands of a channel it lacks show
 // nothing: the empty placeholder, no slices) and, for an R-R recording, the
-// times of the zones and bands as sums of beat intervals in seconds.
+// times of the zones and bands as sums of beat intervals in seconds. The
+// sample notice goes with them, so that a language switch can write it again.
 struct ZonePanelFigures
 {
     bool hasSpeed = true;
@@ -35,6 +55,7 @@ struct ZonePanelFigures
     double totalSeconds = 0.0;
     // The altitude climbed and descended (metres), when the file has altitudes.
     std::optional<std::pair<double, double>> altitudeRiseDescent;
+    SampleNotice notice;
 };
 
 // Takes the counts of a build into the recording: points, zone and band
@@ -46,10 +67,6 @@ void takeBuildCounts(Recording &recording, CurveResult &result);
 // none for a device recording without samples (an own file keeps its three).
 std::array<bool, kChannelCount> shownChannels(const CurveResult &result, const SampleLayout &layout);
 
-// Whether the info panel says that the file holds no samples: it has text, but
-// not one sample (an empty editor, no file, says nothing).
-bool saysNoSamples(const CurveResult &result, const TextLines &lines);
-
 // The settings of a build of `recording`: its interval, clock offset, layout and
 // zone and band limits, with `DataPerPoint` and the dismiss `limits`.
 CurveSettings curveSettingsOf(const Recording &recording, std::int32_t DataPerPoint, const FilterLimits &limits);
@@ -58,8 +75,9 @@ CurveSettings curveSettingsOf(const Recording &recording, std::int32_t DataPerPo
 // stretch `bottom` (day fractions) with the dismiss `limits`.
 SelectionInput selectionInputOf(const Recording &recording, const FilterLimits &limits, const AxisRange &bottom);
 
-// The panel figures of a build of a device recording (`isDevice`) or an own file.
-ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice);
+// The panel figures of a build of a device recording (`isDevice`) or an own
+// file over `lines`.
+ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice, const TextLines &lines);
 
 // The placeholder of a zone or band label that has nothing to show.
 inline constexpr char16_t EmptyZoneText[] = u"......";

@@ -47,8 +47,10 @@ struct WorkoutView
     QString averageSpeedText;     // Label89
     QString averageAltitudeText;  // Label91, empty when the file has no altitude
     QString averagePowerText;     // Label92, empty when the file has no power
-    // Label93: that the file holds no samples, shown over the (empty) chart; empty otherwise.
-    QString noSamplesText;
+    // The info panel's sample notice (Label93) as the window repeats it over an
+    // empty chart: that the file holds no samples, or that they are not
+    // separated by tabs; empty while the chart has points or there is no notice.
+    QString chartNoticeText;
     // R-R recordings: the heart-rate variability figures of the shown stretch, up to three
     // lines that stand, in a smaller type, in place of the cadence and speed averages. Empty
     // for recordings of heart rates.

@@ -104,14 +104,19 @@ void writeAltitudeLine(const ViewControls &c, const ZonePanelFigures &figures)
         c.Label90->setText(altitudeText(figures));
 }
 
-// That the file holds no samples, in the info panel and over the chart.
-void writeNoSamplesLine(const ViewControls &c, const CurveResult &result, const TextLines &lines)
+// What the info panel says of the samples, in the altitude line's place
+// (which it hides meanwhile), and over the chart while that is empty.
+void writeSampleNotice(const ViewControls &c, const SampleNotice &notice)
 {
-    const bool noSamples = saysNoSamples(result, lines);
-    if (c.Label93) {
-        c.Label93->setVisible(noSamples);
-        c.Chart1->setNotice(noSamples ? c.Label93->text() : QString());
-    }
+    if (!c.Label93)
+        return;
+    const QString text = notice.text();
+    if (notice.isShown())
+        c.Label93->setText(text);
+    c.Label93->setVisible(notice.isShown());
+    if (c.Label90)
+        c.Label90->setVisible(!notice.isShown());
+    c.Chart1->setNotice(notice.overChart ? text : QString());
 }
 
 void applyPanelColors(const ViewControls &c)
@@ -198,11 +203,11 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     fillCurveSeries(chart, result, curveColors(c));
     enableCurveBoxes(c, shownChannels(result, r.layout));
     applyOwnScales(c);
-    writeNoSamplesLine(c, result, lines);
 
-    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice());
+    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice(), lines);
     if (figures)
         *figures = panel;
+    writeSampleNotice(c, panel.notice);
     writeAltitudeLine(c, panel);
     c.Label13->setText(pointCountText(r.PointCount));
     c.StaticText2->setText(noteText(r.Note));
@@ -245,6 +250,7 @@ void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t Dat
     writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
                     figures.HrZoneSeconds, DataPerPoint, r, figures);
     writeAltitudeLine(c, figures);
+    writeSampleNotice(c, figures.notice);
     // The band group as the toggle shows it now, with its title and slice names.
     SpeedButton13Click(c, r, DataPerPoint, figures);
 }

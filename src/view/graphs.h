@@ -13,8 +13,9 @@
 // The recording's line layout says which channels the file has: the check box
 // of a curve it lacks is disabled (its curve hidden, its choice kept), the
 // selection field and the bands of such a channel stay empty. The info panel
-// shows the altitude rise and descent when the file has altitudes, and says so
-// when the text has no sample at all.
+// shows the altitude rise and descent when the file has altitudes; in their
+// place it says so when the text has no sample at all, or when the values of
+// its samples are separated by blanks rather than tabs.
 namespace zorvan {
 
 class EditorSelection;

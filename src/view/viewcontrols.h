@@ -44,7 +44,7 @@ struct ViewControls
     QLabel *Label46 = nullptr, *Label52 = nullptr, *Label60 = nullptr;                     // cursor readout
     QLabel *Label91 = nullptr, *Label92 = nullptr; // selection: altitude, power
     QLabel *Label90 = nullptr; // info panel: altitude rise and descent
-    QLabel *Label93 = nullptr; // info panel, in Label90's place: that the file holds no samples
+    QLabel *Label93 = nullptr; // info panel, in Label90's place: the sample notice (no samples, no tabs)
 
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr; // zone lines
     QCheckBox *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr; // curves

@@ -151,8 +151,55 @@ INSTANTIATE_TEST_SUITE_P(
                     {u"100\tx\t500"_qs, u"100\t90\t"_qs},
                     2, 4, 2, {100, kNone, 90, 500, kNone}, {100, kNone, 90, 500, kNone}},
         FixtureCase{"NoSamples", {v106, u"SMode=111000000"_qs}, {}, 0, 0, 0, {kNone, kNone, kNone, kNone, kNone},
-                    {kNone, kNone, kNone, kNone, kNone}}),
+                    {kNone, kNone, kNone, kNone, kNone}},
+        // The samples of EveryChannel with their values separated by runs of
+        // blanks, or by blanks and tabs together: the same figures.
+        FixtureCase{"SeparatedByBlanks",
+                    {v106, u"SMode=111111000"_qs, u"Interval=1"_qs},
+                    {u"100 250 80 120 200 50"_qs, u"  110   270  90 124 220 51  "_qs, u"120 290 100 122 240 49"_qs},
+                    3, 3, 1, {100, 25, 80, 120, 200}, {110, 27, 90, 122, 220}},
+        FixtureCase{"TabsAndBlanksMixed",
+                    {v106, u"SMode=111111000"_qs, u"Interval=1"_qs},
+                    {u"100\t250 80\t120  200\t50"_qs, u"110 \t270\t 90 \t 124\t220\t51"_qs,
+                     u"120\t290\t100\t122\t240\t49"_qs},
+                    3, 3, 1, {100, 25, 80, 120, 200}, {110, 27, 90, 122, 220}}),
     [](const testing::TestParamInfo<FixtureCase> &info) { return std::string(info.param.name); });
+
+// Lines separated by blanks among long runs of tab-separated ones, where the
+// fast readers take the runs and hand the other lines on: every point has
+// the values of its line, and the build says that blanks separate values.
+TEST(DeviceFixtures, BlankSeparatedLinesAmongTabbedOnesKeepTheirValues)
+{
+    const auto sampleLine = [](int k, bool blanks) {
+        const int values[] = {100 + k, 200 + k, 80 + k % 7, 100 + k / 10, 150 + k};
+        QString line = QString::number(values[0]);
+        for (int f = 1; f < 5; ++f) {
+            const QString separator = !blanks ? u"\t"_qs : k % 3 == 0 ? u"  "_qs : f % 2 ? u" "_qs : u"\t "_qs;
+            line += separator + QString::number(values[f]);
+        }
+        return line;
+    };
+    for (const bool withBlanks : {false, true}) {
+        SCOPED_TRACE(withBlanks ? "with blank-separated lines" : "tabs alone");
+        QStringList samples;
+        constexpr int kCount = 90;
+        for (int k = 0; k < kCount; ++k)
+            samples << sampleLine(k, withBlanks && (k % 11 == 5 || (k >= 40 && k < 44)));
+        const Built b = build(deviceText({v106, u"SMode=111110000"_qs, u"Interval=1"_qs}, samples));
+        EXPECT_EQ(b.curves.blankSeparatedSamples, withBlanks);
+        ASSERT_EQ(b.curves.PointCount, kCount);
+        for (int k = 0; k < kCount; ++k) {
+            const double expected[] = {100.0 + k, (200.0 + k) / 10, 80.0 + k % 7, 100.0 + k / 10, 150.0 + k};
+            for (int ch = 0; ch < kChannelCount; ++ch) {
+                const Curve &curve = b.curves.curve(Channel(ch));
+                ASSERT_EQ(curve.size(), kCount) << "channel " << ch;
+                EXPECT_NEAR(curve.y(k), expected[ch], 1e-4) << "channel " << ch << ", sample " << k;
+            }
+        }
+        // Heart rates 100 to 189: their mean is 144.5.
+        EXPECT_NEAR(b.all.heartRate.value_or(0), 144.5, 1e-9);
+    }
+}
 
 TEST(DeviceFixtures, OwnFilesReadAsBefore)
 {

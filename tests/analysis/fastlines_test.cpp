@@ -224,6 +224,32 @@ TEST(DeviceLine, PlainTwinAndSampleReaderAgree)
     }
 }
 
+// A line whose values blanks separate is no line of digits and tabs: both
+// forms leave it to SampleReader, which reads it by its runs of blanks.
+TEST(DeviceLine, BothFormsLeaveBlankSeparatedLinesToTheGeneralReader)
+{
+    SampleLayout layout;
+    layout.kind = RecordingKind::Device;
+    layout.fields = {0, 1, 2, 3, 4};
+    const SampleReader reader(layout);
+    for (const char16_t *line : {u"130 300 90 600 250", u"130  300\t90 600\t250", u" 130\t300\t90\t600\t250",
+                                 u"130\t300\t90\t600\t250 "}) {
+        const QString text = QString::fromUtf16(line) + QString(48, u'5');
+        const qsizetype size = qsizetype(std::char_traits<char16_t>::length(line));
+        const char16_t *begin = reinterpret_cast<const char16_t *>(text.constData());
+        const std::string shown = QString::fromUtf16(line).toStdString();
+        fastlines::DeviceLine fast, plain;
+        EXPECT_FALSE(fastlines::readDeviceLine(begin, begin + size, begin + text.size(), 4, fast)) << shown;
+        EXPECT_FALSE(fastlines::readDeviceLinePlain(begin, begin + size, 4, plain)) << shown;
+        const SampleRead v = reader.read(QStringView(begin, size));
+        const std::int32_t expected[] = {130, 300, 90, 600, 250};
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            EXPECT_TRUE(v.has(Channel(ch))) << shown << ", channel " << ch;
+            EXPECT_EQ(v.value(ch), expected[ch]) << shown << ", channel " << ch;
+        }
+    }
+}
+
 // Runs both forms over the lines from every line a run may start at, as the
 // builder would, and compares everything they write and count.
 void expectSameDeviceRuns(const TextLines &lines, fastlines::DeviceRun setup, const std::string &shown)
@@ -416,7 +442,11 @@ INSTANTIATE_TEST_SUITE_P(
                     DeviceCase{"ThirtyOneCharacters", u"1300\t3000\t9000\t6000\t2500\t4900\t1"},
                     DeviceCase{"ThirtyTwoCharacters", u"1300\t3000\t9000\t6000\t2500\t4900\t12"},
                     DeviceCase{"ThirtyThreeCharacters", u"1300\t3000\t9000\t6000\t2500\t4900\t123"},
-                    DeviceCase{"LeadingTab", u"\t130\t300\t90\t600\t250"}),
+                    DeviceCase{"LeadingTab", u"\t130\t300\t90\t600\t250"},
+                    // Values separated by blanks: both forms hand the line on.
+                    DeviceCase{"SeparatedByBlanks", u"130 300 90 600 250 49"},
+                    DeviceCase{"RunsOfBlanks", u"  130   300  90 600 250 49  "},
+                    DeviceCase{"TabsAndBlanksMixed", u"130\t300 90 \t600\t 250\t49"}),
     [](const testing::TestParamInfo<DeviceCase> &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -38,6 +38,7 @@ struct DeviceCase
     // Label31 (HR), Label89 (speed), Label58 (cadence), Label91 (altitude), Label92 (power).
     std::array<const char *, 5> selection;
     const char *altitudeLine; // Label90
+    const char *notice;       // Label93 in its place, nullptr: hidden
 };
 
 } // namespace
@@ -51,22 +52,40 @@ TEST_F(WindowTest, ChannelsAFileHasAndLacks)
          deviceRide,
          {true, true, true, true, true},
          {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W"},
-         "Rise: 20 m  Descent: 10 m"},
+         "Rise: 20 m  Descent: 10 m",
+         nullptr},
+        // The mark is no part of "[Params]": one-second samples, not minutes.
+        {"byte-order mark",
+         deviceRideWithByteOrderMark,
+         {true, true, true, true, true},
+         {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W"},
+         "Rise: 20 m  Descent: 10 m",
+         nullptr},
+        // The same ride read by its runs of blanks, with a word why the file looks odd.
+        {"separated by blanks",
+         deviceRideSeparatedByBlanks,
+         {true, true, true, true, true},
+         {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W"},
+         "Rise: 20 m  Descent: 10 m",
+         "The samples are not separated by tabs."},
         {"heart rate only",
          deviceHeartRateOnly,
          {true, false, false, false, false},
          {"HR:    127", "", "", "", ""},
-         ""},
+         "",
+         nullptr},
         {"US units",
          deviceUsUnits,
          {true, true, true, false, false},
          {"HR:    127", "Speed: 29.93", "Kad.:  85", "", ""},
-         ""},
+         "",
+         nullptr},
         {"own file",
          fixtureWorkout,
          {true, true, true, false, false},
          {"HR:    140", "Speed: 30.00", "Kad.:  86", "", ""},
-         ""},
+         "",
+         nullptr},
     };
     for (const DeviceCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -80,8 +99,41 @@ TEST_F(WindowTest, ChannelsAFileHasAndLacks)
         for (std::size_t i = 0; i < std::size(fields); ++i)
             EXPECT_EQ(text(fields[i]), QString::fromUtf8(c.selection[i])) << fields[i];
         EXPECT_EQ(text("Label90"), QString::fromUtf8(c.altitudeLine));
-        EXPECT_TRUE(find<QLabel>("Label93")->isHidden());
+        EXPECT_EQ(find<QLabel>("Label93")->isHidden(), c.notice == nullptr);
+        if (c.notice)
+            EXPECT_EQ(text("Label93"), QString::fromUtf8(c.notice));
+        EXPECT_EQ(find<QLabel>("Label90")->isHidden(), c.notice != nullptr) << "they share one place";
+        EXPECT_EQ(chart("Chart1")->notice(), QString()) << "the chart has its curves";
     }
+}
+
+// Samples separated by blanks: the info panel says so in both languages (a
+// switch keeps the notice it shows); over the chart only while that is empty.
+TEST_F(WindowTest, SamplesNotSeparatedByTabsAreNamedInTheInfoPanel)
+{
+    const QLabel *notice = find<QLabel>("Label93");
+    openThroughDialog(writeFile("blanks.hrm", deviceRideSeparatedByBlanks()));
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(notice->text(), QStringLiteral("The samples are not separated by tabs."));
+    EXPECT_EQ(text("Label13"), QStringLiteral("Points: 15"));
+    window->LanguageExecute(find<QAction>("Dansk1"));
+    EXPECT_EQ(notice->text(), QStringLiteral("Målingerne er ikke adskilt af tabulatorer."));
+    EXPECT_FALSE(notice->isHidden());
+    EXPECT_EQ(chart("Chart1")->notice(), QString());
+
+    // An own file keeps its tab-only reading: the first three characters of a
+    // line without a tab are its heart rate, here "95 ", which does not read.
+    openThroughDialog(writeFile("own.hrm", "[Params]\r\nInterval=5\r\n[HRData]\r\n95 250 87\r\n96 250 87\r\n"));
+    EXPECT_EQ(notice->text(), QStringLiteral("Målingerne er ikke adskilt af tabulatorer."));
+    EXPECT_EQ(chart("Chart1")->notice(), notice->text()) << "over the empty chart";
+    window->LanguageExecute(find<QAction>("English1"));
+    EXPECT_EQ(notice->text(), QStringLiteral("The samples are not separated by tabs."));
+    EXPECT_EQ(chart("Chart1")->notice(), notice->text());
+
+    openThroughDialog(writeFile("ride.hrm", deviceRide()));
+    EXPECT_TRUE(notice->isHidden());
+    EXPECT_FALSE(find<QLabel>("Label90")->isHidden());
+    EXPECT_EQ(chart("Chart1")->notice(), QString());
 }
 
 TEST_F(WindowTest, UsSpeedsAreConvertedOnceForTheCurveToo)

@@ -73,12 +73,81 @@ SampleLayout columns(std::array<int, kChannelCount> fields)
 
 constexpr int kNo = SampleLayout::kAbsent;
 
+// A device recording's layout with those columns: blanks separate its values too.
+SampleLayout deviceColumns(std::array<int, kChannelCount> fields)
+{
+    SampleLayout layout = columns(fields);
+    layout.kind = RecordingKind::Device;
+    return layout;
+}
+
+struct DeviceSampleCase
+{
+    const char *name;
+    const char16_t *line;
+    std::array<std::optional<std::int32_t>, kChannelCount> values; // heart rate .. power
+    bool blankSeparated;
+};
+
+class DeviceSampleTest : public testing::TestWithParam<DeviceSampleCase>
+{
+};
+
+TEST_P(DeviceSampleTest, RunsOfBlanksSeparateTheValues)
+{
+    const DeviceSampleCase &c = GetParam();
+    const SampleRead v = readSample(c.line, deviceColumns({0, 1, 2, 3, 4}), kWhole);
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        EXPECT_EQ(valueIf(v.has(Channel(ch)), v.value(ch)), c.values[std::size_t(ch)]) << "channel " << ch;
+    EXPECT_EQ(v.blankSeparated, c.blankSeparated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, DeviceSampleTest,
+    testing::Values(
+        DeviceSampleCase{"OneBlank", u"120 250 85 100 200", {120, 250, 85, 100, 200}, true},
+        DeviceSampleCase{"RunsAndEnds", u"  120   250  85 100  200   ", {120, 250, 85, 100, 200}, true},
+        DeviceSampleCase{"Tabs", u"120\t250\t85\t100\t200", {120, 250, 85, 100, 200}, false},
+        DeviceSampleCase{"BlanksAroundTabs", u"120 \t250\t 85 \t 100\t200 ", {120, 250, 85, 100, 200}, false},
+        DeviceSampleCase{"TabsAndBlanksMixed", u"120\t250 85  100\t200", {120, 250, 85, 100, 200}, true},
+        DeviceSampleCase{"EmptyFieldBetweenTabs", u"120\t\t85", {120, none, 85, none, none}, false},
+        DeviceSampleCase{"BlanksInAnEmptyField", u"120\t  \t85", {120, none, 85, none, none}, false},
+        DeviceSampleCase{"BlankThenTwoTabs", u"120 \t\t85", {120, none, 85, none, none}, false},
+        DeviceSampleCase{"UnreadableValueKeepsItsColumn", u"120 2x0 85", {120, none, 85, none, none}, true},
+        DeviceSampleCase{"Signs", u"120 -5 +7", {120, -5, 7, none, none}, true},
+        DeviceSampleCase{"MoreValuesThanColumns", u"120 250 85 100 200 50 9", {120, 250, 85, 100, 200}, true},
+        DeviceSampleCase{"OnlyBlanks", u"   ", {none, none, none, none, none}, false}),
+    [](const testing::TestParamInfo<DeviceSampleCase> &info) { return std::string(info.param.name); });
+
+// Own files keep the tab-only cut (the graphs take the first three characters
+// of a line without a tab), but the line still says that blanks separate values.
+TEST(ReadSample, OwnFilesSayWhenBlanksSeparateValuesButKeepTheTabCut)
+{
+    const SampleRead curves = readSample(u"120 250 87", SampleLayout(), kCurves);
+    EXPECT_EQ(valueIf(curves.hasHeartRate(), curves.heartRate), 120);
+    EXPECT_FALSE(curves.hasSpeed());
+    EXPECT_TRUE(curves.blankSeparated);
+    const SampleRead whole = readSample(u"120 250 87", SampleLayout(), kWhole);
+    EXPECT_FALSE(whole.hasHeartRate());
+    EXPECT_TRUE(whole.blankSeparated);
+    const SampleRead tabbed = readSample(u"120\t25 0\t87", SampleLayout(), kWhole);
+    EXPECT_EQ(tabbed.flags, SampleValues::HasHeartRate | SampleValues::HasCadence);
+    EXPECT_TRUE(tabbed.blankSeparated);
+    for (const char16_t *line : {u"120 ", u" 120\t250", u"120 \t250", u"120\t 250 "})
+        EXPECT_FALSE(readSample(line, SampleLayout(), kWhole).blankSeparated) << QString::fromUtf16(line).toStdString();
+}
+
 TEST(ReadSample, FastPathMatchesTheFullReader)
 {
     std::mt19937 rng(99);
     const char16_t pieces[] = {u'0', u'1', u'5', u'9', u'\t', u'\t', u' ', u'-', u'+', u'x', u'H', u'\u0130'};
-    const SampleLayout layouts[] = {SampleLayout(), columns({2, 0, 3, kNo, kNo}), columns({0, kNo, 1, kNo, kNo}),
-                                    columns({0, 1, 2, 3, 4}), columns({0, kNo, kNo, 1, 3})};
+    const SampleLayout layouts[] = {SampleLayout(),
+                                    columns({2, 0, 3, kNo, kNo}),
+                                    columns({0, kNo, 1, kNo, kNo}),
+                                    columns({0, 1, 2, 3, 4}),
+                                    columns({0, kNo, kNo, 1, 3}),
+                                    deviceColumns({0, 1, 2, 3, 4}),
+                                    deviceColumns({0, kNo, 2, kNo, 1})};
     for (int round = 0; round < 20000; ++round) {
         QString text;
         const int length = int(rng() % 20);
@@ -96,6 +165,7 @@ TEST(ReadSample, FastPathMatchesTheFullReader)
                 ASSERT_EQ(a.altitude, b.altitude) << text.toStdString();
                 ASSERT_EQ(a.power, b.power) << text.toStdString();
                 ASSERT_EQ(a.onlyNumbers, b.onlyNumbers) << text.toStdString();
+                ASSERT_EQ(a.blankSeparated, b.blankSeparated) << text.toStdString();
             }
         }
     }

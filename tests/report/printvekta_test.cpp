@@ -543,6 +543,12 @@ TEST_F(ReportFormTest, DeviceRecordingsReportAltitudeAndPowerOrThatThereAreNoSam
         {"ride", deviceRide(), QStringLiteral("Alt.:  110 m"), QStringLiteral("Power: 270 W"), QString()},
         {"heart rate only", deviceHeartRateOnly(), QString(), QString(), QString()},
         {"no samples", deviceWithoutSamples(), QString(), QString(), QStringLiteral("This file holds no samples.")},
+        // Read by their blanks: the chart has its curves, and nothing is written over them.
+        {"separated by blanks", deviceRideSeparatedByBlanks(), QStringLiteral("Alt.:  110 m"),
+         QStringLiteral("Power: 270 W"), QString()},
+        // Nothing read (an own file's "95 " is no heart rate): the reason over the empty chart.
+        {"own file separated by blanks", "[Params]\r\nInterval=5\r\n[HRData]\r\n95 250 87\r\n96 250 87\r\n",
+         QString(), QString(), QStringLiteral("The samples are not separated by tabs.")},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

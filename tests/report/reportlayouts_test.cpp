@@ -356,7 +356,7 @@ TEST(ReportLayouts, PieTakesTheZoneSlices)
 TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
 {
     WorkoutView input = sampleInput();
-    input.noSamplesText = QStringLiteral("This file holds no samples.");
+    input.chartNoticeText = QStringLiteral("This file holds no samples.");
     WorkoutView beatToBeat = input;
     beatToBeat.hrvLines = {
         QStringLiteral("Slag 199  Artefakter 1  Middel-NN 661,2 ms  Middelpuls 90,8 slag/min"),

@@ -1,4 +1,6 @@
+#include "hrm/header.h"
 #include "ui/hrvtexts.h"
+#include "ui/language/language.h"
 #include "ui/language/languagetable.h"
 #include "ui/workoutcharts.h"
 #include "ui/workoutfigures.h"
@@ -70,6 +72,62 @@ TEST(SelectionTexts, AChannelTheFileLacksStaysEmptyAndOneWithoutSamplesShowsZero
     EXPECT_TRUE(texts.averages[std::size_t(Channel::Cadence)].isEmpty());
     EXPECT_TRUE(texts.averages[std::size_t(Channel::Altitude)].isEmpty());
     EXPECT_TRUE(texts.averages[std::size_t(Channel::Power)].isEmpty());
+}
+
+// What the info panel says of the samples, and whether the chart repeats it:
+// only over a chart without a point.
+TEST(SampleNotice, NoSamplesOrValuesNotSeparatedByTabs)
+{
+    using Kind = SampleNotice::Kind;
+    const QString device = u"[Params]\nVersion=106\nSMode=110000000\nInterval=1\n[HRData]\n"_qs;
+    const QString own = u"[Params]\nInterval=5\n[HRData]\n"_qs;
+    const struct
+    {
+        const char *name;
+        QString text;
+        Kind kind;
+        bool overChart;
+    } cases[] = {
+        {"NoText", QString(), Kind::None, false},
+        {"NoSamples", device, Kind::NoSamples, true},
+        {"OnlyBlankLines", own + u"\n   \n"_qs, Kind::NoSamples, true},
+        {"Tabs", own + u"120\t250\t87\n130\t250\t87\n"_qs, Kind::None, false},
+        {"DeviceReadByBlanks", device + u"120 250 85\n121  251 85\n"_qs, Kind::NotSeparatedByTabs, false},
+        {"DeviceOneLineOfMany", device + u"120\t250\t85\n121 251\t85\n122\t252\t85\n"_qs,
+         Kind::NotSeparatedByTabs, false},
+        // The graphs read the first three characters of an own line without a tab.
+        {"OwnFileHeartRatesRead", own + u"120 250 87\n130 250 87\n"_qs, Kind::NotSeparatedByTabs, false},
+        {"OwnFileNothingRead", own + u"95 250 87\n96 250 87\n"_qs, Kind::NotSeparatedByTabs, true},
+    };
+    for (const auto &c : cases) {
+        const TextLines lines(c.text);
+        CurveSettings settings;
+        settings.layout = readHeader(lines).layout;
+        settings.Interval = settings.layout.intervalSeconds;
+        const SampleNotice notice = sampleNotice(BuildCurves(lines, settings), lines);
+        EXPECT_EQ(notice.kind, c.kind) << c.name;
+        EXPECT_EQ(notice.overChart, c.overChart) << c.name;
+        EXPECT_EQ(notice.text().isEmpty(), c.kind == Kind::None) << c.name;
+    }
+}
+
+TEST(SampleNotice, TextsInBothLanguages)
+{
+    const int before = Language::language();
+    const struct
+    {
+        int language;
+        const char *noSamples, *noTabs;
+    } languages[] = {
+        {English, "This file holds no samples.", "The samples are not separated by tabs."},
+        {Danish, "Filen indeholder ingen målinger.", "Målingerne er ikke adskilt af tabulatorer."},
+    };
+    for (const auto &l : languages) {
+        Language::dispatcher().setLanguage(l.language);
+        EXPECT_EQ(SampleNotice{SampleNotice::Kind::NoSamples}.text(), QString::fromUtf8(l.noSamples));
+        EXPECT_EQ(SampleNotice{SampleNotice::Kind::NotSeparatedByTabs}.text(), QString::fromUtf8(l.noTabs));
+    }
+    Language::dispatcher().setLanguage(before);
 }
 
 TEST(SplitTables, ALapWithoutItsDistanceRowIsOnlyInTheHeartRateTable)
