@@ -91,8 +91,6 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
     ui->setupUi(this);
     setWindowIcon(QIcon(QStringLiteral(":/icons/splash.svg")));
-    // Tabs of one width whatever their caption, highlighted under the pointer.
-    ui->PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: 80px; }"));
     ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
     ui->Memo1->setAcceptDrops(false);
@@ -104,6 +102,11 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     m_splitChartDesign = ui->Chart3->geometry();
     m_splitTimesContent = scrollPage(*ui->TabSheet4);
     m_splitTimesContent->installEventFilter(this);
+    // Tabs of one width whatever their caption, highlighted under the pointer. The
+    // style sheet comes after the panels have moved into their scroll areas: a
+    // widget moved under a style sheet takes the application's font, not the
+    // window's.
+    ui->PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: 80px; }"));
     buildToolBar();
     bindMenuItems();
     addHrvTab();

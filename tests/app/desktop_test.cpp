@@ -94,6 +94,19 @@ TEST_F(WindowTest, FitsAScreenOfHalfTheDesignedSizeAndItsPanelsScroll)
     EXPECT_EQ(window->minimumSize(), QSize(800, 600));
 }
 
+// The controls moved into the scroll areas keep the window's designed type; a
+// widget moved under the tab widget's style sheet would take the application's.
+TEST_F(WindowTest, ControlsInTheScrollingPanelsKeepTheDesignedType)
+{
+    const QFont designed = window->font();
+    for (const char *name : {"GroupBox8", "Label31", "Label13", "CheckBox4", "GroupBox1", "Memo2"}) {
+        const QFont font = find<QWidget>(name)->font();
+        EXPECT_EQ(font.family(), designed.family()) << name;
+        EXPECT_EQ(font.pointSizeF(), designed.pointSizeF()) << name;
+    }
+    EXPECT_TRUE(find<QWidget>("Label31")->font().bold()) << "a designed bold stays";
+}
+
 TEST_F(WindowTest, PanelsDoNotScrollWhereTheWindowHasRoom)
 {
     window->show();
