@@ -166,7 +166,7 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
     // The export's own messages are English, the reason why a workout cannot be read too.
     Language::dispatcher().setLanguage(English);
     const QString shownWorkout = displayFileName(request.workoutFile);
-    const QString workoutPath = QFileInfo(request.workoutFile).absoluteFilePath();
+    const QString workoutPath = absoluteFileName(request.workoutFile);
     ReadResult read = readWorkoutFile(workoutPath);
     if (read.failure) {
         say(QStringLiteral("Cannot open the workout file %1: %2").arg(shownWorkout, fileFailureReason(*read.failure)));
@@ -198,6 +198,8 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
     // What the window would say at its start.
     if (restored.problem.kind == StoreProblem::Kind::NotARegularFile)
         say(storeProblemText(restored.problem));
+    if (restored.notice)
+        say(storeProblemText(restored.notice));
     if (!failedPicture.isEmpty())
         say(pictureLoadMessage(failedPicture, pictureFailure));
 

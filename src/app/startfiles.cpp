@@ -5,8 +5,6 @@
 #include "app/vektaunit.h"
 #include "format/filenames.h"
 
-#include <QFileInfo>
-
 namespace zorvan {
 
 void openStartFiles(TVektaForm &window, const QStringList &files)
@@ -14,7 +12,7 @@ void openStartFiles(TVektaForm &window, const QStringList &files)
     if (files.isEmpty())
         return;
     // The name keeps its exact bytes: the file reading reaches names that are not UTF-8.
-    window.openFile(QFileInfo(files.first()).absoluteFilePath());
+    window.openFile(absoluteFileName(files.first()));
     if (files.size() == 1)
         return;
     QStringList leftOut;

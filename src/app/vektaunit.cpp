@@ -27,6 +27,8 @@
 #include "ui_vektaunit.h"
 
 #include "ui/language/ids.h"
+#include "format/filenames.h"
+#include "format/regularfile.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -535,11 +537,12 @@ void TVektaForm::fillRecentMenu()
     QAction *before = menu->actions().value(0);
     for (int i = 0; i < m_recentFiles.size(); ++i) {
         const QString path = m_recentFiles[i];
-        QString shown = QDir::toNativeSeparators(path);
+        QString shown = QDir::toNativeSeparators(displayFileName(path));
         shown.replace(u'&', QStringLiteral("&&"));
         auto *item = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(shown), menu);
         item->setProperty("recentFile", path);
-        item->setEnabled(QFileInfo::exists(path));
+        // By the name's exact bytes, which QFileInfo loses when they are not UTF-8.
+        item->setEnabled(fileKindAt(path) != FileKind::Missing);
         connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
         menu->insertAction(before, item);
     }
@@ -548,10 +551,10 @@ void TVektaForm::fillRecentMenu()
 
 void TVektaForm::openRecentFile(const QString &path)
 {
-    if (!QFileInfo::exists(path)) {
+    if (fileKindAt(path) == FileKind::Missing) {
         m_recentFiles.removeAll(path);
         fillRecentMenu();
-        dialogs().message(this, ids(u"IDS_RecentMissing").arg(QDir::toNativeSeparators(path)));
+        dialogs().message(this, ids(u"IDS_RecentMissing").arg(QDir::toNativeSeparators(displayFileName(path))));
         return;
     }
     openFile(path);
@@ -961,6 +964,8 @@ void TVektaForm::LoadSettings()
     // from saving.
     if (restored.problem.kind == StoreProblem::Kind::NotARegularFile)
         m_startupMessages << storeProblemText(restored.problem);
+    if (restored.notice)
+        m_startupMessages << storeProblemText(restored.notice);
     if (!failedPicture.isEmpty())
         m_startupMessages << pictureLoadMessage(failedPicture, pictureFailure);
 }

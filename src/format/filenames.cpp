@@ -1,9 +1,12 @@
 #include "format/filenames.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -119,6 +122,13 @@ bool hasRawBytes(const QString &name)
     return std::any_of(name.begin(), name.end(), isRawByteCharacter);
 }
 
+std::optional<char> rawByte(QChar c)
+{
+    if (!isRawByteCharacter(c))
+        return std::nullopt;
+    return char(c.unicode() - RawByteBase);
+}
+
 QString displayFileName(const QString &name)
 {
     QString shown = name;
@@ -142,10 +152,46 @@ OutputTarget outputTarget(const QString &name)
     return S_ISREG(mode) ? OutputTarget::Regular : OutputTarget::NotRegular;
 }
 
+QString absoluteFileName(const QString &name)
+{
+    if (name.startsWith(u'/'))
+        return QDir::cleanPath(name);
+    QByteArray folder(4096, Qt::Uninitialized);
+    while (::getcwd(folder.data(), std::size_t(folder.size())) == nullptr) {
+        if (errno != ERANGE)
+            return QDir::cleanPath(name);
+        folder.resize(folder.size() * 2);
+    }
+    folder.truncate(qsizetype(std::strlen(folder.constData())));
+    return QDir::cleanPath(decodeFileName(folder) + u'/' + name);
+}
+
 bool isRegularFile(const QString &name)
 {
     struct stat info = {};
     return ::stat(encodeFileName(name).constData(), &info) == 0 && S_ISREG(info.st_mode);
+}
+
+std::optional<SymbolicLink> symbolicLinkAt(const QString &name)
+{
+    const QByteArray bytes = encodeFileName(name);
+    struct stat link = {};
+    if (::lstat(bytes.constData(), &link) != 0 || !S_ISLNK(link.st_mode))
+        return std::nullopt;
+    SymbolicLink result;
+    char *resolved = ::realpath(bytes.constData(), nullptr);
+    struct stat target = {};
+    if (resolved && ::stat(resolved, &target) == 0) {
+        result.target = decodeFileName(QByteArray(resolved));
+        result.leadsToRegularFile = S_ISREG(target.st_mode);
+        result.isOwnedByUser = link.st_uid == ::geteuid() && target.st_uid == ::geteuid();
+    } else {
+        QByteArray named(4096, Qt::Uninitialized);
+        const ssize_t length = ::readlink(bytes.constData(), named.data(), std::size_t(named.size()));
+        result.target = decodeFileName(named.left(length > 0 ? qsizetype(length) : 0));
+    }
+    std::free(resolved);
+    return result;
 }
 
 bool isSameFile(const QString &first, const QString &second)
@@ -176,13 +222,18 @@ std::optional<FileNameBridge::Output> FileNameBridge::writePath(const QString &n
     Output output;
     output.folder = folder;
     output.finalName = baseOf(bytes);
+    // The name is taken by making an empty file there, new: anything found at it,
+    // a planted link included, makes the next name be tried, and no link can take
+    // its place before the writer opens it.
     for (int n = 0;; ++n) {
         output.temporary = QStringLiteral(".zorvan-%1-%2.%3").arg(::getpid()).arg(n).arg(suffix).toUtf8();
-        struct stat existing = {};
-        if (::fstatat(folder, output.temporary.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0 &&
-            errno == ENOENT)
+        const int reserved = ::openat(folder, output.temporary.constData(),
+                                      O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (reserved >= 0) {
+            ::close(reserved);
             break;
-        if (n > 1000)
+        }
+        if (errno != EEXIST || n > 1000)
             return std::nullopt;
     }
     output.path = descriptorPath(folder) + QLatin1Char('/') + QString::fromUtf8(output.temporary);

@@ -23,6 +23,8 @@ QString decodeFileName(const QByteArray &bytes);
 QByteArray encodeFileName(const QString &name);
 // Whether `name` holds bytes that are not valid UTF-8.
 bool hasRawBytes(const QString &name);
+// The byte that `c` stands for in a name from decodeFileName, when it stands for one.
+std::optional<char> rawByte(QChar c);
 // `name` for the eye: every such byte shown as U+FFFD.
 QString displayFileName(const QString &name);
 
@@ -35,8 +37,23 @@ enum class OutputTarget
 };
 OutputTarget outputTarget(const QString &name);
 
+// `name` as a full path, its bytes kept: a relative name is taken from the current
+// folder, and "." and ".." are resolved in the text (QFileInfo::absoluteFilePath
+// loses the bytes of a relative name that are not UTF-8).
+QString absoluteFileName(const QString &name);
+
 // Whether `name` leads to a regular file (through links).
 bool isRegularFile(const QString &name);
+
+// A symbolic link at a name, judged for writing through it.
+struct SymbolicLink
+{
+    QString target;                  // the full path it finally leads to; else what it names itself
+    bool leadsToRegularFile = false; // through every link in the chain
+    bool isOwnedByUser = false;      // the link and that file belong to the user the program runs as
+};
+// Nothing when `name` is not a symbolic link.
+std::optional<SymbolicLink> symbolicLinkAt(const QString &name);
 
 // Whether both names lead to one existing file.
 bool isSameFile(const QString &first, const QString &second);

@@ -5,7 +5,9 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -108,6 +110,85 @@ void removeStaleCopies(const QByteArray &path)
     ::closedir(dir);
 }
 
+bool writeAll(int fd, const QByteArray &bytes)
+{
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t wrote = ::write(fd, bytes.constData() + done, std::size_t(bytes.size() - done));
+        if (wrote < 0 && errno == EINTR)
+            continue;
+        if (wrote <= 0) {
+            if (wrote == 0)
+                errno = ENOSPC;
+            return false;
+        }
+        done += wrote;
+    }
+    return true;
+}
+
+// Writes `bytes` to a temporary file made new in the folder of `path` and
+// renames it to the name: a link at the name is replaced, never followed, and
+// a regular file there gives its permissions to the new one.
+FileWrite replaceFile(const QString &path, const QByteArray &bytes)
+{
+    FileWrite result;
+    const auto failed = [&result](int error) {
+        result.status = FileWrite::Status::Failed;
+        result.reason = qt_error_string(error);
+        return result;
+    };
+    const QByteArray name = encodeFileName(path);
+    const qsizetype slash = name.lastIndexOf('/');
+    const QByteArray folderName = slash < 0 ? QByteArrayLiteral(".") : slash == 0 ? QByteArrayLiteral("/") : name.left(slash);
+    const QByteArray base = name.mid(slash + 1);
+    const int folder = ::open(folderName.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    if (folder < 0)
+        return failed(errno);
+    const auto closeFolder = qScopeGuard([folder] { ::close(folder); });
+
+    struct stat existing = {};
+    const bool replacesFile = ::fstatat(folder, base.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (replacesFile && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode)) {
+        result.status = FileWrite::Status::NotRegular;
+        return result;
+    }
+    const bool keepsMode = replacesFile && S_ISREG(existing.st_mode);
+    QByteArray temporary;
+    int fd = -1;
+    for (int attempt = 0; fd < 0 && attempt < 100; ++attempt) {
+        temporary = base + '.';
+        // Named as QSaveFile names its copies, so that a copy left by an ended write is found as one.
+        static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ";
+        for (int i = 0; i < 6; ++i)
+            temporary += letters[QRandomGenerator::system()->bounded(int(sizeof letters) - 1)];
+        // Made new: O_EXCL fails on anything at the name, a link included.
+        fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                      keepsMode ? 0600 : 0666);
+        if (fd < 0 && errno != EEXIST)
+            return failed(errno);
+    }
+    if (fd < 0)
+        return failed(EEXIST);
+    bool written = writeAll(fd, bytes) && (!keepsMode || ::fchmod(fd, existing.st_mode & 07777) == 0) &&
+                   ::fsync(fd) == 0;
+    int error = written ? 0 : errno;
+    if (::close(fd) != 0 && written) {
+        written = false;
+        error = errno;
+    }
+    if (written && ::renameat(folder, temporary.constData(), folder, base.constData()) == 0) {
+        result.status = FileWrite::Status::Written;
+        removeStaleCopies(name);
+        if (const std::optional<FileStamp> stamp = fileStamp(path))
+            result.stamp = *stamp;
+        return result;
+    }
+    if (written)
+        error = errno;
+    ::unlinkat(folder, temporary.constData(), 0);
+    return failed(error);
+}
+
 } // namespace
 
 FileKind fileKindAt(const QString &path)
@@ -126,7 +207,7 @@ std::optional<FileStamp> fileStamp(const QString &path)
     return stampOf(st);
 }
 
-RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
+RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, Beyond beyond)
 {
     const QByteArray name = encodeFileName(path);
     struct stat st;
@@ -136,7 +217,7 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
                        path.isEmpty() ? 0 : errno);
     if (kindOf(st) != FileKind::Regular)
         return failure(statusOf(kindOf(st)));
-    if (st.st_size > maxBytes)
+    if (st.st_size > maxBytes && beyond == Beyond::Refuse)
         return failure(RegularFileRead::Status::TooLarge);
 
     const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -153,7 +234,19 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
     bytes.reserve(qsizetype(std::min<qint64>(st.st_size, maxBytes) + 1));
     char buffer[65536];
     for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        // Reading the first part stops at the limit; else one byte past it shows the file grew.
+        const qint64 wanted = beyond == Beyond::Refuse ? qint64(sizeof buffer)
+                                                       : std::min<qint64>(sizeof buffer, maxBytes - bytes.size());
+        if (wanted == 0) {
+            char probe;
+            ssize_t more;
+            do
+                more = ::read(fd, &probe, 1);
+            while (more < 0 && errno == EINTR);
+            result.isCut = more > 0;
+            break;
+        }
+        const ssize_t n = ::read(fd, buffer, std::size_t(wanted));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -177,7 +270,7 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
     return result;
 }
 
-FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes)
+FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes, LinkAtName link)
 {
     FileWrite result;
     const auto failed = [&result](int error) {
@@ -187,7 +280,10 @@ FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes)
     };
     if (path.isEmpty())
         return failed(ENOENT);
-    if (const FileKind kind = fileKindAt(path); kind == FileKind::Folder || kind == FileKind::Special) {
+    if (link == LinkAtName::Replace)
+        return replaceFile(path, bytes);
+    // Through a link only to a regular file: a link that leads nowhere would have its target made.
+    if (outputTarget(path) == OutputTarget::NotRegular) {
         result.status = FileWrite::Status::NotRegular;
         return result;
     }
@@ -243,7 +339,7 @@ FileKind fileKindAt(const QString &path)
     return info.isFile() ? FileKind::Regular : FileKind::Special;
 }
 
-RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
+RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, Beyond beyond)
 {
     RegularFileRead result;
     switch (fileKindAt(path)) {
@@ -253,7 +349,7 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
     case FileKind::Regular: break;
     }
     QFile file(path);
-    if (file.size() > maxBytes) {
+    if (file.size() > maxBytes && beyond == Beyond::Refuse) {
         result.status = RegularFileRead::Status::TooLarge;
         return result;
     }
@@ -263,6 +359,11 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes)
     }
     result.bytes = file.read(maxBytes + 1);
     result.status = result.bytes.size() > maxBytes ? RegularFileRead::Status::TooLarge : RegularFileRead::Status::Read;
+    if (result.bytes.size() > maxBytes && beyond == Beyond::ReadFirstPart) {
+        result.bytes.truncate(qsizetype(maxBytes));
+        result.status = RegularFileRead::Status::Read;
+        result.isCut = true;
+    }
     if (const std::optional<FileStamp> stamp = fileStamp(path))
         result.stamp = *stamp;
     return result;
@@ -276,7 +377,7 @@ std::optional<FileStamp> fileStamp(const QString &path)
     return FileStamp{info.size(), info.lastModified().toMSecsSinceEpoch() * 1000000};
 }
 
-FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes)
+FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes, LinkAtName)
 {
     FileWrite result;
     if (const FileKind kind = fileKindAt(path); kind == FileKind::Folder || kind == FileKind::Special) {

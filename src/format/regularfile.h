@@ -52,12 +52,19 @@ struct RegularFileRead
     QByteArray bytes;
     QString reason;  // the system's words, when it gives any
     FileStamp stamp; // of the file as read
+    bool isCut = false; // Beyond::ReadFirstPart: the file held more than `bytes`
 
     bool isRead() const { return status == Status::Read; }
 };
 
+// What a read does with a file larger than its limit.
+enum class Beyond {
+    Refuse,        // Status::TooLarge, nothing read
+    ReadFirstPart, // Status::Read with the first `maxBytes` bytes and isCut set
+};
+
 // Reads the whole of `path` when it is a regular file of at most `maxBytes`.
-RegularFileRead readRegularFile(const QString &path, qint64 maxBytes);
+RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, Beyond beyond = Beyond::Refuse);
 
 struct FileWrite
 {
@@ -73,10 +80,22 @@ struct FileWrite
     bool isWritten() const { return status == Status::Written; }
 };
 
+// What a write does with a symbolic link at the name it writes.
+enum class LinkAtName {
+    // A link that leads to a regular file has that file replaced and stays; a
+    // link that leads nowhere, or in a loop, is left alone (Status::NotRegular).
+    Follow,
+    // The link itself is replaced by the new file; whatever it leads to is
+    // never opened. For names the program picks itself (a backup copy).
+    Replace,
+};
+
 // Replaces the file at `path` by `bytes` (or creates it), keeping the old
-// file's permissions; on any failure the file is left as it was. Once the file
-// is written, the full copies that earlier saves of it left beside it when they
+// file's permissions; on any failure the file is left as it was. The new
+// bytes go into a temporary file that is made new (never opened through
+// something already at its name) and then takes the name. Once the file is
+// written, the full copies that earlier saves of it left beside it when they
 // were ended before their last step are removed.
-FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes);
+FileWrite writeFileAtomically(const QString &path, const QByteArray &bytes, LinkAtName link = LinkAtName::Follow);
 
 } // namespace zorvan

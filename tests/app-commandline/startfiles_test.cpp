@@ -10,6 +10,7 @@
 #include "support/rawfolder.h"
 #include "support/silentdialogs.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -96,7 +97,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, StartFiles, ::testing::ValuesIn(startFilesCases),
 
 namespace {
 
-// A name that is not valid UTF-8 opens under its exact bytes and shows with U+FFFD.
+// A name that is not valid UTF-8 opens under its exact bytes, goes into the recent files
+// so, and shows with U+FFFD.
 TEST(StartFilesRawName, OpensTheFileItNames)
 {
     QTemporaryDir folder;
@@ -114,16 +116,25 @@ TEST(StartFilesRawName, OpensTheFileItNames)
     SilentDialogs dialogs;
     setDialogs(&dialogs);
     MemorySettingsStore store;
-    {
+    // Given as it stands and relative to the current folder (the bytes of the folder
+    // as the system names it).
+    const QByteArray before = QFile::encodeName(QDir::currentPath());
+    ASSERT_EQ(::chdir(QFile::encodeName(folder.path()).constData()), 0);
+    const QByteArray here = QFile::encodeName(QDir::currentPath()) + "/s\xf8ren.hrm";
+    const std::pair<QByteArray, QByteArray> rows[] = {
+        {bytes, bytes}, {"s\xf8ren.hrm", here}, {"./s\xf8ren.hrm", here}};
+    for (const auto &[given, opened] : rows) {
+        SCOPED_TRACE(given.constData());
         TVektaForm window(&store);
-        const QString name = decodeFileName(bytes);
-        openStartFiles(window, {name});
-        EXPECT_EQ(window.CurrentFile(), name);
+        openStartFiles(window, {decodeFileName(given)});
+        EXPECT_EQ(encodeFileName(window.CurrentFile()), opened);
+        EXPECT_EQ(window.recentFiles(), QStringList{decodeFileName(opened)});
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
         const auto *shown = window.findChild<QLabel *>(QStringLiteral("StaticText1"));
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->text(), QStringLiteral(u"s\ufffdren.hrm"));
     }
+    ASSERT_EQ(::chdir(before.constData()), 0);
     setDialogs(nullptr);
     removeFolderByBytes(QFile::encodeName(folder.path()));
 }

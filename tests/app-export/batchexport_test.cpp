@@ -6,6 +6,7 @@
 #include "app/settings/memorysettingsstore.h"
 #include "app/settings/settingsstore.h"
 #include "app/vektaunit.h"
+#include "format/filenames.h"
 #include "report/exportcommand.h"
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
@@ -29,6 +30,7 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdio>
 
 #include <optional>
 #include <utility>
@@ -428,6 +430,31 @@ TEST_F(ExportTest, HrvCsvCutShortKeepsTheOldFile)
                                    QStringLiteral(": File too large\n"));
     EXPECT_EQ(fileBytes(path("out.csv")), QByteArray("old contents"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{QStringLiteral("out.csv")});
+}
+
+// A workout named relative to the current folder, its name not UTF-8, is read
+// under its exact bytes.
+TEST_F(ExportTest, RelativeNameThatIsNotUtf8IsRead)
+{
+    const QByteArray workout = QFile::encodeName(folder.path()) + "/s\xf8ren.hrm";
+    {
+        const QByteArray content = fileBytes(ZORVAN_TEST_DATA "/rr-beats.hrm");
+        ASSERT_FALSE(content.isEmpty());
+        FILE *file = std::fopen(workout.constData(), "wb");
+        ASSERT_TRUE(file);
+        std::fwrite(content.constData(), 1, size_t(content.size()), file);
+        std::fclose(file);
+    }
+    const QString before = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(folder.path()));
+    QString messages;
+    QTextStream stream(&messages);
+    const int status = runBatchExport({"--export-hrv", "out.csv", decodeFileName("s\xf8ren.hrm")}, stream, &store);
+    stream.flush();
+    QDir::setCurrent(before);
+    std::remove(workout.constData());
+    EXPECT_EQ(status, ExportDone) << messages.toStdString();
+    EXPECT_TRUE(fileBytes(path("out.csv")).startsWith("figure,value\nbeats,180\n"));
 }
 
 TEST_F(ExportTest, ReportOverTheWorkoutLeavesTheWorkout)

@@ -3,6 +3,7 @@
 #include "app/settings/inidocument.h"
 #include "app/settings/inisettingsstore.h"
 #include "app/settings/settings.h"
+#include "format/filenames.h"
 #include "support/filesizelimit.h"
 
 #include <gtest/gtest.h>
@@ -96,16 +97,43 @@ TEST(IniDocument, SetValueChangesOnlyItsLine)
     }
 }
 
-TEST(IniDocument, TextIsUtf8WhereValidAndLatin1Elsewhere)
+// Values keep their exact bytes through a read and a write (a file name in
+// Latin-1 reaches its file): UTF-8 as it stands, any other byte written back
+// as \xHH so that the file stays UTF-8. Names match in UTF-8 or Latin-1.
+TEST(IniDocument, ValuesKeepTheirExactBytes)
 {
-    const IniDocument document(QByteArray("[k]\nutf=S\xC3\xB8ren\nlatin=S\xF8ren\nbad=\xC3(\n"));
-    EXPECT_EQ(document.value("k", "utf"), QStringLiteral("Søren"));
-    EXPECT_EQ(document.value("k", "latin"), QStringLiteral("Søren"));
-    EXPECT_EQ(document.value("k", "bad"), QString::fromLatin1("\xC3("));
+    struct Case
+    {
+        const char *what;
+        QByteArray stored;  // after "v="
+        QByteArray bytes;   // the value's bytes as read
+        QByteArray written; // what writing that value stores
+    };
+    const Case cases[] = {
+        {"UTF-8", "/home/s\xC3\xB8ren.hrm", "/home/s\xC3\xB8ren.hrm", "/home/s\xC3\xB8ren.hrm"},
+        {"Latin-1 of another program", "/home/s\xF8ren.hrm", "/home/s\xF8ren.hrm", "/home/s\\xF8ren.hrm"},
+        {"escaped byte", "/s\\xf8ren", "/s\xF8ren", "/s\\xF8ren"},
+        {"escaped UTF-8 is UTF-8", "/s\\xC3\\xB8ren", "/s\xC3\xB8ren", "/s\xC3\xB8ren"},
+        {"both in one name", "/\xC3\xA6/\xE6\xC3", "/\xC3\xA6/\xE6\xC3", "/\xC3\xA6/\\xE6\\xC3"},
+        {"a backslash before ASCII hex stays", "C:\\x41", "C:\\x41", "C:\\\\x41"},
+        {"an escaped backslash before x", "a\\\\xF8", "a\\xF8", "a\\\\xF8"},
+        {"line breaks and a last backslash", "a\\nb\\r\\", "a\nb\r\\", "a\\nb\\r\\\\"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const IniDocument document("[k]\nv=" + c.stored + "\n");
+        const std::optional<QString> value = document.value("k", "v");
+        ASSERT_TRUE(value);
+        EXPECT_EQ(encodeFileName(*value), c.bytes);
 
-    IniDocument written;
-    written.setValue("k", "path", QStringLiteral("/home/søren/sky.bmp"));
-    EXPECT_TRUE(written.bytes().contains("path=/home/s\xC3\xB8ren/sky.bmp"));
+        IniDocument written;
+        written.setValue("k", "v", *value);
+        EXPECT_EQ(written.bytes(), "[k]\nv=" + c.written + "\n");
+        EXPECT_EQ(IniDocument(written.bytes()).value("k", "v"), value) << "reads back the same";
+    }
+    const IniDocument names(QByteArray("[gr\xF8n]\nn\xF8gle=1\n[bl\xC3\xA5]\nn\xC3\xB8gle=2\n"));
+    EXPECT_EQ(names.value(QStringLiteral(u"grøn"), QStringLiteral(u"NØGLE")), QStringLiteral("1"));
+    EXPECT_EQ(names.value(QStringLiteral(u"blå"), QStringLiteral(u"nøgle")), QStringLiteral("2"));
 }
 
 TEST(IniDocument, OnlyTextFilesCount)
@@ -139,7 +167,7 @@ TEST(IniStore, SaveKeepsEveryByteThatIsNotOneOfItsValues)
 
     IniSettingsStore store(path);
     const RestoredSettings restored = LoadSettings(store, [](const QString &) { return true; });
-    EXPECT_EQ(restored.settings.VektaPath, QStringLiteral("/home/søren/"));
+    EXPECT_EQ(encodeFileName(restored.settings.VektaPath), QByteArray("/home/s\xF8ren/")) << "the folder's own bytes";
 
     Settings changed = someSettings();
     changed.VektaPath = restored.settings.VektaPath; // unchanged: its Latin-1 bytes stay
@@ -295,4 +323,190 @@ TEST(IniStore, WriteCutShortLeavesTheOldFileWhole)
     EXPECT_FALSE(result.problem.reason.isEmpty());
     EXPECT_EQ(fileBytes(path), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"HRM.ini"}) << "no temporary file is left";
+}
+
+namespace {
+
+bool isLink(const QString &path)
+{
+    struct stat st = {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+QStringList entriesOf(const QString &folder)
+{
+    return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
+} // namespace
+
+// The backup of a file that is no preferences goes to a name of the program's
+// own choosing: a link planted there gives way to the copy, and whatever it led
+// to (a file, a place where no file is yet, a folder) is left as it was.
+TEST(IniStore, BackupReplacesALinkAtItsName)
+{
+    const QByteArray binary("\x7F" "ELF\x02\x01\x01\0\0\0", 10);
+    for (const char *linkTo : {"victim", "nowhere", "folder"}) {
+        SCOPED_TRACE(linkTo);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("HRM.ini");
+        writeFile(path, binary);
+        writeFile(dir.filePath("victim"), "root:x:0:0\n");
+        ASSERT_TRUE(QDir(dir.path()).mkdir("folder"));
+        ASSERT_TRUE(QFile::link(linkTo, path + ".bak"));
+
+        IniSettingsStore store(path);
+        const SaveResult result = SaveSettings(store, someSettings());
+        ASSERT_EQ(result.status, SaveResult::Status::Saved);
+        EXPECT_EQ(result.backupPath, path + ".bak");
+        EXPECT_FALSE(isLink(path + ".bak"));
+        EXPECT_EQ(fileBytes(path + ".bak"), binary);
+        EXPECT_EQ(fileBytes(dir.filePath("victim")), "root:x:0:0\n");
+        EXPECT_TRUE(QDir(dir.filePath("folder")).isEmpty());
+        EXPECT_EQ(entriesOf(dir.path()), QStringList({"folder", "HRM.ini", "HRM.ini.bak", "victim"}));
+    }
+}
+
+// A preferences file that is a link of the user's own (a dotfile manager's) to a
+// regular file of the user's own: that file is written in place and the link kept.
+// A link that leads nowhere or to a folder: said, and neither is touched.
+TEST(IniStore, LinkedPreferencesAreWrittenOnlyToARegularFile)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(QDir(dir.path()).mkpath("config") && QDir(dir.path()).mkpath("dotfiles/sub"));
+    const QString target = dir.filePath("dotfiles/HRM.ini");
+    writeFile(target, "; mine\n[software/kestrom/HRM/1.0/generel]\nLanguage=2\n");
+    ASSERT_TRUE(QFile::link(target, dir.filePath("dotfiles/chain.ini")));
+    const struct
+    {
+        const char *what;
+        QString linkTo;
+        bool written;
+    } cases[] = {
+        {"to a file", target, true},
+        {"through a second link", dir.filePath("dotfiles/chain.ini"), true},
+        {"nowhere", dir.filePath("dotfiles/missing.ini"), false},
+        {"to a folder", dir.filePath("dotfiles/sub"), false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString link = dir.filePath("config/HRM.ini");
+        ASSERT_TRUE(QFile::link(c.linkTo, link));
+        IniSettingsStore store(link);
+        const SaveResult result = SaveSettings(store, someSettings());
+        EXPECT_TRUE(isLink(link)) << "the link is kept";
+        EXPECT_EQ(QFile::symLinkTarget(link), c.linkTo);
+        if (c.written) {
+            ASSERT_EQ(result.status, SaveResult::Status::Saved);
+            EXPECT_TRUE(fileBytes(target).startsWith("; mine\n"));
+            EXPECT_EQ(LoadSettings(store, {}).settings, someSettings());
+        } else {
+            EXPECT_NE(result.status, SaveResult::Status::Saved);
+            EXPECT_FALSE(QFileInfo::exists(dir.filePath("dotfiles/missing.ini"))) << "no file made where it points";
+            EXPECT_TRUE(QDir(dir.filePath("dotfiles/sub")).isEmpty());
+        }
+        if (QByteArray(c.what) == "nowhere") {
+            EXPECT_EQ(result.problem.kind, StoreProblem::Kind::LinkRefused);
+            EXPECT_EQ(result.problem.path, link);
+            EXPECT_EQ(result.problem.reason, c.linkTo);
+        }
+        EXPECT_EQ(entriesOf(dir.filePath("config")), QStringList{"HRM.ini"}) << "no temporary file left";
+        EXPECT_EQ(entriesOf(dir.filePath("dotfiles")), QStringList({"chain.ini", "HRM.ini", "sub"}));
+        ASSERT_TRUE(QFile::remove(link));
+    }
+}
+
+// Run as one user (root) with another user's preferences folder: a link there
+// whose file, or which itself, belongs to someone else is not written through.
+TEST(IniStore, LinkedPreferencesOfAnotherUserAreLeftAlone)
+{
+    constexpr uid_t nobody = 65534;
+    if (::geteuid() == nobody)
+        GTEST_SKIP() << "running as the user the files are given to";
+    for (const bool linkIsOthers : {false, true}) {
+        SCOPED_TRACE(linkIsOthers ? "the link is another user's" : "the file is another user's");
+        QTemporaryDir dir;
+        const QString target = dir.filePath("passwd");
+        const QByteArray before = "root:x:0:0::/root:/bin/sh\n";
+        writeFile(target, before);
+        const QString link = dir.filePath("HRM.ini");
+        ASSERT_TRUE(QFile::link(target, link));
+        const int changed = linkIsOthers ? ::lchown(QFile::encodeName(link).constData(), nobody, nobody)
+                                         : ::chown(QFile::encodeName(target).constData(), nobody, nobody);
+        if (changed != 0)
+            GTEST_SKIP() << "files cannot be given to another user here (not root)";
+        IniSettingsStore store(link);
+        const SaveResult result = SaveSettings(store, someSettings());
+        EXPECT_EQ(result.status, SaveResult::Status::WriteFailed);
+        EXPECT_EQ(result.problem.kind, StoreProblem::Kind::LinkRefused);
+        EXPECT_EQ(result.problem.reason, target);
+        EXPECT_EQ(fileBytes(target), before);
+        EXPECT_TRUE(isLink(link));
+        EXPECT_EQ(entriesOf(dir.path()), QStringList({"HRM.ini", "passwd"}));
+    }
+}
+
+// A file larger than preferences ever are: the program's values in its first
+// part are used and the open says so; the first save keeps the whole file as the
+// backup and writes the program's group alone.
+TEST(IniStore, OversizedFileGivesItsValuesAndIsKeptAside)
+{
+    const QByteArray group = "[software/kestrom/HRM/1.0/generel]\nLanguage=1\nVektaPulsHigh=190\n";
+    const auto filler = [](qint64 bytes) {
+        QByteArray lines = "[other/tool]\n";
+        while (lines.size() < bytes)
+            lines += "history=" + QByteArray(64, 'h') + '\n';
+        return lines;
+    };
+    const qint64 limit = IniSettingsStore::ReadLimit;
+    // A group that starts again just before the read limit, its value cut by it.
+    const qsizetype cutAfter = group.indexOf("=190") + 3;
+    QByteArray cutAtTheLimit = filler(limit - 2000);
+    cutAtTheLimit += QByteArray(limit - cutAfter - cutAtTheLimit.size() - 1, ';') + '\n';
+    cutAtTheLimit += group + QByteArray(100, '\n');
+    ASSERT_EQ(cutAtTheLimit.mid(limit - 3, 3), "=19") << "the value 190 is cut to 19 by the limit";
+    const struct
+    {
+        const char *what;
+        QByteArray bytes;
+        bool valuesRead;
+    } cases[] = {
+        {"the group first", group + filler(2 << 20), true},
+        {"the group after 2 MiB", filler(2 << 20) + group, true},
+        {"the group first, beyond the read limit the rest", group + filler(limit + (1 << 20)), true},
+        {"the group beyond the read limit", filler(limit + (1 << 20)) + group, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("HRM.ini");
+        writeFile(path, c.bytes);
+        IniSettingsStore store(path);
+        const RestoredSettings restored = LoadSettings(store, {});
+        EXPECT_EQ(restored.notice.kind, StoreProblem::Kind::TooLarge);
+        EXPECT_EQ(restored.notice.path, path);
+        EXPECT_EQ(restored.settings.Language, c.valuesRead ? 1 : 2);
+        EXPECT_EQ(restored.settings.VektaPulsHigh, c.valuesRead ? 190 : 220);
+
+        Settings changed = restored.settings;
+        changed.VektaSnitPunkt = 7;
+        const SaveResult result = SaveSettings(store, changed);
+        ASSERT_EQ(result.status, SaveResult::Status::Saved);
+        EXPECT_EQ(result.backupPath, path + ".bak");
+        EXPECT_TRUE(fileBytes(path + ".bak") == c.bytes) << "kept whole";
+        const QByteArray after = fileBytes(path);
+        EXPECT_LT(after.size(), 4096);
+        EXPECT_FALSE(after.contains("[other/tool]"));
+        const RestoredSettings reread = LoadSettings(store, {});
+        EXPECT_FALSE(reread.notice);
+        EXPECT_EQ(reread.settings, changed);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath("HRM.ini");
+    writeFile(path, cutAtTheLimit);
+    IniSettingsStore store(path);
+    const RestoredSettings restored = LoadSettings(store, {});
+    EXPECT_EQ(restored.settings.Language, 1) << "the line before the cut is whole";
+    EXPECT_EQ(restored.settings.VektaPulsHigh, 220) << "a line cut by the limit is no value";
 }

@@ -279,3 +279,54 @@ TEST(BackgroundPicture, PicturesBeyondTheLimitsAreRefused)
     file.fileBytes = fileBytes - 1;
     EXPECT_EQ(loadBackgroundPicture(path, file).failure, PictureLoad::Failure::TooLarge);
 }
+
+// A preferences file over 1 MiB is named at start, once and in the language it
+// holds, with the reason; its values are in force, and Exit keeps it aside.
+TEST_F(PreferencesTest, OversizedFileIsSaidAtStartAndItsValuesUsed)
+{
+    QByteArray bytes = QString::fromLatin1(kStoredValues).arg(QString()).toUtf8() + "[other/tool]\n";
+    while (bytes.size() <= IniSettingsStore::MaxFileSize)
+        bytes += "history=" + QByteArray(100, 'h') + '\n';
+    const QString path = writeFile("HRM.ini", bytes);
+    startWith(path);
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages[0].startsWith(QString::fromUtf8("Indstillingsfilen ") + path + " er større end 1 MiB"))
+        << script.messages[0].toStdString();
+    EXPECT_TRUE(find<QAction>("Dansk1")->isChecked());
+    EXPECT_EQ(find<QSpinBox>("SpinEdit2")->value(), 190);
+    EXPECT_EQ(find<QSpinBox>("SpinEdit18")->value(), 12);
+
+    Language::dispatcher().setLanguage(English);
+    script.messages.clear();
+    exitAndExpectClosed();
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages[0].contains(path + ".bak"));
+    EXPECT_EQ(readFile(path + ".bak"), bytes);
+
+    script.messages.clear();
+    startWith(path);
+    EXPECT_TRUE(script.messages.isEmpty()) << "said once";
+    EXPECT_EQ(find<QSpinBox>("SpinEdit2")->value(), 190);
+}
+
+// A preferences link that leads nowhere: Exit says so with both names, in the
+// active language, makes no file where it points and still quits.
+TEST_F(PreferencesTest, LinkThatLeadsNowhereIsSaidAtExitAndLeftAlone)
+{
+    const QString link = folder.filePath("HRM.ini");
+    const QString nowhere = folder.filePath("dotfiles/HRM.ini");
+    ASSERT_TRUE(QFile::link(nowhere, link));
+    for (const int language : {English, Danish}) {
+        startWith(link);
+        Language::dispatcher().setLanguage(language);
+        script.messages.clear();
+        exitAndExpectClosed();
+        ASSERT_EQ(script.messages.size(), 1);
+        const QString &message = script.messages[0];
+        EXPECT_TRUE(message.startsWith(language == Danish ? QString::fromUtf8("Indstillingsfilen ") + link + " er en symbolsk henvisning til " + nowhere
+                                                          : "The preferences file " + link + " is a symbolic link to " + nowhere))
+            << message.toStdString();
+        EXPECT_FALSE(QFileInfo::exists(nowhere));
+        EXPECT_EQ(QFile::symLinkTarget(link), nowhere);
+    }
+}

@@ -4,6 +4,8 @@
 #include "ui/language/qtcatalogue.h"
 #include "app/settings/inisettingsstore.h"
 #include "app/settings/settings.h"
+#include "format/filenames.h"
+#include "support/rawfolder.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,11 +20,15 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
+#include <QStringDecoder>
 #include <QTabWidget>
 #include <QTest>
 #include <QUrl>
 
 #include <functional>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 using namespace zorvan;
 
@@ -290,4 +296,69 @@ TEST_F(WindowTest, EveryWayOfOpeningAddsToTheRecentFiles)
         EXPECT_EQ(window->recentFiles().value(0), path);
     }
     EXPECT_EQ(window->recentFiles().size(), 3);
+}
+
+// File names that are not UTF-8 keep their bytes from the window to the real INI
+// file and back: a Latin-1 name opened is stored in its escaped form (the file
+// stays UTF-8) and comes back as a working item; a Latin-1 entry an older
+// program wrote in raw bytes is shown as there and opens its file.
+TEST_F(WindowTest, RecentFilesKeepNamesThatAreNotUtf8)
+{
+    QTemporaryDir config;
+    ASSERT_TRUE(config.isValid());
+    const QByteArray oldConfig = qgetenv("XDG_CONFIG_HOME");
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
+    QStandardPaths::setTestModeEnabled(false);
+    const QByteArray folderBytes = QFile::encodeName(folder.path());
+    const auto restore = qScopeGuard([&] {
+        QStandardPaths::setTestModeEnabled(true);
+        if (oldConfig.isNull())
+            qunsetenv("XDG_CONFIG_HOME");
+        else
+            qputenv("XDG_CONFIG_HOME", oldConfig);
+        removeFolderByBytes(folderBytes);
+    });
+    const QByteArray opened = folderBytes + "/s\xf8ren.hrm";
+    const QByteArray older = folderBytes + "/gr\xf8n.hrm";
+    for (const QByteArray &name : {opened, older}) {
+        const int file = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL, 0600);
+        ASSERT_GE(file, 0);
+        const QByteArray content = fixtureWorkout();
+        ASSERT_EQ(::write(file, content.constData(), size_t(content.size())), content.size());
+        ::close(file);
+    }
+    ASSERT_TRUE(QDir().mkpath(config.path() + "/kestrom"));
+    const QString ini = config.path() + "/kestrom/HRM.ini";
+    {
+        QFile file(ini);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[software/kestrom/HRM/1.0/generel]\nRecentFile1=" + older + "\n");
+    }
+    {
+        TVektaForm first;
+        EXPECT_EQ(recentItems(*first.findChild<QMenu *>("OpenRecent1")),
+                  (QList<std::pair<QString, bool>>{{decodeFileName(older), true}}));
+        ASSERT_TRUE(first.openFile(decodeFileName(opened)));
+        first.findChild<QAction *>("Exit")->trigger();
+    }
+    const QByteArray stored = readFile(ini);
+    EXPECT_TRUE(stored.contains("RecentFile1=" + folderBytes + "/s\\xF8ren.hrm\n")) << stored.constData();
+    EXPECT_TRUE(stored.contains("RecentFile2=" + folderBytes + "/gr\\xF8n.hrm\n")) << stored.constData();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    utf8.decode(stored);
+    EXPECT_FALSE(utf8.hasError()) << "the file is UTF-8";
+
+    TVektaForm second;
+    auto *menu = second.findChild<QMenu *>("OpenRecent1");
+    EXPECT_EQ(recentItems(*menu), (QList<std::pair<QString, bool>>{{decodeFileName(opened), true},
+                                                                    {decodeFileName(older), true}}));
+    QAction *openedItem = recentItem(*menu, decodeFileName(opened));
+    QAction *olderItem = recentItem(*menu, decodeFileName(older));
+    ASSERT_TRUE(openedItem && olderItem);
+    EXPECT_EQ(openedItem->text(),
+              QStringLiteral(u"&1 ") + QDir::toNativeSeparators(folder.path()) + QStringLiteral(u"/s\ufffdren.hrm"));
+    olderItem->trigger();
+    EXPECT_EQ(second.CurrentFile(), decodeFileName(older));
+    EXPECT_EQ(second.findChild<QLabel *>("StaticText1")->text(), QStringLiteral(u"gr\ufffdn.hrm"));
+    EXPECT_TRUE(script.messages.isEmpty()) << script.messages.join('|').toStdString();
 }

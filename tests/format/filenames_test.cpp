@@ -178,4 +178,40 @@ TEST_F(FileNameFolder, BridgeWritesExactNames)
     EXPECT_EQ(entries().size(), 8) << QByteArrayList(entries()).join(' ').constData();
 }
 
+// The bridge takes its temporary name by making a new file there, so that no
+// link can stand at it when the writer opens it; one planted at the name it
+// would take first is passed over and left as it is.
+TEST_F(FileNameFolder, BridgeMakesItsTemporaryNameNew)
+{
+    const QByteArray planted = ".zorvan-" + QByteArray::number(::getpid()) + "-0.hrm";
+    ASSERT_EQ(::symlink("regular", bytes(planted).constData()), 0);
+    FileNameBridge bridge;
+    const std::optional<FileNameBridge::Output> output = bridge.writePath(name("new-\xf8.hrm"));
+    ASSERT_TRUE(output);
+    EXPECT_NE(output->temporary, planted);
+    struct stat reserved = {};
+    ASSERT_EQ(::lstat(bytes(output->temporary).constData(), &reserved), 0) << "the name is taken at once";
+    EXPECT_TRUE(S_ISREG(reserved.st_mode));
+    EXPECT_EQ(reserved.st_size, 0);
+    EXPECT_FALSE(FileNameBridge::finishWrite(*output, false));
+    EXPECT_EQ(read("regular"), QByteArray("old"));
+    EXPECT_EQ(entries().size(), 8) << "the seven names made at the start and the planted link";
+}
+
+// A name from the command line made absolute by its bytes, relative or not.
+TEST_F(FileNameFolder, AbsoluteNamesKeepTheirBytes)
+{
+    const QByteArray before = QFile::encodeName(QDir::currentPath());
+    ASSERT_EQ(::chdir(QFile::encodeName(folder.path()).constData()), 0);
+    const QByteArray here = QFile::encodeName(QDir::currentPath());
+    const std::pair<QByteArray, QByteArray> rows[] = {
+        {"s\xf8ren.hrm", here + "/s\xf8ren.hrm"},
+        {"./folder/../s\xf8ren.hrm", here + "/s\xf8ren.hrm"},
+        {"/tmp//x/./s\xf8ren.hrm", "/tmp/x/s\xf8ren.hrm"},
+    };
+    for (const auto &[given, absolute] : rows)
+        EXPECT_EQ(encodeFileName(absoluteFileName(decodeFileName(given))), absolute) << given.constData();
+    ASSERT_EQ(::chdir(before.constData()), 0);
+}
+
 } // namespace

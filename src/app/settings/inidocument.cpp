@@ -1,6 +1,7 @@
 #include "app/settings/inidocument.h"
 
 #include "app/settings/settingsvalues.h"
+#include "format/filenames.h"
 
 #include <QStringDecoder>
 
@@ -13,45 +14,70 @@ QByteArrayView trimmed(QByteArrayView text)
     return text.trimmed();
 }
 
-QString escaped(const QString &value)
+void appendEscaped(QByteArray &out, QByteArrayView utf8)
 {
-    QString out;
-    out.reserve(value.size());
-    for (QChar c : value) {
-        if (c == u'\\')
-            out += QLatin1String("\\\\");
-        else if (c == u'\n')
-            out += QLatin1String("\\n");
-        else if (c == u'\r')
-            out += QLatin1String("\\r");
+    for (char c : utf8) {
+        if (c == '\\')
+            out += "\\\\";
+        else if (c == '\n')
+            out += "\\n";
+        else if (c == '\r')
+            out += "\\r";
         else
             out += c;
+    }
+}
+
+// The bytes a value is stored as: UTF-8, with backslashes and line breaks
+// escaped, and a byte that is no UTF-8 (a raw byte of a file name) as \xHH.
+QByteArray escaped(const QString &value)
+{
+    QByteArray out;
+    out.reserve(value.size());
+    qsizetype run = 0;
+    for (qsizetype i = 0; i <= value.size(); ++i) {
+        const std::optional<char> raw = i < value.size() ? rawByte(value[i]) : std::nullopt;
+        if (i < value.size() && !raw)
+            continue;
+        appendEscaped(out, QStringView(value).sliced(run, i - run).toUtf8());
+        if (raw)
+            out += "\\x" + QByteArray(1, *raw).toHex().toUpper();
+        run = i + 1;
     }
     return out;
 }
 
-QString unescaped(QStringView text)
+int hexDigit(char c)
 {
-    QString out;
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// The stored bytes of a value with its escapes undone; every other backslash
+// stays as it is.
+QByteArray unescaped(QByteArrayView text)
+{
+    QByteArray out;
     out.reserve(text.size());
     for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c != u'\\' || i + 1 == text.size()) {
+        const char c = text[i];
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        if (c != '\\' || i + 1 == text.size()) {
             out += c;
-            continue;
-        }
-        const QChar next = text[i + 1];
-        if (next == u'\\')
-            out += u'\\';
-        else if (next == u'n')
-            out += u'\n';
-        else if (next == u'r')
-            out += u'\r';
-        else {
+        } else if (next == '\\' || next == 'n' || next == 'r') {
+            out += next == 'n' ? '\n' : next == 'r' ? '\r' : '\\';
+            ++i;
+        } else if (next == 'x' && i + 3 < text.size() && hexDigit(text[i + 2]) >= 8 && hexDigit(text[i + 3]) >= 0) {
+            out += char(hexDigit(text[i + 2]) * 16 + hexDigit(text[i + 3]));
+            i += 3;
+        } else {
             out += c;
-            continue;
         }
-        ++i;
     }
     return out;
 }
@@ -90,6 +116,15 @@ std::optional<KeyLine> keyLine(QByteArrayView text)
     return KeyLine{name, value};
 }
 
+// The normalized path of a "[group/path]" line.
+std::optional<QString> groupPathOf(QByteArrayView line)
+{
+    const QByteArrayView t = trimmed(line);
+    if (t.size() < 2 || !t.startsWith('[') || !t.endsWith(']'))
+        return std::nullopt;
+    return SettingsKeys::normalizedPath(decodeIniText(t.sliced(1, t.size() - 2)));
+}
+
 } // namespace
 
 QString decodeIniText(QByteArrayView bytes)
@@ -117,6 +152,31 @@ IniDocument::IniDocument(const QByteArray &bytes)
     }
 }
 
+IniDocument IniDocument::groupOf(const QByteArray &bytes, const QString &path, qsizetype maxBytes)
+{
+    const QString wanted = SettingsKeys::normalizedPath(path);
+    QByteArray kept;
+    bool inGroup = false;
+    qsizetype start = 0;
+    while (start < bytes.size()) {
+        qsizetype end = bytes.indexOf('\n', start);
+        end = end < 0 ? bytes.size() : end + 1;
+        QByteArrayView line = QByteArrayView(bytes).sliced(start, end - start);
+        if (start == 0 && line.startsWith(kUtf8Bom))
+            line = line.sliced(3);
+        start = end;
+        if (const std::optional<QString> group = groupPathOf(line.trimmed())) {
+            inGroup = group->compare(wanted, Qt::CaseInsensitive) == 0;
+        }
+        if (!inGroup)
+            continue;
+        if (kept.size() + line.size() > maxBytes)
+            break;
+        kept += line;
+    }
+    return IniDocument(kept);
+}
+
 bool IniDocument::isText(const QByteArray &bytes)
 {
     if (bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF") || bytes.startsWith(QByteArray("\0\0\xFE\xFF", 4)))
@@ -128,10 +188,7 @@ bool IniDocument::isText(const QByteArray &bytes)
 
 std::optional<QString> IniDocument::groupPathAt(qsizetype line) const
 {
-    const QByteArrayView t = trimmed(content(m_lines[line].text, line));
-    if (t.size() < 2 || !t.startsWith('[') || !t.endsWith(']'))
-        return std::nullopt;
-    return SettingsKeys::normalizedPath(decodeIniText(t.sliced(1, t.size() - 2)));
+    return groupPathOf(content(m_lines[line].text, line));
 }
 
 bool IniDocument::isGroupAt(qsizetype line, const QString &normalizedPath) const
@@ -163,7 +220,7 @@ std::optional<IniDocument::Entry> IniDocument::find(const QString &path, const Q
             continue;
         const std::optional<KeyLine> key = keyLine(content(m_lines[i].text, i));
         if (key && key->name.compare(name, Qt::CaseInsensitive) == 0)
-            return Entry{i, unescaped(decodeIniText(key->value))};
+            return Entry{i, decodeFileName(unescaped(key->value))};
     }
     return std::nullopt;
 }
@@ -210,7 +267,7 @@ void IniDocument::addGroup(const QString &path)
 
 void IniDocument::setValue(const QString &path, const QString &name, const QString &value)
 {
-    const QByteArray text = name.toUtf8() + '=' + escaped(value).toUtf8();
+    const QByteArray text = name.toUtf8() + '=' + escaped(value);
     if (const std::optional<Entry> entry = find(path, name)) {
         if (entry->value != value)
             m_lines[entry->line].text = text;

@@ -15,10 +15,12 @@
 // match without regard to case, and "\a\b" is the same path as "a/b". Where a
 // name occurs twice, the first one counts.
 //
-// Text is decoded as UTF-8 where the bytes are valid UTF-8 and as Latin-1
-// otherwise (a line written by another program in an 8-bit encoding keeps its
-// letters instead of turning into replacement characters). Values this class
-// writes are UTF-8, with backslashes and line breaks as \\, \n and \r.
+// Group paths and names are decoded as UTF-8 where the bytes are valid UTF-8
+// and as Latin-1 otherwise. Values keep their exact bytes: valid UTF-8 reads as
+// such, and every other byte (of a file name in Latin-1, say) as the character
+// decodeFileName gives it (format/filenames.h), so that the name reaches its
+// file. Values this class writes are UTF-8, with backslashes and line breaks
+// as \\, \n and \r and such a byte as \xHH (two hex digits, 80 to FF).
 namespace zorvan {
 
 class IniDocument
@@ -27,6 +29,11 @@ public:
     IniDocument() = default;
     // The bytes are taken as they are; check isText() first.
     explicit IniDocument(const QByteArray &bytes);
+
+    // Only the lines of the group(s) at `path` in `bytes`, their group lines
+    // included, up to `maxBytes` of them: what a file too large to be held
+    // line by line is read for.
+    static IniDocument groupOf(const QByteArray &bytes, const QString &path, qsizetype maxBytes);
 
     // Whether `bytes` can be an INI text: no UTF-16 or UTF-32 byte-order mark
     // and no NUL. Other control characters are kept like any other byte.

@@ -1,5 +1,6 @@
 #include "app/settings/inisettingsstore.h"
 
+#include "format/filenames.h"
 #include "format/regularfile.h"
 
 #include <QDir>
@@ -32,6 +33,7 @@ bool IniSettingsStore::open(const QString &keyPath, OpenMode mode)
     m_changed = false;
     m_unreadable = false;
     m_problem = {};
+    m_notice = {};
     m_backupPath.clear();
     m_document = IniDocument();
     if (m_filePath.isEmpty()) {
@@ -39,13 +41,22 @@ bool IniSettingsStore::open(const QString &keyPath, OpenMode mode)
         return false;
     }
     const bool writing = mode == OpenMode::CreateIfMissing;
-    const RegularFileRead read = readRegularFile(m_filePath, MaxFileSize);
+    RegularFileRead read = readRegularFile(m_filePath, ReadLimit, Beyond::ReadFirstPart);
     switch (read.status) {
     case RegularFileRead::Status::Read:
-        if (IniDocument::isText(read.bytes))
-            m_document = IniDocument(read.bytes);
-        else
+        if (read.bytes.size() > MaxFileSize || read.isCut) {
+            // Said at start; the values it holds are used until Exit puts it aside.
+            m_notice = {StoreProblem::Kind::TooLarge, m_filePath, {}};
             m_unreadable = true;
+            if (read.isCut) // a last line cut short is no value
+                read.bytes.truncate(read.bytes.lastIndexOf('\n') + 1);
+            if (IniDocument::isText(read.bytes))
+                m_document = IniDocument::groupOf(read.bytes, keyPath, MaxFileSize);
+        } else if (IniDocument::isText(read.bytes)) {
+            m_document = IniDocument(read.bytes);
+        } else {
+            m_unreadable = true;
+        }
         break;
     case RegularFileRead::Status::Missing:
         break;
@@ -116,22 +127,40 @@ bool IniSettingsStore::keepUnreadableFile()
     // Anything larger is no preferences file that needs keeping whole, and is left as it is.
     constexpr qint64 maxBackup = qint64(256) << 20;
     const QString backup = m_filePath + QStringLiteral(".bak");
-    if (const FileKind kind = fileKindAt(backup); kind == FileKind::Special || kind == FileKind::Folder) {
-        m_problem = {StoreProblem::Kind::CannotBackUp, backup, {}};
-        return false;
-    }
     const RegularFileRead old = readRegularFile(m_filePath, maxBackup);
     if (!old.isRead()) {
         m_problem = {StoreProblem::Kind::CannotBackUp, backup, old.reason};
         return false;
     }
-    const FileWrite copy = writeFileAtomically(backup, old.bytes);
+    // A name of the program's own choosing: whatever link stands there is
+    // replaced, never written through. A folder or device there is left alone.
+    const FileWrite copy = writeFileAtomically(backup, old.bytes, LinkAtName::Replace);
     if (!copy.isWritten()) {
         m_problem = {StoreProblem::Kind::CannotBackUp, backup, copy.reason};
         return false;
     }
     m_backupPath = backup;
     return true;
+}
+
+std::optional<QString> IniSettingsStore::writeTarget()
+{
+    // A link (a dotfile manager's) is written through only to a regular file
+    // of the user's own, by a link of the user's own: one planted to make a
+    // run as another user (root) overwrite that user's files is left alone.
+    if (const std::optional<SymbolicLink> link = symbolicLinkAt(m_filePath)) {
+        if (link->leadsToRegularFile && link->isOwnedByUser)
+            return link->target;
+        m_problem = {StoreProblem::Kind::LinkRefused, m_filePath, link->target};
+        return std::nullopt;
+    }
+    // The file may have been replaced since it was read.
+    if (const FileKind kind = fileKindAt(m_filePath); kind == FileKind::Special || kind == FileKind::Folder) {
+        m_problem = {kind == FileKind::Folder ? StoreProblem::Kind::IsAFolder : StoreProblem::Kind::NotARegularFile,
+                     m_filePath, {}};
+        return std::nullopt;
+    }
+    return m_filePath;
 }
 
 bool IniSettingsStore::close()
@@ -141,15 +170,12 @@ bool IniSettingsStore::close()
     m_open = false;
     if (!m_writable || !m_changed)
         return true;
-    // The file may have been replaced since it was read.
-    if (const FileKind kind = fileKindAt(m_filePath); kind == FileKind::Special || kind == FileKind::Folder) {
-        m_problem = {kind == FileKind::Folder ? StoreProblem::Kind::IsAFolder : StoreProblem::Kind::NotARegularFile,
-                     m_filePath, {}};
+    const std::optional<QString> target = writeTarget();
+    if (!target)
         return false;
-    }
     if (m_unreadable && !keepUnreadableFile())
         return false;
-    const FileWrite written = writeFileAtomically(m_filePath, m_document.bytes());
+    const FileWrite written = writeFileAtomically(*target, m_document.bytes(), LinkAtName::Replace);
     if (!written.isWritten()) {
         m_problem = {StoreProblem::Kind::CannotWrite, m_filePath, written.reason};
         return false;

@@ -1,5 +1,7 @@
 #include "app/settings/settings.h"
 
+#include "format/filenames.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -249,12 +251,13 @@ bool Settings::operator==(const Settings &other) const
 
 QStringList withRecentFile(const QStringList &files, const QString &path)
 {
-    const QString file = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    // By the names' exact bytes: QFileInfo loses those of a relative name that are not UTF-8.
+    const QString file = absoluteFileName(path);
     QStringList result{file};
     for (const QString &other : files) {
         if (result.size() == RecentFileCount)
             break;
-        if (QDir::cleanPath(QFileInfo(other).absoluteFilePath()) != file)
+        if (absoluteFileName(other) != file)
             result << other;
     }
     return result;
@@ -302,6 +305,7 @@ RestoredSettings LoadSettings(SettingsStore &store, const PictureLoader &loadPic
     } else {
         result.problem = store.problem();
     }
+    result.notice = store.notice();
     result.DataPerPoint = result.settings.VektaSnitPunkt;
     return result;
 }

@@ -146,6 +146,8 @@ struct RestoredSettings
     int DataPerPoint = 1;   // the value "Data per point" shows after the restore
     // Why the key could not be opened (None when there simply is nothing stored).
     StoreProblem problem;
+    // What the store had to say although it was read (a file too large to be preferences).
+    StoreProblem notice;
 
     bool isRestored(int index) const { return index >= 0 && index < SettingsValueCount && restored.test(size_t(index)); }
 };

@@ -1,5 +1,7 @@
 #include "app/settings/settingsform.h"
 
+#include "format/filenames.h"
+#include "ui/language/ids.h"
 #include "ui/language/language.h"
 #include "ui/language/languagelink.h"
 
@@ -239,6 +241,14 @@ QString storeProblemText(const StoreProblem &problem)
     case Kind::CannotWrite:
         text = inActiveLanguage("Indstillingerne kunne ikke gemmes i", "The preferences could not be saved to");
         break;
+    case Kind::LinkRefused:
+        return ids(u"IDS_PrefsLinkRefused")
+            .arg(QDir::toNativeSeparators(displayFileName(problem.path)),
+                 QDir::toNativeSeparators(displayFileName(problem.reason)));
+    case Kind::TooLarge:
+        return ids(u"IDS_PrefsTooLarge")
+            .arg(QDir::toNativeSeparators(displayFileName(problem.path)),
+                 QDir::toNativeSeparators(displayFileName(problem.path + QStringLiteral(".bak"))));
     case Kind::ValueRefused: // path: the value's name
         text = inActiveLanguage("Denne indstilling kunne ikke gemmes:", "This preference could not be saved:");
         break;

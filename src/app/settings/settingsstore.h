@@ -31,6 +31,8 @@ struct StoreProblem
         CannotBackUp,       // an unreadable old file could not be copied aside; path: the copy
         CannotWrite,
         ValueRefused,       // a value the store cannot hold; path: the value's name
+        LinkRefused,        // path: a link to no regular file of the user's own; reason: where it leads. Neither is written
+        TooLarge,           // a notice: the file is larger than preferences ever are (IniSettingsStore)
     };
     Kind kind = Kind::None;
     QString path;
@@ -76,6 +78,9 @@ public:
     // Why the last open(), write or close() failed. None after a failed
     // ExistingOnly open() means that there is simply nothing stored.
     virtual StoreProblem problem() const = 0;
+    // What the last open() found worth saying although it went on (a file too
+    // large to be preferences, of which the values that could be read are used).
+    virtual StoreProblem notice() const { return {}; }
     // The copy an unreadable old file was kept as by the last close(); empty when none was made.
     virtual QString backupPath() const { return {}; }
 
