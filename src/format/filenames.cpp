@@ -154,6 +154,8 @@ OutputTarget outputTarget(const QString &name)
 
 QString absoluteFileName(const QString &name)
 {
+    if (name.isEmpty())
+        return name;
     if (name.startsWith(u'/'))
         return QDir::cleanPath(name);
     QByteArray folder(4096, Qt::Uninitialized);

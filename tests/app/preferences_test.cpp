@@ -323,7 +323,7 @@ TEST_F(PreferencesTest, LinkThatLeadsNowhereIsSaidAtExitAndLeftAlone)
         exitAndExpectClosed();
         ASSERT_EQ(script.messages.size(), 1);
         const QString &message = script.messages[0];
-        EXPECT_TRUE(message.startsWith(language == Danish ? QString::fromUtf8("Indstillingsfilen ") + link + " er en symbolsk henvisning til " + nowhere
+        EXPECT_TRUE(message.startsWith(language == Danish ? QString::fromUtf8("Indstillingsfilen ") + link + " er et symbolsk link til " + nowhere
                                                           : "The preferences file " + link + " is a symbolic link to " + nowhere))
             << message.toStdString();
         EXPECT_FALSE(QFileInfo::exists(nowhere));
