@@ -451,7 +451,15 @@ TEST(IniStore, LinkedPreferencesOfAnotherUserAreLeftAlone)
 // backup and writes the program's group alone.
 TEST(IniStore, OversizedFileGivesItsValuesAndIsKeptAside)
 {
-    const QByteArray group = "[software/kestrom/HRM/1.0/generel]\nLanguage=1\nVektaPulsHigh=190\n";
+    // The program's group as a save writes it: every value there.
+    QByteArray group;
+    {
+        QTemporaryDir dir;
+        IniSettingsStore store(dir.filePath("HRM.ini"));
+        ASSERT_EQ(SaveSettings(store, someSettings()).status, SaveResult::Status::Saved);
+        group = fileBytes(dir.filePath("HRM.ini"));
+        ASSERT_TRUE(group.contains("\nVektaPulsHigh=190\n"));
+    }
     const auto filler = [](qint64 bytes) {
         QByteArray lines = "[other/tool]\n";
         while (lines.size() < bytes)
@@ -460,7 +468,7 @@ TEST(IniStore, OversizedFileGivesItsValuesAndIsKeptAside)
     };
     const qint64 limit = IniSettingsStore::ReadLimit;
     // A group that starts again just before the read limit, its value cut by it.
-    const qsizetype cutAfter = group.indexOf("=190") + 3;
+    const qsizetype cutAfter = group.indexOf("VektaPulsHigh=190") + 16;
     QByteArray cutAtTheLimit = filler(limit - 2000);
     cutAtTheLimit += QByteArray(limit - cutAfter - cutAtTheLimit.size() - 1, ';') + '\n';
     cutAtTheLimit += group + QByteArray(100, '\n');
@@ -485,12 +493,10 @@ TEST(IniStore, OversizedFileGivesItsValuesAndIsKeptAside)
         const RestoredSettings restored = LoadSettings(store, {});
         EXPECT_EQ(restored.notice.kind, StoreProblem::Kind::TooLarge);
         EXPECT_EQ(restored.notice.path, path);
-        EXPECT_EQ(restored.settings.Language, c.valuesRead ? 1 : 2);
-        EXPECT_EQ(restored.settings.VektaPulsHigh, c.valuesRead ? 190 : 220);
+        EXPECT_EQ(restored.settings, c.valuesRead ? someSettings() : Settings());
 
-        Settings changed = restored.settings;
-        changed.VektaSnitPunkt = 7;
-        const SaveResult result = SaveSettings(store, changed);
+        // Saved as read: the file is put aside all the same.
+        const SaveResult result = SaveSettings(store, restored.settings);
         ASSERT_EQ(result.status, SaveResult::Status::Saved);
         EXPECT_EQ(result.backupPath, path + ".bak");
         EXPECT_TRUE(fileBytes(path + ".bak") == c.bytes) << "kept whole";
@@ -499,7 +505,7 @@ TEST(IniStore, OversizedFileGivesItsValuesAndIsKeptAside)
         EXPECT_FALSE(after.contains("[other/tool]"));
         const RestoredSettings reread = LoadSettings(store, {});
         EXPECT_FALSE(reread.notice);
-        EXPECT_EQ(reread.settings, changed);
+        EXPECT_EQ(reread.settings, restored.settings);
     }
 
     QTemporaryDir dir;

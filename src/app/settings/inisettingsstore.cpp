@@ -91,6 +91,8 @@ bool IniSettingsStore::open(const QString &keyPath, OpenMode mode)
             m_document.addGroup(keyPath);
             m_changed = true;
         }
+        // A file to be put aside is replaced even when the values read from it stay.
+        m_changed = m_changed || m_unreadable;
     }
     m_keyPath = keyPath;
     m_writable = writing;
