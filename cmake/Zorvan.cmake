@@ -30,6 +30,9 @@ endfunction()
 # tests skip when the folder is absent (a clone of the project alone).
 set(ZORVAN_DEVICE_DATA_DIR "${PROJECT_SOURCE_DIR}/../shared/testdata/hrm-devices" CACHE PATH
     "Folder of device recordings read by the tests")
+# FIT, TCX and GPX workouts with their expected figures, read in place likewise.
+set(ZORVAN_WORKOUT_DATA_DIR "${PROJECT_SOURCE_DIR}/../shared/testdata/workouts" CACHE PATH
+    "Folder of FIT, TCX and GPX workouts read by the tests and benchmarks")
 
 # zorvan_add_test(<name> SOURCES ... LIBS ... [GUI]): one GoogleTest executable
 # registered with CTest. GUI tests get a QApplication on the offscreen platform.
@@ -44,6 +47,7 @@ function(zorvan_add_test name)
   target_compile_definitions(${name} PRIVATE
     ZORVAN_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data"
     ZORVAN_DEVICE_DATA="${ZORVAN_DEVICE_DATA_DIR}"
+    ZORVAN_WORKOUT_DATA="${ZORVAN_WORKOUT_DATA_DIR}"
     ZORVAN_EXAMPLES="${PROJECT_SOURCE_DIR}/examples")
   # Rows of a table are named; their values stay out of the test names, which
   # would otherwise carry raw bytes and addresses that change from run to run.

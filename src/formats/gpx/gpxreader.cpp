@@ -1,0 +1,111 @@
+#include "formats/gpx/gpxreader.h"
+
+#include "formats/xmlreading.h"
+#include "formats/xmlvalues.h"
+
+#include <QXmlStreamReader>
+
+namespace zorvan {
+
+namespace {
+
+// The values of one trkpt, read up to its end; elements that are not values
+// (extensions and the like) are gone into.
+void readTrackPoint(QXmlStreamReader &xml, ActivityRecord &r)
+{
+    const auto latitude = xmlNumber(xml.attributes().value(QLatin1String("lat")));
+    const auto longitude = xmlNumber(xml.attributes().value(QLatin1String("lon")));
+    if (latitude && longitude && std::abs(*latitude) <= 90 && std::abs(*longitude) <= 180)
+        r.setPosition(*latitude, *longitude);
+    int depth = 1;
+    while (depth > 0 && !xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement) {
+            --depth;
+            continue;
+        }
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = xml.name();
+        enum { Elevation, Time, HeartRate, Cadence, Power, Temperature, Other } kind = Other;
+        if (name == u"ele")
+            kind = Elevation;
+        else if (name == u"time")
+            kind = Time;
+        else if (name == u"hr")
+            kind = HeartRate;
+        else if (name == u"cad")
+            kind = Cadence;
+        else if (name == u"power" || name == u"PowerInWatts")
+            kind = Power;
+        else if (name == u"atemp")
+            kind = Temperature;
+        if (kind == Other) {
+            ++depth;
+            continue;
+        }
+        const QString text = xml.readElementText(QXmlStreamReader::SkipChildElements);
+        if (kind == Time) {
+            if (const auto t = isoTimeToUnixSeconds(text)) {
+                r.time = *t;
+                r.set(ActivityRecord::Time);
+            }
+            continue;
+        }
+        const std::optional<double> value = xmlNumber(text);
+        if (!value)
+            continue;
+        switch (kind) {
+        case Elevation:
+            r.altitude = float(*value);
+            r.set(ActivityRecord::Altitude);
+            break;
+        case HeartRate: setHeartRate(r, *value); break;
+        case Cadence: setCadence(r, *value); break;
+        case Power: setPower(r, *value); break;
+        case Temperature:
+            if (*value >= -128 && *value <= 127) {
+                r.temperature = std::int8_t(std::lround(*value));
+                r.set(ActivityRecord::Temperature);
+            }
+            break;
+        default: break;
+        }
+    }
+}
+
+} // namespace
+
+ActivityRead readGpx(const QByteArray &bytes)
+{
+    ActivityRead out;
+    Activity &a = out.activity;
+    a.format = SourceFormat::Gpx;
+    QXmlStreamReader xml(bytes);
+    bool segmentOpen = false;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType token = xml.readNext();
+        if (token == QXmlStreamReader::EndElement && xml.name() == u"trkseg")
+            segmentOpen = false;
+        if (token != QXmlStreamReader::StartElement)
+            continue;
+        const QStringView name = xml.name();
+        if (name == u"trkseg") {
+            segmentOpen = true;
+            if (a.segmentStarts.empty() || a.segmentStarts.back() != int(a.records.size()))
+                a.segmentStarts.push_back(int(a.records.size()));
+        } else if (name == u"trkpt") {
+            if (!keepOneMore(a.records, a))
+                break;
+            if (!segmentOpen && a.segmentStarts.empty())
+                a.segmentStarts.push_back(0);
+            ActivityRecord r;
+            readTrackPoint(xml, r);
+            a.records.push_back(r);
+        }
+    }
+    finishXmlRead(xml, out);
+    return out;
+}
+
+} // namespace zorvan
