@@ -10,8 +10,8 @@ namespace zorvan {
 namespace {
 
 // The values of one trkpt, read up to its end; elements that are not values
-// (extensions and the like) are gone into.
-void readTrackPoint(QXmlStreamReader &xml, ActivityRecord &r)
+// (extensions and the like) are gone into. False when the document ends first.
+bool readTrackPoint(QXmlStreamReader &xml, ActivityRecord &r)
 {
     const auto latitude = xmlNumber(xml.attributes().value(QLatin1String("lat")));
     const auto longitude = xmlNumber(xml.attributes().value(QLatin1String("lon")));
@@ -72,6 +72,7 @@ void readTrackPoint(QXmlStreamReader &xml, ActivityRecord &r)
         default: break;
         }
     }
+    return depth == 0;
 }
 
 } // namespace
@@ -100,7 +101,8 @@ ActivityRead readGpx(const QByteArray &bytes)
             if (!segmentOpen && a.segmentStarts.empty())
                 a.segmentStarts.push_back(0);
             ActivityRecord r;
-            readTrackPoint(xml, r);
+            if (!readTrackPoint(xml, r))
+                break; // cut off inside the point: it does not count
             a.records.push_back(r);
         }
     }

@@ -18,10 +18,11 @@ Sport sportOfTcx(QStringView name)
     return name.isEmpty() ? Sport::Unknown : Sport::Other;
 }
 
-// The values of one Trackpoint, read up to its end. Position, HeartRateBpm,
+// The values of one Trackpoint, read up to its end; false when the
+// document ends first. Position, HeartRateBpm,
 // Extensions and TPX hold theirs one level down; every element that is not a
 // value is gone into.
-void readTrackpoint(QXmlStreamReader &xml, ActivityRecord &r)
+bool readTrackpoint(QXmlStreamReader &xml, ActivityRecord &r)
 {
     bool hasCadence = false;
     int depth = 1;
@@ -74,6 +75,7 @@ void readTrackpoint(QXmlStreamReader &xml, ActivityRecord &r)
             setPower(r, *value);
         }
     }
+    return depth == 0;
 }
 
 } // namespace
@@ -115,7 +117,8 @@ ActivityRead readTcx(const QByteArray &bytes)
             if (!keepOneMore(a.records, a))
                 break;
             ActivityRecord r;
-            readTrackpoint(xml, r);
+            if (!readTrackpoint(xml, r))
+                break; // cut off inside the point: it does not count
             --depth; // the reading ended on the Trackpoint's end
             a.records.push_back(r);
         } else if (lapDepth >= 0 && depth == lapDepth + 1
