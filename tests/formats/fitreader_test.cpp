@@ -1,6 +1,7 @@
 // The FIT decoder on files built byte by byte with the test support's writer.
 #include "formats/activityread.h"
 #include "formats/activitysummary.h"
+#include "formats/fit/fitcrc.h"
 #include "formats/fit/fitreader.h"
 
 #include "support/fitwriter.h"
@@ -71,6 +72,23 @@ INSTANTIATE_TEST_SUITE_P(Forms, FitHeaderTest,
                                          HeaderCase{"FourteenWithCrc", Header::FourteenWithCrc},
                                          HeaderCase{"FourteenCrcZero", Header::FourteenWithoutCrc}),
                          [](const testing::TestParamInfo<HeaderCase> &info) { return std::string(info.param.name); });
+
+// The decoder's CRC, eight bytes at a time, against the writer's bit by bit,
+// at every length around the eight-byte steps and from a running value.
+TEST(FitCrc, MatchesTheBitwiseCrc)
+{
+    QByteArray bytes;
+    for (int i = 0; i < 70; ++i)
+        bytes.push_back(char((i * 73 + 11) & 0xFF));
+    for (qsizetype length = 0; length <= bytes.size(); ++length) {
+        const QByteArray part = bytes.left(length);
+        EXPECT_EQ(fitCrc(reinterpret_cast<const std::uint8_t *>(part.constData()), std::size_t(length)),
+                  FitWriter::crcOf(part))
+            << length;
+    }
+    const std::uint16_t head = fitCrc(reinterpret_cast<const std::uint8_t *>(bytes.constData()), 13);
+    EXPECT_EQ(fitCrc(reinterpret_cast<const std::uint8_t *>(bytes.constData()) + 13, 57, head), FitWriter::crcOf(bytes));
+}
 
 TEST(FitDamage, ABadFileOrHeaderCrcKeepsEverythingAndSaysSo)
 {
