@@ -2,8 +2,9 @@
 # Builds the libFuzzer targets of fuzz/ with clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer, and runs each for a bounded time on the example
 # workouts and the real recordings as seeds (a target with a folder
-# fuzz/seeds-<target> and a fuzz/<target>.dict takes those instead). Fails on the first crash or
-# sanitizer report. ZORVAN_FUZZ_SECONDS sets the time per target (default 15).
+# fuzz/seeds-<target> and a fuzz/<target>.dict takes those instead; fuzz_fit
+# takes the small FIT files that fuzz/make_fit_seeds.cpp writes with the test
+# support's FIT writer). Fails on the first crash or sanitizer report. ZORVAN_FUZZ_SECONDS sets the time per target (default 15).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -18,7 +19,7 @@ fftw_libs=$(pkg-config --libs fftw3)
 common=(-std=c++17 -O1 -g -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Isrc -DZORVAN_SIMD=1)
 
 # The cores, instrumented once and linked into every target.
-sources=(src/format/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/hrm/samplelayout.cpp src/hrm/trip.cpp src/analysis/*.cpp
+sources=(src/format/*.cpp src/formats/*.cpp src/formats/*/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/hrm/samplelayout.cpp src/hrm/trip.cpp src/analysis/*.cpp
   src/app/settings/settingsstore.cpp src/app/settings/settingsvalues.cpp src/app/settings/inidocument.cpp
   src/app/settings/settings.cpp)
 objects=()
@@ -37,6 +38,11 @@ if [ -d ../shared/testdata/hrm-devices ]; then
 fi
 # The test data's own files (its folders hold source trees for other tests).
 find tests/data -maxdepth 1 -type f -exec cp {} "$seeds/" \;
+# FIT seeds made by our own writer, never copied from elsewhere.
+rm -rf "$out/seeds-fuzz_fit"
+mkdir -p "$out/seeds-fuzz_fit"
+"$cxx" -std=c++17 -O1 -fPIC -Itests $qt_cflags fuzz/make_fit_seeds.cpp $qt_libs -o "$out/make_fit_seeds"
+"$out/make_fit_seeds" "$out/seeds-fuzz_fit"
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1}:detect_leaks=1
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
@@ -49,6 +55,7 @@ for target in fuzz/fuzz_*.cpp; do
   mkdir -p "$corpus"
   target_seeds=$seeds
   [ -d "fuzz/seeds-$name" ] && target_seeds="fuzz/seeds-$name"
+  [ -d "$out/seeds-$name" ] && target_seeds="$out/seeds-$name"
   dict=fuzz/hrm.dict
   [ -f "fuzz/$name.dict" ] && dict="fuzz/$name.dict"
   log="$out/$name.log"

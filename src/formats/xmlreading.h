@@ -36,6 +36,14 @@ inline void setPower(ActivityRecord &r, double watts)
     r.set(ActivityRecord::Power);
 }
 
+inline void setAltitude(ActivityRecord &r, double metres)
+{
+    if (!(std::abs(metres) < 1e7))
+        return;
+    r.altitude = float(metres);
+    r.set(ActivityRecord::Altitude);
+}
+
 inline void setSpeed(ActivityRecord &r, double metresPerSecond)
 {
     if (!(metresPerSecond >= 0 && metresPerSecond < 1e6))

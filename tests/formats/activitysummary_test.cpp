@@ -1,5 +1,6 @@
 // The figures of an activity, on small activities worked by hand.
 #include "formats/activitysummary.h"
+#include "formats/recordspeeds.h"
 
 #include <gtest/gtest.h>
 
@@ -106,6 +107,35 @@ TEST(ActivitySummary, AnEmptyActivityHasNoFigures)
     EXPECT_TRUE(std::isnan(s.averageSpeed));
     EXPECT_TRUE(std::isnan(s.distance));
     EXPECT_TRUE(std::isnan(s.rrMean));
+}
+
+// The file's speed first, then distance steps, then position steps (one
+// thousandth of a degree of latitude is 6371000 * pi / 180000 m); a step of
+// no time and the first record give none.
+TEST(RecordSpeeds, ComeFromSpeedsThenDistancesThenPositions)
+{
+    Activity a;
+    a.records = {at(0), at(10), at(20), at(20), at(30), at(40)};
+    a.records[0].distance = 0;
+    a.records[0].set(ActivityRecord::Distance);
+    a.records[1].speed = 7;
+    a.records[1].set(ActivityRecord::Speed);
+    a.records[2].distance = 50;
+    a.records[2].set(ActivityRecord::Distance);
+    a.records[3].distance = 60;
+    a.records[3].set(ActivityRecord::Distance);
+    a.records[3].setPosition(10.000, 20);
+    a.records[4].setPosition(10.001, 20);
+    a.records[5].setPosition(10.002, 20);
+    a.segmentStarts = {0, 5}; // the last point starts a segment of its own
+    const std::vector<float> speeds = recordSpeeds(a);
+    ASSERT_EQ(speeds.size(), 6u);
+    EXPECT_TRUE(std::isnan(speeds[0]));
+    EXPECT_FLOAT_EQ(speeds[1], 7.0f);
+    EXPECT_FLOAT_EQ(speeds[2], 50.0f / 20.0f); // from the record at 0 s: the one at 10 s has no distance
+    EXPECT_TRUE(std::isnan(speeds[3]));        // no time since the last distance
+    EXPECT_NEAR(speeds[4], 6371000.0 * M_PI / 180000.0 / 10.0, 1e-3);
+    EXPECT_TRUE(std::isnan(speeds[5]));
 }
 
 } // namespace

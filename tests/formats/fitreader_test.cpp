@@ -222,6 +222,18 @@ TEST(FitRecord, InvalidValuesAreAbsent)
     EXPECT_EQ(r.temperature, -128);
 }
 
+// Fields declared wider than the profile has them may hold numbers no record
+// keeps: a latitude past 90 degrees, a speed of 10^300 m/s.
+TEST(FitRecord, NumbersARecordCannotHoldAreAbsent)
+{
+    FitWriter w;
+    w.define(0, kRecord, {{0, 4, fit::kUint32}, {1, 4, fit::kUint32}, {73, 8, 0x89}, {2, 8, 0x89}});
+    w.data(0, {0xC0000000u, 0, 0x7E37E43C8800759Cu, 0x7E37E43C8800759Cu}); // 3 * 2^30; 1e300 twice
+    const auto &records = decode(w.file()).read.activity.records;
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0].present, 0);
+}
+
 // The last full timestamp 1000 s has 8 in its low 5 bits; offsets at or
 // above the last one's low bits count from the same 32 s, smaller ones
 // from the next: 992 + 10, 992 + 30, 992 + 32 + 5.

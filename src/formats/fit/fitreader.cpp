@@ -196,7 +196,7 @@ std::uint16_t littleEndian16(const std::uint8_t *p) { return std::uint16_t(readU
 
 Sport sportOfFit(double code)
 {
-    switch (int(code)) {
+    switch (code >= 0 && code < 256 ? int(code) : -1) {
     case 0: return Sport::Generic;
     case 1: return Sport::Running;
     case 2: return Sport::Cycling;
@@ -485,12 +485,18 @@ void FitDecoder::takeRecord(std::uint32_t mask, const double *v, const std::uint
         r.temperature = std::int8_t(v[Temperature]);
         r.set(ActivityRecord::Temperature);
     }
+    // A field declared with a wider base type than the profile's may hold
+    // any number; only those a record can keep are taken.
     if (has(EnhancedAltitude) || has(Altitude)) {
-        r.altitude = float((has(EnhancedAltitude) ? v[EnhancedAltitude] : v[Altitude]) / 5.0 - 500.0);
-        r.set(ActivityRecord::Altitude);
+        const double altitude = (has(EnhancedAltitude) ? v[EnhancedAltitude] : v[Altitude]) / 5.0 - 500.0;
+        if (std::abs(altitude) < 1e7) {
+            r.altitude = float(altitude);
+            r.set(ActivityRecord::Altitude);
+        }
     }
-    if (has(EnhancedSpeed) || has(Speed)) {
-        r.speed = float((has(EnhancedSpeed) ? v[EnhancedSpeed] : v[Speed]) / 1000.0);
+    const double speed = has(EnhancedSpeed) ? v[EnhancedSpeed] / 1000.0 : has(Speed) ? v[Speed] / 1000.0 : -1;
+    if (speed >= 0 && speed < 1e7) {
+        r.speed = float(speed);
         r.set(ActivityRecord::Speed);
     } else if (packed) {
         r.speed = float((packed[0] | (unsigned(packed[1] & 0x0F) << 8)) / 100.0);
@@ -511,7 +517,8 @@ void FitDecoder::takeRecord(std::uint32_t mask, const double *v, const std::uint
         r.distance = m_packedDistance;
         r.set(ActivityRecord::Distance);
     }
-    if (has(Latitude) && has(Longitude)) {
+    if (has(Latitude) && has(Longitude) && std::abs(v[Latitude]) <= 1073741824.0
+        && std::abs(v[Longitude]) < 2147483648.0) {
         r.latitude = std::int32_t(v[Latitude]);
         r.longitude = std::int32_t(v[Longitude]);
         r.set(ActivityRecord::Position);
@@ -550,7 +557,7 @@ void FitDecoder::takeEvent(std::uint32_t mask, const double *v)
         return;
     TimerEvent event;
     event.time = v[Timestamp];
-    switch (int(v[EventType])) {
+    switch (v[EventType] >= 0 && v[EventType] < 256 ? int(v[EventType]) : -1) {
     case 0: event.kind = TimerEvent::Start; break;
     case 1: // stop
     case 4: // stop all

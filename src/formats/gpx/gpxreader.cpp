@@ -57,8 +57,7 @@ bool readTrackPoint(QXmlStreamReader &xml, ActivityRecord &r)
             continue;
         switch (kind) {
         case Elevation:
-            r.altitude = float(*value);
-            r.set(ActivityRecord::Altitude);
+            setAltitude(r, *value);
             break;
         case HeartRate: setHeartRate(r, *value); break;
         case Cadence: setCadence(r, *value); break;

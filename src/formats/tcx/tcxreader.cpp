@@ -60,8 +60,7 @@ bool readTrackpoint(QXmlStreamReader &xml, ActivityRecord &r)
             r.longitude = degreesToSemicircles(*value);
             r.set(ActivityRecord::Position);
         } else if (element == u"AltitudeMeters") {
-            r.altitude = float(*value);
-            r.set(ActivityRecord::Altitude);
+            setAltitude(r, *value);
         } else if (element == u"DistanceMeters") {
             r.distance = *value;
             r.set(ActivityRecord::Distance);
