@@ -58,6 +58,8 @@ struct ActivityRecord
     void setPosition(double latitudeDeg, double longitudeDeg);
 };
 
+static_assert(sizeof(ActivityRecord) <= 40, "a record stays small: a day at 1 s is 86,400 of them");
+
 inline std::int32_t degreesToSemicircles(double degrees)
 {
     const double s = std::round(degrees * (2147483648.0 / 180.0));
