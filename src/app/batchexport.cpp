@@ -80,10 +80,11 @@ QString cannotCreate(const QString &outputFile, const QString &reason)
 
 // The heart-rate variability of the whole recording as CSV, in one atomic write: the
 // file is replaced only once the whole text is on disk.
-OutputResult writeHrvCsv(const HrvSeries &series, const QString &fileName)
+OutputResult writeHrvCsv(const HrvSeries &series, Alpha1Settings alpha1, const QString &fileName)
 {
     const HrvFigures figures = computeHrv(series, series.beatTimes().front(), series.beatTimes().back());
-    if (const FileWrite written = writeFileAtomically(fileName, hrvCsv(series, figures)); !written.isWritten())
+    if (const FileWrite written = writeFileAtomically(fileName, hrvCsv(series, figures, alpha1));
+        !written.isWritten())
         return writeFailure(fileName, written);
     return {};
 }
@@ -94,7 +95,7 @@ OutputResult writeOutput(WorkoutBuild &build, const ExportRequest &request)
         return writeChartPicture(build.view.mainChart, request.size,
                                  request.outputFile);
     if (request.kind == ExportRequest::Kind::Hrv)
-        return writeHrvCsv(build.hrv, request.outputFile);
+        return writeHrvCsv(build.hrv, build.alpha1, request.outputFile);
     build.view.texts = reportTableTexts(Language::language());
     return writeReport(build.view, request.landscape ? ReportChoice::QuickRep2 : ReportChoice::QuickRep1,
                        request.outputFile);
@@ -132,6 +133,9 @@ WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage
                        std::clamp(s.VektaHoejdeAkseMax, -500, 9000)};
     o.powerScale = {s.VektaKraftAkseAuto, std::clamp(s.VektaKraftAkseMin, 0, 3000),
                     std::clamp(s.VektaKraftAkseMax, 0, 3000)};
+    o.artefacts = artefactChoiceOf(s.HrvArtefactMethod, s.HrvArtefactLevel);
+    o.alpha1 = Alpha1Settings{double(s.Alpha1WindowSeconds), double(s.Alpha1StepSeconds)};
+    o.alpha1Curve = s.Alpha1Graf;
     o.background.image = picture;
     const PicturePlacement placements[] = {PicturePlacement::Center, PicturePlacement::Stretch,
                                            PicturePlacement::Tile};

@@ -294,6 +294,7 @@ void TVektaForm::collectControls()
     v.CheckBox6 = ui->CheckBox6;
     v.CheckBox13 = ui->CheckBox13;
     v.CheckBox14 = ui->CheckBox14;
+    v.Alpha1Box = ui->Alpha1Box;
     v.CheckBox15 = ui->CheckBox15;
     v.CheckBox16 = ui->CheckBox16;
     v.CheckBox7 = ui->CheckBox7;
@@ -363,6 +364,7 @@ void TVektaForm::setDesignColors()
         {ui->Label21, red},    {ui->Label28, red},     {ui->Label54, red},      {ui->Label57, red},
         {ui->CheckBox4, blue}, {ui->CheckBox5, green}, {ui->CheckBox6, maroon},
         {ui->CheckBox13, purple}, {ui->CheckBox14, orange},
+        {ui->Alpha1Box, mainChartDesign().series(MainSeries::Alpha1Curve).color()},
     };
     for (const auto &[widget, color] : texts)
         setFontColor(widget, color);
@@ -420,6 +422,9 @@ void TVektaForm::connectHandlers()
           ui->BitBtn10, ui->BitBtn11, ui->BitBtn12, ui->BitBtn13, ui->BitBtn14, ui->BitBtn15, ui->BitBtn16,
           ui->BitBtn17})
         connect(button, &QAbstractButton::clicked, this, [this, button] { BitBtn5Click(button); });
+    connect(ui->Alpha1Box, &QCheckBox::toggled, this, [this] { followAlpha1Box(m_viewControls); });
+    // A new correction, window or step of the HRV tab reaches the main chart at once.
+    connect(m_hrvTab, &HrvTab::seriesChanged, this, [this] { showHrvOnChart(m_viewControls); });
     for (QCheckBox *box : {ui->CheckBox15, ui->CheckBox16})
         connect(box, &QCheckBox::toggled, this, [this] { applyOwnScales(m_viewControls); });
     for (QSpinBox *spin : {ui->SpinEdit19, ui->SpinEdit20, ui->SpinEdit21, ui->SpinEdit22})
@@ -469,6 +474,9 @@ void TVektaForm::linkLanguage()
     });
     m_language->setTextSetter(QStringLiteral("ArtefactMarks.Title"), [this](const QString &text) {
         ui->Chart1->series(MainSeries::ArtefactMarks).setTitle(text);
+    });
+    m_language->setTextSetter(QStringLiteral("Alpha1Curve.Title"), [this](const QString &text) {
+        ui->Chart1->series(MainSeries::Alpha1Curve).setTitle(text);
     });
     for (const char *ignored :
          {"OpenDialog1.Title", "OpenDialog1.Filter", "OpenDialog1.DefaultExt", "OpenPictureDialog1.Title",

@@ -88,6 +88,10 @@ public:
     const std::optional<OwnScale> &ownScale() const { return m_ownScale; }
     void setOwnScale(const std::optional<OwnScale> &scale) { m_ownScale = scale; }
     bool hasOwnScale() const { return m_ownScale.has_value(); }
+    // Levels of the own scale marked by dashed lines across the plot in the series colour
+    // while the scale is shown (α1's 0.75 and 0.5).
+    const std::vector<double> &scaleGuides() const { return m_guides; }
+    void setScaleGuides(std::vector<double> levels) { m_guides = std::move(levels); }
     PointMarks pointMarks() const { return m_marks; }
     void setPointMarks(PointMarks marks) { m_marks = marks; }
     // Half the width of a point mark, in pixels.
@@ -148,6 +152,7 @@ private:
     bool m_inLegend = true;
     VerticalAxis m_axis = VerticalAxis::Left;
     std::optional<OwnScale> m_ownScale;
+    std::vector<double> m_guides;
     PointMarks m_marks = PointMarks::None;
     double m_markSize = 3;
     double m_lineWidth = 1;

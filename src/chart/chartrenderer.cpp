@@ -265,6 +265,27 @@ void drawAxis(const Frame &f, AxisId id)
     }
 }
 
+// The guide levels of a shown own scale: dashed lines across the back plane in the series
+// colour, clipped to the plot.
+void drawOwnScaleGuides(const Frame &f, const OwnScaleLayout &scale)
+{
+    const std::vector<double> &guides = f.chart.series(scale.seriesIndex).scaleGuides();
+    if (guides.empty())
+        return;
+    QPainter &p = f.p;
+    const QRectF front = f.layout.plot;
+    p.save();
+    p.setClipRect(f.layout.backPlane().united(front), Qt::IntersectClip);
+    p.setPen(QPen(f.chart.series(scale.seriesIndex).color(), f.unit, Qt::DashLine));
+    for (double level : guides) {
+        if (level < scale.mapping.minimum || level > scale.mapping.maximum)
+            continue;
+        const double y = onPixel(scale.mapping.toPixel(level));
+        p.drawLine(f.layout.project(QPointF(front.left(), y), 1), f.layout.project(QPointF(front.right(), y), 1));
+    }
+    p.restore();
+}
+
 // A series' own scale: an axis line beside the right axis with ticks and labels outwards,
 // all in the series colour, so that it reads as belonging to its curve.
 void drawOwnScale(const Frame &f, const OwnScaleLayout &scale)
@@ -399,6 +420,8 @@ void paintInDeviceUnits(QPainter &painter, const QRectF &rect, const Chart &char
         drawBands(frame);
         drawGrid(frame);
         drawLineSeries(painter, chart, layout);
+        for (const OwnScaleLayout &scale : layout.ownScales)
+            drawOwnScaleGuides(frame, scale);
         for (AxisId id : AllAxes) {
             if (isAxisShown(chart, id))
                 drawAxis(frame, id);

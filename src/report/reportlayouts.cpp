@@ -20,6 +20,10 @@ constexpr char Placeholder[] = ".....";
 constexpr double HrvFigurePoints = 8;
 constexpr double HrvFirstRowTop = 33.6;
 constexpr double HrvRowPitch = 4.3;
+// The block of α1 lines in the free corner right of the zone pie (detail band, mm).
+constexpr double Alpha1LinesLeft = 133.0;
+constexpr double Alpha1LinesTop = 175.0;
+constexpr double Alpha1LinesHeight = 38.0;
 
 QFont font(const QString &family, int points, bool bold = false)
 {
@@ -182,6 +186,10 @@ ReportPage makePortrait()
         memo.setFont(bodyFont);
     }
     addChart(detail, QStringLiteral("QRChart2"), QRectF(80.4, 173.3, 59.5, 39.4), reportPieChart());
+    // An R-R recording's α1 and thresholds, right of the pie; empty otherwise.
+    addLabel(detail, QStringLiteral("QRLabel30"), Alpha1LinesLeft, Alpha1LinesTop, font(BodyFamily, HrvFigurePoints),
+             Qt::black, QString())
+        .setWraps(true, Alpha1LinesHeight);
     const QFont zoneFont = font(BodyFamily, 10, true);
     addLabel(detail, QStringLiteral("QRLabel8"), 6.3, 184.2, zoneFont);
     addLabel(detail, QStringLiteral("QRLabel14"), 6.3, 192.6, zoneFont);
@@ -418,6 +426,8 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
             figures.setPosition(figures.left(), HrvFirstRowTop + row * HrvRowPitch);
         }
     }
+    // One line each; a line too long for the corner runs on below.
+    label(layouts, "QRLabel30").setText(input.alpha1Lines.join(QChar::LineSeparator));
     label(layouts, "QRLabel26").setText(input.averageAltitudeText);
     label(layouts, "QRLabel27").setText(input.averagePowerText);
     label(layouts, "QRLabel28").setText(input.chartNoticeText);

@@ -10,6 +10,8 @@ namespace zorvan {
 namespace {
 
 const QString NotAvailable = QStringLiteral("–");
+// The α1 levels as they are spoken of: 0.75 and 0.5.
+constexpr QStringView LevelPattern = u"0.0#";
 
 QString orDash(const std::optional<double> &value, QStringView pattern)
 {
@@ -21,6 +23,12 @@ constexpr std::array<const char *, HrvFigureCount> EnglishCaptions = {
     "Beats",     "Artefacts", "Mean NN (ms)", "Mean HR (bpm)", "SDNN (ms)", "RMSSD (ms)",
     "pNN50 (%)", "SD1 (ms)",  "SD2 (ms)",     "LF (ms²)",      "HF (ms²)",  "LF/HF",
 };
+
+QString tableText(const char *key, int language)
+{
+    return LanguageTable::of(LanguageWindow::VektaForm)
+        .text(LanguageKind::OtherStrings, QString::fromLatin1(key), language);
+}
 
 } // namespace
 
@@ -83,6 +91,60 @@ QStringList hrvReportLines(const HrvRow &captions, const HrvRow &values)
     }
     const QString gap = QStringLiteral("  ");
     return {parts.mid(0, 4).join(gap), parts.mid(4, 4).join(gap), parts.mid(8, 4).join(gap)};
+}
+
+QString correctedBeatsText(const ArtefactDetection &detection)
+{
+    return formatNumber(double(detection.found), pattern::Int) + QStringLiteral(" (") +
+           formatNumber(detection.foundPercent(), pattern::Int1Dec) + QStringLiteral(" %)");
+}
+
+bool correctionTooHigh(const ArtefactDetection &detection)
+{
+    return detection.foundPercent() > kThresholdMaxArtefactPercent;
+}
+
+ThresholdTexts thresholdTexts(const Alpha1Thresholds &t, int language)
+{
+    ThresholdTexts texts;
+    using Problem = Alpha1Thresholds::Problem;
+    switch (t.problem) {
+    case Problem::TooFewWindows:
+        texts.aerobic = tableText("HrvTooFewWindows", language).arg(t.windows);
+        return texts;
+    case Problem::WeakFit:
+        texts.aerobic = tableText("HrvWeakFit", language)
+                            .arg(formatNumber(t.r2, pattern::Int2Dec), formatNumber(kThresholdMinR2, LevelPattern));
+        return texts;
+    case Problem::NotFalling:
+        texts.aerobic = tableText("HrvNotFalling", language);
+        return texts;
+    case Problem::None:
+        break;
+    }
+    if (t.aerobicHeartRate)
+        texts.aerobic = tableText("HrvAerobicThreshold", language)
+                            .arg(formatNumber(*t.aerobicHeartRate, pattern::Int), formatNumber(kAerobicAlpha1, LevelPattern));
+    if (t.anaerobicHeartRate)
+        texts.anaerobic =
+            tableText("HrvAnaerobicThreshold", language)
+                .arg(formatNumber(*t.anaerobicHeartRate, pattern::Int), formatNumber(kAnaerobicAlpha1, LevelPattern));
+    texts.fit = tableText("HrvThresholdFit", language).arg(formatNumber(t.r2, pattern::Int2Dec)).arg(t.windows);
+    return texts;
+}
+
+QStringList alpha1ReportLines(const std::optional<double> &alpha1, const Alpha1Thresholds &thresholds,
+                              int language)
+{
+    const QString caption = LanguageTable::of(LanguageWindow::VektaForm)
+                                .text(LanguageKind::Captions, QStringLiteral("HrvAlpha1Caption"), language);
+    QStringList lines{(caption.isEmpty() ? QStringLiteral("DFA α1") : caption) + u' ' +
+                      orDash(alpha1, pattern::Int2Dec)};
+    const ThresholdTexts texts = thresholdTexts(thresholds, language);
+    for (const QString *line : {&texts.aerobic, &texts.anaerobic, &texts.fit})
+        if (!line->isEmpty())
+            lines << *line;
+    return lines;
 }
 
 } // namespace zorvan

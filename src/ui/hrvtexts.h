@@ -37,4 +37,26 @@ HrvRow hrvCaptions(int language);
 // empty caption takes the English one.
 QStringList hrvReportLines(const HrvRow &captions, const HrvRow &values);
 
+// The corrected beats of a recording as the tab shows them: "12 (1.3 %)".
+QString correctedBeatsText(const ArtefactDetection &detection);
+// Whether so many beats are corrected that α1 is unreliable (over 5 %).
+bool correctionTooHigh(const ArtefactDetection &detection);
+
+// What the thresholds from α1 read in `language` (1 Danish, 2 English). With a fit:
+// "Aerobic threshold ≈ 152 bpm (α1 0.75)", "Anaerobic threshold ≈ 168 bpm (α1 0.5)"
+// and "r² 0.83 over 24 windows"; without one, `aerobic` says why and the others are empty.
+struct ThresholdTexts
+{
+    QString aerobic;
+    QString anaerobic;
+    QString fit;
+};
+ThresholdTexts thresholdTexts(const Alpha1Thresholds &thresholds, int language);
+
+// α1 of the stretch and the thresholds as the report lists them: "DFA α1 0.87" (the
+// caption from the tab's table, "–" without α1), then the lines of thresholdTexts that
+// are not empty: the two thresholds and the fit, or the reason there are none.
+QStringList alpha1ReportLines(const std::optional<double> &alpha1, const Alpha1Thresholds &thresholds,
+                              int language);
+
 } // namespace zorvan

@@ -29,6 +29,7 @@ Chart titledMainChart()
     const std::pair<const char *, int> titles[] = {
         {"Series1.Title", Series1},   {"Series9.Title", Series9},   {"Series10.Title", Series10},
         {"Series14.Title", Series14}, {"Series15.Title", Series15}, {"ArtefactMarks.Title", ArtefactMarks},
+        {"Alpha1Curve.Title", Alpha1Curve},
     };
     for (const auto &[key, index] : titles) {
         const QString title = table.text(LanguageKind::OtherStrings, QString::fromLatin1(key), Language::language());
@@ -46,6 +47,20 @@ void showSeries(Chart &chart, std::initializer_list<int> indices, bool shown)
 
 } // namespace
 
+ArtefactChoice artefactChoiceOf(int methodItem, int levelItem)
+{
+    const ArtefactMethod methods[] = {ArtefactMethod::Median, ArtefactMethod::None, ArtefactMethod::Threshold,
+                                      ArtefactMethod::Automatic};
+    const ArtefactLevel levels[] = {ArtefactLevel::VeryLow, ArtefactLevel::Low, ArtefactLevel::Medium,
+                                    ArtefactLevel::Strong, ArtefactLevel::VeryStrong};
+    ArtefactChoice choice;
+    if (methodItem >= 0 && methodItem < 4)
+        choice.method = methods[methodItem];
+    if (levelItem >= 0 && levelItem < 5)
+        choice.level = levels[levelItem];
+    return choice;
+}
+
 void markArtefacts(Series &marks, const HrvSeries &series, double clockOffset, bool heartRateShown)
 {
     marks.clear();
@@ -54,6 +69,15 @@ void markArtefacts(Series &marks, const HrvSeries &series, double clockOffset, b
             marks.add(clockOffset + series.beatTimes()[i] / 86400.0, 60000.0 / series.intervalsMs()[i]);
     }
     marks.setActive(heartRateShown && !marks.isEmpty());
+}
+
+void fillAlpha1Curve(Series &curve, const std::vector<Alpha1Window> &windows, double clockOffset, bool ticked)
+{
+    curve.clear();
+    curve.reserve(int(windows.size()));
+    for (const Alpha1Window &window : windows)
+        curve.add(clockOffset + window.time / 86400.0, window.alpha1);
+    curve.setActive(ticked && !curve.isEmpty());
 }
 
 WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const QString &fileName,
@@ -113,11 +137,17 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
 
     WorkoutView &view = build.view;
     if (!result.beats.isEmpty()) {
-        build.hrv = HrvSeries(std::move(result.beats.rrIntervalsMs), std::move(result.beats.beatTimes));
+        build.hrv = HrvSeries(std::move(result.beats.rrIntervalsMs), std::move(result.beats.beatTimes),
+                              o.artefacts);
+        build.alpha1 = o.alpha1;
         markArtefacts(chart.series(ArtefactMarks), build.hrv, r.ClockOffset, shown[0]);
+        const std::vector<Alpha1Window> windows = alpha1Windows(build.hrv, o.alpha1);
+        fillAlpha1Curve(chart.series(Alpha1Curve), windows, r.ClockOffset, o.alpha1Curve);
         const std::vector<double> &times = build.hrv.beatTimes();
         const HrvFigures figures = computeHrv(build.hrv, times.front(), times.back());
-        view.hrvLines = hrvReportLines(hrvCaptions(Language::language()), hrvValues(hrvFigureTexts(figures)));
+        const int language = Language::language();
+        view.hrvLines = hrvReportLines(hrvCaptions(language), hrvValues(hrvFigureTexts(figures)));
+        view.alpha1Lines = alpha1ReportLines(figures.alpha1, alpha1Thresholds(windows), language);
     }
 
     const SelectionInput input = selectionInputOf(r, o.limits, chart.range(AxisId::Bottom));

@@ -32,6 +32,12 @@ struct OwnScaleChoice
     int highest = 0;
 };
 
+// The artefact correction by the item numbers of the HRV tab's lists, as the
+// preferences keep them: the method (0 the 20 % rule, 1 none, 2 threshold, 3
+// automatic) and the threshold's level (0 very low, 450 ms, to 4 very strong, 50
+// ms). A number out of range takes the default.
+ArtefactChoice artefactChoiceOf(int methodItem, int levelItem);
+
 // What the window's controls hold that a build reads: the preferences in force.
 struct WorkoutOptions
 {
@@ -46,6 +52,11 @@ struct WorkoutOptions
     OwnScaleChoice altitudeScale{true, 0, 1000};
     OwnScaleChoice powerScale{true, 0, 500};
     BackgroundPicture background;
+    // R-R recordings: how artefacts are found and corrected, α1's window and step, and
+    // whether the α1 curve is ticked.
+    ArtefactChoice artefacts;
+    Alpha1Settings alpha1;
+    bool alpha1Curve = false;
 };
 
 struct WorkoutBuild
@@ -53,6 +64,7 @@ struct WorkoutBuild
     Recording recording; // the header and the counts of the build
     WorkoutView view;
     HrvSeries hrv;       // the beats of an R-R recording; empty otherwise
+    Alpha1Settings alpha1; // the window and step α1 over the workout was worked out with
     bool hasSamples = false;
 };
 
@@ -65,5 +77,9 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &options,
 // The beats of `series` that the heart-rate variability leaves out, as red
 // marks on the heart-rate curve; shown with it, and only when there are any.
 void markArtefacts(Series &marks, const HrvSeries &series, double clockOffset, bool heartRateShown);
+
+// α1 over the workout as the main chart's α1 curve (day fractions, the clock offset
+// included), replacing what it holds; shown when ticked and there is a window.
+void fillAlpha1Curve(Series &curve, const std::vector<Alpha1Window> &windows, double clockOffset, bool ticked);
 
 } // namespace zorvan

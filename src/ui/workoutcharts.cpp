@@ -1,5 +1,7 @@
 #include "ui/workoutcharts.h"
 
+#include "analysis/dfa.h"
+
 namespace zorvan {
 
 Chart workoutChartTemplate()
@@ -100,7 +102,17 @@ Chart mainChartDesign()
         series.setOwnScale(OwnScale{});
         chart.addSeries(series);
     }
+    Series alpha1 = lineSeries(QStringLiteral("DFA α1"), QColor(200, 0, 120), VerticalAxis::Right, false, true);
+    alpha1.setLineWidth(1.5);
+    alpha1.setOwnScale(alpha1Scale());
+    alpha1.setScaleGuides({kAerobicAlpha1, kAnaerobicAlpha1});
+    chart.addSeries(alpha1);
     return chart;
+}
+
+OwnScale alpha1Scale()
+{
+    return OwnScale{false, 0.0, 1.5};
 }
 
 Chart zonePieDesign()

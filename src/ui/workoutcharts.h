@@ -32,6 +32,7 @@ constexpr int Series8 = 8;  // lower limit of zone 3
 constexpr int ArtefactMarks = 9; // beats of an R-R recording left out of the HRV figures
 constexpr int Series14 = 10; // altitude, own scale (metres)
 constexpr int Series15 = 11; // power, own scale (watts)
+constexpr int Alpha1Curve = 12; // DFA α1 over the workout of an R-R recording, own scale 0 to 1.5
 constexpr int Series5 = 0;  // Chart2: heart-rate zone pie
 constexpr int Series13 = 0; // Chart4: band pie
 constexpr int Series11 = 0; // Chart3: lap speeds
@@ -41,8 +42,13 @@ constexpr int Series12 = 1; // Chart3: average speed
 // Chart1 as designed: curves without point marks, HR shown and the others
 // hidden, limit lines hidden and left out of the legend, artefact marks (red
 // circles without a line, on the left axis) hidden until an R-R recording has
-// some; the altitude and power curves each on an automatic scale of their own.
+// some; the altitude and power curves each on an automatic scale of their own;
+// the α1 curve hidden, on its own scale from 0 to 1.5 with dashed guides at the
+// aerobic (0.75) and anaerobic (0.5) levels.
 Chart mainChartDesign();
+
+// The α1 curve's own scale; its guides are kAerobicAlpha1 and kAnaerobicAlpha1.
+OwnScale alpha1Scale();
 // Chart2 and Chart4: a pie without marks.
 Chart zonePieDesign();
 // Chart2: the heart-zone pie, with its own percent format "##0 %".

@@ -55,6 +55,9 @@ struct WorkoutView
     // lines that stand, in a smaller type, in place of the cadence and speed averages. Empty
     // for recordings of heart rates.
     QStringList hrvLines;
+    // R-R recordings: DFA α1 of the shown stretch and the thresholds from α1 over the
+    // workout (or why there are none), one line each, beside the zone pie. Empty otherwise.
+    QStringList alpha1Lines;
     std::array<int, 3> zoneLower{};  // Lower1 to Lower3 in use by the graphs
     std::array<int, 3> zoneUpper{};  // Upper1 to Upper3
     std::array<QString, 3> zoneTimeTexts; // Label19, Label20, Label21

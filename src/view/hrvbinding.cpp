@@ -5,6 +5,7 @@
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 
+#include <QCheckBox>
 #include <QTabWidget>
 
 namespace zorvan {
@@ -38,12 +39,13 @@ void bindHrvTab(const ViewControls &c, const Recording &r, std::vector<double> i
         tab.clear();
         c.Chart1->series(MainSeries::ArtefactMarks).clear();
         c.Chart1->series(MainSeries::ArtefactMarks).setActive(false);
+        c.Chart1->series(MainSeries::Alpha1Curve).clear();
+        followAlpha1Box(c);
         setTabPresent(tab, false);
         return;
     }
     tab.setBeats(std::move(intervalsMs), std::move(beatTimes));
-    markArtefacts(c.Chart1->series(MainSeries::ArtefactMarks), tab.series(), r.ClockOffset,
-                  c.Chart1->series(MainSeries::Series1).isActive());
+    showHrvOnChart(c);
     setTabPresent(tab, true);
     followHrvStretch(c);
 }
@@ -67,6 +69,27 @@ void followHeartRateCurve(const ViewControls &c)
 {
     Series &marks = c.Chart1->series(MainSeries::ArtefactMarks);
     marks.setActive(!marks.isEmpty() && c.Chart1->chart().series(MainSeries::Series1).isActive());
+}
+
+void showHrvOnChart(const ViewControls &c)
+{
+    if (!c.hrvTab)
+        return;
+    const HrvTab &tab = *c.hrvTab;
+    markArtefacts(c.Chart1->series(MainSeries::ArtefactMarks), tab.series(), tab.clockOffset(),
+                  c.Chart1->series(MainSeries::Series1).isActive());
+    fillAlpha1Curve(c.Chart1->series(MainSeries::Alpha1Curve), tab.alpha1Windows(), tab.clockOffset(), false);
+    followAlpha1Box(c);
+}
+
+void followAlpha1Box(const ViewControls &c)
+{
+    const bool beats = c.hrvTab && c.hrvTab->hasBeats();
+    if (c.Alpha1Box)
+        c.Alpha1Box->setEnabled(beats);
+    Series &curve = c.Chart1->series(MainSeries::Alpha1Curve);
+    curve.setActive(beats && c.Alpha1Box && c.Alpha1Box->isChecked() && !curve.isEmpty());
+    c.Chart1->update();
 }
 
 } // namespace zorvan

@@ -7,7 +7,8 @@
 
 // The binding of the "HRV" tab to the main window: after each graph build the
 // tab takes the beats of an R-R recording (and is shown) or is emptied (and
-// hidden), and the artefacts are marked on the heart-rate curve of Chart1;
+// hidden), the artefacts are marked on the heart-rate curve of Chart1 and α1
+// over the workout is its α1 curve;
 // after each change of the stretch Chart1 shows, the tab's figures follow it.
 namespace zorvan {
 
@@ -22,5 +23,13 @@ void followHrvStretch(const ViewControls &controls);
 
 // The artefact marks are shown with the heart-rate curve and hidden with it.
 void followHeartRateCurve(const ViewControls &controls);
+
+// The tab's series as Chart1 shows it: the artefact marks on the heart-rate curve and
+// the α1 curve, after a build or a change of the correction, window or step.
+void showHrvOnChart(const ViewControls &controls);
+
+// The α1 curve is shown while its box is ticked and the recording has beats; the box
+// is enabled only then.
+void followAlpha1Box(const ViewControls &controls);
 
 } // namespace zorvan

@@ -1,21 +1,36 @@
 #include "view/hrvtab.h"
 
 #include "chart/chartwidget.h"
+#include "format/numbers.h"
+#include "ui/language/language.h"
+#include "ui/workoutbuild.h"
+#include "ui/workoutcharts.h"
 
 #include "ui_hrvtab.h"
 
+#include <QComboBox>
 #include <QLabel>
+#include <QSpinBox>
 
 #include <algorithm>
+#include <cmath>
 
 namespace zorvan {
 
 namespace {
 
-constexpr int PoincareSeries = 0; // HrvChart1: the pairs
-constexpr int IdentitySeries = 1; // HrvChart1: the line NN(i+1) = NN(i)
+// HrvChart1: the ellipse first, so that it is drawn over the pairs.
+constexpr int EllipseSeries = 0;  // HrvChart1: the SD1/SD2 ellipse
+constexpr int PoincareSeries = 1; // HrvChart1: the pairs
+constexpr int IdentitySeries = 2; // HrvChart1: the line NN(i+1) = NN(i)
 constexpr int SpectrumSeries = 0; // HrvChart2
+constexpr int TachogramSeries = 0; // HrvChart3: the corrected intervals
+constexpr int CorrectedSeries = 1; // HrvChart3: the corrected beats
+constexpr int Alpha1Series = 0;    // HrvChart4
 constexpr double SpectrumTopHz = 0.5;
+constexpr int EllipsePoints = 72;
+const QColor CorrectedColor(255, 0, 0);
+const QColor StretchShade(255, 255, 255);
 
 Chart plainChart(const QString &bottomTitle, const QString &leftTitle)
 {
@@ -35,6 +50,10 @@ Chart plainChart(const QString &bottomTitle, const QString &leftTitle)
 Chart poincareDesign()
 {
     Chart chart = plainChart(QStringLiteral("NN(i) (ms)"), QStringLiteral("NN(i+1) (ms)"));
+    Series ellipse;
+    ellipse.setColor(QColor(230, 110, 0));
+    ellipse.setLineWidth(2);
+    chart.addSeries(ellipse);
     Series pairs;
     pairs.setColor(QColor(0, 0, 200));
     pairs.setLineVisible(false);
@@ -60,18 +79,72 @@ Chart spectrumDesign()
     return chart;
 }
 
+// A time axis like the main chart's: day fractions shown as clock times.
+void clockAxis(Chart &chart)
+{
+    Axis &bottom = chart.axis(AxisId::Bottom);
+    bottom.setDateTime(true);
+    bottom.setDateTimeFormat(QStringLiteral("h:mm:ss"));
+    bottom.setIncrement(1.0 / 86400.0);
+}
+
+Chart tachogramDesign()
+{
+    Chart chart = plainChart(QString(), QStringLiteral("R-R (ms)"));
+    clockAxis(chart);
+    Series intervals;
+    intervals.setColor(QColor(0, 0, 200));
+    chart.addSeries(intervals);
+    Series corrected;
+    corrected.setColor(CorrectedColor);
+    corrected.setLineVisible(false);
+    corrected.setPointMarks(PointMarks::Circle);
+    corrected.setMarkSize(3);
+    chart.addSeries(corrected);
+    return chart;
+}
+
+// α1 on the main chart's own scale, with its guides; the left axis stays empty.
+Chart alpha1Design()
+{
+    Chart chart = plainChart(QString(), QString());
+    clockAxis(chart);
+    chart.axis(AxisId::Left).setVisible(false);
+    chart.setPanelColor(QColor(235, 235, 235));
+    Series alpha1 = mainChartDesign().series(MainSeries::Alpha1Curve);
+    alpha1.setActive(true);
+    chart.addSeries(alpha1);
+    return chart;
+}
+
 } // namespace
 
 HrvTab::HrvTab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::HrvTab>())
 {
     ui->setupUi(this);
-    for (ChartWidget *chart : {ui->HrvChart1, ui->HrvChart2}) {
+    for (ChartWidget *chart : {ui->HrvChart1, ui->HrvChart2, ui->HrvChart3, ui->HrvChart4}) {
         chart->setZoomEnabled(false);
         chart->setPanEnabled(false);
-        chart->setMinimumSize(150, 150);
+        chart->setMinimumSize(150, 120);
     }
     ui->HrvChart1->setChart(poincareDesign());
     ui->HrvChart2->setChart(spectrumDesign());
+    ui->HrvChart3->setChart(tachogramDesign());
+    ui->HrvChart4->setChart(alpha1Design());
+    ui->HrvArtefactLevelBox->setCurrentIndex(int(ArtefactChoice().level));
+    ui->HrvCorrectionWarning->setStyleSheet(QStringLiteral("color: #c00000"));
+    connect(ui->HrvArtefactMethodBox, &QComboBox::currentIndexChanged, this, &HrvTab::rebuildSeries);
+    connect(ui->HrvArtefactLevelBox, &QComboBox::currentIndexChanged, this, [this] {
+        if (artefactChoice().method == ArtefactMethod::Threshold)
+            rebuildSeries();
+    });
+    for (QSpinBox *spin : {ui->Alpha1WindowSpin, ui->Alpha1StepSpin})
+        connect(spin, &QSpinBox::valueChanged, this, [this] {
+            rebuildWindows();
+            showAgain();
+            emit seriesChanged();
+        });
+    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, &HrvTab::showThresholds);
     clear();
 }
 
@@ -87,10 +160,32 @@ ChartWidget *HrvTab::spectrumChart() const
     return ui->HrvChart2;
 }
 
+ChartWidget *HrvTab::tachogramChart() const
+{
+    return ui->HrvChart3;
+}
+
+ChartWidget *HrvTab::alpha1Chart() const
+{
+    return ui->HrvChart4;
+}
+
+ArtefactChoice HrvTab::artefactChoice() const
+{
+    return artefactChoiceOf(ui->HrvArtefactMethodBox->currentIndex(), ui->HrvArtefactLevelBox->currentIndex());
+}
+
+Alpha1Settings HrvTab::alpha1Settings() const
+{
+    return Alpha1Settings{double(ui->Alpha1WindowSpin->value()), double(ui->Alpha1StepSpin->value())};
+}
+
 void HrvTab::setBeats(std::vector<double> intervalsMs, std::vector<double> beatTimes)
 {
-    m_series = HrvSeries(std::move(intervalsMs), std::move(beatTimes));
+    m_series = HrvSeries(std::move(intervalsMs), std::move(beatTimes), artefactChoice());
     m_shown.reset();
+    rebuildWindows();
+    showCorrection();
     if (!m_series.isEmpty())
         showStretch(m_series.beatTimes().front(), m_series.beatTimes().back());
 }
@@ -99,11 +194,57 @@ void HrvTab::clear()
 {
     m_series = HrvSeries();
     m_figures = HrvFigures();
+    m_windows.clear();
+    m_thresholds = Alpha1Thresholds();
     m_shown.reset();
     ui->HrvChart1->series(PoincareSeries).clear();
     ui->HrvChart1->series(IdentitySeries).clear();
+    ui->HrvChart1->series(EllipseSeries).clear();
     ui->HrvChart2->series(SpectrumSeries).clear();
+    ui->HrvChart3->series(TachogramSeries).clear();
+    ui->HrvChart3->series(CorrectedSeries).clear();
+    ui->HrvChart4->series(Alpha1Series).clear();
     showFigures();
+    showCorrection();
+    showThresholds();
+}
+
+// The correction changed: the same beats marked and corrected the new way, the
+// stretch shown again.
+void HrvTab::rebuildSeries()
+{
+    ui->HrvArtefactLevelBox->setEnabled(artefactChoice().method == ArtefactMethod::Threshold);
+    if (m_series.isEmpty()) {
+        showCorrection();
+        return;
+    }
+    m_series = HrvSeries(m_series.intervalsMs(), m_series.beatTimes(), artefactChoice());
+    rebuildWindows();
+    showCorrection();
+    showAgain();
+    emit seriesChanged();
+}
+
+void HrvTab::rebuildWindows()
+{
+    m_windows = m_series.isEmpty() ? std::vector<Alpha1Window>() : zorvan::alpha1Windows(m_series, alpha1Settings());
+    m_thresholds = alpha1Thresholds(m_windows);
+    showThresholds();
+    Series &curve = ui->HrvChart4->series(Alpha1Series);
+    curve.clear();
+    curve.reserve(int(m_windows.size()));
+    for (const Alpha1Window &window : m_windows)
+        curve.add(m_clockOffset + window.time / 86400.0, window.alpha1);
+    ui->HrvChart4->update();
+}
+
+void HrvTab::showAgain()
+{
+    if (!m_shown)
+        return;
+    const auto [from, to] = *m_shown;
+    m_shown.reset();
+    showStretch(from, to);
 }
 
 void HrvTab::showStretch(double fromSeconds, double toSeconds)
@@ -116,6 +257,8 @@ void HrvTab::showStretch(double fromSeconds, double toSeconds)
     showFigures();
     showPoincare(fromSeconds, toSeconds);
     showSpectrum();
+    showTachogram(fromSeconds, toSeconds);
+    showAlpha1(fromSeconds, toSeconds);
 }
 
 void HrvTab::showFigures()
@@ -129,7 +272,31 @@ void HrvTab::showFigures()
     };
     for (const auto &[label, text] : values)
         label->setText(*text);
+    ui->HrvAlpha1Value->setText(m_figures.alpha1 ? formatNumber(*m_figures.alpha1, pattern::Int2Dec)
+                                                 : QStringLiteral("–"));
     ui->HrvSpectrumNote->setVisible(!m_figures.spectrum && m_figures.beats > 0);
+}
+
+// The corrected beats of the whole recording, and the warning when α1 rests on too many.
+void HrvTab::showCorrection()
+{
+    ui->HrvArtefactLevelBox->setEnabled(artefactChoice().method == ArtefactMethod::Threshold);
+    ui->HrvCorrectedValue->setText(hasBeats() ? correctedBeatsText(m_series.artefacts()) : QStringLiteral("–"));
+    ui->HrvCorrectionWarning->setVisible(hasBeats() && correctionTooHigh(m_series.artefacts()));
+}
+
+void HrvTab::showThresholds()
+{
+    const ThresholdTexts texts = thresholdTexts(m_thresholds, Language::language());
+    const std::pair<QLabel *, QString> labels[] = {
+        {ui->HrvAerobicLabel, hasBeats() ? texts.aerobic : QString()},
+        {ui->HrvAnaerobicLabel, texts.anaerobic},
+        {ui->HrvFitLabel, texts.fit},
+    };
+    for (const auto &[label, text] : labels) {
+        label->setText(text);
+        label->setVisible(!text.isEmpty());
+    }
 }
 
 void HrvTab::showPoincare(double fromSeconds, double toSeconds)
@@ -139,22 +306,40 @@ void HrvTab::showPoincare(double fromSeconds, double toSeconds)
     pairs.clear();
     const std::vector<std::pair<double, double>> points = poincarePoints(m_series, fromSeconds, toSeconds);
     pairs.reserve(int(points.size()));
-    double low = 0.0, high = 0.0;
+    double low = 0.0, high = 0.0, sumX = 0.0, sumY = 0.0;
     for (const auto &[x, y] : points) {
         pairs.add(x, y);
         low = pairs.count() == 1 ? std::min(x, y) : std::min({low, x, y});
         high = pairs.count() == 1 ? std::max(x, y) : std::max({high, x, y});
+        sumX += x;
+        sumY += y;
     }
     // Both axes over the same range, so that the identity line runs at 45 degrees.
     const double room = std::max(10.0, (high - low) * 0.05);
     Series &identity = chart.series(IdentitySeries);
     identity.clear();
+    Series &ellipse = chart.series(EllipseSeries);
+    ellipse.clear();
     if (points.empty())
         return;
     identity.add(low - room, low - room);
     identity.add(high + room, high + room);
     chart.setAxisRange(AxisId::Bottom, low - room, high + room);
     chart.setAxisRange(AxisId::Left, low - room, high + room);
+    if (!m_figures.sd1 || !m_figures.sd2)
+        return;
+    // Centred on the mean pair; SD2 along the identity line, SD1 across it.
+    const double cx = sumX / double(points.size());
+    const double cy = sumY / double(points.size());
+    const double along = *m_figures.sd2 / std::sqrt(2.0);
+    const double across = *m_figures.sd1 / std::sqrt(2.0);
+    ellipse.reserve(EllipsePoints + 1);
+    for (int k = 0; k <= EllipsePoints; ++k) {
+        const double angle = 2.0 * M_PI * double(k) / EllipsePoints;
+        const double a = along * std::cos(angle);
+        const double b = across * std::sin(angle);
+        ellipse.add(cx + a - b, cy + a + b);
+    }
 }
 
 void HrvTab::showSpectrum()
@@ -179,6 +364,55 @@ void HrvTab::showSpectrum()
     chart.setAxisRange(AxisId::Left, 0.0, top > 0.0 ? top * 1.1 : 1.0);
 }
 
+// The corrected intervals of the stretch over time, the corrected ones marked at their
+// corrected values.
+void HrvTab::showTachogram(double fromSeconds, double toSeconds)
+{
+    Chart &chart = ui->HrvChart3->chart();
+    Series &intervals = chart.series(TachogramSeries);
+    Series &corrected = chart.series(CorrectedSeries);
+    intervals.clear();
+    corrected.clear();
+    const auto [first, last] = m_series.beatsIn(fromSeconds, toSeconds);
+    intervals.reserve(int(last - first));
+    const std::vector<double> &values = m_series.correctedMs();
+    const std::vector<double> &times = m_series.beatTimes();
+    double low = 0.0, high = 0.0;
+    for (std::size_t i = first; i < last; ++i) {
+        const double x = m_clockOffset + times[i] / 86400.0;
+        intervals.add(x, values[i]);
+        if (m_series.isArtefact(i))
+            corrected.add(x, values[i]);
+        low = i == first ? values[i] : std::min(low, values[i]);
+        high = i == first ? values[i] : std::max(high, values[i]);
+    }
+    if (first >= last) {
+        chart.setAxisRange(AxisId::Left, 0.0, 1.0);
+        ui->HrvChart3->update();
+        return;
+    }
+    const double room = std::max(10.0, (high - low) * 0.05);
+    chart.setAxisRange(AxisId::Left, low - room, high + room);
+    chart.setAxisRange(AxisId::Bottom, m_clockOffset + fromSeconds / 86400.0, m_clockOffset + toSeconds / 86400.0);
+    ui->HrvChart3->update();
+}
+
+// α1 over the whole workout, the stretch the other charts show shaded.
+void HrvTab::showAlpha1(double fromSeconds, double toSeconds)
+{
+    Chart &chart = ui->HrvChart4->chart();
+    if (hasBeats()) {
+        const std::vector<double> &times = m_series.beatTimes();
+        chart.setAxisRange(AxisId::Bottom, m_clockOffset + times.front() / 86400.0,
+                           m_clockOffset + std::max(times.back(), times.front() + 1.0) / 86400.0);
+        chart.setShadedBands(
+            {{m_clockOffset + fromSeconds / 86400.0, m_clockOffset + toSeconds / 86400.0, StretchShade}});
+    } else {
+        chart.setShadedBands({});
+    }
+    ui->HrvChart4->update();
+}
+
 // The figures in three lines of four, for the report: beats, artefacts, mean NN and mean
 // heart rate; SDNN, RMSSD, pNN50 and SD1; SD2, LF, HF and LF/HF. Each figure is named as the
 // tab names it, in the active language, its unit (the caption's part in parentheses) after the
@@ -196,6 +430,13 @@ QStringList HrvTab::reportLines() const
     for (std::size_t i = 0; i < HrvFigureCount; ++i)
         captionTexts[i] = captions[i]->text();
     return hrvReportLines(captionTexts, hrvValues(hrvFigureTexts(m_figures)));
+}
+
+QStringList HrvTab::alpha1ReportLines() const
+{
+    if (!hasBeats())
+        return {};
+    return zorvan::alpha1ReportLines(m_figures.alpha1, m_thresholds, Language::language());
 }
 
 } // namespace zorvan

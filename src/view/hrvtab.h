@@ -11,15 +11,22 @@
 #include <vector>
 
 // The "HRV" tab of an R-R recording: the heart-rate variability figures of the
-// stretch the main chart shows, the Poincaré plot NN(i) against NN(i+1) (ms on
-// both axes) and the spectrum of the NN series (Hz against ms²/Hz) with the LF
-// and HF bands shaded. The figures come from analysis/hrv.h.
+// stretch the main chart shows, with DFA α1 of that stretch; the choice of how
+// artefacts are found and corrected, with the number and share of corrected
+// beats; α1's window and step over the workout and the thresholds fitted to it;
+// the tachogram (the corrected R-R intervals of the stretch, corrected beats
+// marked), α1 over the workout with the stretch shaded, the Poincaré plot NN(i)
+// against NN(i+1) with its SD1/SD2 ellipse, and the spectrum of the NN series
+// (Hz against ms²/Hz) with the LF and HF bands shaded. The figures come from
+// analysis/hrv.h.
 //
 // The tab owns the beat series of the open recording: setBeats() marks its
 // artefacts once; showStretch() then computes the figures of one stretch only,
 // and does nothing when the stretch has not changed, so that it can follow
-// every zoom and scroll of the main chart. Its captions carry object names for
-// the language tables; the values are numbers in the default locale.
+// every zoom and scroll of the main chart. A change of the correction or of α1's
+// window or step rebuilds the series at once and is announced by
+// seriesChanged(). Its captions carry object names for the language tables; the
+// values are numbers in the default locale.
 namespace zorvan {
 
 class ChartWidget;
@@ -42,12 +49,22 @@ class HrvTab : public QWidget
     bool hasBeats() const { return !m_series.isEmpty(); }
     const HrvSeries &series() const { return m_series; }
 
+    // The correction and α1's window and step as the tab's controls hold them.
+    ArtefactChoice artefactChoice() const;
+    Alpha1Settings alpha1Settings() const;
+    // α1 over the recording and the thresholds fitted to it.
+    const std::vector<Alpha1Window> &alpha1Windows() const { return m_windows; }
+    const Alpha1Thresholds &thresholds() const { return m_thresholds; }
+
     // Stretch in seconds from the start of the recording, bounds included.
     void showStretch(double fromSeconds, double toSeconds);
     const HrvFigures &figures() const { return m_figures; }
-    // The figures of the shown stretch as the report lists them, in three lines;
-    // nothing without beats.
+    // The figures of the shown stretch as the report lists them, in three lines; nothing
+    // without beats.
     QStringList reportLines() const;
+    // α1 of the shown stretch and the thresholds as the report lists them
+    // (ui/hrvtexts.h); nothing without beats.
+    QStringList alpha1ReportLines() const;
 
     // Where the recording starts on the main chart's time axis (day fraction),
     // for turning its stretch into seconds.
@@ -56,15 +73,30 @@ class HrvTab : public QWidget
 
     ChartWidget *poincareChart() const;
     ChartWidget *spectrumChart() const;
+    ChartWidget *tachogramChart() const;
+    ChartWidget *alpha1Chart() const;
+
+  signals:
+    // The artefacts or α1 over the workout changed with the tab's controls.
+    void seriesChanged();
 
   private:
+    void rebuildSeries();
+    void rebuildWindows();
     void showFigures();
+    void showCorrection();
+    void showThresholds();
     void showPoincare(double fromSeconds, double toSeconds);
     void showSpectrum();
+    void showTachogram(double fromSeconds, double toSeconds);
+    void showAlpha1(double fromSeconds, double toSeconds);
+    void showAgain();
 
     std::unique_ptr<Ui::HrvTab> ui;
     HrvSeries m_series;
     HrvFigures m_figures;
+    std::vector<Alpha1Window> m_windows;
+    Alpha1Thresholds m_thresholds;
     std::optional<std::pair<double, double>> m_shown;
     double m_clockOffset = 0.0;
 };

@@ -21,7 +21,8 @@ void setUpCharts(ChartWidget &Chart1, ChartWidget &Chart2, ChartWidget &Chart3, 
 void clearInfoPanelSeries(ChartWidget &Chart1, ChartWidget &Chart2)
 {
     using namespace MainSeries;
-    for (int index : {Series1, Series2, Series3, Series4, Series6, Series7, Series8, Series14, Series15})
+    for (int index : {Series1, Series2, Series3, Series4, Series6, Series7, Series8, Series14, Series15,
+                      Alpha1Curve})
         Chart1.series(index).clear();
     Chart2.series(Series5).clear();
 }

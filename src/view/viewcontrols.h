@@ -49,6 +49,7 @@ struct ViewControls
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr; // zone lines
     QCheckBox *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr; // curves
     QCheckBox *CheckBox13 = nullptr, *CheckBox14 = nullptr;                     // altitude, power curves
+    QCheckBox *Alpha1Box = nullptr; // the α1 curve of an R-R recording
     QCheckBox *CheckBox7 = nullptr;                                             // horizontal grid lines
     QCheckBox *CheckBox8 = nullptr;                                             // vertical grid lines
     QCheckBox *CheckBox11 = nullptr;                                            // orthogonal

@@ -32,6 +32,9 @@
 #include <csignal>
 #include <cstdio>
 
+#include <algorithm>
+#include <cmath>
+#include <numeric>
 #include <optional>
 #include <utility>
 #include <ostream>
@@ -407,6 +410,73 @@ TEST_F(ExportTest, HrvOfAnRRRecordingAsCsv)
     EXPECT_EQ(lines[201], "");
     EXPECT_EQ(lines[202], "time_s,alpha1,mean_hr_bpm,artefact_percent");
     EXPECT_EQ(lines.back(), "");
+}
+
+// The intervals of rr-beats.hrm (ms), read plainly from its [HRData] lines.
+std::vector<double> rrBeatsIntervals()
+{
+    const QList<QByteArray> lines = fileBytes(QStringLiteral(ZORVAN_TEST_DATA "/rr-beats.hrm")).split('\n');
+    std::vector<double> intervals;
+    bool inData = false;
+    for (const QByteArray &line : lines) {
+        const QByteArray value = line.trimmed();
+        if (inData && !value.isEmpty())
+            intervals.push_back(value.toDouble());
+        inData = inData || value == "[HRData]";
+    }
+    return intervals;
+}
+
+// Beats further than `levelMs` from the median of the 11 beats centred on them (fewer at
+// the ends; an even count takes the mean of the middle two).
+int beyondLocalMedian(const std::vector<double> &rr, double levelMs)
+{
+    int found = 0;
+    const int n = int(rr.size());
+    for (int i = 0; i < n; ++i) {
+        std::vector<double> near(rr.begin() + std::max(0, i - 5), rr.begin() + std::min(n, i + 6));
+        std::sort(near.begin(), near.end());
+        const std::size_t m = near.size();
+        const double median = m % 2 ? near[m / 2] : (near[m / 2 - 1] + near[m / 2]) / 2;
+        found += std::abs(rr[std::size_t(i)] - median) > levelMs ? 1 : 0;
+    }
+    return found;
+}
+
+// The stored correction and α1's stored window and step reach the CSV: the artefacts
+// found and the rows of α1 over the workout, one every step from the first beat plus
+// a window up to the last beat.
+TEST_F(ExportTest, HrvCsvHonoursTheStoredCorrectionWindowAndStep)
+{
+    const std::vector<double> rr = rrBeatsIntervals();
+    ASSERT_EQ(rr.size(), 180u);
+    const double span = std::accumulate(rr.begin() + 1, rr.end(), 0.0) / 1000.0; // first to last beat
+    const struct
+    {
+        const char *name;
+        std::vector<std::pair<const char *, const char *>> stored;
+        int artefacts;
+        double window, step;
+    } rows[] = {
+        {"the 20 % rule finds the 1400-ms beat", {}, 1, 120, 5},
+        {"none", {{"HrvArtefactMethod", "1"}}, 0, 120, 5},
+        {"very strong: 50 ms", {{"HrvArtefactMethod", "2"}, {"HrvArtefactLevel", "4"}}, beyondLocalMedian(rr, 50), 120, 5},
+        {"a minute every 10 s", {{"Alpha1WindowSeconds", "60"}, {"Alpha1StepSeconds", "10"}}, 1, 60, 10},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        store = MemorySettingsStore();
+        for (const auto &[key, value] : row.stored)
+            store.setValue(settingsKeyPath(), QLatin1String(key), QLatin1String(value));
+        const ExportRun result = run({"--export-hrv", "{dir}/out.csv", ZORVAN_TEST_DATA "/rr-beats.hrm"});
+        ASSERT_EQ(result.status, ExportDone) << result.messages.toStdString();
+        const QList<QByteArray> lines = fileBytes(path("out.csv")).split('\n');
+        EXPECT_EQ(lines[2], "artefacts," + QByteArray::number(row.artefacts));
+        const qsizetype header = lines.indexOf("time_s,alpha1,mean_hr_bpm,artefact_percent");
+        ASSERT_GT(header, 0);
+        const int windows = int(std::floor((span - row.window) / row.step + 1e-9)) + 1;
+        EXPECT_EQ(lines.size() - header - 2, windows) << "rows after the header, less the last line end";
+    }
 }
 
 // A CSV write cut short (the file size limit, as on a full disk) fails and keeps the old file.

@@ -69,6 +69,11 @@ Settings changedSettings()
     s.VektaKraftAkseAuto = false;
     s.VektaKraftAkseMin = 50;
     s.VektaKraftAkseMax = 900;
+    s.HrvArtefactMethod = 2;
+    s.HrvArtefactLevel = 4;
+    s.Alpha1WindowSeconds = 90;
+    s.Alpha1StepSeconds = 10;
+    s.Alpha1Graf = true;
     return s;
 }
 
@@ -139,8 +144,14 @@ TEST(SaveSettings, WritesEveryValueInItsStoredForm)
     // No folder in the record: every other value, Language first.
     ASSERT_EQ(key->entries().size(), SettingsValueCount - 1);
     EXPECT_EQ(key->entries().front().first, QStringLiteral("Language"));
-    EXPECT_EQ(key->entries().back().first, QStringLiteral("HighContrastChart"));
+    EXPECT_EQ(key->entries().back().first, QStringLiteral("Alpha1Graf"));
     EXPECT_EQ(store.value(kKey, "HighContrastChart"), QStringLiteral("0")) << "off by default";
+    // The 20 % rule, a medium level, α1 every 5 s over 120 s, its curve hidden.
+    EXPECT_EQ(store.value(kKey, "HrvArtefactMethod"), QStringLiteral("0"));
+    EXPECT_EQ(store.value(kKey, "HrvArtefactLevel"), QStringLiteral("2"));
+    EXPECT_EQ(store.value(kKey, "Alpha1WindowSeconds"), QStringLiteral("120"));
+    EXPECT_EQ(store.value(kKey, "Alpha1StepSeconds"), QStringLiteral("5"));
+    EXPECT_EQ(store.value(kKey, "Alpha1Graf"), QStringLiteral("0"));
     EXPECT_EQ(store.value(kKey, "RecentFile8"), QString());
     EXPECT_EQ(store.value(kKey, "Language"), QStringLiteral("2"));
     EXPECT_EQ(store.value(kKey, "VektaPulsGraf"), QStringLiteral("1"));
@@ -199,6 +210,10 @@ TEST(LoadSettings, EachMissingOrUnusableValueTakesItsDefaultAndTheOthersAreKept)
         // A key written before the altitude and power values existed, and one that is unusable.
         {"VektaHoejdeGraf", std::nullopt},
         {"VektaKraftColor", QStringLiteral("orange")},
+        // The correction's list items run from 0 to 3 and its levels from 0 to 4.
+        {"HrvArtefactMethod", QStringLiteral("4")},
+        {"HrvArtefactLevel", QStringLiteral("-1")},
+        {"Alpha1Graf", std::nullopt},
     };
     const Settings saved = changedSettings();
     const MemorySettingsStore defaults = storeWith(Settings());
@@ -254,6 +269,11 @@ TEST(LoadSettings, RangedValuesAreKeptInTheirFieldsRange)
         {"VektaHastLower", "-4", &Settings::VektaHastLower, 0},
         // The filter fields have no limits.
         {"VektaPulsLow", "-4", &Settings::VektaPulsLow, -4},
+        // α1's window and step spin boxes: 30 to 600 s and 1 to 60 s.
+        {"Alpha1WindowSeconds", "10", &Settings::Alpha1WindowSeconds, 30},
+        {"Alpha1WindowSeconds", "9999", &Settings::Alpha1WindowSeconds, 600},
+        {"Alpha1StepSeconds", "0", &Settings::Alpha1StepSeconds, 1},
+        {"Alpha1StepSeconds", "90", &Settings::Alpha1StepSeconds, 60},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.stored);

@@ -60,7 +60,7 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     EXPECT_TRUE(marks().isActive());
     EXPECT_NEAR(marks().x(0) * 86400.0, 1.0 + 50 * 0.6 + 50 * 0.66 + 1.2, 1e-6);
     EXPECT_DOUBLE_EQ(marks().y(0), 50.0);
-    EXPECT_EQ(tab()->poincareChart()->chart().series(0).count(), 197); // 199 pairs less the two with the artefact
+    EXPECT_EQ(tab()->poincareChart()->chart().series(1).count(), 197); // 199 pairs less the two with the artefact
     EXPECT_FALSE(tab()->spectrumChart()->chart().series(0).isEmpty());
     // The marks go with the heart-rate curve.
     find<QCheckBox>("CheckBox4")->click();

@@ -340,6 +340,46 @@ TEST(Renderer, SeriesWithItsOwnScaleIsDrawnAgainstItAndLabelledBesideTheRightAxi
     EXPECT_TRUE(computeLayout(chart, QRectF(QPointF(0, 0), QSizeF(ImageSize))).ownScales.empty());
 }
 
+// The guides of an own scale are dashed lines across the plot at their levels, in the
+// series colour, drawn only while the scale is; a level outside the scale is left out.
+TEST(Renderer, OwnScaleGuidesAreDashedLinesAtTheirLevels)
+{
+    Chart chart = plainChart();
+    Series alpha1;
+    alpha1.setColor(QColor(200, 0, 120));
+    alpha1.add(0.0, 1.4);
+    alpha1.add(0.05, 1.4);
+    alpha1.setOwnScale(OwnScale{false, 0.0, 1.5});
+    alpha1.setScaleGuides({0.75, 0.5, 2.0});
+    chart.addSeries(alpha1);
+    const ChartLayout layout = computeLayout(chart, QRectF(QPointF(0, 0), QSizeF(ImageSize)));
+    ASSERT_EQ(layout.ownScales.size(), 1u);
+    const AxisMapping &scale = layout.ownScales.front().mapping;
+    // Coloured and plain stretches along the row of each level, right of the short curve.
+    auto runs = [&](const QImage &image, double level) {
+        const int y = int(std::floor(scale.toPixel(level)));
+        int coloured = 0, plain = 0;
+        for (int x = int(layout.plot.center().x()); x < int(layout.plot.right()) - 2; ++x) {
+            if (near(image.pixelColor(x, y), QColor(200, 0, 120), 60))
+                ++coloured;
+            else
+                ++plain;
+        }
+        return std::pair{coloured, plain};
+    };
+    const QImage image = renderImage(chart, ImageSize);
+    for (double level : {0.75, 0.5}) {
+        SCOPED_TRACE(level);
+        const auto [coloured, plain] = runs(image, level);
+        EXPECT_GT(coloured, 10);
+        EXPECT_GT(plain, 10) << "dashed, not solid";
+    }
+    EXPECT_EQ(runs(image, 1.0).first, 0) << "no line between the levels";
+
+    chart.series(0).setActive(false);
+    EXPECT_EQ(runs(renderImage(chart, ImageSize), 0.75).first, 0) << "hidden with its series";
+}
+
 // Marks without a line: two far points have no segment between them, and a cloud of many
 // points is drawn whatever its size.
 TEST(Renderer, ScatterDrawsEveryMarkAndNoLine)

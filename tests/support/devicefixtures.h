@@ -5,7 +5,10 @@
 // between sections), each aimed at what the window shows of a device file.
 #include <QByteArray>
 
+#include <cstdint>
 #include <functional>
+#include <memory>
+#include <vector>
 
 namespace zorvan::testing_support {
 
@@ -109,6 +112,36 @@ inline QByteArray deviceLap()
 inline QByteArray deviceBeats()
 {
     return deviceRecording("000000000", 238, 360, [](int k) { return QByteArray(k < 120 ? "1000" : "500"); });
+}
+
+// The R-R intervals (ms) of a twenty-minute ramp from 75 to 170 beats per
+// minute. Each beat wanders from the ramp's interval by a first-order
+// autoregression whose memory falls from 0.95 to 0 over the ramp, driven by
+// even noise of ±15 ms from a fixed seed: strongly correlated beats (α1 near
+// 1.5) at the easy start, white noise (α1 near 0.5) at the hard end.
+inline std::vector<int> rampIntervals()
+{
+    std::vector<int> intervals;
+    std::uint32_t state = 20261224u;
+    double wander = 0.0;
+    for (double t = 0.0; t < 1200.0;) {
+        const double f = t / 1200.0;
+        state = state * 1664525u + 1013904223u;
+        const double shock = (double(state >> 8) / double(1u << 24) - 0.5) * 30.0;
+        wander = 0.95 * (1.0 - f) * wander + shock;
+        const int interval = int(60000.0 / (75.0 + 95.0 * f) + wander + 0.5);
+        intervals.push_back(interval);
+        t += interval / 1000.0;
+    }
+    return intervals;
+}
+
+// rampIntervals() as a device R-R recording.
+inline QByteArray deviceRamp()
+{
+    const auto intervals = std::make_shared<std::vector<int>>(rampIntervals());
+    return deviceRecording("000000000", 238, int(intervals->size()),
+                           [intervals](int k) { return QByteArray::number((*intervals)[std::size_t(k)]); });
 }
 
 } // namespace zorvan::testing_support

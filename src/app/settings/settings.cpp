@@ -83,6 +83,11 @@ const Row kRows[SettingsValueCount] = {
     {"VektaKraftAkseMin", &Settings::VektaKraftAkseMin},
     {"VektaKraftAkseMax", &Settings::VektaKraftAkseMax},
     {"HighContrastChart", &Settings::HighContrastChart},
+    {"HrvArtefactMethod", &Settings::HrvArtefactMethod},
+    {"HrvArtefactLevel", &Settings::HrvArtefactLevel},
+    {"Alpha1WindowSeconds", &Settings::Alpha1WindowSeconds},
+    {"Alpha1StepSeconds", &Settings::Alpha1StepSeconds},
+    {"Alpha1Graf", &Settings::Alpha1Graf},
 };
 
 QString Settings::*const kRecentFields[RecentFileCount] = {
@@ -102,6 +107,11 @@ constexpr int kBandMin = 0;
 constexpr int kBandMax = 250;
 constexpr int kDataPerPointMin = 1;
 constexpr int kDataPerPointMax = 1000;
+// The ranges of α1's window and step spin boxes, in seconds.
+constexpr int kAlpha1WindowMin = 30;
+constexpr int kAlpha1WindowMax = 600;
+constexpr int kAlpha1StepMin = 1;
+constexpr int kAlpha1StepMax = 60;
 
 // Reads one value by the type of its field; false when missing or unusable.
 bool readInto(const SettingsStore &store, const QString &name, QString &target)
@@ -214,6 +224,26 @@ bool readValue(const SettingsStore &store, int index, const PictureLoader &loadP
         if (!perPoint)
             return false;
         settings.VektaSnitPunkt = std::clamp<int>(*perPoint, kDataPerPointMin, kDataPerPointMax);
+        return true;
+    }
+    case SettingsIndex::ArtefactMethod:
+    case SettingsIndex::ArtefactLevel: {
+        const std::optional<qint32> item = store.readInteger(name);
+        const int last = index == SettingsIndex::ArtefactMethod ? 3 : 4;
+        if (!item || *item < 0 || *item > last)
+            return false;
+        (index == SettingsIndex::ArtefactMethod ? settings.HrvArtefactMethod : settings.HrvArtefactLevel) = *item;
+        return true;
+    }
+    case SettingsIndex::Alpha1Window:
+    case SettingsIndex::Alpha1Step: {
+        const std::optional<qint32> seconds = store.readInteger(name);
+        if (!seconds)
+            return false;
+        if (index == SettingsIndex::Alpha1Window)
+            settings.Alpha1WindowSeconds = std::clamp<int>(*seconds, kAlpha1WindowMin, kAlpha1WindowMax);
+        else
+            settings.Alpha1StepSeconds = std::clamp<int>(*seconds, kAlpha1StepMin, kAlpha1StepMax);
         return true;
     }
     default:

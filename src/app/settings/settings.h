@@ -25,11 +25,13 @@
 //   38 VektaSnitPunkt, 39-46 RecentFile1-8, 47 WindowGeometry, 48 WindowState,
 //   49 ActivePage, 50-51 the altitude and power curves shown, 52-53 their
 //   colours, 54-56 the altitude scale (automatic, lowest, highest metres),
-//   57-59 the power scale (automatic, lowest, highest watts), 60 HighContrastChart.
+//   57-59 the power scale (automatic, lowest, highest watts), 60 HighContrastChart,
+//   61 HrvArtefactMethod, 62 HrvArtefactLevel, 63 Alpha1WindowSeconds,
+//   64 Alpha1StepSeconds, 65 Alpha1Graf.
 // Colours are stored as integers 0x00BBGGRR.
 namespace zorvan {
 
-constexpr int SettingsValueCount = 61;
+constexpr int SettingsValueCount = 66;
 
 // The table indices of the values that are read or applied in a way of their own.
 namespace SettingsIndex {
@@ -40,6 +42,10 @@ constexpr int PictureFileName = 31;
 constexpr int PictureMode = 32;
 constexpr int SpeedLower = 33;
 constexpr int SnitPunkt = 38;
+constexpr int ArtefactMethod = 61;
+constexpr int ArtefactLevel = 62;
+constexpr int Alpha1Window = 63;
+constexpr int Alpha1Step = 64;
 } // namespace SettingsIndex
 constexpr int RecentFileCount = 8;
 
@@ -111,6 +117,15 @@ struct Settings
     // The chart's high-contrast look (captions at 4.5:1 on a plain background); off, the
     // designed look.
     bool HighContrastChart = false;
+    // R-R recordings: how artefacts are found and corrected (0 the 20 % rule, 1 none,
+    // 2 threshold, 3 automatic; the items of the HRV tab's list), the threshold's level
+    // (0 very low 450 ms to 4 very strong 50 ms), α1's window and step in seconds, and
+    // whether the α1 curve is shown on the main chart.
+    int HrvArtefactMethod = 0;
+    int HrvArtefactLevel = 2;
+    int Alpha1WindowSeconds = 120;
+    int Alpha1StepSeconds = 5;
+    bool Alpha1Graf = false;
 
     QStringList recentFiles() const; // without the empty places
     void setRecentFiles(const QStringList &files); // the first RecentFileCount of `files`
@@ -165,6 +180,8 @@ using PictureLoader = std::function<bool(const QString &fileName)>;
 //    `loadPicture`; when that fails, there is no picture and the name is empty.
 //  - VektaPictureMode: 0, 1 or 2; any other number reads as -1 (no item).
 //  - VektaSnitPunkt is kept in 1 to 1000; DataPerPoint takes it.
+//  - HrvArtefactMethod: 0 to 3 and HrvArtefactLevel: 0 to 4; another number is unusable.
+//  - Alpha1WindowSeconds is kept in 30 to 600, Alpha1StepSeconds in 1 to 60.
 RestoredSettings LoadSettings(SettingsStore &store, const PictureLoader &loadPicture);
 
 struct SaveResult

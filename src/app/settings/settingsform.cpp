@@ -31,7 +31,7 @@ const Binding<bool> kCheckBoxes[] = {
     {16, "CheckBox8", &Settings::VektaGitterVer},    {30, "CheckBox12", &Settings::VektaGradient},
     {50, "CheckBox13", &Settings::VektaHoejdeGraf},   {51, "CheckBox14", &Settings::VektaKraftGraf},
     {54, "CheckBox15", &Settings::VektaHoejdeAkseAuto}, {57, "CheckBox16", &Settings::VektaKraftAkseAuto},
-    {60, "HighContrastBox", &Settings::HighContrastChart},
+    {60, "HighContrastBox", &Settings::HighContrastChart}, {65, "Alpha1Box", &Settings::Alpha1Graf},
 };
 
 // The band limits (20, 21, 33, 34) are shown in their spin edits on loading but
@@ -45,6 +45,13 @@ const Binding<int> kSpinEdits[] = {
     {38, "SpinEdit18", &Settings::VektaSnitPunkt},
     {55, "SpinEdit19", &Settings::VektaHoejdeAkseMin}, {56, "SpinEdit20", &Settings::VektaHoejdeAkseMax},
     {58, "SpinEdit21", &Settings::VektaKraftAkseMin}, {59, "SpinEdit22", &Settings::VektaKraftAkseMax},
+    {63, "Alpha1WindowSpin", &Settings::Alpha1WindowSeconds}, {64, "Alpha1StepSpin", &Settings::Alpha1StepSeconds},
+};
+
+// Lists whose stored value is the index of the chosen item.
+const Binding<int> kLists[] = {
+    {61, "HrvArtefactMethodBox", &Settings::HrvArtefactMethod},
+    {62, "HrvArtefactLevelBox", &Settings::HrvArtefactLevel},
 };
 
 const Binding<QColor> kColourButtons[] = {
@@ -123,6 +130,13 @@ void applyValue(QWidget &form, int index, const Settings &settings, const Settin
             setButtonColor(*button, settings.*b.field, hooks);
         return;
     }
+    for (const Binding<int> &b : kLists) {
+        if (b.index != index)
+            continue;
+        if (auto *list = control<QComboBox>(form, b.control))
+            list->setCurrentIndex(settings.*b.field);
+        return;
+    }
 }
 
 } // namespace
@@ -191,6 +205,10 @@ Settings settingsFromForm(const QWidget &form, const SettingsFormState &state, c
     s.VektaKadenceUpper = state.CadenceUpper;
     s.VektaHastLower = state.SpeedLower;
     s.VektaHastUpper = state.SpeedUpper;
+    for (const Binding<int> &b : kLists) {
+        if (const auto *list = control<QComboBox>(form, b.control); list && list->currentIndex() >= 0)
+            s.*b.field = list->currentIndex();
+    }
     s.VektaPictureFileName = state.pictureFileName;
     if (const auto *comboBox4 = control<QComboBox>(form, "ComboBox4"))
         s.VektaPictureMode = comboBox4->currentIndex();
