@@ -50,6 +50,8 @@ Chart plainChart(const QString &bottomTitle, const QString &leftTitle)
 Chart poincareDesign()
 {
     Chart chart = plainChart(QStringLiteral("NN(i) (ms)"), QStringLiteral("NN(i+1) (ms)"));
+    // Flat, so that the ellipse is drawn as one line where it lies.
+    chart.view3D().enabled = false;
     Series ellipse;
     ellipse.setColor(QColor(230, 110, 0));
     ellipse.setLineWidth(2);
@@ -91,6 +93,7 @@ void clockAxis(Chart &chart)
 Chart tachogramDesign()
 {
     Chart chart = plainChart(QString(), QStringLiteral("R-R (ms)"));
+    chart.view3D().enabled = false;
     clockAxis(chart);
     Series intervals;
     intervals.setColor(QColor(0, 0, 200));
@@ -108,6 +111,7 @@ Chart tachogramDesign()
 Chart alpha1Design()
 {
     Chart chart = plainChart(QString(), QString());
+    chart.view3D().enabled = false;
     clockAxis(chart);
     chart.axis(AxisId::Left).setVisible(false);
     chart.setPanelColor(QColor(235, 235, 235));
