@@ -40,6 +40,18 @@ QString timePatternWithoutZone(const QString &pattern)
     return kept.simplified();
 }
 
+// A text far longer than its room could ever show is cut before it is measured or laid out:
+// to what `lines` lines of `width` device units hold at a quarter of the font's average
+// character width, an ellipsis marking the cut.
+QString cutToRoom(const QString &text, const QFontMetricsF &metrics, double width, double lines)
+{
+    const double narrowest = std::max(0.25 * metrics.averageCharWidth(), 0.01);
+    const double room = (std::ceil(std::max(0.0, width) / narrowest) + 1) * std::max(1.0, lines);
+    if (double(text.size()) <= room)
+        return text;
+    return text.left(qsizetype(room)) + QChar(0x2026);
+}
+
 } // namespace
 
 PageMapping PageMapping::forDevice(const QPaintDevice &device)
@@ -73,7 +85,8 @@ QRectF ReportLabel::boxOnPage(const QRectF &bandRect, const PaintContext &contex
     const double height = metrics.height() / context.mapping.unitsPerMmY;
     double width = m_sizing == Sizing::FixedWidth
                        ? m_width
-                       : metrics.horizontalAdvance(shownText(context)) / context.mapping.unitsPerMmX;
+                       : metrics.horizontalAdvance(oneLineText(bandRect, context, metrics)) /
+                             context.mapping.unitsPerMmX;
     double left = bandRect.left() + this->left();
     if (m_placement == HorizontalPlacement::Center)
         left = bandRect.left() + (bandRect.width() - width) / 2;
@@ -97,13 +110,14 @@ struct WrappedLine
 // Lays `text` out in lines of `width` device units at word boundaries and gives the lines
 // whose glyphs end above `height`. When text is left over, the last line given ends in an
 // ellipsis.
-std::vector<WrappedLine> wrapText(const QString &text, const QFont &font, const QPaintDevice *device,
+std::vector<WrappedLine> wrapText(const QString &whole, const QFont &font, const QPaintDevice *device,
                                   double width, double height)
 {
     std::vector<WrappedLine> lines;
     if (width <= 0 || height <= 0)
         return lines;
     const QFontMetricsF metrics = metricsFor(font, device);
+    const QString text = cutToRoom(whole, metrics, width, std::floor(height / metrics.lineSpacing()) + 1);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     QTextLayout layout(text, font, const_cast<QPaintDevice *>(device));
@@ -148,6 +162,12 @@ double ReportLabel::wrapHeight(const QRectF &bandRect, const QRectF &box) const
     return m_wrapHeight > 0 ? std::min(m_wrapHeight, toBandFoot) : toBandFoot;
 }
 
+QString ReportLabel::oneLineText(const QRectF &bandRect, const PaintContext &context,
+                                const QFontMetricsF &metrics) const
+{
+    return cutToRoom(shownText(context), metrics, context.mapping.x(bandRect.width()), 1);
+}
+
 void ReportLabel::paint(QPainter &painter, const QRectF &bandRect, const PaintContext &context) const
 {
     QString text = shownText(context);
@@ -168,6 +188,7 @@ void ReportLabel::paint(QPainter &painter, const QRectF &bandRect, const PaintCo
         return;
     }
     const QRectF box = context.mapping.rect(boxOnPage(bandRect, context));
+    text = oneLineText(bandRect, context, QFontMetricsF(m_font, painter.device()));
     int flags = Qt::AlignTop | Qt::TextSingleLine;
     if (m_sizing == Sizing::Auto) {
         const QFontMetricsF metrics(m_font, painter.device());
@@ -228,120 +249,6 @@ template <class Visit> void ReportMemo::layOut(const PaintContext &context, Visi
         layout.endLayout();
         if (!fits())
             return;
-    }
-}
-
-ReportMemo::TableLayout ReportMemo::tableLayout(const PaintContext &context) const
-{
-    std::vector<QStringList> rows;
-    const QStringList shown = m_lines.mid(m_firstLine);
-    rows.reserve(size_t(shown.size()));
-    qsizetype columns = m_headings.size();
-    for (const QString &line : shown) {
-        rows.push_back(line.split(QLatin1Char('\t')));
-        columns = std::max(columns, rows.back().size());
-    }
-    const double designed = m_font.pointSizeF() > 0 ? m_font.pointSizeF() : 10;
-    const double perMmX = context.mapping.unitsPerMmX;
-    const double perMmY = context.mapping.unitsPerMmY;
-    const auto measure = [&](double points, int sets, bool splitHeadings) {
-        TableLayout table;
-        QFont font = m_font;
-        font.setPointSizeF(points);
-        QFont bold = font;
-        bold.setBold(true);
-        const QFontMetricsF metrics = metricsFor(font, context.device);
-        const QFontMetricsF headingMetrics = metricsFor(bold, context.device);
-        std::vector<double> widths(size_t(columns), 0.0);
-        for (qsizetype i = 0; i < m_headings.size(); ++i) {
-            const QStringList parts = splitHeadings ? m_headings[i].split(QLatin1Char(' '), Qt::SkipEmptyParts)
-                                                    : QStringList{m_headings[i]};
-            table.headingLines.push_back(parts);
-            table.headingRows = std::max<int>(table.headingRows, int(parts.size()));
-            for (const QString &part : parts)
-                widths[size_t(i)] = std::max(widths[size_t(i)], headingMetrics.horizontalAdvance(part) / perMmX);
-        }
-        for (const QStringList &cells : rows) {
-            for (qsizetype i = 0; i < cells.size(); ++i)
-                widths[size_t(i)] = std::max(widths[size_t(i)], metrics.horizontalAdvance(cells[i]) / perMmX);
-        }
-        const double gap = metrics.horizontalAdvance(QStringLiteral("  ")) / perMmX;
-        double left = 0;
-        for (double width : widths) {
-            table.columnLefts.push_back(left);
-            left += width + gap;
-        }
-        table.font = font;
-        table.setWidth = std::max(0.0, left - gap);
-        table.setGap = 2 * gap;
-        table.rowHeight = metrics.lineSpacing() / perMmY;
-        const double glyphs = std::max(metrics.height(), headingMetrics.height()) / perMmY;
-        const double room =
-            (m_size.height() - glyphs - (table.headingRows - 1) * table.rowHeight) / table.rowHeight;
-        table.rowsPerSet = room < 0 ? 0 : int(std::floor(room + 1e-9));
-        table.sets = sets;
-        table.rowsShown = int(std::min<qsizetype>(qsizetype(rows.size()), qsizetype(table.rowsPerSet) * sets));
-        const bool wideEnough = sets * table.setWidth + (sets - 1) * table.setGap <= m_size.width() + 1e-6;
-        return std::pair{table, wideEnough};
-    };
-    // In this order: one table at the largest size that holds every row; then, at the
-    // smallest size, headings over two lines (narrower columns), and the rows running on in
-    // a second, third... table beside the first. The first that holds every row wins; else
-    // the one that holds the most.
-    std::optional<TableLayout> best;
-    const auto consider = [&](const TableLayout &table, bool wideEnough) {
-        if (!wideEnough)
-            return false;
-        if (!best || table.rowsShown > best->rowsShown)
-            best = table;
-        return table.rowsShown == int(rows.size());
-    };
-    for (double points = designed; points >= MinimumTablePoints - 1e-9; points -= 0.25) {
-        const auto [table, wideEnough] = measure(points, 1, false);
-        if (consider(table, wideEnough))
-            return table;
-    }
-    for (bool split : {false, true}) {
-        for (int sets = split ? 1 : 2; sets <= std::max<qsizetype>(1, rows.size()); ++sets) {
-            const auto [table, wideEnough] = measure(MinimumTablePoints, sets, split);
-            if (!wideEnough)
-                break;
-            if (consider(table, wideEnough))
-                return table;
-        }
-    }
-    return best ? *best : measure(MinimumTablePoints, 1, true).first;
-}
-
-void ReportMemo::paintTable(QPainter &painter, const QRectF &box, const PaintContext &context) const
-{
-    const TableLayout table = tableLayout(context);
-    QFont bold = table.font;
-    bold.setBold(true);
-    const auto drawRow = [&](const QStringList &cells, const QFont &font, double leftMm, double topMm) {
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, painter.device());
-        for (qsizetype i = 0; i < cells.size() && i < qsizetype(table.columnLefts.size()); ++i) {
-            const QPointF at(box.left() + context.mapping.x(leftMm + table.columnLefts[size_t(i)]),
-                             box.top() + context.mapping.y(topMm) + metrics.ascent());
-            painter.drawText(at, cells[i]);
-        }
-    };
-    for (int set = 0; set < table.sets; ++set) {
-        const int first = set * table.rowsPerSet;
-        if (set > 0 && first >= table.rowsShown)
-            break;
-        const double left = set * (table.setWidth + table.setGap);
-        for (int line = 0; line < table.headingRows; ++line) {
-            QStringList cells;
-            for (const QStringList &parts : table.headingLines)
-                cells.append(parts.value(line));
-            drawRow(cells, bold, left, table.rowHeight * line);
-        }
-        const double rowsTop = table.rowHeight * table.headingRows;
-        for (int row = first; row < std::min(table.rowsShown, first + table.rowsPerSet); ++row)
-            drawRow(m_lines[m_firstLine + row].split(QLatin1Char('\t')), table.font, left,
-                    rowsTop + table.rowHeight * (row - first));
     }
 }
 
@@ -492,6 +399,7 @@ std::deque<ReportPage> ReportPage::continuationPages(const PaintContext &context
                 continue;
             memo->setLines(flow.table->lines());
             memo->setColumnHeadings(flow.table->columnHeadings());
+            memo->shareMeasurementsWith(*flow.table);
             memo->setFirstLine(flow.next);
             if (flow.next >= flow.table->lines().size()) {
                 memo->setVisible(false);

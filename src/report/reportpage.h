@@ -31,11 +31,14 @@
 #include <memory>
 #include <vector>
 
+class QFontMetricsF;
 class QPainter;
 class QPaintDevice;
 class QPagedPaintDevice;
 
 namespace zorvan {
+
+class TableMeasurements;
 
 // Converts millimetres to the device units of a painter whose origin is the top-left corner
 // of the printable area.
@@ -128,6 +131,8 @@ public:
 
 private:
     double wrapHeight(const QRectF &bandRect, const QRectF &box) const;
+    // The text of a one-line label, cut (with an ellipsis) far beyond what the band's width shows.
+    QString oneLineText(const QRectF &bandRect, const PaintContext &context, const QFontMetricsF &metrics) const;
 
 protected:
     // What the label shows when painted (the date-time field composes its text then).
@@ -166,14 +171,24 @@ protected:
 // the box; when they still do not, the rows run on in further tables beside the first, as
 // many as the box is wide enough for, with headings over two lines if that makes room for
 // one more. Rows beyond those are not printed here; a page with a continuation prints them on
-// further pages (ReportPage::continuationPages).
+// further pages (ReportPage::continuationPages). A row shows at most MaxTableCells cells of at
+// most MaxCellCharacters characters each; where a row or a cell is cut, it ends in an ellipsis.
+//
+// Each row's cells are measured once for each font size tried, and the measurements are kept
+// (and shared with the further pages' tables) while lines, font, headings and device stay the
+// same, so that laying a table out over many pages and painting it take time in proportion to
+// its rows. Not for use from several threads at once.
 class ReportMemo : public ReportElement
 {
 public:
     using ReportElement::ReportElement;
 
     QStringList lines() const { return m_lines; }
-    void setLines(const QStringList &lines) { m_lines = lines; }
+    void setLines(const QStringList &lines)
+    {
+        m_lines = lines;
+        m_measured.reset();
+    }
     QFont font() const { return m_font; }
     void setFont(const QFont &font) { m_font = font; }
     QColor color() const { return m_color; }
@@ -190,6 +205,10 @@ public:
     void setFirstLine(int line) { m_firstLine = std::max(0, line); }
 
     static constexpr double MinimumTablePoints = 5;
+    static constexpr int MaxTableCells = 24;
+    static constexpr int MaxCellCharacters = 64;
+    // The cells a table row shows of a tab-separated line, cut as said above.
+    static QStringList tableCells(QStringView line);
     // Where a table's columns and rows go on a device: all in millimetres from the box's
     // top-left corner.
     struct TableLayout
@@ -206,6 +225,9 @@ public:
         std::vector<QStringList> headingLines; // per column, the heading's lines
     };
     TableLayout tableLayout(const PaintContext &context) const;
+    // Lets this table use the measurements `other` has made of the same lines (a further page's
+    // table continuing `other`'s rows).
+    void shareMeasurementsWith(const ReportMemo &other) const { m_measured = other.m_measured; }
 
     // The wrapped lines (from firstLine() on) that fit into the box on the given device, in order.
     QStringList printedLines(const PaintContext &context) const;
@@ -224,6 +246,7 @@ private:
     QSizeF m_size;
     double m_tabStop = 8;
     int m_firstLine = 0;
+    mutable std::shared_ptr<TableMeasurements> m_measured;
 };
 
 // A box that paints a chart model with the chart renderer, scaled to fill the box.
