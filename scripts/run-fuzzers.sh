@@ -4,7 +4,8 @@
 # workouts and the real recordings as seeds (a target with a folder
 # fuzz/seeds-<target> and a fuzz/<target>.dict takes those instead; fuzz_fit
 # takes the small FIT files that fuzz/make_fit_seeds.cpp writes with the test
-# support's FIT writer). Fails on the first crash or sanitizer report. ZORVAN_FUZZ_SECONDS sets the time per target (default 15).
+# support's FIT writer). Fails on the first crash or sanitizer report. ZORVAN_FUZZ_SECONDS sets the time per target (default 15),
+# ZORVAN_FUZZ_JOBS the compilers run at once (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -22,11 +23,19 @@ common=(-std=c++17 -O1 -g -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=un
 sources=(src/format/*.cpp src/formats/*.cpp src/formats/*/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/hrm/samplelayout.cpp src/hrm/trip.cpp src/analysis/*.cpp
   src/app/settings/settingsstore.cpp src/app/settings/settingsvalues.cpp src/app/settings/inidocument.cpp
   src/app/settings/settings.cpp)
+# The chart and the report pages, for the targets that lay out and paint pages (fuzz_report).
+page_sources=($(ls src/chart/*.cpp | grep -v chartwidget) src/ui/workoutcharts.cpp src/report/reportpage.cpp
+  src/report/reporttable.cpp src/report/reportlayouts.cpp src/report/reporttexts.cpp src/report/reportoutput.cpp)
+page_targets=" fuzz_report "
 objects=()
 for src in "${sources[@]}"; do
   objects+=("$out/obj/$(echo "$src" | tr / _).o")
 done
-printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -I{} sh -c \
+page_objects=()
+for src in "${page_sources[@]}"; do
+  page_objects+=("$out/obj/$(echo "$src" | tr / _).o")
+done
+printf '%s\n' "${sources[@]}" "${page_sources[@]}" | xargs -P "${ZORVAN_FUZZ_JOBS:-$(nproc)}" -I{} sh -c \
   "$cxx ${common[*]} $qt_cflags -fsanitize=fuzzer-no-link,address,undefined -c {} -o $out/obj/\$(echo {} | tr / _).o"
 
 seeds="$out/seeds"
@@ -49,8 +58,10 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
 for target in fuzz/fuzz_*.cpp; do
   name=$(basename "$target" .cpp)
-  "$cxx" "${common[@]}" $qt_cflags -fsanitize=fuzzer,address,undefined "$target" "${objects[@]}" $qt_libs $fftw_libs \
-    -o "$out/$name"
+  extra=()
+  case "$page_targets" in *" $name "*) extra=("${page_objects[@]}") ;; esac
+  "$cxx" "${common[@]}" $qt_cflags -fsanitize=fuzzer,address,undefined "$target" "${extra[@]}" "${objects[@]}" \
+    $qt_libs $fftw_libs -o "$out/$name"
   corpus="$out/corpus-$name"
   mkdir -p "$corpus"
   target_seeds=$seeds
