@@ -181,6 +181,8 @@ QString pointCountText(std::int32_t PointCount)
 
 QString noteText(const QString &note)
 {
+    if (note.size() > NoteShownLimit)
+        return QStringLiteral("Note: ") + QStringView(note).first(NoteShownLimit).toString() + QChar(0x2026);
     return QStringLiteral("Note: ") + note;
 }
 

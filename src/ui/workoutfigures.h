@@ -104,7 +104,9 @@ std::optional<ZoneTexts> zoneTexts(const std::array<std::int32_t, 3> &counts, co
 QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper);
 // "Points: 3600" in the active language.
 QString pointCountText(std::int32_t PointCount);
-// "Note: " and the note.
+// "Note: " and the note; a note longer than NoteShownLimit characters is cut there (as the
+// editor cuts long lines) and ends in an ellipsis.
+constexpr qsizetype NoteShownLimit = 10000;
 QString noteText(const QString &note);
 // "Rise: 20 m  Descent: 10 m" in the active language; empty without altitudes.
 QString altitudeText(const ZonePanelFigures &figures);

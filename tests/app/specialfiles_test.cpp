@@ -154,9 +154,11 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
     EXPECT_EQ(editor->document()->findBlockByNumber(12).text(), QString(LongLineLimit, u'n'));
     EXPECT_EQ(editor->document()->blockCount(), 27);
 
-    EXPECT_EQ(text("StaticText2"), "Note: " + QString::fromLatin1(note));
+    // The note is cut as the editor's line is, with a mark.
+    const QString shownNote = "Note: " + QString(LongLineLimit, u'n') + QChar(0x2026);
+    EXPECT_TRUE(text("StaticText2") == shownNote);
     find<QAction>("Update")->trigger();
-    EXPECT_EQ(text("StaticText2"), "Note: " + QString::fromLatin1(note));
+    EXPECT_TRUE(text("StaticText2") == shownNote);
     EXPECT_EQ(text("Label13"), "Points: 8");
     find<QAction>("Dansk1")->trigger();
     EXPECT_EQ(notice->text(),
