@@ -25,6 +25,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+#include <new>
 
 namespace zorvan {
 
@@ -146,7 +147,9 @@ WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage
 
 } // namespace
 
-int runBatchExport(const QStringList &arguments, QTextStream &messages, SettingsStore *store)
+namespace {
+
+int runExportSteps(const QStringList &arguments, QTextStream &messages, SettingsStore *store)
 {
     const auto say = [&messages](const QString &text) { messages << messageLines(text) << Qt::flush; };
     const ExportCommand command = parseExportCommand(arguments);
@@ -243,6 +246,19 @@ int runBatchExport(const QStringList &arguments, QTextStream &messages, Settings
         return ExportFailed;
     }
     return ExportDone;
+}
+
+} // namespace
+
+int runBatchExport(const QStringList &arguments, QTextStream &messages, SettingsStore *store)
+{
+    // An allocation that fails anywhere on the way ends the export with a message, not an abort.
+    try {
+        return runExportSteps(arguments, messages, store);
+    } catch (const std::bad_alloc &) {
+        messages << messageLines(QStringLiteral("Not enough memory to finish the export.")) << Qt::flush;
+        return ExportFailed;
+    }
 }
 
 } // namespace zorvan

@@ -6,6 +6,7 @@
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
 #include "ui/language/ids.h"
+#include "format/memorylimit.h"
 #include "format/regularfile.h"
 
 #include <QBuffer>
@@ -99,7 +100,65 @@ void PrintGraphExecute(QWidget *vektaForm, const ChartWidget &Chart1)
         dialogs().message(vektaForm, result.message);
 }
 
-OutputResult savePicture(const QImage &image, const QString &fileName, const char *format)
+namespace {
+
+// Bytes of a 24-bit Windows bitmap of that size: the headers and rows padded to 4 bytes.
+qint64 bitmapFileBytes(const QSize &size)
+{
+    return 54 + ((qint64(size.width()) * 3 + 3) & ~qint64(3)) * size.height();
+}
+
+// The image as opaque RGB32, as QImage::convertToFormat gives it, but in place and on this
+// thread: Qt converts a large image on worker threads and, when none can be started (a
+// memory limit), waits for them for ever.
+QImage opaque(QImage image)
+{
+    if (image.format() == QImage::Format_ARGB32_Premultiplied) {
+        for (int y = 0; y < image.height(); ++y) {
+            auto *line = reinterpret_cast<quint32 *>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                line[x] |= 0xff000000u;
+        }
+        image.reinterpretAsFormat(QImage::Format_RGB32);
+        return image;
+    }
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QString notEnoughMemoryForPicture(const QSize &size)
+{
+    return inLanguage(QStringLiteral("Ikke nok hukommelse til at tegne grafen i %1×%2 punkter."),
+                      QStringLiteral("Not enough memory to draw the chart at %1×%2 pixels."))
+        .arg(size.width())
+        .arg(size.height());
+}
+
+} // namespace
+
+qint64 pictureBytes(const QSize &size, const char *format)
+{
+    const qint64 pixels = qint64(size.width()) * size.height();
+    // The drawn image (4 bytes a pixel) and the encoded file; a PNG of a chart is far
+    // smaller than the image, but its buffer may grow to twice its size on the way.
+    const qint64 encoded = qstrcmp(format, "bmp") == 0 ? bitmapFileBytes(size) : 2 * 4 * pixels;
+    return 4 * pixels + encoded;
+}
+
+std::optional<QString> pictureMemoryProblem(const QSize &size, const char *format)
+{
+    const std::optional<qint64> available = allocatableBytes();
+    const qint64 needed = pictureBytes(size, format);
+    if (!available || needed <= *available)
+        return std::nullopt;
+    constexpr qint64 Megabyte = 1024 * 1024;
+    return notEnoughMemoryForPicture(size) + QLatin1Char(' ') +
+           inLanguage(QStringLiteral("Det kræver omkring %1 MB, og der kan fås %2 MB."),
+                      QStringLiteral("It needs about %1 MB, and %2 MB can be had."))
+               .arg((needed + Megabyte - 1) / Megabyte)
+               .arg(*available / Megabyte);
+}
+
+OutputResult savePicture(QImage image, const QString &fileName, const char *format)
 {
     const QFileInfo info(fileName);
     // Replacing goes through a new file, which would also replace a read-only one.
@@ -108,11 +167,15 @@ OutputResult savePicture(const QImage &image, const QString &fileName, const cha
     if (info.exists() && !info.isWritable())
         return writeFailure(fileName, {FileWrite::Status::Failed, qt_error_string(EACCES), {}});
     // Encoded in memory and stored in one atomic write, so that a write that
-    // fails on the way (a full disk) is seen and the old file kept.
-    QBuffer encoded;
+    // fails on the way (a full disk) is seen and the old file kept. A bitmap's
+    // size is known: its buffer is made once, not grown by copies.
+    QByteArray bytes;
+    if (qstrcmp(format, "bmp") == 0)
+        bytes.reserve(bitmapFileBytes(image.size()));
+    QBuffer encoded(&bytes);
     encoded.open(QIODevice::WriteOnly);
     QImageWriter writer(&encoded, format);
-    if (!writer.write(image.convertToFormat(QImage::Format_RGB32)))
+    if (!writer.write(opaque(std::move(image))))
         return {false, cannotCreateFileMessage(fileName, writer.errorString()), writer.errorString()};
     if (const FileWrite written = writeFileAtomically(fileName, encoded.data()); !written.isWritten())
         return writeFailure(fileName, written);
@@ -156,7 +219,13 @@ OutputResult writeChartPicture(const Chart &chart, const QSize &size, const QStr
         return {false, inLanguage(QStringLiteral("Ugyldig billedstørrelse"),
                                   QStringLiteral("Invalid picture size")),
                 {}};
-    return savePicture(renderImage(chart, size), fileName, suffix == QLatin1String("bmp") ? "bmp" : "png");
+    const char *format = suffix == QLatin1String("bmp") ? "bmp" : "png";
+    if (const std::optional<QString> problem = pictureMemoryProblem(size, format))
+        return {false, *problem, *problem};
+    QImage image = renderImage(chart, size);
+    if (image.isNull())
+        return {false, notEnoughMemoryForPicture(size), notEnoughMemoryForPicture(size)};
+    return savePicture(std::move(image), fileName, format);
 }
 
 } // namespace zorvan

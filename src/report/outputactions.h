@@ -72,8 +72,14 @@ OutputResult printChart(QPrinter &printer, const Chart &chart);
 
 // Saves an image as a Windows bitmap ("bmp") or PNG ("png"). The file is replaced only when
 // the whole picture has been written; a read-only file or a missing folder gives
-// "Cannot create file %s".
-OutputResult savePicture(const QImage &image, const QString &fileName, const char *format);
+// "Cannot create file %s". The image is taken over: it is made opaque in place.
+OutputResult savePicture(QImage image, const QString &fileName, const char *format);
+
+// Bytes that drawing and saving a picture of `size` pixels in `format` takes at most, and the
+// message that says the memory is not there when the process cannot have them (nothing when
+// it can, or when what it can have is not known).
+qint64 pictureBytes(const QSize &size, const char *format);
+std::optional<QString> pictureMemoryProblem(const QSize &size, const char *format);
 
 // Command-line exports of a workout view, without any window.
 // writeReport: the portrait report (or the landscape graph page) of `view` as PDF.

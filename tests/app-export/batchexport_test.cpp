@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
@@ -604,10 +605,17 @@ QProcessEnvironment programEnvironment(const QString &configFolder, const Variab
     return environment;
 }
 
-ProgramRun runProgram(const QStringList &arguments, const QProcessEnvironment &environment)
+// With `addressSpace` bytes (0: no limit), the program runs under that address-space limit.
+ProgramRun runProgram(const QStringList &arguments, const QProcessEnvironment &environment, rlim_t addressSpace = 0)
 {
     QProcess process;
     process.setProcessEnvironment(environment);
+    if (addressSpace > 0) {
+        process.setChildProcessModifier([addressSpace] {
+            const rlimit limit{addressSpace, addressSpace};
+            setrlimit(RLIMIT_AS, &limit);
+        });
+    }
     process.start(QStringLiteral(ZORVAN_EXECUTABLE), arguments);
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -727,6 +735,32 @@ TEST_F(ExportTest, ProgramUnderAFileSizeLimitSaysFileTooLarge)
     EXPECT_EQ(fileBytes(report), QByteArray("old contents"));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
               QStringList({QStringLiteral("errors.txt"), QStringLiteral("report.pdf")}));
+}
+
+// A picture of 64 megapixels under address-space limits that do and do not leave room for it:
+// the program either writes it whole or says that the memory is not there, with exit status 1
+// and no file; it neither aborts nor waits for ever.
+TEST_F(ExportTest, ALargePictureUnderAMemoryLimitIsWrittenOrRefusedWithAMessage)
+{
+    const QString config = path("config");
+    for (const rlim_t megabytes : {700, 900, 1200, 1600}) {
+        for (const char *suffix : {"png", "bmp"}) {
+            const QString out = path(QStringLiteral("big%1.%2").arg(megabytes).arg(QLatin1String(suffix)).toLatin1().constData());
+            const ProgramRun run = runProgram({QStringLiteral("--export-chart"), out, QStringLiteral("--size"),
+                                               QStringLiteral("8000x8000"), Example},
+                                              programEnvironment(config, {}, folder.path()), megabytes << 20);
+            SCOPED_TRACE(out.toStdString() + ": " + run.errors.toStdString());
+            ASSERT_TRUE(run.exitCode == ExportDone || run.exitCode == ExportFailed)
+                << "ended by a signal, timed out or status " << run.exitCode;
+            if (run.exitCode == ExportDone) {
+                EXPECT_EQ(QImageReader(out).size(), QSize(8000, 8000));
+            } else {
+                EXPECT_TRUE(run.errors.contains(QLatin1String("Not enough memory to")));
+                EXPECT_FALSE(QFile::exists(out));
+            }
+            QFile::remove(out);
+        }
+    }
 }
 
 } // namespace
