@@ -44,6 +44,14 @@ std::optional<qint64> limitOf(int resource)
 
 } // namespace
 
+std::optional<qint64> addressSpaceLeft()
+{
+    const std::optional<qint64> limit = limitOf(RLIMIT_AS);
+    if (!limit)
+        return std::nullopt;
+    return std::max<qint64>(0, *limit - procValue(procText("/proc/self/status"), "VmSize:").value_or(0));
+}
+
 std::optional<qint64> allocatableBytes()
 {
     std::optional<qint64> least;

@@ -13,4 +13,7 @@ namespace zorvan {
 // (MemAvailable and free swap), in bytes; nothing when none of them is known.
 std::optional<qint64> allocatableBytes();
 
+// What the address-space limit leaves over the present use, in bytes; nothing without a limit.
+std::optional<qint64> addressSpaceLeft();
+
 } // namespace zorvan

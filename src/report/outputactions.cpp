@@ -18,9 +18,11 @@
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QThread>
 #include <QWidget>
 
 #include <cerrno>
+#include <cstring>
 
 namespace zorvan {
 
@@ -125,6 +127,38 @@ QImage opaque(QImage image)
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// Qt fills large areas on worker threads and waits for them; when a thread cannot be started
+// (its stack does not fit under the address-space limit), it waits for ever. Each thread takes
+// its stack and a heap arena of the address space: with less room than that left for every
+// processor once the picture is made, the picture is drawn in bands too low to be filled on
+// threads.
+bool threadsMayFail(const QSize &size)
+{
+    constexpr qint64 PerThread = (8 + 64) * 1024 * 1024;
+    const std::optional<qint64> room = addressSpaceLeft();
+    return room && *room - 4 * qint64(size.width()) * size.height() < PerThread * QThread::idealThreadCount();
+}
+
+QImage renderInBands(const Chart &chart, const QSize &size)
+{
+    constexpr int BandRows = 64;
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    QImage band(size.width(), BandRows, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull() || band.isNull())
+        return QImage();
+    for (int top = 0; top < size.height(); top += BandRows) {
+        band.fill(Qt::white);
+        QPainter painter(&band);
+        painter.translate(0, -top);
+        paint(painter, QRectF(QPointF(0, 0), QSizeF(size)), chart);
+        painter.end();
+        const int rows = std::min(BandRows, size.height() - top);
+        for (int row = 0; row < rows; ++row)
+            std::memcpy(image.scanLine(top + row), band.constScanLine(row), size_t(band.bytesPerLine()));
+    }
+    return image;
+}
+
 QString notEnoughMemoryForPicture(const QSize &size)
 {
     return inLanguage(QStringLiteral("Ikke nok hukommelse til at tegne grafen i %1×%2 punkter."),
@@ -222,7 +256,7 @@ OutputResult writeChartPicture(const Chart &chart, const QSize &size, const QStr
     const char *format = suffix == QLatin1String("bmp") ? "bmp" : "png";
     if (const std::optional<QString> problem = pictureMemoryProblem(size, format))
         return {false, *problem, *problem};
-    QImage image = renderImage(chart, size);
+    QImage image = threadsMayFail(size) ? renderInBands(chart, size) : renderImage(chart, size);
     if (image.isNull())
         return {false, notEnoughMemoryForPicture(size), notEnoughMemoryForPicture(size)};
     return savePicture(std::move(image), fileName, format);
