@@ -4,7 +4,8 @@
 # workouts and the real recordings as seeds (a target with a folder
 # fuzz/seeds-<target> and a fuzz/<target>.dict takes those instead; fuzz_fit
 # takes the small FIT files that fuzz/make_fit_seeds.cpp writes with the test
-# support's FIT writer). Fails on the first crash or sanitizer report. ZORVAN_FUZZ_SECONDS sets the time per target (default 15),
+# support's FIT writer; fuzz/<target>.lsan lists leaks of system libraries to
+# overlook). Fails on the first crash or sanitizer report. ZORVAN_FUZZ_SECONDS sets the time per target (default 15),
 # ZORVAN_FUZZ_JOBS the compilers run at once (default: one per processor).
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -70,7 +71,10 @@ for target in fuzz/fuzz_*.cpp; do
   dict=fuzz/hrm.dict
   [ -f "fuzz/$name.dict" ] && dict="fuzz/$name.dict"
   log="$out/$name.log"
-  if ! "$out/$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
+  # A target may name leaks of system libraries to overlook (fuzz/<target>.lsan).
+  lsan=${LSAN_OPTIONS:-}
+  [ -f "fuzz/$name.lsan" ] && lsan="suppressions=fuzz/$name.lsan${lsan:+:$lsan}"
+  if ! LSAN_OPTIONS=$lsan "$out/$name" -max_total_time="$seconds" -max_len=65536 -timeout=10 -rss_limit_mb=2048 \
       -dict="$dict" -artifact_prefix="$out/$name-" "$corpus" "$target_seeds" >"$log" 2>&1; then
     echo "$name: FAILED" >&2
     tail -n 40 "$log" >&2
