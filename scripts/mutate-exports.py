@@ -82,8 +82,8 @@ def mutate(data, rng):
     lines = data.split(b"\n")
     for _ in range(rng.randint(1, 6)):
         choice = rng.randrange(12)
-        if choice == 0 and data:  # flip bytes
-            raw = bytearray(b"\n".join(lines))
+        raw = bytearray(b"\n".join(lines))
+        if choice == 0 and raw:  # flip bytes
             for _ in range(rng.randint(1, 16)):
                 raw[rng.randrange(len(raw))] = rng.randrange(256)
             lines = bytes(raw).split(b"\n")
@@ -155,6 +155,9 @@ def main():
     parser.add_argument("--out", help="where inputs that go wrong are kept (default: a new folder in /tmp)")
     options = parser.parse_args()
 
+    options.program = os.path.abspath(options.program)
+    if options.sanitized:
+        options.sanitized = os.path.abspath(options.sanitized)
     programs = [options.program] + ([options.sanitized] if options.sanitized else [])
     for program in programs:
         if not os.access(program, os.X_OK):

@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
+#include <memory>
+
 using namespace zorvan;
 using namespace zorvan::test;
 
@@ -302,6 +305,132 @@ TEST(ReportMemo, RowsThatDoNotFitAtTheSmallestSizeRunOnInATableBeside)
     EXPECT_LE(table.sets * table.setWidth + (table.sets - 1) * table.setGap, memo.size().width());
     EXPECT_LE(table.rowHeight * (table.rowsPerSet + 1), memo.size().height());
     EXPECT_EQ(table.font.pointSizeF(), ReportMemo::MinimumTablePoints);
+}
+
+// The cells of a row: split at tabs, at most MaxTableCells of them and MaxCellCharacters
+// characters each, an ellipsis where a row or a cell is cut.
+TEST(ReportMemo, TableCellsAreCutWithAMark)
+{
+    const QString mark(QChar(0x2026));
+    QStringList fields;
+    for (int i = 0; i < 30; ++i)
+        fields << QString::number(i);
+    const struct
+    {
+        QString line;
+        QStringList cells;
+    } rows[] = {
+        {"", {""}},
+        {"0:10:00\t168", {"0:10:00", "168"}},
+        {"a\t", {"a", ""}},
+        {fields.mid(0, 24).join('\t'), fields.mid(0, 24)},
+        {fields.mid(0, 25).join('\t'), fields.mid(0, 23) << mark},
+        {QString(64, 'x'), {QString(64, 'x')}},
+        {QString(65, 'x') + "\t1", {QString(63, 'x') + mark, "1"}},
+    };
+    for (const auto &row : rows)
+        EXPECT_EQ(ReportMemo::tableCells(row.line), row.cells) << row.line.left(40).toStdString();
+}
+
+// A lap line of many thousands of fields makes a table of at most MaxTableCells columns.
+TEST(ReportMemo, ARowOfManyFieldsShowsABoundedNumberOfColumns)
+{
+    const QImage device = metricsDevice();
+    const PaintContext context = imageContext(device);
+    ReportMemo memo(QStringLiteral("memo"));
+    memo.setFont(QFont(QStringLiteral("Arial"), 10));
+    memo.setSize(QSizeF(86, 52));
+    memo.setColumnHeadings({"Total", "Split", "actual", "min.", "ave.", "max."});
+    QStringList fields{QStringLiteral("0:10:00")};
+    for (int i = 0; i < 100000; ++i)
+        fields << QString::number(100 + i % 90);
+    memo.setLines({fields.join('\t'), QStringLiteral("0:20:00\t00:10:00\t168\t141\t158\t169")});
+    const ReportMemo::TableLayout table = memo.tableLayout(context);
+    EXPECT_EQ(table.columnLefts.size(), size_t(ReportMemo::MaxTableCells));
+    EXPECT_EQ(table.rowsShown, 2);
+}
+
+// The measurements a table keeps belong to its lines, font and device: a table laid out again
+// after any of them changed is laid out as a new one would be.
+TEST(ReportMemo, ALayoutAfterAChangeIsThatOfANewTable)
+{
+    QImage coarse = metricsDevice();
+    QImage fine(1, 1, QImage::Format_RGB32);
+    fine.setDotsPerMeterX(11811);
+    fine.setDotsPerMeterY(11811);
+    const auto laps = [](int count, int digits) {
+        QStringList lines;
+        for (int i = 1; i <= count; ++i)
+            lines << QStringLiteral("0:%1:00\t00:03:00\t%2\t141\t158\t169")
+                         .arg(i % 60, 2, 10, QLatin1Char('0'))
+                         .arg(QString(digits, QLatin1Char('9')));
+        return lines;
+    };
+    const auto layoutOf = [](const ReportMemo &memo, const QImage &device) {
+        return memo.tableLayout(imageContext(device));
+    };
+    const auto fresh = [&](const QStringList &lines, const QFont &font) {
+        auto memo = std::make_unique<ReportMemo>(QStringLiteral("fresh"));
+        memo->setSize(QSizeF(86, 52));
+        memo->setColumnHeadings({"Total", "Split", "actual", "min.", "ave.", "max."});
+        memo->setFont(font);
+        memo->setLines(lines);
+        return memo;
+    };
+    const auto same = [](const ReportMemo::TableLayout &a, const ReportMemo::TableLayout &b) {
+        return a.font == b.font && a.columnLefts == b.columnLefts && a.sets == b.sets &&
+               a.rowsPerSet == b.rowsPerSet && a.rowsShown == b.rowsShown && a.headingRows == b.headingRows;
+    };
+    const QFont arial(QStringLiteral("Arial"), 10);
+    auto memo = fresh(laps(12, 3), arial);
+    layoutOf(*memo, coarse);
+    EXPECT_TRUE(same(layoutOf(*memo, fine), layoutOf(*fresh(laps(12, 3), arial), fine)));
+    memo->setLines(laps(60, 12));
+    EXPECT_TRUE(same(layoutOf(*memo, fine), layoutOf(*fresh(laps(60, 12), arial), fine)));
+    const QFont larger(QStringLiteral("Arial"), 12);
+    memo->setFont(larger);
+    EXPECT_TRUE(same(layoutOf(*memo, fine), layoutOf(*fresh(laps(60, 12), larger), fine)));
+    memo->setFirstLine(30);
+    auto rest = fresh(laps(60, 12), larger);
+    rest->setFirstLine(30);
+    EXPECT_TRUE(same(layoutOf(*memo, fine), layoutOf(*rest, fine)));
+}
+
+// Thousands of laps run on over further pages, each table taking up where the one before
+// stopped, until every row is printed once.
+TEST(ReportPage, ThousandsOfLapsAreEachPrintedOnceOverTheFurtherPages)
+{
+    const QImage device = metricsDevice();
+    const PaintContext context = imageContext(device);
+    const auto pageWithTable = [](double height) {
+        ReportPage page(QStringLiteral("P"), QPageLayout::Portrait, 12.7);
+        ReportMemo &memo =
+            page.addBand(QStringLiteral("B"), BandKind::Detail, 250).add<ReportMemo>(QStringLiteral("M"));
+        memo.setFont(QFont(QStringLiteral("Arial"), 10));
+        memo.setSize(QSizeF(86, height));
+        return page;
+    };
+    ReportPage page = pageWithTable(40);
+    QStringList lines;
+    for (int i = 0; i < 5000; ++i)
+        lines << QStringLiteral("%1:%2:00\t00:01:00\t%3\t141\t158\t169")
+                     .arg(i / 60)
+                     .arg(i % 60, 2, 10, QLatin1Char('0'))
+                     .arg(100 + i % 90);
+    auto *memo = page.find<ReportMemo>(QStringLiteral("M"));
+    memo->setLines(lines);
+    memo->setColumnHeadings({"Total", "Split", "actual", "min.", "ave.", "max."});
+    page.setContinuation([&] { return pageWithTable(240); });
+    int next = memo->tableLayout(context).rowsShown;
+    const std::deque<ReportPage> further = page.continuationPages(context);
+    ASSERT_GT(further.size(), 1u);
+    for (const ReportPage &sheet : further) {
+        const auto *table = sheet.find<ReportMemo>(QStringLiteral("M"));
+        EXPECT_EQ(table->firstLine(), next);
+        next += table->tableLayout(context).rowsShown;
+        EXPECT_EQ(table->printedLines(context), lines.mid(table->firstLine(), next - table->firstLine()));
+    }
+    EXPECT_EQ(next, lines.size());
 }
 
 TEST(ReportMemo, HeadingsBreakAtTheirBlanksWhenThatMakesRoomForATableBeside)

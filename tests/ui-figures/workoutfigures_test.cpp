@@ -262,3 +262,12 @@ TEST(HrvReportLines, UnitsFollowTheValueAndMissingFiguresShowADash)
 
 } // namespace
 } // namespace zorvan
+
+// A note is shown whole up to the editor's line length; a longer one is cut there with a mark.
+TEST(NoteText, ALongNoteIsCutWithAMark)
+{
+    EXPECT_EQ(zorvan::noteText(QStringLiteral("Hills")), QStringLiteral("Note: Hills"));
+    const QString longest(10000, u'n');
+    EXPECT_EQ(zorvan::noteText(longest), QStringLiteral("Note: ") + longest);
+    EXPECT_TRUE(zorvan::noteText(longest + QStringLiteral("mm")) == QStringLiteral("Note: ") + longest + QChar(0x2026));
+}
