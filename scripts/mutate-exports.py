@@ -3,12 +3,12 @@
 
 The seeds are the recordings in ../shared/testdata/hrm-devices (when present), the example
 workouts and the test data's own files, and a few made here (many laps, a long lap line, a
-long note). Each is mutated into --count inputs in all (bytes flipped, lines dropped,
+long note). Each is mutated into --count inputs in all, of at most 8 MB each (bytes flipped, lines dropped,
 repeated or swapped, numbers made huge, fields and tabs added, sections moved...), and every
 input goes through --export-report, --export-chart and --export-hrv with a time limit. Counted
 are hangs (the time limit reached), crashes (ended by a signal) and sanitizer reports (in the
 messages of a sanitizer build, given with --sanitized). Inputs that hang, crash or report are
-kept in the output folder. Not part of the test suite: a run takes minutes.
+kept in the output folder (input-N.hrm) with the messages of each such run. Not part of the test suite: a run takes minutes.
 
     scripts/mutate-exports.py [--program build/src/app/zorvan]
                               [--sanitized build-asan-app/src/app/zorvan]
@@ -78,7 +78,16 @@ LINES = [b"[Params]", b"[Note]", b"[IntTimes]", b"[IntNotes]", b"[HRData]", b"[H
          b"Date=00000000", b"StartTime=", b"Version=106", b"Monitor=12", b""]
 
 
+# Inputs are cut to this size: the time limit is meant for files of a few megabytes, which
+# every export reads, lays out and writes in well under a second a megabyte.
+MAX_INPUT = 8 << 20
+
+
 def mutate(data, rng):
+    return mutate_lines(data, rng)[:MAX_INPUT]
+
+
+def mutate_lines(data, rng):
     lines = data.split(b"\n")
     for _ in range(rng.randint(1, 6)):
         choice = rng.randrange(12)
@@ -184,7 +193,8 @@ def main():
                 results.append((program, option, kind, spent))
                 if kind in ("hang", "crash", "sanitizer"):
                     keep = out / f"{kind}-{index}-{option.strip('-')}{'-asan' if program != options.program else ''}"
-                    keep.with_suffix(".hrm").write_bytes(data)
+                    if not (out / f"input-{index}.hrm").exists():
+                        (out / f"input-{index}.hrm").write_bytes(data)
                     keep.with_suffix(".log").write_bytes(messages[-20000:])
         shutil.rmtree(workdir, ignore_errors=True)
         return index, name, results

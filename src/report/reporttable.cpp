@@ -379,12 +379,13 @@ void ReportMemo::paintTable(QPainter &painter, const QRectF &box, const PaintCon
     const TableLayout table = tableLayout(context);
     QFont bold = table.font;
     bold.setBold(true);
-    const auto drawRow = [&](const QStringList &cells, const QFont &font, double leftMm, double topMm) {
-        painter.setFont(font);
-        const QFontMetricsF metrics(font, painter.device());
+    // The font is set and measured once per kind of row, not for every row.
+    const double rowAscent = QFontMetricsF(table.font, painter.device()).ascent();
+    const double headingAscent = QFontMetricsF(bold, painter.device()).ascent();
+    const auto drawRow = [&](const QStringList &cells, double ascent, double leftMm, double topMm) {
         for (qsizetype i = 0; i < cells.size() && i < qsizetype(table.columnLefts.size()); ++i) {
             const QPointF at(box.left() + context.mapping.x(leftMm + table.columnLefts[size_t(i)]),
-                             box.top() + context.mapping.y(topMm) + metrics.ascent());
+                             box.top() + context.mapping.y(topMm) + ascent);
             painter.drawText(at, cells[i]);
         }
     };
@@ -393,15 +394,17 @@ void ReportMemo::paintTable(QPainter &painter, const QRectF &box, const PaintCon
         if (set > 0 && first >= table.rowsShown)
             break;
         const double left = set * (table.setWidth + table.setGap);
+        painter.setFont(bold);
         for (int line = 0; line < table.headingRows; ++line) {
             QStringList cells;
             for (const QStringList &parts : table.headingLines)
                 cells.append(parts.value(line));
-            drawRow(cells, bold, left, table.rowHeight * line);
+            drawRow(cells, headingAscent, left, table.rowHeight * line);
         }
+        painter.setFont(table.font);
         const double rowsTop = table.rowHeight * table.headingRows;
         for (int row = first; row < std::min(table.rowsShown, first + table.rowsPerSet); ++row)
-            drawRow(tableCells(m_lines[m_firstLine + row]), table.font, left,
+            drawRow(tableCells(m_lines[m_firstLine + row]), rowAscent, left,
                     rowsTop + table.rowHeight * (row - first));
     }
 }
