@@ -59,12 +59,12 @@ void releaseInBackground(QTextDocument *document)
 
 // The end of a piece that starts at `from` and holds about `size` characters:
 // just after a line break, never between the CR and the LF of one.
-qsizetype pieceEnd(const QString &text, qsizetype from, qsizetype size)
+qsizetype pieceEnd(QStringView text, qsizetype from, qsizetype size)
 {
     const qsizetype end = std::min(text.size(), from + size);
     if (end == text.size())
         return end;
-    const char16_t *data = reinterpret_cast<const char16_t *>(text.constData());
+    const char16_t *data = text.utf16();
     for (qsizetype i = end; i < text.size(); ++i) {
         if (data[i] == u'\n')
             return i + 1;
@@ -79,7 +79,8 @@ class FillJob : public QObject
 {
   public:
     FillJob(QPlainTextEdit &editor, QTextDocument *document, const QString &text, const EditorFill &fill)
-        : QObject(&editor), m_editor(&editor), m_document(document), m_text(text), m_fill(fill),
+        : QObject(&editor), m_editor(&editor), m_document(document), m_text(text),
+          m_length(fill.length < 0 ? text.size() : std::min(fill.length, text.size())), m_fill(fill),
           m_cursor(document)
     {
         setObjectName(QStringLiteral("zorvanEditorFill"));
@@ -93,7 +94,7 @@ class FillJob : public QObject
         });
     }
 
-    bool isDone() const { return m_from >= m_text.size(); }
+    bool isDone() const { return m_from >= m_length; }
 
     // Fills for about `budgetMs`; finishes the fill when the text is in.
     void step(qint64 budgetMs)
@@ -107,7 +108,7 @@ class FillJob : public QObject
         while (!isDone() && spent.elapsed() < budgetMs) {
             QElapsedTimer piece;
             piece.start();
-            const qsizetype end = pieceEnd(m_text, m_from, m_pieceSize);
+            const qsizetype end = pieceEnd(QStringView(m_text).first(m_length), m_from, m_pieceSize);
             m_cursor.movePosition(QTextCursor::End);
             m_inserting = true;
             m_cursor.insertText(QStringView(m_text).sliced(m_from, end - m_from).toString());
@@ -124,7 +125,7 @@ class FillJob : public QObject
         }
         if (!isDone()) {
             if (m_fill.progress)
-                m_fill.progress(m_from, m_text.size());
+                m_fill.progress(m_from, m_length);
             if (!m_timer.isActive())
                 m_timer.start();
             return;
@@ -174,6 +175,7 @@ class FillJob : public QObject
     QPointer<QPlainTextEdit> m_editor;
     QPointer<QTextDocument> m_document;
     QString m_text;
+    qsizetype m_length;
     EditorFill m_fill;
     QTextCursor m_cursor;
     QTimer m_timer;

@@ -27,6 +27,8 @@ struct EditorFill
     // history (possibly before replaceEditorText returns). Not called when the
     // fill is overtaken by another one or the editor goes.
     std::function<void()> filled;
+    // How much of the text goes in, from its start (-1: all of it).
+    qsizetype length = -1;
 };
 
 void replaceEditorText(QPlainTextEdit &editor, const QString &text, const EditorFill &fill = {});

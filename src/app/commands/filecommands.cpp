@@ -210,14 +210,16 @@ TextLines workoutLines(const QByteArray &bytes)
     return TextLines(breakAlone ? QString() : decode8Bit(text));
 }
 
-// The editor's text: a line break at the very end of a file makes no empty last line there.
-QString withoutFinalBreak(QString text)
+// How much of the text the editor takes: a line break at the very end of a file makes no
+// empty last line there. (A length, not a shortened copy of a text that may be very long.)
+qsizetype lengthWithoutFinalBreak(const QString &text)
 {
-    if (text.endsWith(u'\n'))
-        text.chop(1);
-    if (text.endsWith(u'\r'))
-        text.chop(1);
-    return text;
+    qsizetype length = text.size();
+    if (length > 0 && text[length - 1] == u'\n')
+        --length;
+    if (length > 0 && text[length - 1] == u'\r')
+        --length;
+    return length;
 }
 
 bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFile, const QString &path,
@@ -234,7 +236,8 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     // per block) that is the file's lines. A byte-order mark is kept apart.
     const bool byteOrderMark = startsWithByteOrderMark(read.bytes);
     const TextLines lines = workoutLines(std::exchange(read.bytes, QByteArray()));
-    QString editorText = withoutFinalBreak(lines.text());
+    QString editorText = lines.text();
+    qsizetype editorLength = lengthWithoutFinalBreak(editorText);
 
     SetFileActionsEnabled(c, true);
     recording.setHeader(readHeader(lines));
@@ -254,8 +257,10 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     // A line the editor cannot lay out quickly: it shows every line cut, read-only.
     const std::pair<qsizetype, qsizetype> longest = longestLine(lines);
     const bool cut = longest.second > LongLineLimit;
-    if (cut)
+    if (cut) {
         editorText = cutLines(lines);
+        editorLength = editorText.size();
+    }
     QPointer<QPlainTextEdit> editor = c.Memo1;
     EditorFill fill;
     fill.whileBuilding = [&] {
@@ -288,6 +293,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
         if (editorFilled)
             editorFilled();
     };
+    fill.length = editorLength;
     replaceEditorText(*c.Memo1, editorText, fill);
     return true;
 }
