@@ -20,6 +20,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -232,4 +233,52 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     EXPECT_EQ(text("Label13"), "Points: 2");
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->toPlainText(), "[Params]\nInterval=5\n[HRData]\n120\n130");
+}
+
+namespace {
+
+// The address space the test process takes now, in bytes.
+rlim_t addressSpaceInUse()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray &line : status.readAll().split('\n')) {
+        if (line.startsWith("VmSize:"))
+            return rlim_t(line.mid(7).trimmed().split(' ').value(0).toULongLong()) * 1024;
+    }
+    return 0;
+}
+
+} // namespace
+
+// Under an address-space limit that leaves far less than a large file needs in the window,
+// opening it is refused with a message, and the workout shown before stays as it was.
+TEST_F(WindowTest, AFileTooLargeForTheMemoryLeftIsRefusedAndTheShownOneStays)
+{
+    openThroughDialog(writeFile("small.hrm", fixtureWorkout()));
+    ASSERT_TRUE(script.messages.isEmpty());
+    const QString shownFile = text("StaticText1");
+    const QString shownPoints = text("Label13");
+    QByteArray big = fixtureWorkout();
+    const QByteArray sample = "120\t250\t80\n";
+    big.reserve(40 << 20);
+    while (big.size() < (40 << 20))
+        big += sample;
+    const QString path = writeFile("big.hrm", big);
+    big = QByteArray();
+
+    const rlim_t inUse = addressSpaceInUse();
+    ASSERT_GT(inUse, rlim_t(0));
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_AS, &old), 0);
+    const rlimit tight{inUse + (256u << 20), old.rlim_max};
+    ASSERT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    openThroughDialog(path);
+    setrlimit(RLIMIT_AS, &old);
+
+    ASSERT_EQ(script.messages.size(), 1);
+    EXPECT_TRUE(script.messages[0].contains(QLatin1String("Not enough memory to open the file"))) << script.messages[0].toStdString();
+    EXPECT_EQ(text("StaticText1"), shownFile);
+    EXPECT_EQ(text("Label13"), shownPoints);
 }

@@ -1,6 +1,7 @@
 #include "app/commands/filecommands.h"
 
 #include "format/filenames.h"
+#include "format/memorylimit.h"
 
 #include "ui/dialogs/dialogs.h"
 #include "format/textcodec.h"
@@ -222,6 +223,21 @@ qsizetype lengthWithoutFinalBreak(const QString &text)
     return length;
 }
 
+std::optional<QString> openMemoryProblem(qint64 fileBytes)
+{
+    const std::optional<qint64> available = allocatableBytes();
+    const qint64 needed = OpenBytesPerFileByte * fileBytes;
+    if (!available || needed <= *available)
+        return std::nullopt;
+    constexpr qint64 Megabyte = 1024 * 1024;
+    return inLanguage(QStringLiteral("Ikke nok hukommelse til at åbne filen: det kræver omkring %1 MB, og der "
+                                     "kan fås %2 MB."),
+                      QStringLiteral("Not enough memory to open the file: it needs about %1 MB, and %2 MB can "
+                                     "be had."))
+        .arg((needed + Megabyte - 1) / Megabyte)
+        .arg(*available / Megabyte);
+}
+
 bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFile, const QString &path,
                  const std::function<void(const TextLines &lines)> &whileEditorLoads,
                  const std::function<void()> &editorFilled)
@@ -229,6 +245,11 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     ReadResult read = readWorkoutFile(path);
     if (read.failure) {
         dialogs().message(c.form, fileFailureText(path, *read.failure));
+        return false;
+    }
+    // A file the window cannot hold is refused before anything shown changes.
+    if (const std::optional<QString> problem = openMemoryProblem(read.bytes.size())) {
+        dialogs().message(c.form, ids(u"IDS_175") + u'\n' + path + u'\n' + *problem);
         return false;
     }
 

@@ -55,6 +55,14 @@ struct FileControls
 // quickly; a file holding one is shown read-only with every line cut to this.
 constexpr qsizetype LongLineLimit = 10000;
 
+// What the window takes to show a file, per byte of the file: its text twice (as read and in
+// the editor's document, which alone takes about 21 bytes a character), the line table, the
+// curves and their caches.
+constexpr qint64 OpenBytesPerFileByte = 36;
+// The message that the memory the process may still have is too little to open a file of
+// that many bytes; nothing when it is enough or not known.
+std::optional<QString> openMemoryProblem(qint64 fileBytes);
+
 // What the open dialog OpenDialog1 keeps from one use to the next.
 struct OpenDialogState
 {
