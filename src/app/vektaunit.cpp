@@ -22,6 +22,8 @@
 #include "view/scrollpanel.h"
 #include "view/selectionbox.h"
 #include "view/splittab.h"
+#include "view/splittable.h"
+#include "ui/accessibility.h"
 #include "view/zonepanel.h"
 
 #include "ui_vektaunit.h"
@@ -91,7 +93,13 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
         m_store = m_ownStore.get();
     }
     setFont(QFont(QStringLiteral("Liberation Sans"), 8));
+    // Before any label can be asked how it reads.
+    installAccessibility();
     ui->setupUi(this);
+    ui->HeartRateSplitTable->setColumnCaptions(
+        {ui->Label35, ui->Label36, ui->Label34, ui->Label41, ui->Label42, ui->Label43});
+    ui->DistanceSplitTable->setColumnCaptions(
+        {ui->Label37, ui->Label38, ui->Label39, ui->Label40, ui->Label44, ui->Label45});
     setWindowIcon(QIcon(QStringLiteral(":/icons/splash.svg")));
     ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
@@ -253,8 +261,8 @@ void TVektaForm::collectControls()
     v.Chart3 = ui->Chart3;
     v.Chart4 = ui->Chart4;
     v.Memo1 = ui->Memo1;
-    v.Memo2 = ui->Memo2;
-    v.Memo3 = ui->Memo3;
+    v.heartRateSplits = ui->HeartRateSplitTable;
+    v.distanceSplits = ui->DistanceSplitTable;
     v.hrvTab = m_hrvTab;
     v.SpeedButton9 = m_speedButton9;
     v.SpeedButton13 = ui->SpeedButton13;
@@ -445,6 +453,10 @@ void TVektaForm::connectHandlers()
     connect(ui->Chart1, &ChartWidget::mouseReleased, this, &TVektaForm::Chart1MouseUp);
     connect(ui->Chart1, &ChartWidget::zoomed, this, &TVektaForm::Chart1Zoom);
     connect(ui->Chart1, &ChartWidget::scrolled, this, &TVektaForm::Chart1Scroll);
+    // A summary is a pass over the points in view: once a pan has paused for a moment.
+    m_panSummaryTimer.setSingleShot(true);
+    m_panSummaryTimer.setInterval(150);
+    connect(&m_panSummaryTimer, &QTimer::timeout, this, &TVektaForm::updateChartSummaries);
     connect(ui->Chart1, &ChartWidget::undoZoomed, this, &TVektaForm::Chart1UndoZoom);
 }
 
@@ -782,7 +794,7 @@ void TVektaForm::Chart1Zoom()
 void TVektaForm::Chart1Scroll()
 {
     ShowSelectionValues();
-    updateChartSummaries();
+    m_panSummaryTimer.start();
 }
 
 void TVektaForm::Chart1UndoZoom()

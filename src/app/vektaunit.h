@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QRect>
 #include <QStringList>
+#include <QTimer>
 
 #include <memory>
 
@@ -182,6 +183,8 @@ class TVektaForm : public QMainWindow
     QString m_currentFile;
     int m_dataPerPoint = 1;
     bool m_chartPressed = false;
+    // A pan renews the charts' summaries once it pauses, not on every pointer step.
+    QTimer m_panSummaryTimer;
     double m_savedBottomMin = 0; // SavedBottomMin
     double m_savedBottomMax = 0; // SavedBottomMax
     EditorSelection m_editorSelection;

@@ -7,23 +7,13 @@
 #include "ui/language/language.h"
 #include "ui/workoutcharts.h"
 #include "view/hrvtab.h"
+#include "view/splittable.h"
 
 #include "ui_vektaunit.h"
 
-#include <QTextBlock>
 
 namespace zorvan {
 namespace {
-
-QStringList memoLines(const QPlainTextEdit &memo)
-{
-    QStringList lines;
-    if (memo.document()->isEmpty())
-        return lines;
-    for (QTextBlock block = memo.document()->begin(); block.isValid(); block = block.next())
-        lines.append(block.text());
-    return lines;
-}
 
 // A curve the window shows: its box is checked and enabled (the file has the channel).
 bool isShown(const QCheckBox &box)
@@ -68,8 +58,8 @@ WorkoutView TVektaForm::workoutView(const QString &comment) const
         view.zoneTimeTexts[zone] = zoneLabels[zone]->text();
         view.zoneColors[zone] = fontColor(zoneLabels[zone]);
     }
-    view.hrSplitLines = memoLines(*ui->Memo2);
-    view.speedSplitLines = memoLines(*ui->Memo3);
+    view.hrSplitLines = ui->HeartRateSplitTable->lines();
+    view.speedSplitLines = ui->DistanceSplitTable->lines();
     view.showHr = isShown(*ui->CheckBox4);
     view.showSpeed = isShown(*ui->CheckBox5);
     view.showCadence = isShown(*ui->CheckBox6);

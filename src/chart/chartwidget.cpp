@@ -3,6 +3,8 @@
 #include "chart/chartlayout.h"
 #include "chart/chartrenderer.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -24,10 +26,27 @@ constexpr double WheelNotch = 120.0; // angle delta of one notch, in eighths of 
 // An arrow key moves the view by this share of the plot rectangle.
 constexpr int ArrowStepDivisor = 10;
 
+// A chart as assistive technology sees it: a chart, not an anonymous pane; its name and
+// description are the widget's accessible ones.
+class ChartAccessible : public QAccessibleWidget
+{
+  public:
+    explicit ChartAccessible(QWidget *chart) : QAccessibleWidget(chart, QAccessible::Chart) {}
+};
+
+QAccessibleInterface *chartAccessible(const QString &, QObject *object)
+{
+    auto *chart = qobject_cast<ChartWidget *>(object);
+    return chart ? new ChartAccessible(chart) : nullptr;
+}
+
 } // namespace
 
 ChartWidget::ChartWidget(QWidget *parent) : QWidget(parent)
 {
+    // Before the first chart can be asked for its interface.
+    static const bool accessibilityInstalled = (QAccessible::installFactory(chartAccessible), true);
+    Q_UNUSED(accessibilityInstalled);
     setMouseTracking(true);
     // paintEvent covers every pixel itself, which spares the toolkit clearing it first.
     setAttribute(Qt::WA_OpaquePaintEvent, true);

@@ -16,6 +16,9 @@
 // keys pan by a tenth of the plot (scrolled()), Backspace takes back the latest zoom
 // (undoZoomStep()), Home undoes like undoZoom(). A chart with neither zoom nor pan takes no focus.
 // Positions are widget pixels (device independent). Axis values are data units.
+// For assistive technology the widget is a chart (QAccessible::Chart), named by its accessible
+// name and described by its accessible description: whoever knows what the chart shows sets
+// them, and a screen reader hears a new name as soon as it is set.
 
 #include "chart/chartmodel.h"
 #include "chart/zoomhistory.h"

@@ -62,8 +62,8 @@ struct WorkoutView
     std::array<int, 3> zoneUpper{};  // Upper1 to Upper3
     std::array<QString, 3> zoneTimeTexts; // Label19, Label20, Label21
     std::array<QColor, 3> zoneColors{Qt::black, Qt::black, Qt::black}; // their font colours
-    QStringList hrSplitLines;     // Memo2
-    QStringList speedSplitLines;  // Memo3
+    QStringList hrSplitLines;     // the heart-rate lap table
+    QStringList speedSplitLines;  // the distance lap table
     bool showHr = true;           // CheckBox4
     bool showSpeed = true;        // CheckBox5
     bool showCadence = true;      // CheckBox6

@@ -3,6 +3,7 @@
 #include "chart/chartwidget.h"
 
 #include "ui/workoutfigures.h"
+#include "view/axisslider.h"
 #include "view/mainchart.h"
 
 #include <QAbstractSlider>
@@ -15,13 +16,12 @@ namespace zorvan {
 
 namespace {
 
-void applySliders(ChartWidget &chart, AxisId axis, double top, const QAbstractSlider &upper,
-                  const QAbstractSlider &lower)
+void applySliders(ChartWidget &chart, AxisId axis, const AxisSlider &upper, const AxisSlider &lower)
 {
     chart.setAxisAutomatic(axis, false);
-    if (!chart.setAxisMinimum(axis, top - lower.value()))
+    if (!chart.setAxisMinimum(axis, lower.axisValue()))
         return;
-    chart.setAxisMaximum(axis, top - upper.value());
+    chart.setAxisMaximum(axis, upper.axisValue());
 }
 
 OwnScale ownScaleFrom(const Series &curve, double leastSpan, const QCheckBox &automatic, QSpinBox &lowest,
@@ -46,12 +46,12 @@ void applyOwnScales(const ViewControls &c)
 
 void TrackBar1Change(const ViewControls &c)
 {
-    applySliders(*c.Chart1, AxisId::Left, 250, *c.TrackBar1, *c.TrackBar2);
+    applySliders(*c.Chart1, AxisId::Left, *c.TrackBar1, *c.TrackBar2);
 }
 
 void TrackBar4Change(const ViewControls &c)
 {
-    applySliders(*c.Chart1, AxisId::Right, 150, *c.TrackBar3, *c.TrackBar4);
+    applySliders(*c.Chart1, AxisId::Right, *c.TrackBar3, *c.TrackBar4);
 }
 
 void TrackBar5Change(const ViewControls &c, double &SavedBottomMin, double &SavedBottomMax)

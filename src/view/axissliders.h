@@ -2,9 +2,9 @@
 
 #include "view/viewcontrols.h"
 
-// The value-axis sliders beside the main chart. A vertical slider has position 0
-// at its top: the left axis runs from 250 − TrackBar2 to 250 − TrackBar1, the
-// right axis from 150 − TrackBar4 to 150 − TrackBar3. A bound that would cross
+// The value-axis sliders beside the main chart (view/axisslider.h). A vertical slider has
+// position 0 at its top: the left axis runs from 250 − TrackBar2 to 250 − TrackBar1, the
+// right axis from 150 − TrackBar4 to 150 − TrackBar3 (each slider's axisTop). A bound that would cross
 // the other one is refused by the chart, and the handler stops there.
 //
 // The time sliders below the chart select a part of a recorded bottom-axis

@@ -1,10 +1,14 @@
 #include "view/chartsummary.h"
 
-#include "ui/language/language.h"
+#include "analysis/hrv.h"
 #include "chart/chartwidget.h"
 #include "format/daytime.h"
 #include "ui/language/ids.h"
+#include "ui/language/language.h"
+#include "view/hrvtab.h"
 #include "view/mainchart.h"
+
+#include <QLocale>
 
 #include <algorithm>
 
@@ -23,28 +27,78 @@ void setName(ChartWidget &chart, const QString &name)
         chart.setAccessibleName(name);
 }
 
-// The number of points of `series` with x in [from, to].
-int pointsBetween(const Series &series, double from, double to)
+// The indices [first, end) of the points of `series` with x in [from, to].
+std::pair<int, int> pointsBetween(const Series &series, double from, double to)
 {
     const std::vector<double> &x = series.xValues();
     if (series.isSortedByX())
-        return int(std::upper_bound(x.begin(), x.end(), to) - std::lower_bound(x.begin(), x.end(), from));
-    return int(std::count_if(x.begin(), x.end(), [&](double v) { return v >= from && v <= to; }));
+        return {int(std::lower_bound(x.begin(), x.end(), from) - x.begin()),
+                int(std::upper_bound(x.begin(), x.end(), to) - x.begin())};
+    const auto first = std::find_if(x.begin(), x.end(), [&](double v) { return v >= from && v <= to; });
+    const auto last = std::find_if(x.rbegin(), x.rend(), [&](double v) { return v >= from && v <= to; });
+    return first == x.end() ? std::pair{0, 0} : std::pair{int(first - x.begin()), int(x.rend() - last)};
+}
+
+struct Curve
+{
+    int series;
+    QStringView nameId;
+    int decimals;
+};
+
+// The main chart's curves in the order of their check boxes.
+constexpr Curve kCurves[] = {
+    {MainSeries::Series1, u"IDS_SummaryHeartRate", 0}, {MainSeries::Series9, u"IDS_SummarySpeed", 1},
+    {MainSeries::Series10, u"IDS_SummaryCadence", 0},  {MainSeries::Series14, u"IDS_SummaryAltitude", 0},
+    {MainSeries::Series15, u"IDS_SummaryPower", 0},
+};
+
+// "a", "a and b", "a, b and c".
+QString listed(const QStringList &items)
+{
+    if (items.size() < 2)
+        return items.join(QString());
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + u' ' + ids(u"IDS_SummaryAnd") + u' ' +
+           items.back();
 }
 
 QString mainChartSummary(const ChartWidget &chart)
 {
-    const QString name = baseName(u"Chart1");
     const double from = chart.axisMinimum(AxisId::Bottom);
     const double to = chart.axisMaximum(AxisId::Bottom);
-    for (int index : {MainSeries::Series1, MainSeries::Series9, MainSeries::Series10}) {
-        const Series &curve = chart.series(index);
-        if (curve.isActive() && !curve.isEmpty())
-            return ids(u"IDS_ChartSummary")
-                .arg(name, formatDayFraction(from, pattern::HhMmSs), formatDayFraction(to, pattern::HhMmSs),
-                     QString::number(pointsBetween(curve, from, to)));
+    const QLocale locale;
+    QStringList names, figures;
+    int points = -1;
+    for (const Curve &curve : kCurves) {
+        const Series &series = chart.series(curve.series);
+        if (!series.isActive() || series.isEmpty())
+            continue;
+        const auto [first, end] = pointsBetween(series, from, to);
+        names << ids(curve.nameId);
+        if (points < 0)
+            points = end - first;
+        if (end <= first)
+            continue;
+        const auto y = series.yValues().begin();
+        const auto [low, high] = std::minmax_element(y + first, y + end);
+        double sum = 0;
+        for (auto v = y + first; v != y + end; ++v)
+            sum += *v;
+        figures << ids(u"IDS_CurveSummary")
+                       .arg(names.back(), locale.toString(*low, 'f', curve.decimals),
+                            locale.toString(*high, 'f', curve.decimals),
+                            locale.toString(sum / (end - first), 'f', curve.decimals));
     }
-    return name;
+    if (names.isEmpty())
+        return baseName(u"Chart1");
+    QString curves = listed(names);
+    curves[0] = curves[0].toUpper();
+    QString text = ids(u"IDS_ChartSummary")
+                       .arg(curves, formatDayFraction(from, pattern::HMmSs), formatDayFraction(to, pattern::HMmSs),
+                            QString::number(points));
+    if (!figures.isEmpty())
+        text += QStringLiteral("; ") + figures.join(QStringLiteral("; "));
+    return text;
 }
 
 // A slice is named by its label, or by its number when it has none.
@@ -62,6 +116,24 @@ QString pieSummary(const ChartWidget &pie, QStringView key)
     return text;
 }
 
+QString pointsSummary(const Series &series, QStringView key)
+{
+    return series.isEmpty() ? baseName(key) : ids(u"IDS_ChartPoints").arg(baseName(key)).arg(series.count());
+}
+
+// The frequency of the highest power from the lowest HRV band up.
+QString spectrumSummary(const Series &power)
+{
+    int top = -1;
+    for (int i = 0; i < power.count(); ++i) {
+        if (power.x(i) >= kLfLow && (top < 0 || power.y(i) > power.y(top)))
+            top = i;
+    }
+    if (top < 0)
+        return baseName(u"HrvChart2");
+    return ids(u"IDS_SpectrumSummary").arg(baseName(u"HrvChart2"), QLocale().toString(power.x(top), 'f', 2));
+}
+
 } // namespace
 
 void ShowChartSummaries(const ViewControls &c)
@@ -69,9 +141,13 @@ void ShowChartSummaries(const ViewControls &c)
     setName(*c.Chart1, mainChartSummary(*c.Chart1));
     setName(*c.Chart2, pieSummary(*c.Chart2, u"Chart2"));
     setName(*c.Chart4, pieSummary(*c.Chart4, u"Chart4"));
-    const int splitPoints = c.Chart3->series(MainSeries::Series11).count();
-    setName(*c.Chart3, splitPoints > 0 ? ids(u"IDS_ChartPoints").arg(baseName(u"Chart3")).arg(splitPoints)
-                                       : baseName(u"Chart3"));
+    setName(*c.Chart3, pointsSummary(c.Chart3->series(MainSeries::Series11), u"Chart3"));
+    if (c.hrvTab) {
+        ChartWidget &poincare = *c.hrvTab->poincareChart();
+        setName(poincare, pointsSummary(poincare.series(0), u"HrvChart1"));
+        ChartWidget &spectrum = *c.hrvTab->spectrumChart();
+        setName(spectrum, spectrumSummary(spectrum.series(0)));
+    }
 }
 
 } // namespace zorvan

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QLabel>
+#include <QRegularExpression>
 #include <QSpinBox>
 
 #include <algorithm>
@@ -149,6 +150,13 @@ HrvTab::HrvTab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::HrvTa
             emit seriesChanged();
         });
     connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, &HrvTab::showThresholds);
+    // Each figure is tied to its caption ("HrvSdnnCaption" to "HrvSdnnValue"), so that
+    // assistive technology reads them together.
+    for (QLabel *caption : findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Hrv.+Caption$")))) {
+        const QString valueName = caption->objectName().chopped(int(qstrlen("Caption"))) + QStringLiteral("Value");
+        if (auto *value = findChild<QLabel *>(valueName))
+            caption->setBuddy(value);
+    }
     clear();
 }
 

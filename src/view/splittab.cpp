@@ -4,8 +4,7 @@
 #include "chart/chartwidget.h"
 #include "ui/workoutfigures.h"
 #include "view/mainchart.h"
-
-#include <QPlainTextEdit>
+#include "view/splittable.h"
 
 namespace zorvan {
 
@@ -23,8 +22,8 @@ void FillSplitTimes(const ViewControls &c, const TextLines &lines, const SampleL
             speeds.add(row.totalKm, row.splitSpeed, Qt::black);
     }
     const SplitTables tables = splitTables(splits);
-    c.Memo2->setPlainText(tables.heartRateLines.join(u'\n'));
-    c.Memo3->setPlainText(tables.distanceLines.join(u'\n'));
+    c.heartRateSplits->setLines(tables.heartRateLines);
+    c.distanceSplits->setLines(tables.distanceLines);
 
     // Without a complete lap the average line lies at 0.
     const double height = splits.averageSpeed.value_or(0.0);

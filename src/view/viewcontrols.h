@@ -13,8 +13,10 @@ class QWidget;
 // as plain pointers (not owned) to the window's widgets, under their names.
 namespace zorvan {
 
+class AxisSlider;
 class ChartWidget;
 class HrvTab;
+class SplitTable;
 
 struct ViewControls
 {
@@ -24,8 +26,8 @@ struct ViewControls
     ChartWidget *Chart3 = nullptr;   // lap speeds
     ChartWidget *Chart4 = nullptr;   // band pie
     QPlainTextEdit *Memo1 = nullptr; // the editor, working copy of the file
-    QPlainTextEdit *Memo2 = nullptr; // heart-rate split table
-    QPlainTextEdit *Memo3 = nullptr; // distance split table
+    SplitTable *heartRateSplits = nullptr; // heart-rate lap table
+    SplitTable *distanceSplits = nullptr;  // distance and speed lap table
     HrvTab *hrvTab = nullptr;        // heart-rate variability of R-R recordings
 
     QAbstractButton *SpeedButton9 = nullptr;  // clock-time mode, down = clock time
@@ -82,8 +84,8 @@ struct ViewControls
 
     // Value-axis sliders: left axis (TrackBar1 upper, TrackBar2 lower), right axis
     // (TrackBar3 upper, TrackBar4 lower).
-    QAbstractSlider *TrackBar1 = nullptr, *TrackBar2 = nullptr;
-    QAbstractSlider *TrackBar3 = nullptr, *TrackBar4 = nullptr;
+    AxisSlider *TrackBar1 = nullptr, *TrackBar2 = nullptr;
+    AxisSlider *TrackBar3 = nullptr, *TrackBar4 = nullptr;
     // Time sliders: start (TrackBar5) and end (TrackBar6), percent.
     QAbstractSlider *TrackBar5 = nullptr, *TrackBar6 = nullptr;
 };

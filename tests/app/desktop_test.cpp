@@ -99,7 +99,7 @@ TEST_F(WindowTest, FitsAScreenOfHalfTheDesignedSizeAndItsPanelsScroll)
 TEST_F(WindowTest, ControlsInTheScrollingPanelsKeepTheDesignedType)
 {
     const QFont designed = window->font();
-    for (const char *name : {"GroupBox8", "Label31", "Label13", "CheckBox4", "GroupBox1", "Memo2"}) {
+    for (const char *name : {"GroupBox8", "Label31", "Label13", "CheckBox4", "GroupBox1", "HeartRateSplitTable"}) {
         const QFont font = find<QWidget>(name)->font();
         EXPECT_EQ(font.family(), designed.family()) << name;
         EXPECT_EQ(font.pointSizeF(), designed.pointSizeF()) << name;

@@ -195,14 +195,13 @@ TEST_F(WindowTest, AbsentChannelsLeaveTheirBandsEmpty)
 TEST_F(WindowTest, DeviceLapsTakeTheirDistanceFromTheSpeeds)
 {
     openThroughDialog(writeFile("lap.hrm", deviceLap()));
-    const QStringList laps = find<QPlainTextEdit>("Memo3")->toPlainText().split(u'\n');
-    ASSERT_EQ(laps.size(), 1) << laps.join(u'|').toStdString();
-    const QStringList columns = laps.front().split(u'\t');
+    const std::vector<QStringList> laps = lapTable(*find<QTableView>("DistanceSplitTable"));
+    ASSERT_EQ(laps.size(), 1u);
+    const QStringList &columns = laps.front();
     ASSERT_GE(columns.size(), 6);
     EXPECT_EQ(columns[2], QStringLiteral("05.0"));
     EXPECT_EQ(columns[3], QStringLiteral("5.0"));
-    EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText().count(u'\n'), 0)
-        << "one lap, not five rows of laps";
+    EXPECT_EQ(lapTable(*find<QTableView>("HeartRateSplitTable")).size(), 1u) << "one lap, not five rows of laps";
 }
 
 TEST_F(WindowTest, BeatsCountAsPointsAndZoneTimesAreTheirIntervals)

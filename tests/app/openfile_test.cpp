@@ -87,8 +87,10 @@ TEST_F(WindowTest, OpeningAFileShowsItsHeaderCurvesZonesAndSplits)
     EXPECT_EQ(QStringList({bandPie.pointLabel(0), bandPie.pointLabel(1), bandPie.pointLabel(2)}),
               QStringList({"below", "in", "above"}));
 
-    EXPECT_EQ(find<QPlainTextEdit>("Memo2")->toPlainText(), "0:01:15\t00:01:15\t152\t120\t140\t158");
-    EXPECT_EQ(find<QPlainTextEdit>("Memo3")->toPlainText(), "0:01:15\t00:01:15\t00.6\t0.6\t28.8\t28.8");
+    EXPECT_EQ(lapTable(*find<QTableView>("HeartRateSplitTable")),
+              (std::vector<QStringList>{{"0:01:15", "00:01:15", "152", "120", "140", "158"}}));
+    EXPECT_EQ(lapTable(*find<QTableView>("DistanceSplitTable")),
+              (std::vector<QStringList>{{"0:01:15", "00:01:15", "00.6", "0.6", "28.8", "28.8"}}));
     const Chart &laps = chart("Chart3")->chart();
     ASSERT_EQ(laps.series(Series11).count(), 1);
     EXPECT_DOUBLE_EQ(laps.series(Series11).x(0), 0.6);

@@ -45,6 +45,19 @@ void WindowTest::openThroughDialog(const QString &path)
     find<QAction>("Open")->trigger();
 }
 
+std::vector<QStringList> lapTable(const QTableView &table)
+{
+    const QAbstractItemModel &model = *table.model();
+    std::vector<QStringList> rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column)
+            cells << model.index(row, column).data().toString();
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
 QByteArray fixtureWorkout()
 {
     return "[Params]\n"

@@ -7,6 +7,8 @@
 
 #include <QByteArray>
 #include <QLabel>
+#include <QStringList>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -49,6 +51,9 @@ class WindowTest : public ::testing::Test
     QTemporaryDir folder;
     std::unique_ptr<zorvan::TVektaForm> window;
 };
+
+// The cells of a table view, row by row, as its model gives them.
+std::vector<QStringList> lapTable(const QTableView &table);
 
 // A hand-made workout: interval 30 s, zones 50-150, 151-170, 171-220, one lap of
 // 0.6 km after 1:15, eight samples; lines end in LF.

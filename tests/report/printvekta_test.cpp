@@ -21,7 +21,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QLocale>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -32,7 +31,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTextBlock>
+#include <QTableView>
 
 #include <gtest/gtest.h>
 
@@ -223,10 +222,15 @@ TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
     find<QCheckBox>("CheckBox6")->setChecked(true);
     const BothPages form(window->workoutView(QString()));
 
-    const QPlainTextEdit *memo2 = find<QPlainTextEdit>("Memo2");
+    // The report takes the heart-rate laps as the table shows them, a line a row.
+    const QAbstractItemModel &laps = *find<QTableView>("HeartRateSplitTable")->model();
     QStringList lines;
-    for (QTextBlock block = memo2->document()->begin(); block.isValid(); block = block.next())
-        lines << block.text();
+    for (int row = 0; row < laps.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < laps.columnCount(); ++column)
+            cells << laps.index(row, column).data().toString();
+        lines << cells.join(u'\t');
+    }
     ASSERT_FALSE(lines.isEmpty());
     EXPECT_EQ(form.portrait.page().find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), lines);
     EXPECT_FALSE(form.portrait.page().find<ReportMemo>(QStringLiteral("QRMemo2"))->lines().isEmpty());

@@ -1,6 +1,10 @@
 #include "ui/language/languagelink.h"
 
+#include "ui/accessibility.h"
+
+#include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QComboBox>
 #include <QListWidget>
 #include <QMenu>
@@ -187,8 +191,19 @@ void LanguageLink::applyAccessibility()
             const QString text = row.text(m_language);
             if (text.isEmpty())
                 continue;
-            if (auto *widget = qobject_cast<QWidget *>(findObject(row.key)))
-                setTextProperty(widget, property, text);
+            QWidget *widget = qobject_cast<QWidget *>(findObject(row.key));
+            if (!widget)
+                continue;
+            // A label's name row is the caption read before what the label shows.
+            if (qobject_cast<QLabel *>(widget) && kind == LanguageKind::AccessibleNames) {
+                if (widget->property(AccessibleCaption).toString() != text) {
+                    widget->setProperty(AccessibleCaption, text);
+                    QAccessibleEvent changed(widget, QAccessible::NameChanged);
+                    QAccessible::updateAccessibility(&changed);
+                }
+                continue;
+            }
+            setTextProperty(widget, property, text);
         }
     }
 }

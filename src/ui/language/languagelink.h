@@ -27,8 +27,9 @@ class QWidget;
 //    sets editMask). Texts that are no property of a QObject (series titles,
 //    dialog titles and filters) go to a setter the window registers for the key.
 //  - AccessibleNames, AccessibleDescriptions: the accessible name and description
-//    of a widget. No window is designed with them, so they are set when the
-//    window is linked as well, whatever its language.
+//    of a widget; a label's name row is its caption instead (ui/accessibility.h),
+//    read before what the label shows. No window is designed with them, so they are
+//    set when the window is linked as well, whatever its language.
 // An empty cell, or an object that cannot be found, leaves the text as it is.
 // Objects of another window below this one (a dialog; menus excepted) are not
 // this window's.
