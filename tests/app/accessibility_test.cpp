@@ -324,8 +324,8 @@ void collectFaults(QAccessibleInterface *face, QStringList &faults, int &visited
 
 } // namespace
 
-// Assistive technology walking the window from the top finds every control, chart and table named
-// and in its role, in either language and with a file open or not.
+// Assistive technology walking the window (and the new-file dialog) from the top finds every control,
+// chart and table named and in its role, in either language and with a file open or not.
 TEST_F(WindowTest, AccessibleTreeHasNoUnnamedControlOrMisplacedRole)
 {
     // As with a screen reader running; the offscreen platform has no bridge to send events to.
@@ -341,6 +341,7 @@ TEST_F(WindowTest, AccessibleTreeHasNoUnnamedControlOrMisplacedRole)
             int visited = 0;
             collectFaults(QAccessible::queryAccessibleInterface(window.get()), faults, visited);
             EXPECT_GT(visited, 200) << "the walk reaches the whole window";
+            collectFaults(QAccessible::queryAccessibleInterface(find("NewFileForm")), faults, visited);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         }
     }

@@ -2,6 +2,7 @@
 #include "ui/workoutcharts.h"
 #include "chart/chartwidget.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -438,4 +439,16 @@ TEST(ChartWidgetFocus, OnlyAChartThatZoomsOrPansTakesFocusAndKeys)
     for (Qt::Key key : {Qt::Key_Plus, Qt::Key_Left, Qt::Key_Backspace, Qt::Key_Home})
         QTest::keyClick(&pie, key);
     EXPECT_EQ(zoomed.count() + undone.count(), 0);
+}
+
+// To assistive technology the widget is a chart, named and described as whoever shows it says.
+TEST_F(ChartWidgetTest, IsAChartNamedByItsAccessibleName)
+{
+    QAccessibleInterface *face = QAccessible::queryAccessibleInterface(&widget);
+    ASSERT_NE(face, nullptr);
+    EXPECT_EQ(face->role(), QAccessible::Chart);
+    widget.setAccessibleName(QStringLiteral("Heart rate over 0:00 to 24:00"));
+    widget.setAccessibleDescription(QStringLiteral("Drag to zoom"));
+    EXPECT_EQ(face->text(QAccessible::Name), QStringLiteral("Heart rate over 0:00 to 24:00"));
+    EXPECT_EQ(face->text(QAccessible::Description), QStringLiteral("Drag to zoom"));
 }
