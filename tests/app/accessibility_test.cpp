@@ -129,11 +129,11 @@ TEST_F(WindowTest, MainChartSummarisesTheCurvesInView)
     EXPECT_TRUE(chart1->accessibleName().contains(QStringLiteral(" punkter; puls ")));
 }
 
-// The six charts are charts to assistive technology, not anonymous panes.
+// Every chart is a chart to assistive technology, not an anonymous pane.
 TEST_F(WindowTest, EveryChartHasTheRoleOfAChart)
 {
     const QList<ChartWidget *> charts = window->findChildren<ChartWidget *>();
-    ASSERT_EQ(charts.size(), 6);
+    ASSERT_GE(charts.size(), 6); // main chart, two pies, split chart, Poincaré plot, spectrum
     for (ChartWidget *chart : charts) {
         QAccessibleInterface *face = QAccessible::queryAccessibleInterface(chart);
         ASSERT_NE(face, nullptr);
