@@ -50,7 +50,7 @@ struct Curve
 constexpr Curve kCurves[] = {
     {MainSeries::Series1, u"IDS_SummaryHeartRate", 0}, {MainSeries::Series9, u"IDS_SummarySpeed", 1},
     {MainSeries::Series10, u"IDS_SummaryCadence", 0},  {MainSeries::Series14, u"IDS_SummaryAltitude", 0},
-    {MainSeries::Series15, u"IDS_SummaryPower", 0},
+    {MainSeries::Series15, u"IDS_SummaryPower", 0},    {MainSeries::Alpha1Curve, u"IDS_SummaryAlpha1", 2},
 };
 
 // "a", "a and b", "a, b and c".
@@ -143,10 +143,11 @@ void ShowChartSummaries(const ViewControls &c)
     setName(*c.Chart4, pieSummary(*c.Chart4, u"Chart4"));
     setName(*c.Chart3, pointsSummary(c.Chart3->series(MainSeries::Series11), u"Chart3"));
     if (c.hrvTab) {
-        ChartWidget &poincare = *c.hrvTab->poincareChart();
-        setName(poincare, pointsSummary(poincare.series(0), u"HrvChart1"));
-        ChartWidget &spectrum = *c.hrvTab->spectrumChart();
-        setName(spectrum, spectrumSummary(spectrum.series(0)));
+        const HrvTab &hrv = *c.hrvTab;
+        setName(*hrv.poincareChart(), pointsSummary(hrv.poincarePairs(), u"HrvChart1"));
+        setName(*hrv.spectrumChart(), spectrumSummary(hrv.spectrumChart()->series(0)));
+        setName(*hrv.tachogramChart(), pointsSummary(hrv.tachogramIntervals(), u"HrvChart3"));
+        setName(*hrv.alpha1Chart(), pointsSummary(hrv.alpha1Chart()->series(0), u"HrvChart4"));
     }
 }
 

@@ -10,7 +10,7 @@
 //    heart rate 90 to 180, average 140; speed 10.0 to 40.0, average 30.0");
 //  - each pie the share of its slices; the split-time chart its points;
 //  - the Poincaré plot its pairs, the spectrum its highest power above the
-//    lowest HRV band.
+//    lowest HRV band, the tachogram its beats and the α1 chart its windows.
 // A chart with nothing to show is named by its AccessibleNames row alone. The
 // texts are in the active language; numbers in the default locale.
 namespace zorvan {

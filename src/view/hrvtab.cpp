@@ -162,6 +162,16 @@ HrvTab::HrvTab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::HrvTa
 
 HrvTab::~HrvTab() = default;
 
+const Series &HrvTab::poincarePairs() const
+{
+    return ui->HrvChart1->series(PoincareSeries);
+}
+
+const Series &HrvTab::tachogramIntervals() const
+{
+    return ui->HrvChart3->series(TachogramSeries);
+}
+
 ChartWidget *HrvTab::poincareChart() const
 {
     return ui->HrvChart1;

@@ -30,6 +30,7 @@
 namespace zorvan {
 
 class ChartWidget;
+class Series;
 
 namespace Ui {
 class HrvTab;
@@ -75,6 +76,9 @@ class HrvTab : public QWidget
     ChartWidget *spectrumChart() const;
     ChartWidget *tachogramChart() const;
     ChartWidget *alpha1Chart() const;
+    // The pairs of the Poincaré plot and the intervals of the tachogram as drawn.
+    const Series &poincarePairs() const;
+    const Series &tachogramIntervals() const;
 
   signals:
     // The artefacts or α1 over the workout changed with the tab's controls.

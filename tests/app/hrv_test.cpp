@@ -8,6 +8,7 @@
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -212,4 +213,23 @@ TEST(HrvFigureTexts, FollowTheLocaleAndMarkMissingFigures)
         EXPECT_EQ(t.pnn50, "–");
     }
     QLocale::setDefault(before);
+}
+
+// To a screen reader each HRV chart says what it shows, and each figure is read with its caption.
+TEST_F(HrvWindowTest, ChartsAndFiguresReadWhatTheyShow)
+{
+    openThroughDialog(writeFile("rr.hrm", rrRecording()));
+    // 199 pairs of successive beats, less the two that hold the artefact.
+    EXPECT_EQ(tab()->poincareChart()->accessibleName(), "Poincaré plot of the NN intervals, 197 points");
+    EXPECT_EQ(tab()->tachogramChart()->accessibleName(), "Tachogram, 200 points");
+    const QString spectrum = tab()->spectrumChart()->accessibleName();
+    EXPECT_TRUE(spectrum.startsWith("Spectrum of the NN intervals, highest at ") && spectrum.endsWith(" Hz"))
+        << spectrum.toStdString();
+    const auto readAs = [](QWidget *widget) {
+        return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(readAs(find("HrvBeatsValue")), "Beats: 200");
+    Language::dispatcher().setLanguage(Danish);
+    EXPECT_EQ(readAs(find("HrvBeatsValue")), text("HrvBeatsCaption") + ": 200");
+    EXPECT_NE(text("HrvBeatsCaption"), "Beats");
 }
