@@ -23,8 +23,8 @@
 #include "view/selectionbox.h"
 #include "view/splittab.h"
 #include "view/splittable.h"
-#include "ui/accessibility.h"
 #include "view/zonepanel.h"
+#include "ui/accessibility.h"
 
 #include "ui_vektaunit.h"
 

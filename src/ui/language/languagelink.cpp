@@ -4,8 +4,8 @@
 
 #include <QAccessible>
 #include <QAction>
-#include <QLabel>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 #include <QMetaProperty>
