@@ -126,6 +126,9 @@ WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage
     o.look.gradientStart = s.VektaGradient1Color;
     o.look.gradientEnd = s.VektaGradient2Color;
     o.look.highContrast = s.HighContrastChart;
+    o.athlete.sex = s.AthleteSex == 1 ? AthleteSex::Female : AthleteSex::Male;
+    o.athlete.restingHeartRate = s.AthleteRestHR;
+    o.athlete.maximumHeartRate = s.AthleteMaxHR;
     o.look.curveColors = {s.VektaPulsColor, s.VektaHastColor, s.VektaKadeColor, s.VektaHoejdeColor,
                           s.VektaKraftColor};
     o.zoneColors = {s.VektaZone1Color, s.VektaZone2Color, s.VektaZone3Color};

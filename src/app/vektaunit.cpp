@@ -33,6 +33,8 @@
 #include "format/regularfile.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -292,6 +294,10 @@ void TVektaForm::collectControls()
     v.Label60 = ui->Label60;
     v.Label90 = ui->Label90;
     v.Label93 = ui->Label93;
+    v.TrainingLoadLabel = ui->TrainingLoadLabel;
+    v.AthleteSexBox = ui->AthleteSexBox;
+    v.AthleteRestSpin = ui->AthleteRestSpin;
+    v.AthleteMaxSpin = ui->AthleteMaxSpin;
     v.Label91 = ui->Label91;
     v.Label92 = ui->Label92;
     v.CheckBox1 = ui->CheckBox1;
@@ -397,6 +403,14 @@ void TVektaForm::connectHandlers()
     connect(ui->Report, &QAction::triggered, this, &TVektaForm::ReportExecute);
     connect(ui->New, &QAction::triggered, this, &TVektaForm::NewExecute);
     connect(ui->Update, &QAction::triggered, this, &TVektaForm::UpdateExecute);
+    // The athlete's heart rates weigh the training load: a changed value redraws an open workout.
+    const auto reckonAgain = [this] {
+        if (!m_currentFile.isEmpty())
+            RebuildGraphs();
+    };
+    connect(ui->AthleteSexBox, &QComboBox::activated, this, reckonAgain);
+    connect(ui->AthleteRestSpin, &QSpinBox::editingFinished, this, reckonAgain);
+    connect(ui->AthleteMaxSpin, &QSpinBox::editingFinished, this, reckonAgain);
     connect(ui->Undo, &QAction::triggered, this, &TVektaForm::UndoExecute);
     connect(ui->Zoomin, &QAction::triggered, this, &TVektaForm::ZoominExecute);
     connect(ui->Zoomout, &QAction::triggered, this, &TVektaForm::ZoomoutExecute);

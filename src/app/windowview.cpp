@@ -51,6 +51,7 @@ WorkoutView TVektaForm::workoutView(const QString &comment) const
     view.chartNoticeText = ui->Chart1->notice();
     view.hrvLines = m_hrvTab->reportLines();
     view.alpha1Lines = m_hrvTab->alpha1ReportLines();
+    view.trainingLoadText = ui->TrainingLoadLabel->text();
     view.zoneLower = {m_recording.Lower1, m_recording.Lower2, m_recording.Lower3};
     view.zoneUpper = {m_recording.Upper1, m_recording.Upper2, m_recording.Upper3};
     const QLabel *zoneLabels[] = {ui->Label19, ui->Label20, ui->Label21};

@@ -105,6 +105,13 @@ std::int32_t intOr(const TextLines &lines, LineRange range, QStringView key, std
     return profileInt(*text).value_or(fallback);
 }
 
+std::optional<std::int32_t> positiveInt(const TextLines &lines, LineRange range, QStringView key)
+{
+    const auto text = valueIn(lines, range, key);
+    const std::optional<std::int32_t> value = text ? profileInt(*text) : std::nullopt;
+    return value && *value > 0 ? value : std::nullopt;
+}
+
 QString textOr(const TextLines &lines, LineRange range, QStringView key)
 {
     const auto text = valueIn(lines, range, key);
@@ -118,7 +125,8 @@ bool RecordingHeader::operator==(const RecordingHeader &o) const
     return Interval == o.Interval && Date == o.Date && StartTime == o.StartTime && Length == o.Length
            && Upper1 == o.Upper1 && Lower1 == o.Lower1 && Upper2 == o.Upper2 && Lower2 == o.Lower2
            && Upper3 == o.Upper3 && Lower3 == o.Lower3 && Version == o.Version && SMode == o.SMode
-           && Mode == o.Mode && StartDelay == o.StartDelay && layout == o.layout;
+           && Mode == o.Mode && StartDelay == o.StartDelay && RestHR == o.RestHR && MaxHR == o.MaxHR
+           && layout == o.layout;
 }
 
 std::optional<QStringView> profileValue(const TextLines &lines, QStringView section, QStringView key)
@@ -168,6 +176,8 @@ RecordingHeader readHeader(const TextLines &fileLines)
     h.Lower2 = intOr(fileLines, range, u"Lower2", 0);
     h.Upper3 = intOr(fileLines, range, u"Upper3", 0);
     h.Lower3 = intOr(fileLines, range, u"Lower3", 0);
+    h.RestHR = positiveInt(fileLines, range, u"RestHR");
+    h.MaxHR = positiveInt(fileLines, range, u"MaxHR");
     return h;
 }
 

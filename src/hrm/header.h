@@ -40,6 +40,10 @@ struct RecordingHeader
     QString SMode;                       // as written, empty when missing
     QString Mode;
     std::int32_t StartDelay = 0;         // milliseconds before the first R-R beat
+    // The athlete's resting and maximum heart rate as the monitor stored them
+    // (RestHR, MaxHR); unset when missing, not a whole number or 0 or below.
+    std::optional<std::int32_t> RestHR;
+    std::optional<std::int32_t> MaxHR;
     SampleLayout layout;                 // how the [HRData] lines read, made from the keys above
 
     bool isDeviceRecording() const { return Version.has_value(); }

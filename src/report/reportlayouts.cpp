@@ -194,6 +194,8 @@ ReportPage makePortrait()
     addLabel(detail, QStringLiteral("QRLabel8"), 6.3, 184.2, zoneFont);
     addLabel(detail, QStringLiteral("QRLabel14"), 6.3, 192.6, zoneFont);
     addLabel(detail, QStringLiteral("QRLabel15"), 6.3, 201.1, zoneFont);
+    // Under the zone lines: the training load of the whole recording.
+    addLabel(detail, QStringLiteral("TrainingLoadLabel"), 6.3, 209.6, bodyFont).setText(QString());
 
     ReportBand &footer = page.addBand(QStringLiteral("PageFooterBand1"), BandKind::PageFooter, 8.5);
     addLabel(footer, QStringLiteral("QRLabel2"), 0, 4.2, bodyFont, Qt::black, QString());
@@ -431,6 +433,7 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     label(layouts, "QRLabel26").setText(input.averageAltitudeText);
     label(layouts, "QRLabel27").setText(input.averagePowerText);
     label(layouts, "QRLabel28").setText(input.chartNoticeText);
+    label(layouts, "TrainingLoadLabel").setText(input.trainingLoadText);
     label(layouts, "QRLabel12").setText(input.pointCountText);
     label(layouts, "QRLabel13").setText(input.noteText);
 

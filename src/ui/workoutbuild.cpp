@@ -105,7 +105,10 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     chart.setAxisAutomatic(AxisId::Bottom, true);
     applyChartLook(chart, o.look);
 
+    const HeartRateReference reference = heartRateReference(r, o.athlete);
     CurveResult result = BuildCurves(lines, curveSettingsOf(r, o.DataPerPoint, o.limits));
+    build.view.trainingLoadText = trainingLoadText(
+        o.DataPerPoint == 1 ? trainingLoadOf(result, r.Interval, reference) : trainingLoadOf(lines, r, reference));
     takeBuildCounts(r, result);
     build.hasSamples = result.hasSamples();
     chart.axis(AxisId::Bottom).setAutomaticExtent(recordingSpan(result, r));

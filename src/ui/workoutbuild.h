@@ -57,6 +57,7 @@ struct WorkoutOptions
     ArtefactChoice artefacts;
     Alpha1Settings alpha1;
     bool alpha1Curve = false;
+    AthleteProfile athlete; // for the training load where the file gives no heart rates
 };
 
 struct WorkoutBuild

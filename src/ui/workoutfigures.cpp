@@ -356,4 +356,12 @@ std::optional<AxisRange> recordingSpan(const CurveResult &result, const Recordin
     return AxisRange{r.ClockOffset, r.ClockOffset + seconds / 86400.0};
 }
 
+QString trainingLoadText(const std::optional<TrainingLoad> &load)
+{
+    if (!load || !(load->minutes > 0.0))
+        return QStringLiteral("TRIMP \u2013");
+    return QStringLiteral("TRIMP %1 (Edwards %2)")
+        .arg(formatNumber(load->banister, pattern::Int), formatNumber(load->edwards, pattern::Int));
+}
+
 } // namespace zorvan

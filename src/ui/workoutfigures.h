@@ -3,6 +3,7 @@
 #include "analysis/curves.h"
 #include "analysis/selection.h"
 #include "analysis/splits.h"
+#include "analysis/trainingload.h"
 #include "chart/chartmodel.h"
 #include "hrm/recording.h"
 
@@ -183,5 +184,10 @@ AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result);
 // the last beat's time. Nothing without samples (or without an interval), so that the
 // axis then spans what is drawn.
 std::optional<AxisRange> recordingSpan(const CurveResult &result, const Recording &recording);
+
+// The training load line of the info panel and the report: Banister's TRIMP with
+// Edwards' in brackets, both to whole numbers ("TRIMP 87 (Edwards 112)"), or
+// "TRIMP –" when there is none (no heart rates, or a maximum not above the rest).
+QString trainingLoadText(const std::optional<TrainingLoad> &load);
 
 } // namespace zorvan

@@ -58,6 +58,9 @@ struct WorkoutView
     // R-R recordings: DFA α1 of the shown stretch and the thresholds from α1 over the
     // workout (or why there are none), one line each, beside the zone pie. Empty otherwise.
     QStringList alpha1Lines;
+    // The training load of the whole recording, as the info panel shows it
+    // ("TRIMP 87 (Edwards 112)"); empty when not shown.
+    QString trainingLoadText;
     std::array<int, 3> zoneLower{};  // Lower1 to Lower3 in use by the graphs
     std::array<int, 3> zoneUpper{};  // Upper1 to Upper3
     std::array<QString, 3> zoneTimeTexts; // Label19, Label20, Label21

@@ -1,6 +1,7 @@
 #include "view/graphs.h"
 
 #include "analysis/curves.h"
+#include "analysis/trainingload.h"
 #include "analysis/zonetext.h"
 #include "chart/chartwidget.h"
 #include "view/editortext.h"
@@ -19,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QSignalBlocker>
@@ -138,6 +140,18 @@ void applyPanelColors(const ViewControls &c)
 
 } // namespace
 
+AthleteProfile athleteFrom(const ViewControls &c)
+{
+    AthleteProfile athlete;
+    if (c.AthleteSexBox)
+        athlete.sex = c.AthleteSexBox->currentIndex() == 1 ? AthleteSex::Female : AthleteSex::Male;
+    if (c.AthleteRestSpin)
+        athlete.restingHeartRate = c.AthleteRestSpin->value();
+    if (c.AthleteMaxSpin)
+        athlete.maximumHeartRate = c.AthleteMaxSpin->value();
+    return athlete;
+}
+
 void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, EditorSelection *selection,
                    ZonePanelFigures *figures)
 {
@@ -176,6 +190,18 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
 
     r.ClockOffset = c.SpeedButton9->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
     CurveResult result = BuildCurves(lines, curveSettingsOf(r, DataPerPoint, filterLimitsFrom(c)));
+    // The load of the whole recording takes every sample: this build's when it has
+    // one a point, else a build of its own beside the rest of the work.
+    const HeartRateReference reference = heartRateReference(r, athleteFrom(c));
+    std::future<std::optional<TrainingLoad>> load;
+    if (DataPerPoint == 1) {
+        std::promise<std::optional<TrainingLoad>> ready;
+        ready.set_value(trainingLoadOf(result, r.Interval, reference));
+        load = ready.get_future();
+    } else {
+        load = std::async(lines.size() < ParallelFrom ? std::launch::deferred : std::launch::async,
+                          [&lines, header = r.header(), reference] { return trainingLoadOf(lines, header, reference); });
+    }
     takeBuildCounts(r, result);
     // Unzoomed, the time axis spans the whole recording whichever curves are ticked,
     // so that the Selection box then averages every sample.
@@ -237,6 +263,8 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     if (shown.bottomMin != input.bottomMin || shown.bottomMax != input.bottomMax)
         values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
     writeSelectionLabels(c, values);
+    if (c.TrainingLoadLabel)
+        c.TrainingLoadLabel->setText(trainingLoadText(load.get()));
 }
 
 void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/trainingload.h"
 #include "hrm/recording.h"
 #include "view/viewcontrols.h"
 
@@ -33,6 +34,9 @@ void RebuildGraphs(const ViewControls &controls, Recording &recording, std::int3
 void RebuildGraphs(const ViewControls &controls, Recording &recording, std::int32_t DataPerPoint,
                    const TextLines &lines, EditorSelection *selection = nullptr,
                    ZonePanelFigures *figures = nullptr);
+
+// The athlete of the Settings tab, for the training load.
+AthleteProfile athleteFrom(const ViewControls &controls);
 
 // Writes the panel's values of the last rebuild again in the active language
 // (zone check boxes, point count, note, zone and band groups) without

@@ -47,6 +47,12 @@ struct ViewControls
     QLabel *Label91 = nullptr, *Label92 = nullptr; // selection: altitude, power
     QLabel *Label90 = nullptr; // info panel: altitude rise and descent
     QLabel *Label93 = nullptr; // info panel, in Label90's place: the sample notice (no samples, no tabs)
+    QLabel *TrainingLoadLabel = nullptr; // info panel: "TRIMP 87 (Edwards 112)"
+
+    // The athlete of the training load: sex (0 male, 1 female), resting and maximum heart rate.
+    QComboBox *AthleteSexBox = nullptr;
+    QSpinBox *AthleteRestSpin = nullptr;
+    QSpinBox *AthleteMaxSpin = nullptr;
 
     QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr; // zone lines
     QCheckBox *CheckBox4 = nullptr, *CheckBox5 = nullptr, *CheckBox6 = nullptr; // curves

@@ -74,6 +74,9 @@ Settings changedSettings()
     s.Alpha1WindowSeconds = 90;
     s.Alpha1StepSeconds = 10;
     s.Alpha1Graf = true;
+    s.AthleteSex = 1;
+    s.AthleteRestHR = 48;
+    s.AthleteMaxHR = 201;
     return s;
 }
 
@@ -144,7 +147,7 @@ TEST(SaveSettings, WritesEveryValueInItsStoredForm)
     // No folder in the record: every other value, Language first.
     ASSERT_EQ(key->entries().size(), SettingsValueCount - 1);
     EXPECT_EQ(key->entries().front().first, QStringLiteral("Language"));
-    EXPECT_EQ(key->entries().back().first, QStringLiteral("Alpha1Graf"));
+    EXPECT_EQ(key->entries().back().first, QStringLiteral("AthleteMaxHR"));
     EXPECT_EQ(store.value(kKey, "HighContrastChart"), QStringLiteral("0")) << "off by default";
     // The 20 % rule, a medium level, α1 every 5 s over 120 s, its curve hidden.
     EXPECT_EQ(store.value(kKey, "HrvArtefactMethod"), QStringLiteral("0"));
@@ -152,6 +155,9 @@ TEST(SaveSettings, WritesEveryValueInItsStoredForm)
     EXPECT_EQ(store.value(kKey, "Alpha1WindowSeconds"), QStringLiteral("120"));
     EXPECT_EQ(store.value(kKey, "Alpha1StepSeconds"), QStringLiteral("5"));
     EXPECT_EQ(store.value(kKey, "Alpha1Graf"), QStringLiteral("0"));
+    EXPECT_EQ(store.value(kKey, "AthleteSex"), QStringLiteral("0")) << "male by default";
+    EXPECT_EQ(store.value(kKey, "AthleteRestHR"), QStringLiteral("60"));
+    EXPECT_EQ(store.value(kKey, "AthleteMaxHR"), QStringLiteral("190"));
     EXPECT_EQ(store.value(kKey, "RecentFile8"), QString());
     EXPECT_EQ(store.value(kKey, "Language"), QStringLiteral("2"));
     EXPECT_EQ(store.value(kKey, "VektaPulsGraf"), QStringLiteral("1"));
@@ -214,6 +220,12 @@ TEST(LoadSettings, EachMissingOrUnusableValueTakesItsDefaultAndTheOthersAreKept)
         {"HrvArtefactMethod", QStringLiteral("4")},
         {"HrvArtefactLevel", QStringLiteral("-1")},
         {"Alpha1Graf", std::nullopt},
+        // The athlete: a key from before it existed, a sex that is neither, heart rates
+        // beyond their fields.
+        {"AthleteSex", std::nullopt},
+        {"AthleteSex", QStringLiteral("2")},
+        {"AthleteRestHR", QStringLiteral("10")},
+        {"AthleteMaxHR", QStringLiteral("300")},
     };
     const Settings saved = changedSettings();
     const MemorySettingsStore defaults = storeWith(Settings());

@@ -136,3 +136,29 @@ TEST(BuildWorkout, SharedSixColumnRecordingGivesTheSameFiguresWhicheverCurvesAre
 
 } // namespace
 } // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+// The load line takes every sample whatever "Data per point" and the dismiss limits
+// say, with the athlete of the preferences: four minutes at 125 (below the heart-rate
+// limit set here) with rest 60 and max 190 give 4 × 0.5 × 0.64 × e^0.96 = 3.34 and
+// 4 minutes in band 2 (Edwards 8); no samples give the dash.
+TEST(BuildWorkout, TrainingLoadLineTakesEverySample)
+{
+    const QByteArray text = ownFile(60, {"125", "125", "125", "125"});
+    for (const int perPoint : {1, 3}) {
+        SCOPED_TRACE(perPoint);
+        WorkoutOptions options;
+        options.DataPerPoint = perPoint;
+        options.limits.heartRateLow = 130;
+        options.athlete = AthleteProfile{AthleteSex::Male, 60, 190};
+        const WorkoutBuild build = buildWorkout(TextLines(decode8Bit(text)), options, u"w.hrm"_qs, QString());
+        EXPECT_EQ(build.view.trainingLoadText, u"TRIMP 3 (Edwards 8)"_qs);
+    }
+    const WorkoutBuild empty = buildWorkout(TextLines(decode8Bit(ownFile(60, {}))), WorkoutOptions(), u"w.hrm"_qs, QString());
+    EXPECT_EQ(empty.view.trainingLoadText, u"TRIMP \u2013"_qs);
+}
+
+} // namespace
+} // namespace zorvan

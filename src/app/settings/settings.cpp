@@ -88,6 +88,9 @@ const Row kRows[SettingsValueCount] = {
     {"Alpha1WindowSeconds", &Settings::Alpha1WindowSeconds},
     {"Alpha1StepSeconds", &Settings::Alpha1StepSeconds},
     {"Alpha1Graf", &Settings::Alpha1Graf},
+    {"AthleteSex", &Settings::AthleteSex},
+    {"AthleteRestHR", &Settings::AthleteRestHR},
+    {"AthleteMaxHR", &Settings::AthleteMaxHR},
 };
 
 QString Settings::*const kRecentFields[RecentFileCount] = {
@@ -112,6 +115,16 @@ constexpr int kAlpha1WindowMin = 30;
 constexpr int kAlpha1WindowMax = 600;
 constexpr int kAlpha1StepMin = 1;
 constexpr int kAlpha1StepMax = 60;
+
+// An integer value that is usable only within [lowest, highest].
+bool readIntIn(const SettingsStore &store, const QString &name, int lowest, int highest, int &target)
+{
+    const std::optional<qint32> v = store.readInteger(name);
+    if (!v || *v < lowest || *v > highest)
+        return false;
+    target = *v;
+    return true;
+}
 
 // Reads one value by the type of its field; false when missing or unusable.
 bool readInto(const SettingsStore &store, const QString &name, QString &target)
@@ -246,6 +259,12 @@ bool readValue(const SettingsStore &store, int index, const PictureLoader &loadP
             settings.Alpha1StepSeconds = std::clamp<int>(*seconds, kAlpha1StepMin, kAlpha1StepMax);
         return true;
     }
+    case SettingsIndex::AthleteSex:
+        return readIntIn(store, name, 0, 1, settings.AthleteSex);
+    case SettingsIndex::AthleteRestHR:
+        return readIntIn(store, name, AthleteRestHRMin, AthleteRestHRMax, settings.AthleteRestHR);
+    case SettingsIndex::AthleteMaxHR:
+        return readIntIn(store, name, AthleteMaxHRMin, AthleteMaxHRMax, settings.AthleteMaxHR);
     default:
         return readPlain(store, index, settings);
     }

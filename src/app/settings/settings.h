@@ -27,11 +27,12 @@
 //   colours, 54-56 the altitude scale (automatic, lowest, highest metres),
 //   57-59 the power scale (automatic, lowest, highest watts), 60 HighContrastChart,
 //   61 HrvArtefactMethod, 62 HrvArtefactLevel, 63 Alpha1WindowSeconds,
-//   64 Alpha1StepSeconds, 65 Alpha1Graf.
+//   64 Alpha1StepSeconds, 65 Alpha1Graf, 66 AthleteSex (0 male, 1 female),
+//   67 AthleteRestHR, 68 AthleteMaxHR.
 // Colours are stored as integers 0x00BBGGRR.
 namespace zorvan {
 
-constexpr int SettingsValueCount = 66;
+constexpr int SettingsValueCount = 69;
 
 // The table indices of the values that are read or applied in a way of their own.
 namespace SettingsIndex {
@@ -46,8 +47,14 @@ constexpr int ArtefactMethod = 61;
 constexpr int ArtefactLevel = 62;
 constexpr int Alpha1Window = 63;
 constexpr int Alpha1Step = 64;
+constexpr int AthleteSex = 66;
+constexpr int AthleteRestHR = 67;
+constexpr int AthleteMaxHR = 68;
 } // namespace SettingsIndex
 constexpr int RecentFileCount = 8;
+// The ranges of the athlete's heart-rate fields.
+constexpr int AthleteRestHRMin = 20, AthleteRestHRMax = 150;
+constexpr int AthleteMaxHRMin = 80, AthleteMaxHRMax = 250;
 
 struct Settings
 {
@@ -126,6 +133,11 @@ struct Settings
     int Alpha1WindowSeconds = 120;
     int Alpha1StepSeconds = 5;
     bool Alpha1Graf = false;
+    // The athlete whose training load is reckoned where a file does not give the heart
+    // rates: 0 male, 1 female; resting and maximum heart rate in beats per minute.
+    int AthleteSex = 0;
+    int AthleteRestHR = 60;
+    int AthleteMaxHR = 190;
 
     QStringList recentFiles() const; // without the empty places
     void setRecentFiles(const QStringList &files); // the first RecentFileCount of `files`
@@ -182,6 +194,8 @@ using PictureLoader = std::function<bool(const QString &fileName)>;
 //  - VektaSnitPunkt is kept in 1 to 1000; DataPerPoint takes it.
 //  - HrvArtefactMethod: 0 to 3 and HrvArtefactLevel: 0 to 4; another number is unusable.
 //  - Alpha1WindowSeconds is kept in 30 to 600, Alpha1StepSeconds in 1 to 60.
+//  - AthleteSex: only 0 or 1 is usable; AthleteRestHR 20 to 150 and AthleteMaxHR
+//    80 to 250 (the ranges of their fields), others keep the default.
 RestoredSettings LoadSettings(SettingsStore &store, const PictureLoader &loadPicture);
 
 struct SaveResult

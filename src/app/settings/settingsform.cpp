@@ -46,12 +46,14 @@ const Binding<int> kSpinEdits[] = {
     {55, "SpinEdit19", &Settings::VektaHoejdeAkseMin}, {56, "SpinEdit20", &Settings::VektaHoejdeAkseMax},
     {58, "SpinEdit21", &Settings::VektaKraftAkseMin}, {59, "SpinEdit22", &Settings::VektaKraftAkseMax},
     {63, "Alpha1WindowSpin", &Settings::Alpha1WindowSeconds}, {64, "Alpha1StepSpin", &Settings::Alpha1StepSeconds},
+    {67, "AthleteRestSpin", &Settings::AthleteRestHR}, {68, "AthleteMaxSpin", &Settings::AthleteMaxHR},
 };
 
 // Lists whose stored value is the index of the chosen item.
 const Binding<int> kLists[] = {
     {61, "HrvArtefactMethodBox", &Settings::HrvArtefactMethod},
     {62, "HrvArtefactLevelBox", &Settings::HrvArtefactLevel},
+    {66, "AthleteSexBox", &Settings::AthleteSex},
 };
 
 const Binding<QColor> kColourButtons[] = {
