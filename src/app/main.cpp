@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QByteArray>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QProcessEnvironment>
 #include <QStringList>
@@ -94,6 +95,8 @@ int runWindow(const char *programName, const zorvan::StartCommand &command)
     zorvan::TVektaForm VektaForm;
     VektaForm.show();
     zorvan::openStartFiles(VektaForm, command.files);
+    if (!command.seasonFolder.isEmpty())
+        VektaForm.openSeason(command.seasonFolder);
     return app.exec();
 }
 
@@ -121,6 +124,14 @@ int main(int argc, char **argv)
         return runExport(qtArgc, qtArgv, arguments);
     case zorvan::StartMode::Window:
         break;
+    }
+    if (!command.seasonFolder.isEmpty() && !QFileInfo(command.seasonFolder).isDir()) {
+        QTextStream(stderr) << zorvan::messageLines(
+            QStringLiteral("Cannot open the folder %1: %2")
+                .arg(command.seasonFolder,
+                     QFileInfo::exists(command.seasonFolder) ? QStringLiteral("Not a folder")
+                                                              : QStringLiteral("No such folder")));
+        return 1;
     }
     // Without a display Qt would abort; say what is missing instead.
     if (!zorvan::canShowWindow(QProcessEnvironment::systemEnvironment(), command.qtArguments)) {

@@ -15,11 +15,13 @@
 #include "view/chartinteraction.h"
 #include "view/chartsummary.h"
 #include "ui/colors.h"
+#include "ui/seasontexts.h"
 #include "view/graphs.h"
 #include "view/hrvbinding.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 #include "view/scrollpanel.h"
+#include "view/seasonwindow.h"
 #include "view/selectionbox.h"
 #include "view/splittab.h"
 #include "view/splittable.h"
@@ -387,6 +389,7 @@ void TVektaForm::setDesignColors()
 void TVektaForm::connectHandlers()
 {
     connect(ui->Open, &QAction::triggered, this, &TVektaForm::OpenExecute);
+    connect(ui->OpenFolder1, &QAction::triggered, this, &TVektaForm::OpenFolderExecute);
     // The high-contrast look is a matter of legibility: it applies at once, not at the next rebuild.
     connect(ui->HighContrastBox, &QCheckBox::toggled, this, [this](bool on) {
         ui->Chart1->chart().setHighContrast(on);
@@ -704,6 +707,32 @@ void TVektaForm::OpenExecute()
     if (!path)
         return;
     openFile(*path);
+}
+
+void TVektaForm::OpenFolderExecute()
+{
+    FileDialogRequest request;
+    request.title = seasonText(SeasonText::OpenFolderTitle, Language::language());
+    request.directory = m_openDialog.directory;
+    if (const std::optional<QString> folder = dialogs().folderName(this, request))
+        openSeason(*folder);
+}
+
+SeasonWindow *TVektaForm::openSeason(const QString &folder)
+{
+    if (!m_seasonWindow) {
+        m_seasonWindow = new SeasonWindow(this);
+        connect(m_seasonWindow, &SeasonWindow::workoutChosen, this, [this](const QString &path) {
+            if (openFile(path)) {
+                raise();
+                activateWindow();
+            }
+        });
+    }
+    m_seasonWindow->openFolder(folder, athleteFrom(m_viewControls));
+    m_seasonWindow->show();
+    m_seasonWindow->raise();
+    return m_seasonWindow;
 }
 
 void TVektaForm::UpdateExecute()

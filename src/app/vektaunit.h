@@ -33,6 +33,7 @@ namespace zorvan {
 
 class ChartWidget;
 class HrvTab;
+class SeasonWindow;
 class LanguageLink;
 class SettingsStore;
 struct SettingsFormHooks;
@@ -74,12 +75,19 @@ class TVektaForm : public QMainWindow
     // was opened.
     bool openFile(const QString &path);
 
+    // Shows the season window reading `folder`, with the athlete of the Settings tab;
+    // a double click there opens that workout here.
+    SeasonWindow *openSeason(const QString &folder);
+    // The season window, once File › Open folder or --season made it.
+    SeasonWindow *seasonWindow() const { return m_seasonWindow; }
+
     // Handlers.
     void ExitExecute();
     void About1Click();
     void Homepage1Click();
     void LanguageExecute(QObject *Sender);
     void OpenExecute();
+    void OpenFolderExecute();
     void UpdateExecute();
     void SpeedButton6Click();
     // Save As: the edited text to a new file, which becomes CurrentFile.
@@ -164,6 +172,7 @@ class TVektaForm : public QMainWindow
     ViewControls m_viewControls;
     QToolButton *m_speedButton9 = nullptr;
     HrvTab *m_hrvTab = nullptr;
+    SeasonWindow *m_seasonWindow = nullptr;
     LanguageLink *m_language = nullptr;
     TNewFileForm *m_newFileForm = nullptr;
     std::unique_ptr<SettingsStore> m_ownStore;

@@ -3,12 +3,18 @@
 #include "format/daytime.h"
 #include "format/numbers.h"
 
+#include <QDate>
+#include <QLocale>
+
 #include <algorithm>
+#include <cmath>
 
 namespace zorvan {
 
 QString axisLabelText(const Axis &axis, double value)
 {
+    if (axis.isCalendar())
+        return QLocale().toString(QDate::fromJulianDay(qint64(std::llround(value))), axis.dateTimeFormat());
     if (axis.isDateTime())
         return formatDayFraction(value, axis.dateTimeFormat());
     if (axis.valueFormat().isEmpty())

@@ -103,6 +103,11 @@ public:
     // whatever the number of points, one per pixel.
     bool isLineVisible() const { return m_lineVisible; }
     void setLineVisible(bool visible) { m_lineVisible = visible; }
+    // A width above 0 draws the series as bars instead of a line: each point a filled bar
+    // from 0 up (or down) to its y, that wide in bottom-axis data units and centred on its x.
+    double barWidth() const { return m_barWidth; }
+    void setBarWidth(double dataUnits) { m_barWidth = dataUnits > 0 ? dataUnits : 0; }
+    bool isBars() const { return m_barWidth > 0; }
 
     // Pie only: whether slice marks (percentages) are drawn, and the number
     // pattern of the share in percent ("##0%" writes 37.5 as 38%).
@@ -157,6 +162,7 @@ private:
     double m_markSize = 3;
     double m_lineWidth = 1;
     bool m_lineVisible = true;
+    double m_barWidth = 0;
     bool m_marksVisible = false;
     QString m_percentFormat = QStringLiteral("##0%");
 
@@ -235,6 +241,10 @@ public:
     void setDateTime(bool dateTime) { m_dateTime = dateTime; }
     QString dateTimeFormat() const { return m_dateTimeFormat; }
     void setDateTimeFormat(const QString &pattern) { m_dateTimeFormat = pattern; }
+    // Values are calendar days (Julian day numbers), labelled as dates with the
+    // dateTimeFormat pattern in the default locale ("d MMM").
+    bool isCalendar() const { return m_calendar; }
+    void setCalendar(bool calendar) { m_calendar = calendar; }
     int minorTickCount() const { return m_minorTicks; }
     void setMinorTickCount(int count) { m_minorTicks = count < 0 ? 0 : count; }
     QString title() const { return m_title; }
@@ -254,6 +264,7 @@ private:
     QColor m_labelColor = Qt::black;
     QString m_valueFormat;
     bool m_dateTime = false;
+    bool m_calendar = false;
     QString m_dateTimeFormat = QStringLiteral("h:mm:ss");
     int m_minorTicks = 0;
     QString m_title;

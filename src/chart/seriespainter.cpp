@@ -182,6 +182,29 @@ void drawScatter(const Frame &f, const Series &s, const AxisMapping &xMap, const
     }
 }
 
+// Each point as a filled bar from 0 to its y (the axis's end when 0 lies outside it).
+void drawBars(const Frame &f, const Series &s, const AxisMapping &xMap, const AxisMapping &yMap, double zFront)
+{
+    QPainter &p = f.p;
+    const double base = yMap.toPixel(std::clamp(0.0, std::min(yMap.minimum, yMap.maximum),
+                                                 std::max(yMap.minimum, yMap.maximum)));
+    const bool threeD = f.chart.view3D().enabled;
+    p.setPen(QPen(s.color().darker(130), f.unit * 0.8));
+    for (int i = 0; i < s.count(); ++i) {
+        const double left = xMap.toPixel(s.x(i) - s.barWidth() / 2);
+        const double right = xMap.toPixel(s.x(i) + s.barWidth() / 2);
+        if (right < f.layout.plot.left() || left > f.layout.plot.right())
+            continue;
+        const QColor c = s.pointColor(i);
+        p.setBrush(c.isValid() ? c : s.color());
+        QRectF bar(QPointF(left, yMap.toPixel(s.y(i))), QPointF(right, base));
+        bar = bar.normalized();
+        if (threeD)
+            bar.moveTopLeft(f.layout.project(bar.topLeft(), zFront));
+        p.drawRect(bar);
+    }
+}
+
 void drawOneSeries(const Frame &f, int index, double zFront, double zBack)
 {
     QPainter &p = f.p;
@@ -192,6 +215,10 @@ void drawOneSeries(const Frame &f, int index, double zFront, double zBack)
     const bool vector = isVectorOutput(p);
     const bool threeD = f.chart.view3D().enabled;
     const double width = s.lineWidth() * f.unit;
+    if (s.isBars()) {
+        drawBars(f, s, xMap, yMap, zFront);
+        return;
+    }
     if (!s.isLineVisible()) {
         drawScatter(f, s, xMap, yMap, zFront);
         return;

@@ -40,12 +40,14 @@ TEST_P(StartCommandRows, ModeFilesAndQtOptions)
     EXPECT_EQ(command.files, row.files);
     EXPECT_EQ(command.qtArguments, row.qtArguments);
     EXPECT_EQ(command.error, QString::fromUtf8(row.error));
+    EXPECT_EQ(command.seasonFolder, row.arguments.contains(u"--season"_qs) ? u"rides"_qs : QString());
 }
 
 const StartCase startCases[] = {
     {"Nothing", {}, StartMode::Window, {}, {}, ""},
     {"OneFile", {"a.hrm"}, StartMode::Window, {"a.hrm"}, {}, ""},
     {"SeveralFiles", {"a.hrm", "b.hrm", "c.hrm"}, StartMode::Window, {"a.hrm", "b.hrm", "c.hrm"}, {}, ""},
+    {"SeasonWithAFile", {"--season", "rides", "a.hrm"}, StartMode::Window, {"a.hrm"}, {}, ""},
     {"QtOptionAfterDashes", {"--", "-platform", "--help"}, StartMode::Window, {"-platform", "--help"}, {}, ""},
     {"Help", {"--help"}, StartMode::Help, {}, {}, ""},
     {"ShortHelp", {"-h", "a.hrm"}, StartMode::Help, {}, {}, ""},

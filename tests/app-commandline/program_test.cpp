@@ -268,6 +268,10 @@ const ProgramCase programCases[] = {
     // The window needs a display: without one, a message instead of Qt's abort.
     {"WindowWithoutDisplay", {"{files}/workout.hrm"}, 1, "", "no display", nullptr, nullptr},
     {"HelpAfterDashesIsAFile", {"--", "--help"}, 1, "", "no display", nullptr, nullptr},
+    // A season folder that is not there is named before any window is made.
+    {"SeasonWithoutFolder", {"--season", "{files}/gone"}, 1, "", "Cannot open the folder", nullptr, nullptr},
+    {"SeasonOnAFile", {"--season={files}/workout.hrm"}, 1, "", "Not a folder", nullptr, nullptr},
+    {"SeasonWithoutValue", {"--season"}, 2, "", "zorvan: Missing value after '--season'.", nullptr, nullptr},
     // Wrong command lines: one line naming what is wrong, as it was typed.
     {"UnknownOption", {"--bogus", "{files}/workout.hrm"}, 2, "", "zorvan: Unknown option '--bogus'.", nullptr,
      nullptr},

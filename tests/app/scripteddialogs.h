@@ -14,6 +14,7 @@ class ScriptedDialogs : public SilentDialogs
 {
   public:
     std::deque<std::optional<QString>> openAnswers;
+    std::deque<std::optional<QString>> folderAnswers;
     std::deque<std::optional<QString>> saveAnswers;
     zorvan::FileDialogRequest lastSaveRequest;
     int saveQuestions = 0;
@@ -32,6 +33,10 @@ class ScriptedDialogs : public SilentDialogs
     {
         lastOpenRequest = request;
         return take(openAnswers);
+    }
+    std::optional<QString> folderName(QWidget *, const zorvan::FileDialogRequest &) override
+    {
+        return take(folderAnswers);
     }
     std::optional<QString> saveFileName(QWidget *, const zorvan::FileDialogRequest &request) override
     {

@@ -94,7 +94,7 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
     QStringList fileMenu;
     for (QAction *item : find<QMenu>("File1")->actions())
         fileMenu << (item->isSeparator() ? QStringLiteral("-") : item->text());
-    EXPECT_EQ(fileMenu, QStringList({"&New", "&Open", "Open &Recent", "&Save", "Save &As...", "-",
+    EXPECT_EQ(fileMenu, QStringList({"&New", "&Open", "Open &Recent", "Open &folder…", "&Save", "Save &As...", "-",
                                      "Preview r&eport", "Preview &graphics", "&Print graph only", "-", "E&xit"}));
 
     QStringList buttons;

@@ -505,3 +505,24 @@ TEST(Renderer, GridLinesLieOnTheRowsAndColumnsOfTheirTicksInOnePixel)
         }
     }
 }
+
+// A series with a bar width is drawn as filled bars from 0 to each point's y,
+// that wide in data units; nothing of it stands above a bar's top or between bars.
+TEST(Renderer, BarsFillFromZeroToTheirValue)
+{
+    Chart chart = plainChart();
+    Series bars;
+    bars.setColor(QColor(0, 0, 200));
+    bars.setBarWidth(0.2);
+    bars.add(0.25, 60);
+    bars.add(0.75, 30);
+    chart.addSeries(bars);
+    const QImage image = renderImage(chart, ImageSize);
+    const QColor blue(0, 0, 200);
+    EXPECT_TRUE(colourNear(image, where(chart, 0.25, 30), blue, 0));
+    EXPECT_TRUE(colourNear(image, where(chart, 0.30, 55), blue, 0)) << "bars are filled across their width";
+    EXPECT_TRUE(colourNear(image, where(chart, 0.75, 5), blue, 0));
+    EXPECT_FALSE(colourNear(image, where(chart, 0.25, 70), blue, 2));
+    EXPECT_FALSE(colourNear(image, where(chart, 0.75, 40), blue, 2));
+    EXPECT_FALSE(colourNear(image, where(chart, 0.5, 10), blue, 2)) << "nothing between the bars";
+}

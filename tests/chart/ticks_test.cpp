@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <QDate>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -113,4 +115,18 @@ TEST(Ticks, ValuesTooLargeForTheStepStillEnd)
     r.minorCount = 4;
     const TickSet t = computeTicks(r);
     EXPECT_LE(t.major.size(), 1001u);
+}
+
+// A calendar axis labels Julian day numbers as dates in the default locale.
+TEST(ChartTexts, CalendarAxisLabelsDays)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+    Axis axis;
+    axis.setCalendar(true);
+    axis.setDateTimeFormat(QStringLiteral("d MMM"));
+    EXPECT_EQ(axisLabelText(axis, double(QDate(2025, 3, 3).toJulianDay())), u"3 Mar");
+    EXPECT_EQ(axisLabelText(axis, double(QDate(2025, 3, 3).toJulianDay()) + 0.4), u"3 Mar");
+    QLocale::setDefault(QLocale(QLocale::Danish));
+    EXPECT_EQ(axisLabelText(axis, double(QDate(2025, 5, 17).toJulianDay())), u"17 maj");
+    QLocale::setDefault(QLocale::c());
 }

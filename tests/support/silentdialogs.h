@@ -15,6 +15,7 @@ public:
     QStringList questions;
 
     std::optional<QString> openFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
+    std::optional<QString> folderName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
     std::optional<QString> saveFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
     std::optional<QString> openPictureFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }
     std::optional<QString> savePictureFileName(QWidget *, const zorvan::FileDialogRequest &) override { return {}; }

@@ -26,6 +26,14 @@ const QCommandLineOption &versionOption()
     return option;
 }
 
+const QCommandLineOption &seasonOption()
+{
+    static const QCommandLineOption option(QStringLiteral("season"),
+                                           QStringLiteral("Opens the season window on every workout under FOLDER."),
+                                           QStringLiteral("FOLDER"));
+    return option;
+}
+
 // The options QGuiApplication and QApplication read from their command line (with
 // QGuiApplication's X11 aliases), given with one dash or two.
 struct QtOption
@@ -106,7 +114,8 @@ void describe(QCommandLineParser &parser)
     QStringList description = {
         QStringLiteral("Shows a workout recorded by a heart-rate monitor (an .hrm file) in a window;"),
         QStringLiteral("given several files, it opens the first one. Qt's standard options"),
-        QStringLiteral("(-style fusion, -reverse, ...) apply to the window. Without a window:")};
+        QStringLiteral("(-style fusion, -reverse, ...) apply to the window. With --season FOLDER"),
+        QStringLiteral("a season window lists every workout under FOLDER. Without a window:")};
     for (const QString &line : exportSynopsis())
         description << QStringLiteral("  ") + line;
     description << QString()
@@ -115,6 +124,7 @@ void describe(QCommandLineParser &parser)
     parser.setApplicationDescription(description.join(QLatin1Char('\n')));
     parser.addOption(helpOption());
     parser.addOption(versionOption());
+    parser.addOption(seasonOption());
     addExportOptions(parser);
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("The HRM file to open or export."),
                                  QStringLiteral("[FILE.hrm]"));
@@ -163,6 +173,8 @@ StartCommand parseStartCommand(const QStringList &arguments)
         return badUsage(exportCommand.error);
     command.files = parser.positionalArguments();
     command.qtArguments = split.qtArguments;
+    if (parser.isSet(seasonOption()))
+        command.seasonFolder = parser.value(seasonOption());
     return command;
 }
 

@@ -2,6 +2,7 @@
 
 // The program's command line, read with QCommandLineParser before any window exists:
 //   zorvan [QT-OPTION...] [FILE.hrm...]   the main window, with the first file open
+//   zorvan --season FOLDER [FILE.hrm...]  the same, and the season window on FOLDER
 //   zorvan --help | -h                    the usage, exit 0
 //   zorvan --version | -v                 the version and the copyright, exit 0
 //   zorvan --export-... FILE.hrm          an export without a window (report/exportcommand.h)
@@ -32,6 +33,7 @@ struct StartCommand
     StartMode mode = StartMode::Window;
     QStringList files;       // Window: the files named, in order; the first one opens
     QStringList qtArguments; // Window: Qt's options with their values, in the order given
+    QString seasonFolder;    // Window: the folder of --season; empty without it
     QString error;           // BadUsage: what is wrong, for the user
 };
 

@@ -150,6 +150,14 @@ Dialogs *g_replacement = nullptr;
 
 } // namespace
 
+std::optional<QString> Dialogs::folderName(QWidget *parent, const FileDialogRequest &request)
+{
+    const QString folder = QFileDialog::getExistingDirectory(parent, request.title, request.directory);
+    if (folder.isEmpty())
+        return std::nullopt;
+    return folder;
+}
+
 Dialogs &dialogs()
 {
     return g_replacement ? *g_replacement : realDialogs();

@@ -50,6 +50,8 @@ public:
 
     // Full path of the chosen file, or nothing when the user cancels.
     virtual std::optional<QString> openFileName(QWidget *parent, const FileDialogRequest &request) = 0;
+    // A folder to open (title and directory of `request`). Unless overridden, the real dialog.
+    virtual std::optional<QString> folderName(QWidget *parent, const FileDialogRequest &request);
     virtual std::optional<QString> saveFileName(QWidget *parent, const FileDialogRequest &request) = 0;
     // Like openFileName, for pictures (the real dialog may show a preview).
     virtual std::optional<QString> openPictureFileName(QWidget *parent, const FileDialogRequest &request) = 0;

@@ -1,0 +1,247 @@
+#include "view/seasonwindow.h"
+
+#include "chart/chartwidget.h"
+#include "ui/language/language.h"
+#include "ui/seasoncharts.h"
+#include "ui/seasonmodel.h"
+#include "ui/seasontexts.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileSystemWatcher>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSortFilterProxyModel>
+#include <QSplitter>
+#include <QTableView>
+#include <QThread>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace zorvan {
+
+namespace {
+
+// Changes come in bursts (a copy of many files): one read after they settle.
+constexpr int ChangeSettleMs = 300;
+constexpr int ProgressPollMs = 50;
+// The inotify watches one window takes at most; beyond them new folders still show.
+constexpr int MaxWatchedFiles = 8000;
+
+QWidget *titledChart(QLabel *&title, ChartWidget *&chart, QWidget *parent)
+{
+    auto *box = new QWidget(parent);
+    auto *layout = new QVBoxLayout(box);
+    layout->setContentsMargins(0, 0, 0, 0);
+    title = new QLabel(box);
+    title->setAlignment(Qt::AlignCenter);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    chart = new ChartWidget(box);
+    chart->setMinimumSize(280, 220);
+    layout->addWidget(title);
+    layout->addWidget(chart, 1);
+    return box;
+}
+
+} // namespace
+
+SeasonWindow::SeasonWindow(QWidget *parent) : QWidget(parent, Qt::Window)
+{
+    setObjectName(QStringLiteral("SeasonWindow"));
+    auto *layout = new QVBoxLayout(this);
+    auto *top = new QHBoxLayout;
+    m_status = new QLabel(this);
+    m_progress = new QProgressBar(this);
+    m_progress->setVisible(false);
+    top->addWidget(m_status, 1);
+    top->addWidget(m_progress);
+    layout->addLayout(top);
+
+    auto *split = new QSplitter(Qt::Vertical, this);
+    m_model = new SeasonTableModel(this);
+    m_sorted = new QSortFilterProxyModel(this);
+    m_sorted->setSourceModel(m_model);
+    m_sorted->setSortRole(SeasonTableModel::SortRole);
+    m_table = new QTableView(split);
+    m_table->setObjectName(QStringLiteral("SeasonTable"));
+    m_table->setModel(m_sorted);
+    m_table->setSortingEnabled(true);
+    m_table->sortByColumn(int(SeasonColumn::Date), Qt::AscendingOrder);
+    m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->setVisible(false);
+    m_table->horizontalHeader()->setSectionResizeMode(int(SeasonColumn::SportOrNote), QHeaderView::Stretch);
+    connect(m_table, &QTableView::doubleClicked, this, &SeasonWindow::chooseRow);
+
+    auto *charts = new QWidget(split);
+    auto *row = new QHBoxLayout(charts);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(titledChart(m_weeklyTitle, m_weekly, charts));
+    row->addWidget(titledChart(m_fitnessTitle, m_fitness, charts));
+    row->addWidget(titledChart(m_hrvTitle, m_hrv, charts));
+    split->addWidget(m_table);
+    split->addWidget(charts);
+    split->setStretchFactor(0, 3);
+    split->setStretchFactor(1, 2);
+    layout->addWidget(split, 1);
+
+    m_watcher = new QFileSystemWatcher(this);
+    connect(m_watcher, &QFileSystemWatcher::directoryChanged, this, &SeasonWindow::folderChanged);
+    connect(m_watcher, &QFileSystemWatcher::fileChanged, this, &SeasonWindow::folderChanged);
+    m_changeTimer = new QTimer(this);
+    m_changeTimer->setSingleShot(true);
+    m_changeTimer->setInterval(ChangeSettleMs);
+    connect(m_changeTimer, &QTimer::timeout, this, &SeasonWindow::startRead);
+    m_progressTimer = new QTimer(this);
+    m_progressTimer->setInterval(ProgressPollMs);
+    connect(m_progressTimer, &QTimer::timeout, this, &SeasonWindow::showProgress);
+    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, &SeasonWindow::retranslate);
+
+    resize(1200, 800);
+    retranslate();
+}
+
+SeasonWindow::~SeasonWindow()
+{
+    if (m_thread) {
+        m_readProgress->cancel = true;
+        m_thread->wait();
+    }
+}
+
+const std::vector<WorkoutFigures> &SeasonWindow::rows() const
+{
+    return m_model->rows();
+}
+
+void SeasonWindow::openFolder(const QString &folder, const AthleteProfile &athlete)
+{
+    m_folder = QDir(folder).absolutePath();
+    m_athlete = athlete;
+    m_model->setRows({});
+    showCharts();
+    if (!m_watcher->files().isEmpty())
+        m_watcher->removePaths(m_watcher->files());
+    if (!m_watcher->directories().isEmpty())
+        m_watcher->removePaths(m_watcher->directories());
+    retranslate();
+    startRead();
+}
+
+void SeasonWindow::startRead()
+{
+    if (m_folder.isEmpty())
+        return;
+    if (m_thread) {
+        // The read in hand finishes first; then the folder is read again.
+        m_readAgain = true;
+        return;
+    }
+    m_readAgain = false;
+    m_readProgress = std::make_shared<SeasonProgress>();
+    m_read = std::make_shared<SeasonRead>();
+    SeasonReadOptions options;
+    options.athlete = m_athlete;
+    options.indexPath = m_indexPath;
+    options.progress = m_readProgress.get();
+    m_thread = QThread::create([folder = m_folder, options, read = m_read, progress = m_readProgress] {
+        *read = readSeason(folder, options);
+    });
+    connect(m_thread, &QThread::finished, this, &SeasonWindow::showRead);
+    m_progress->setValue(0);
+    m_progress->setVisible(true);
+    m_progressTimer->start();
+    m_thread->start();
+}
+
+void SeasonWindow::showProgress()
+{
+    if (!m_readProgress)
+        return;
+    const int total = m_readProgress->total;
+    const int done = m_readProgress->done;
+    m_progress->setMaximum(std::max(1, total));
+    m_progress->setValue(done);
+    m_status->setText(seasonText(SeasonText::Reading, Language::language()).arg(done).arg(total));
+}
+
+void SeasonWindow::showRead()
+{
+    m_progressTimer->stop();
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    m_progress->setVisible(false);
+    m_model->setRows(std::move(m_read->rows));
+    m_read.reset();
+    showCharts();
+    retranslate();
+    watchFolder();
+    if (m_readAgain)
+        startRead();
+    else
+        emit seasonShown();
+}
+
+void SeasonWindow::showCharts()
+{
+    const SeasonCharts charts = seasonCharts(m_model->rows(), Language::language());
+    m_weekly->setChart(charts.weeklyLoad);
+    m_fitness->setChart(charts.fitness);
+    m_hrv->setChart(charts.hrv);
+    m_weeklyTitle->setText(charts.weeklyLoadTitle);
+    m_fitnessTitle->setText(charts.fitnessTitle);
+    m_hrvTitle->setText(charts.hrvTitle);
+}
+
+void SeasonWindow::watchFolder()
+{
+    QStringList paths{m_folder};
+    QDirIterator folders(m_folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (folders.hasNext())
+        paths << folders.next();
+    for (const WorkoutFigures &row : m_model->rows()) {
+        if (paths.size() >= MaxWatchedFiles)
+            break;
+        paths << row.path;
+    }
+    QStringList fresh;
+    const QStringList watched = m_watcher->files() + m_watcher->directories();
+    for (const QString &path : paths) {
+        if (!watched.contains(path))
+            fresh << path;
+    }
+    if (!fresh.isEmpty())
+        m_watcher->addPaths(fresh);
+}
+
+void SeasonWindow::folderChanged()
+{
+    m_changeTimer->start();
+}
+
+void SeasonWindow::chooseRow(const QModelIndex &index)
+{
+    const QString path = m_sorted->data(index, SeasonTableModel::PathRole).toString();
+    if (!path.isEmpty())
+        emit workoutChosen(path);
+}
+
+void SeasonWindow::retranslate()
+{
+    const int language = Language::language();
+    m_model->setLanguage(language);
+    const QString title = seasonText(SeasonText::WindowTitle, language);
+    setWindowTitle(m_folder.isEmpty() ? title
+                                      : title + QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(m_folder));
+    if (!m_thread)
+        m_status->setText(m_folder.isEmpty() ? QString()
+                                             : seasonText(SeasonText::WorkoutCount, language).arg(m_model->rowCount()));
+    if (!m_thread)
+        showCharts();
+}
+
+} // namespace zorvan

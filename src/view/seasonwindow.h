@@ -1,0 +1,93 @@
+#pragma once
+
+#include "analysis/seasonreader.h"
+#include "analysis/trainingload.h"
+
+#include <QWidget>
+
+#include <memory>
+#include <vector>
+
+class QFileSystemWatcher;
+class QLabel;
+class QProgressBar;
+class QSortFilterProxyModel;
+class QTableView;
+class QThread;
+class QTimer;
+
+// The season window: every workout under a folder as a sortable table, with
+// the weekly load, fitness-fatigue-form and morning HRV charts below it.
+//
+// The folder is read on a thread of its own (analysis/seasonreader.h, with the
+// index in the cache folder) while a progress bar counts the files; the table
+// and the charts are filled once the read is done. The folder, its subfolders
+// and its files are watched: a new or changed file starts another read, which
+// takes the unchanged files from the index. A double click on a row asks for
+// that workout to be opened (workoutChosen). The window owns its model, charts
+// and thread; the folder is never written.
+namespace zorvan {
+
+class ChartWidget;
+class SeasonTableModel;
+
+class SeasonWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit SeasonWindow(QWidget *parent = nullptr);
+    ~SeasonWindow() override;
+
+    // Reads `folder` with `athlete` for the training load; a read in progress is
+    // cancelled first.
+    void openFolder(const QString &folder, const AthleteProfile &athlete);
+    QString folder() const { return m_folder; }
+    // The index file ("-": none), for tests; empty: the user's cache folder.
+    void setIndexPath(const QString &path) { m_indexPath = path; }
+
+    bool isReading() const { return m_thread != nullptr; }
+    const std::vector<WorkoutFigures> &rows() const;
+    QTableView *table() const { return m_table; }
+    QProgressBar *progressBar() const { return m_progress; }
+    ChartWidget *weeklyLoadChart() const { return m_weekly; }
+    ChartWidget *fitnessChart() const { return m_fitness; }
+    ChartWidget *hrvChart() const { return m_hrv; }
+
+    // The texts in the active language.
+    void retranslate();
+
+signals:
+    void workoutChosen(const QString &path);
+    // A read has ended and its rows are shown.
+    void seasonShown();
+
+private:
+    void startRead();
+    void showRead();
+    void showProgress();
+    void showCharts();
+    void watchFolder();
+    void folderChanged();
+    void chooseRow(const QModelIndex &index);
+
+    QString m_folder;
+    QString m_indexPath;
+    AthleteProfile m_athlete;
+    QLabel *m_status = nullptr;
+    QProgressBar *m_progress = nullptr;
+    QTableView *m_table = nullptr;
+    SeasonTableModel *m_model = nullptr;
+    QSortFilterProxyModel *m_sorted = nullptr;
+    QLabel *m_weeklyTitle = nullptr, *m_fitnessTitle = nullptr, *m_hrvTitle = nullptr;
+    ChartWidget *m_weekly = nullptr, *m_fitness = nullptr, *m_hrv = nullptr;
+    QFileSystemWatcher *m_watcher = nullptr;
+    QTimer *m_progressTimer = nullptr;
+    QTimer *m_changeTimer = nullptr;
+    QThread *m_thread = nullptr;
+    std::shared_ptr<SeasonProgress> m_readProgress;
+    std::shared_ptr<SeasonRead> m_read;
+    bool m_readAgain = false;
+};
+
+} // namespace zorvan
