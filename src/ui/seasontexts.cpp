@@ -43,7 +43,7 @@ const Row kTexts[] = {
     {SeasonText::HrvTitle, "Morgen-HRV (RMSSD, ms)", "Morning HRV (RMSSD, ms)"},
     {SeasonText::HrvReading, "Måling", "Reading"},
     {SeasonText::HrvMean, "Gennemsnit 7 dage", "7-day mean"},
-    {SeasonText::HrvBandLow, "60 dage − 1 SD", "60 days − 1 SD"},
+    {SeasonText::HrvBandLow, "60 dage ± 1 SD", "60 days ± 1 SD"},
     {SeasonText::HrvBandHigh, "60 dage + 1 SD", "60 days + 1 SD"},
     {SeasonText::CannotRead, "Kan ikke læses: %1", "Cannot be read: %1"},
     {SeasonText::NotRegular, "Ikke en almindelig fil", "Not a regular file"},

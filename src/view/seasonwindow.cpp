@@ -74,6 +74,7 @@ SeasonWindow::SeasonWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_table->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_table->verticalHeader()->setVisible(false);
+    m_table->verticalHeader()->setDefaultSectionSize(m_table->fontMetrics().height() + 8);
     m_table->horizontalHeader()->setSectionResizeMode(int(SeasonColumn::SportOrNote), QHeaderView::Stretch);
     connect(m_table, &QTableView::doubleClicked, this, &SeasonWindow::chooseRow);
 
