@@ -13,6 +13,7 @@
 #include <QStandardPaths>
 
 #include <algorithm>
+#include <mutex>
 #include <thread>
 
 namespace zorvan {
@@ -21,6 +22,9 @@ namespace {
 
 constexpr int IndexVersion = 1;
 constexpr int MaxThreads = 8;
+// Files above this size are read one at a time, so that a folder of huge files
+// cannot take the memory of several at once.
+constexpr std::int64_t LargeFileBytes = std::int64_t(64) << 20;
 
 WorkoutFigures::Problem problemOf(const FileFailure &failure)
 {
@@ -223,6 +227,7 @@ SeasonRead readSeason(const QString &folder, const SeasonReadOptions &options)
     }
 
     std::atomic<std::size_t> next{0};
+    std::mutex largeFile;
     const auto work = [&] {
         for (std::size_t k = next++; k < toRead.size(); k = next++) {
             const std::size_t i = toRead[k];
@@ -231,6 +236,9 @@ SeasonRead readSeason(const QString &folder, const SeasonReadOptions &options)
                 season.rows[i].problem = WorkoutFigures::Problem::CannotRead;
                 continue;
             }
+            std::unique_lock<std::mutex> oneLargeFile(largeFile, std::defer_lock);
+            if (files[i].stamp.size > LargeFileBytes)
+                oneLargeFile.lock();
             season.rows[i] = readWorkoutFigures(files[i].path, options.athlete, options.readFile);
             if (options.progress)
                 ++options.progress->done;

@@ -14,7 +14,8 @@
 //
 // The files are those under the folder and its subfolders whose suffix names a
 // registered format (seasonfigures.h), in path order. Each is read by itself on
-// a small pool of threads (at most the machine's cores, and at most 8); a file
+// a small pool of threads (at most the machine's cores, and at most 8; files of
+// more than 64 MiB one at a time, so that their memory does not add up); a file
 // that cannot be read gets its problem in its row while the others go on. The
 // folder is only ever read.
 //

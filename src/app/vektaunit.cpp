@@ -10,6 +10,8 @@
 #include "format/filenames.h"
 #include "app/newfile/newfileUnit.h"
 #include "report/outputactions.h"
+#include "report/seasonreport.h"
+#include "report/reportoutput.h"
 #include "view/axissliders.h"
 #include "view/background.h"
 #include "view/chartinteraction.h"
@@ -44,6 +46,8 @@
 #include <QImage>
 #include <QKeySequence>
 #include <QMimeData>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -728,11 +732,44 @@ SeasonWindow *TVektaForm::openSeason(const QString &folder)
                 activateWindow();
             }
         });
+        connect(m_seasonWindow, &SeasonWindow::previewRequested, this, [this] {
+            previewSeasonReport(*m_seasonWindow);
+        });
+        connect(m_seasonWindow, &SeasonWindow::pdfRequested, this, [this] { exportSeasonPdf(*m_seasonWindow); });
     }
     m_seasonWindow->openFolder(folder, athleteFrom(m_viewControls));
     m_seasonWindow->show();
     m_seasonWindow->raise();
     return m_seasonWindow;
+}
+
+void TVektaForm::previewSeasonReport(SeasonWindow &season)
+{
+    auto page = std::make_shared<ReportPage>(seasonReportPage(season.folder(), season.rows(), Language::language()));
+    auto *preview = new QPrintPreviewDialog(&season);
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->printer()->setPageOrientation(QPageLayout::Portrait);
+    connect(preview, &QPrintPreviewDialog::paintRequested, preview, [page](QPrinter *printer) {
+        printReportPage(*printer, *page);
+    });
+    preview->open();
+}
+
+void TVektaForm::exportSeasonPdf(SeasonWindow &season)
+{
+    FileDialogRequest request;
+    request.title = seasonText(SeasonText::PdfDialogTitle, Language::language());
+    request.directory = season.folder();
+    request.fileName = QDir(season.folder()).dirName() + QStringLiteral(".pdf");
+    request.filter = QStringLiteral("PDF (*.pdf)");
+    request.defaultSuffix = QStringLiteral("pdf");
+    const std::optional<QString> fileName = askSaveFileName(&season, request);
+    if (!fileName)
+        return;
+    const OutputResult written =
+        writeReportPdf(seasonReportPage(season.folder(), season.rows(), Language::language()), *fileName);
+    if (!written.ok)
+        dialogs().message(&season, written.message);
 }
 
 void TVektaForm::UpdateExecute()

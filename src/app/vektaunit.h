@@ -80,6 +80,10 @@ class TVektaForm : public QMainWindow
     SeasonWindow *openSeason(const QString &folder);
     // The season window, once File › Open folder or --season made it.
     SeasonWindow *seasonWindow() const { return m_seasonWindow; }
+    // The season's report page in a print preview (print and PDF from there), or
+    // straight into a PDF file named in the save dialog.
+    void previewSeasonReport(SeasonWindow &season);
+    void exportSeasonPdf(SeasonWindow &season);
 
     // Handlers.
     void ExitExecute();

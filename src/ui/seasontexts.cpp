@@ -51,6 +51,9 @@ const Row kTexts[] = {
     {SeasonText::WideText, "UTF-16- eller UTF-32-tekst, ingen træningsfil", "UTF-16 or UTF-32 text, no workout file"},
     {SeasonText::NoSamples, "Filen indeholder ingen målinger.", "This file holds no samples."},
     {SeasonText::NoFolder, "%1 er ikke en mappe.", "%1 is no folder."},
+    {SeasonText::PreviewReport, "Vis rapport…", "Preview report…"},
+    {SeasonText::ExportPdf, "Eksportér PDF…", "Export PDF…"},
+    {SeasonText::PdfDialogTitle, "Gem sæsonens rapport som PDF", "Save the season's report as PDF"},
 };
 
 const SeasonText kColumnTexts[SeasonColumnCount] = {

@@ -39,6 +39,9 @@ enum class SeasonText {
     WideText,
     NoSamples,
     NoFolder,        // "%1 is no folder."
+    PreviewReport,   // the button that previews the season's report page
+    ExportPdf,       // the button that saves it as PDF
+    PdfDialogTitle,
 };
 
 QString seasonText(SeasonText text, int language);

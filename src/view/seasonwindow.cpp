@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSortFilterProxyModel>
 #include <QSplitter>
 #include <QTableView>
@@ -57,8 +58,14 @@ SeasonWindow::SeasonWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     m_status = new QLabel(this);
     m_progress = new QProgressBar(this);
     m_progress->setVisible(false);
+    m_previewButton = new QPushButton(this);
+    m_pdfButton = new QPushButton(this);
+    connect(m_previewButton, &QPushButton::clicked, this, &SeasonWindow::previewRequested);
+    connect(m_pdfButton, &QPushButton::clicked, this, &SeasonWindow::pdfRequested);
     top->addWidget(m_status, 1);
     top->addWidget(m_progress);
+    top->addWidget(m_previewButton);
+    top->addWidget(m_pdfButton);
     layout->addLayout(top);
 
     auto *split = new QSplitter(Qt::Vertical, this);
@@ -235,6 +242,8 @@ void SeasonWindow::retranslate()
 {
     const int language = Language::language();
     m_model->setLanguage(language);
+    m_previewButton->setText(seasonText(SeasonText::PreviewReport, language));
+    m_pdfButton->setText(seasonText(SeasonText::ExportPdf, language));
     const QString title = seasonText(SeasonText::WindowTitle, language);
     setWindowTitle(m_folder.isEmpty() ? title
                                       : title + QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(m_folder));

@@ -11,6 +11,7 @@
 class QFileSystemWatcher;
 class QLabel;
 class QProgressBar;
+class QPushButton;
 class QSortFilterProxyModel;
 class QTableView;
 class QThread;
@@ -24,7 +25,8 @@ class QTimer;
 // and the charts are filled once the read is done. The folder, its subfolders
 // and its files are watched: a new or changed file starts another read, which
 // takes the unchanged files from the index. A double click on a row asks for
-// that workout to be opened (workoutChosen). The window owns its model, charts
+// that workout to be opened (workoutChosen), the two buttons at the top for the
+// report page (previewRequested, pdfRequested). The window owns its model, charts
 // and thread; the folder is never written.
 namespace zorvan {
 
@@ -57,8 +59,14 @@ public:
     // The texts in the active language.
     void retranslate();
 
+    QPushButton *previewButton() const { return m_previewButton; }
+    QPushButton *pdfButton() const { return m_pdfButton; }
+
 signals:
     void workoutChosen(const QString &path);
+    // The buttons that ask for the season's report page: a preview, or a PDF file.
+    void previewRequested();
+    void pdfRequested();
     // A read has ended and its rows are shown.
     void seasonShown();
 
@@ -76,6 +84,8 @@ private:
     AthleteProfile m_athlete;
     QLabel *m_status = nullptr;
     QProgressBar *m_progress = nullptr;
+    QPushButton *m_previewButton = nullptr;
+    QPushButton *m_pdfButton = nullptr;
     QTableView *m_table = nullptr;
     SeasonTableModel *m_model = nullptr;
     QSortFilterProxyModel *m_sorted = nullptr;

@@ -79,6 +79,7 @@ void fillOwnSeason(const OwnSeason &s)
     writeFile(s.path("d-empty.hrm"), QByteArray());
     writeFile(s.path("e-wide.hrm"), QByteArray("\xFF\xFE[\0P\0", 6));
     writeFile(s.path("notes.txt"), "not a workout");
+    QFile::link(s.path("gone/nowhere.hrm"), s.path("f-link.hrm"));
 }
 
 SeasonReadOptions noIndex()
@@ -95,7 +96,7 @@ TEST(Season, RowsOfEveryWorkoutFileWithTheProblemsOfThoseThatCannotBeRead)
     OwnSeason s;
     fillOwnSeason(s);
     const SeasonRead season = readSeason(s.folder.path(), noIndex());
-    ASSERT_EQ(season.rows.size(), 5u) << "notes.txt is no workout";
+    ASSERT_EQ(season.rows.size(), 6u) << "notes.txt is no workout";
     const auto &rows = season.rows;
     EXPECT_EQ(rows[0].path, s.path("a-ride.hrm"));
     EXPECT_EQ(rows[0].date, QDate(2025, 3, 3));
@@ -119,9 +120,12 @@ TEST(Season, RowsOfEveryWorkoutFileWithTheProblemsOfThoseThatCannotBeRead)
 
     EXPECT_EQ(rows[2].problem, WorkoutFigures::Problem::NoSamples);
     EXPECT_EQ(rows[3].problem, WorkoutFigures::Problem::WideText);
-    EXPECT_EQ(rows[4].path, s.path("march/b-run.hrm"));
-    EXPECT_EQ(rows[4].description, u"Long run"_qs);
-    EXPECT_NEAR(*rows[4].trimp, 20 * kMinuteAt125, 1e-9);
+    // A link that leads nowhere: the system's reason.
+    EXPECT_EQ(rows[4].problem, WorkoutFigures::Problem::CannotRead);
+    EXPECT_FALSE(rows[4].reason.isEmpty());
+    EXPECT_EQ(rows[5].path, s.path("march/b-run.hrm"));
+    EXPECT_EQ(rows[5].description, u"Long run"_qs);
+    EXPECT_NEAR(*rows[5].trimp, 20 * kMinuteAt125, 1e-9);
 }
 
 TEST(Season, DistanceFromTheSpeedSamples)
@@ -158,13 +162,14 @@ TEST(Season, IndexSparesTheSecondReadAndNoticesChangedFiles)
     const QStringList before = folderState();
 
     const SeasonRead first = readSeason(s.folder.path(), options);
-    EXPECT_EQ(reads, 5);
-    EXPECT_EQ(first.filesRead, 5);
+    EXPECT_EQ(reads, 6);
+    EXPECT_EQ(first.filesRead, 6);
 
     reads = 0;
     const SeasonRead second = readSeason(s.folder.path(), options);
-    // The wide text could not be read and is tried again; the rest come from the index.
-    EXPECT_EQ(reads, 1);
+    // The wide text and the link could not be read and are tried again; the rest come
+    // from the index.
+    EXPECT_EQ(reads, 2);
     EXPECT_EQ(second.rows, first.rows);
 
     // A file touched by another program is read again.
@@ -174,25 +179,25 @@ TEST(Season, IndexSparesTheSecondReadAndNoticesChangedFiles)
     touched.close();
     reads = 0;
     EXPECT_EQ(readSeason(s.folder.path(), options).rows, first.rows);
-    EXPECT_EQ(reads, 2);
+    EXPECT_EQ(reads, 3);
 
     // Another athlete weighs the load otherwise: the index does not count.
     reads = 0;
     SeasonReadOptions other = options;
     other.athlete.sex = AthleteSex::Female;
-    EXPECT_EQ(readSeason(s.folder.path(), other).rows.size(), 5u);
-    EXPECT_EQ(reads, 5);
+    EXPECT_EQ(readSeason(s.folder.path(), other).rows.size(), 6u);
+    EXPECT_EQ(reads, 6);
 
     // A damaged index is ignored and made anew.
     for (const QByteArray &damage : {QByteArray("{\"version\":1,\"files\":[{\"pa"), QByteArray("\x00\x01", 2)}) {
         writeFile(options.indexPath, damage);
         reads = 0;
         EXPECT_EQ(readSeason(s.folder.path(), options).rows, first.rows);
-        EXPECT_EQ(reads, 5);
+        EXPECT_EQ(reads, 6);
     }
     reads = 0;
     readSeason(s.folder.path(), options);
-    EXPECT_EQ(reads, 1);
+    EXPECT_EQ(reads, 2);
 
     // Nothing in the folder was written but the one file touched by the test.
     QStringList after = folderState();
@@ -201,7 +206,8 @@ TEST(Season, IndexSparesTheSecondReadAndNoticesChangedFiles)
         if (!after[i].contains(u"a-ride"_qs))
             EXPECT_EQ(after[i], before[i]);
     }
-    EXPECT_EQ(QDir(s.folder.path()).entryList(QDir::Files | QDir::Hidden).size(), 5) << "no file added";
+    EXPECT_EQ(QDir(s.folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 6)
+        << "no file added";
 }
 
 TEST(Season, DailyAndWeeklyLoadOfOwnSeason)

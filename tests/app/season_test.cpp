@@ -5,6 +5,8 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QDir>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -33,6 +35,14 @@ TEST_F(WindowTest, OpenFolderShowsTheSeasonAndADoubleClickOpensItsWorkout)
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(window->CurrentFile(), ride);
     EXPECT_TRUE(text("TrainingLoadLabel").startsWith(u"TRIMP "_qs));
+
+    // Export PDF writes the season's report page where the save dialog says; the folder keeps its file.
+    const QString pdf = cache.filePath(u"season.pdf"_qs);
+    script.saveAnswers.push_back(pdf);
+    season->pdfButton()->click();
+    EXPECT_TRUE(readFile(pdf).startsWith("%PDF"));
+    EXPECT_EQ(script.lastSaveRequest.directory, QDir(folder.path()).absolutePath());
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
     if (oldCache.isNull())
         qunsetenv("XDG_CACHE_HOME");
     else
