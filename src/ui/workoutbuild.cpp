@@ -107,8 +107,9 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
 
     const HeartRateReference reference = heartRateReference(r, o.athlete);
     CurveResult result = BuildCurves(lines, curveSettingsOf(r, o.DataPerPoint, o.limits));
-    build.view.trainingLoadText = trainingLoadText(
-        o.DataPerPoint == 1 ? trainingLoadOf(result, r.Interval, reference) : trainingLoadOf(lines, r, reference));
+    if (result.hasSamples())
+        build.view.trainingLoadText = trainingLoadText(
+            o.DataPerPoint == 1 ? trainingLoadOf(result, r.Interval, reference) : trainingLoadOf(lines, r, reference));
     takeBuildCounts(r, result);
     build.hasSamples = result.hasSamples();
     chart.axis(AxisId::Bottom).setAutomaticExtent(recordingSpan(result, r));

@@ -193,6 +193,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     // The load of the whole recording takes every sample: this build's when it has
     // one a point, else a build of its own beside the rest of the work.
     const HeartRateReference reference = heartRateReference(r, athleteFrom(c));
+    const bool hasSamples = result.hasSamples();
     std::future<std::optional<TrainingLoad>> load;
     if (DataPerPoint == 1) {
         std::promise<std::optional<TrainingLoad>> ready;
@@ -264,7 +265,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
     writeSelectionLabels(c, values);
     if (c.TrainingLoadLabel)
-        c.TrainingLoadLabel->setText(trainingLoadText(load.get()));
+        c.TrainingLoadLabel->setText(hasSamples ? trainingLoadText(load.get()) : QString());
 }
 
 void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,

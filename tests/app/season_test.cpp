@@ -5,11 +5,15 @@
 #include "windowfixture.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QSpinBox>
 #include <QDir>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
+
+#include <cmath>
 
 using namespace zorvan;
 
@@ -47,4 +51,29 @@ TEST_F(WindowTest, OpenFolderShowsTheSeasonAndADoubleClickOpensItsWorkout)
         qunsetenv("XDG_CACHE_HOME");
     else
         qputenv("XDG_CACHE_HOME", oldCache);
+}
+
+// The athlete of the Settings tab weighs the load line at once: ten minutes at 125
+// with rest 60 read 10 × 0.5 × 0.64 × e^0.96 = 8 (Edwards 20) with max 190;
+// with max 160, HRr 0.65 and 78 % (band 3); a woman's factors then.
+TEST_F(WindowTest, AthleteValuesWeighTheLoadLineAtOnce)
+{
+    QByteArray steady = "[Params]\nVersion=106\nSMode=000000000\nInterval=60\n[HRData]\n";
+    for (int i = 0; i < 10; ++i)
+        steady += "125\n";
+    ASSERT_TRUE(window->openFile(writeFile(u"steady.hrm"_qs, steady)));
+    EXPECT_EQ(text("TrainingLoadLabel"), u"TRIMP 8 (Edwards 20)"_qs);
+
+    auto *maximum = find<QSpinBox>("AthleteMaxSpin");
+    maximum->setValue(160);
+    emit maximum->editingFinished();
+    const long male = std::lround(10 * 0.65 * 0.64 * std::exp(1.92 * 0.65));
+    EXPECT_EQ(text("TrainingLoadLabel"), QStringLiteral("TRIMP %1 (Edwards 30)").arg(male));
+
+    auto *sex = find<QComboBox>("AthleteSexBox");
+    sex->setCurrentIndex(1);
+    emit sex->activated(1);
+    const long female = std::lround(10 * 0.65 * 0.86 * std::exp(1.67 * 0.65));
+    EXPECT_NE(female, male);
+    EXPECT_EQ(text("TrainingLoadLabel"), QStringLiteral("TRIMP %1 (Edwards 30)").arg(female));
 }

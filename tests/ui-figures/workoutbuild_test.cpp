@@ -143,7 +143,8 @@ namespace {
 // The load line takes every sample whatever "Data per point" and the dismiss limits
 // say, with the athlete of the preferences: four minutes at 125 (below the heart-rate
 // limit set here) with rest 60 and max 190 give 4 × 0.5 × 0.64 × e^0.96 = 3.34 and
-// 4 minutes in band 2 (Edwards 8); no samples give the dash.
+// 4 minutes in band 2 (Edwards 8); heart rates of 0 give the dash, and a file
+// without samples no line at all.
 TEST(BuildWorkout, TrainingLoadLineTakesEverySample)
 {
     const QByteArray text = ownFile(60, {"125", "125", "125", "125"});
@@ -156,8 +157,12 @@ TEST(BuildWorkout, TrainingLoadLineTakesEverySample)
         const WorkoutBuild build = buildWorkout(TextLines(decode8Bit(text)), options, u"w.hrm"_qs, QString());
         EXPECT_EQ(build.view.trainingLoadText, u"TRIMP 3 (Edwards 8)"_qs);
     }
-    const WorkoutBuild empty = buildWorkout(TextLines(decode8Bit(ownFile(60, {}))), WorkoutOptions(), u"w.hrm"_qs, QString());
-    EXPECT_EQ(empty.view.trainingLoadText, u"TRIMP \u2013"_qs);
+    const WorkoutBuild noRates =
+        buildWorkout(TextLines(decode8Bit(ownFile(60, {"0", "0"}))), WorkoutOptions(), u"w.hrm"_qs, QString());
+    EXPECT_EQ(noRates.view.trainingLoadText, u"TRIMP \u2013"_qs);
+    const WorkoutBuild empty =
+        buildWorkout(TextLines(decode8Bit(ownFile(60, {}))), WorkoutOptions(), u"w.hrm"_qs, QString());
+    EXPECT_EQ(empty.view.trainingLoadText, QString());
 }
 
 } // namespace
