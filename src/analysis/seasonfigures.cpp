@@ -118,6 +118,7 @@ const std::vector<WorkoutFigureFormat> &workoutFigureFormats()
 {
     static const std::vector<WorkoutFigureFormat> formats = {
         {{QStringLiteral("hrm")}, hrmWorkoutFigures},
+        {{QStringLiteral("fit"), QStringLiteral("tcx"), QStringLiteral("gpx")}, activityWorkoutFigures},
     };
     return formats;
 }

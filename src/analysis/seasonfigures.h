@@ -17,7 +17,8 @@
 // beat-to-beat recording, its RMSSD. Worked out from the file's bytes alone.
 //
 // Each file format gives its figures through one reader, registered in
-// workoutFigureFormats() with the file name suffixes it reads; HRM comes first.
+// workoutFigureFormats() with the file name suffixes it reads: HRM, then FIT,
+// TCX and GPX.
 // A file that cannot be read carries its problem instead of figures.
 namespace zorvan {
 
@@ -71,6 +72,15 @@ const WorkoutFigureFormat *workoutFigureFormatOf(const QString &fileName);
 // dd.mm.yyyy, dd-mm-yyyy, yyyy-mm-dd) and StartTime, the note, and every
 // sample (one a point, nothing dismissed).
 WorkoutFigures hrmWorkoutFigures(const QString &path, const QByteArray &bytes, const AthleteProfile &athlete);
+
+// The FIT, TCX and GPX reader (formats/activityread.h): the first record's time
+// in local time (none on a device's own clock), the sport, the timer time (else
+// the elapsed time), the file's own distance (else the records'), the heart
+// rates of the records, the load with each record lasting the time since the
+// record before (steps of more than a minute are pauses and add none), and the
+// RMSSD of the file's R-R intervals where it has them. The athlete's resting and
+// maximum heart rate always come from the preference.
+WorkoutFigures activityWorkoutFigures(const QString &path, const QByteArray &bytes, const AthleteProfile &athlete);
 
 // A date as HRM files write it; invalid when it is none of the forms above.
 QDate hrmDate(const QString &text);

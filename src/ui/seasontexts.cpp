@@ -46,6 +46,7 @@ const Row kTexts[] = {
     {SeasonText::HrvBandLow, "60 dage ± 1 SD", "60 days ± 1 SD"},
     {SeasonText::HrvBandHigh, "60 dage + 1 SD", "60 days + 1 SD"},
     {SeasonText::CannotRead, "Kan ikke læses: %1", "Cannot be read: %1"},
+    {SeasonText::Unreadable, "Kan ikke læses", "Cannot be read"},
     {SeasonText::NotRegular, "Ikke en almindelig fil", "Not a regular file"},
     {SeasonText::TooLarge, "Filen er for stor", "The file is too large"},
     {SeasonText::WideText, "UTF-16- eller UTF-32-tekst, ingen træningsfil", "UTF-16 or UTF-32 text, no workout file"},
@@ -68,7 +69,8 @@ QString problemText(const WorkoutFigures &row, int language)
     case WorkoutFigures::Problem::None:
         break;
     case WorkoutFigures::Problem::CannotRead:
-        return seasonText(SeasonText::CannotRead, language).arg(row.reason.isEmpty() ? QStringLiteral("?") : row.reason);
+        return row.reason.isEmpty() ? seasonText(SeasonText::Unreadable, language)
+                                    : seasonText(SeasonText::CannotRead, language).arg(row.reason);
     case WorkoutFigures::Problem::NotRegular:
         return seasonText(SeasonText::NotRegular, language);
     case WorkoutFigures::Problem::TooLarge:

@@ -34,6 +34,7 @@ enum class SeasonText {
     HrvBandLow,
     HrvBandHigh,
     CannotRead,      // "Cannot be read: %1"
+    Unreadable,      // the same without a reason
     NotRegular,
     TooLarge,
     WideText,

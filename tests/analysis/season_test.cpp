@@ -373,3 +373,56 @@ TEST(Season, SharedRecordingsWithTheirDatesMoved)
     // The R-R recording lasts 2:13, so it is a morning reading.
     EXPECT_EQ(morningHrvTrend(season.rows).size(), 1u);
 }
+
+#include "support/workoutdata.h"
+
+// The FIT, TCX and GPX recordings beside the project, read in place: the figures of
+// their README (start in UTC shown in local time, timer time, heart rates, the
+// file's distance), no date on a device's own clock, and the R-R intervals' RMSSD.
+TEST(Season, FitTcxAndGpxFilesGiveTheirFigures)
+{
+    ZORVAN_SKIP_WITHOUT_WORKOUT_DATA();
+    const SeasonRead season = readSeason(workoutDataFolder(), noIndex());
+    ASSERT_EQ(season.rows.size(), 12u) << "the README is no workout";
+    std::map<QString, const WorkoutFigures *> byName;
+    for (const WorkoutFigures &row : season.rows)
+        byName[QFileInfo(row.path).fileName()] = &row;
+    const auto row = [&](const char *suffix) -> const WorkoutFigures & {
+        for (const auto &[name, figures] : byName) {
+            if (name.endsWith(QLatin1String(suffix)))
+                return *figures;
+        }
+        static const WorkoutFigures none;
+        ADD_FAILURE() << suffix;
+        return none;
+    };
+    const auto localStart = [](const char *utc) {
+        return QDateTime::fromString(QLatin1String(utc), Qt::ISODate).toLocalTime();
+    };
+
+    const WorkoutFigures &edge = row("Garmin_Edge_820-Cycling.fit");
+    ASSERT_TRUE(edge.isReadable());
+    EXPECT_EQ(edge.date, localStart("2017-05-13T06:18:55Z").date());
+    EXPECT_EQ(edge.start, localStart("2017-05-13T06:18:55Z").time());
+    EXPECT_EQ(edge.description, u"Cycling"_qs);
+    EXPECT_NEAR(edge.durationSeconds, 7096.3, 1.0);
+    EXPECT_NEAR(*edge.distanceKm, 51.110, 0.01);
+    EXPECT_NEAR(*edge.averageHeartRate, 134.0, 0.5);
+    EXPECT_NEAR(*edge.maximumHeartRate, 173, 0.5);
+    EXPECT_TRUE(edge.trimp && *edge.trimp > 0);
+    EXPECT_TRUE(edge.beatToBeat && edge.rmssd) << "16,572 R-R intervals";
+
+    const WorkoutFigures &tcx = row("Forerunner405-Running_CadenceSensor.tcx");
+    EXPECT_EQ(tcx.date, localStart("2017-01-16T19:02:01Z").date());
+    EXPECT_NEAR(*tcx.distanceKm, 5.599, 0.01);
+    EXPECT_NEAR(*tcx.averageHeartRate, 172.2, 0.5);
+
+    const WorkoutFigures &gpx = row("bike-tour-gpsies.gpx");
+    EXPECT_NEAR(*gpx.distanceKm, 16.484, 0.01);
+    EXPECT_FALSE(gpx.averageHeartRate) << "no heart rates";
+    EXPECT_FALSE(gpx.trimp);
+
+    EXPECT_FALSE(row("compressed-speed-distance.fit").date.isValid()) << "a device's own clock";
+    // Weeks of FIT, TCX and GPX workouts count like those of HRM files.
+    EXPECT_FALSE(weeklyLoads(season.rows).empty());
+}
