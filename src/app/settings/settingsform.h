@@ -14,7 +14,8 @@ class QWidget;
 // below `form` by objectName: the check boxes CheckBox1 to CheckBox8 and
 // CheckBox11 to CheckBox16, the spin edits SpinEdit1 to SpinEdit6 and
 // SpinEdit14 to SpinEdit22 (any widget with an int "value" property), the
-// colour buttons BitBtn2 to BitBtn17 and the list ComboBox4. A control that
+// colour buttons BitBtn2 to BitBtn17, the list ComboBox4, and the athlete's
+// AthleteSexBox (the item chosen), AthleteRestSpin and AthleteMaxSpin. A control that
 // cannot be found is skipped. What is not a control (the dialogs, the chart's
 // picture placement, DataPerPoint, the band limits of the last rebuild) the
 // window hands over through SettingsFormHooks and SettingsFormState.
