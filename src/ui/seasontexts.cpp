@@ -25,6 +25,7 @@ const Row kTexts[] = {
     {SeasonText::WindowTitle, "Sæson", "Season"},
     {SeasonText::OpenFolderTitle, "Åbn en mappe med træninger", "Open a folder of workouts"},
     {SeasonText::Reading, "Læser %1 af %2 filer…", "Reading %1 of %2 files…"},
+    {SeasonText::ProgressName, "Læsning af mappen", "Reading the folder"},
     {SeasonText::WorkoutCount, "%1 træninger", "%1 workouts"},
     {SeasonText::Date, "Dato", "Date"},
     {SeasonText::Start, "Start", "Start"},

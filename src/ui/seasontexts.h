@@ -13,6 +13,7 @@ enum class SeasonText {
     WindowTitle,     // "Season"
     OpenFolderTitle, // the folder dialog's title
     Reading,         // "Reading %1 of %2 files…"
+    ProgressName,    // the progress bar's name for assistive technology
     WorkoutCount,    // "%1 workouts"
     Date,
     Start,

@@ -200,9 +200,14 @@ void SeasonWindow::showCharts()
     m_weekly->setChart(charts.weeklyLoad);
     m_fitness->setChart(charts.fitness);
     m_hrv->setChart(charts.hrv);
-    m_weeklyTitle->setText(charts.weeklyLoadTitle);
-    m_fitnessTitle->setText(charts.fitnessTitle);
-    m_hrvTitle->setText(charts.hrvTitle);
+    // The captions name the charts for assistive technology too.
+    const std::pair<QLabel *, ChartWidget *> titled[] = {{m_weeklyTitle, m_weekly}, {m_fitnessTitle, m_fitness},
+                                                         {m_hrvTitle, m_hrv}};
+    const QString titles[] = {charts.weeklyLoadTitle, charts.fitnessTitle, charts.hrvTitle};
+    for (int i = 0; i < 3; ++i) {
+        titled[i].first->setText(titles[i]);
+        titled[i].second->setAccessibleName(titles[i]);
+    }
 }
 
 void SeasonWindow::watchFolder()
@@ -245,6 +250,8 @@ void SeasonWindow::retranslate()
     m_previewButton->setText(seasonText(SeasonText::PreviewReport, language));
     m_pdfButton->setText(seasonText(SeasonText::ExportPdf, language));
     const QString title = seasonText(SeasonText::WindowTitle, language);
+    m_table->setAccessibleName(title);
+    m_progress->setAccessibleName(seasonText(SeasonText::ProgressName, language));
     setWindowTitle(m_folder.isEmpty() ? title
                                       : title + QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(m_folder));
     if (!m_thread)

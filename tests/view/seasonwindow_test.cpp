@@ -165,4 +165,8 @@ TEST_F(SeasonWindowTest, ChartsCarryTheWeeklyBarsAndTheDailyLines)
     EXPECT_NEAR(bars.y(1), trimpAt(140, 20), 1e-9);
     EXPECT_EQ(window.fitnessChart()->chart().series(SeasonSeries::Fitness).count(), 9) << "3 to 11 March";
     EXPECT_EQ(window.hrvChart()->chart().series(SeasonSeries::HrvReadings).count(), 0);
+    // Each chart is named by its caption for a screen reader, in the active language.
+    EXPECT_EQ(window.weeklyLoadChart()->accessibleName(), u"Weekly training load (TRIMP)"_qs);
+    Language::dispatcher().setLanguage(Danish);
+    EXPECT_EQ(window.fitnessChart()->accessibleName(), u"Kondition, træthed og form"_qs);
 }
