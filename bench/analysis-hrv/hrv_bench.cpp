@@ -89,8 +89,26 @@ void BM_HrvFiguresOnlyOfDays(benchmark::State &state)
 }
 BENCHMARK(BM_HrvFiguresOnlyOfDays)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond);
 
-// The CSV text of a day's figures and beats, the figures made beforehand.
+// The CSV text of a day's figures, beats and α1 windows, all found
+// beforehand: the formatting alone.
 void BM_HrvCsvOfADay(benchmark::State &state)
+{
+    const Recording r = dayRecording();
+    const HrvSeries series(r.intervals, r.times);
+    const HrvFigures f = computeHrv(series, r.times.front(), r.times.back());
+    const std::vector<Alpha1Window> windows = alpha1Windows(series);
+    const Alpha1Thresholds thresholds = alpha1Thresholds(windows);
+    for (auto _ : state) {
+        const QByteArray csv = hrvCsv(series, f, windows, thresholds);
+        benchmark::DoNotOptimize(csv.data());
+    }
+    state.counters["beats"] = double(r.intervals.size());
+    state.counters["windows"] = double(windows.size());
+}
+BENCHMARK(BM_HrvCsvOfADay)->Unit(benchmark::kMillisecond);
+
+// The same with the α1 windows found on the way, as the export runs it.
+void BM_HrvCsvWithAlpha1OfADay(benchmark::State &state)
 {
     const Recording r = dayRecording();
     const HrvSeries series(r.intervals, r.times);
@@ -101,7 +119,7 @@ void BM_HrvCsvOfADay(benchmark::State &state)
     }
     state.counters["beats"] = double(r.intervals.size());
 }
-BENCHMARK(BM_HrvCsvOfADay)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HrvCsvWithAlpha1OfADay)->Unit(benchmark::kMillisecond);
 
 // Only the stretch is computed again; the artefacts are marked once per file.
 void BM_HrvZoomedStretch(benchmark::State &state)

@@ -5,20 +5,26 @@
 #include "analysis/curves.h"
 #include "analysis/selection.h"
 #include "analysis/splits.h"
+#include "format/textcodec.h"
 #include "format/textlines.h"
 #include "hrm/header.h"
+#include "hrm/workoutfile.h"
 
 #include "../benchmain.h"
 
 #include <benchmark/benchmark.h>
 
+#include <QFile>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <map>
+#include <utility>
 #include <new>
 
 #include <sys/resource.h>
@@ -101,6 +107,12 @@ QString deviceWorkout(int samples)
                 + QString::number(altitude) + u'\t' + QString::number(power) + u"\t50\r\n"_qs;
     }
     return text;
+}
+
+const QString &device1m()
+{
+    static const QString t = deviceWorkout(1'000'000);
+    return t;
 }
 
 const QString &device86k()
@@ -265,6 +277,112 @@ void ReadSplits500Laps(benchmark::State &state)
     });
 }
 
+// The workout `text` as a file on disk (its characters are all ASCII, so a
+// byte each), written once per run.
+QString fileOf(const QString *text)
+{
+    static QTemporaryDir folder;
+    static std::map<const QString *, QString> made;
+    if (auto it = made.find(text); it != made.end())
+        return it->second;
+    const QString path = folder.filePath(QStringLiteral("w%1.hrm").arg(made.size()));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(text->toLatin1()) != text->size())
+        return {};
+    return made[text] = path;
+}
+
+// Newlines counted by memchr over the bytes of a file already in memory.
+qsizetype countNewlines(const QByteArray &bytes)
+{
+    const char *p = bytes.constData();
+    const char *end = p + bytes.size();
+    qsizetype count = 0;
+    while ((p = static_cast<const char *>(std::memchr(p, '\n', std::size_t(end - p)))) != nullptr) {
+        ++count;
+        ++p;
+    }
+    return count;
+}
+
+double newlineSeconds(const QByteArray &bytes)
+{
+    double best = 1e9;
+    for (int i = 0; i < 30; ++i) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(countNewlines(bytes));
+        best = std::min(best, std::chrono::duration<double>(Clock::now() - t0).count());
+    }
+    return best;
+}
+
+// As a file is opened, from its name to the curves: read (from the page
+// cache), the header recognised, the text decoded and cut into lines, the
+// curves built. The yardstick is a memchr newline count over the file's
+// bytes, in this run; page_faults are those of one open.
+void FileToCurves(benchmark::State &state, const QString *text)
+{
+    const QString path = fileOf(text);
+    const QByteArray fileBytes = readWorkoutFile(path).bytes;
+    if (fileBytes.isEmpty()) {
+        state.SkipWithError("the workout file could not be written");
+        return;
+    }
+    const double yardstick = newlineSeconds(fileBytes);
+    CurveSettings settings = settingsFor(TextLines(text->left(400)));
+    double best = 1e9;
+    double total = 0;
+    long faults = 0;
+    for (auto _ : state) {
+        const long faultsBefore = pageFaults();
+        const auto t0 = Clock::now();
+        {
+            ReadResult read = readWorkoutFile(path);
+            const TextLines lines(decode8Bit(withoutByteOrderMark(std::exchange(read.bytes, QByteArray()))));
+            settings.layout = readHeader(lines).layout;
+            const CurveResult r = BuildCurves(lines, settings);
+            benchmark::DoNotOptimize(r.PointCount);
+        }
+        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        faults += pageFaults() - faultsBefore;
+        state.SetIterationTime(s);
+        total += s;
+        best = std::min(best, s);
+    }
+    const double newline = std::min(yardstick, newlineSeconds(fileBytes));
+    state.counters["x_newlines"] = best / newline;
+    state.counters["x_newlines_mean"] = total / double(state.iterations()) / newline;
+    state.counters["best_us"] = best * 1e6;
+    state.counters["newline_us"] = newline * 1e6;
+    state.counters["page_faults"] = double(faults) / double(state.iterations());
+}
+
+// The decoding alone, against the same yardstick; its plain twin (the
+// character loop) beside it.
+void decodeFile(benchmark::State &state, const QString *text, QString (*decode)(QByteArrayView))
+{
+    const QByteArray fileBytes = readWorkoutFile(fileOf(text)).bytes;
+    const double yardstick = newlineSeconds(fileBytes);
+    double best = 1e9;
+    for (auto _ : state) {
+        const auto t0 = Clock::now();
+        benchmark::DoNotOptimize(decode(fileBytes).size());
+        const double s = std::chrono::duration<double>(Clock::now() - t0).count();
+        state.SetIterationTime(s);
+        best = std::min(best, s);
+    }
+    state.counters["x_newlines"] = best / std::min(yardstick, newlineSeconds(fileBytes));
+}
+
+void DecodeFile(benchmark::State &state, const QString *text)
+{
+    decodeFile(state, text, decode8Bit);
+}
+void DecodeFilePlain(benchmark::State &state, const QString *text)
+{
+    decodeFile(state, text, decode8BitPlain);
+}
+
 SelectionInput wholeRange(const TextLines &lines)
 {
     SelectionInput in;
@@ -300,6 +418,14 @@ BENCHMARK_CAPTURE(BuildCurvesWithLineCutting, device86k, &device86k())->UseManua
 BENCHMARK_CAPTURE(BuildCurvesRecycled, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BuildCurvesOnly, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(LineCutting, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FileToCurves, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FileToCurves, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FileToCurves, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FileToCurves, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodeFile, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodeFilePlain, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodeFile, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(DecodeFilePlain, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK(ReadSplits500Laps)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(SelectionAveragingWholeRange)->UseManualTime()->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv) { return zorvan::runBenchmarks(argc, argv); }

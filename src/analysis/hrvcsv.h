@@ -1,8 +1,11 @@
 #pragma once
 
+#include "analysis/dfa.h"
 #include "analysis/hrv.h"
 
 #include <QByteArray>
+
+#include <vector>
 
 // The heart-rate variability of a recording as CSV text for other tools: UTF-8,
 // comma separated, a point as decimal mark whatever the locale, LF line ends.
@@ -26,5 +29,17 @@
 namespace zorvan {
 
 QByteArray hrvCsv(const HrvSeries &series, const HrvFigures &figures, Alpha1Settings alpha1 = {});
+
+// The same from α1 windows and thresholds already found for `series`.
+QByteArray hrvCsv(const HrvSeries &series, const HrvFigures &figures, const std::vector<Alpha1Window> &windows,
+                  const Alpha1Thresholds &thresholds);
+
+// The digits the CSV writes for a value: as QByteArray::number(value, 'f',
+// decimals) and QByteArray::number(value, 'g', 12) give them, without their
+// per-call allocation. `out` holds at least kCsvNumberRoom bytes; the end of
+// the digits is returned.
+inline constexpr int kCsvNumberRoom = 340;
+char *writeFixed(char *out, double value, int decimals);
+char *writeGeneral12(char *out, double value);
 
 } // namespace zorvan

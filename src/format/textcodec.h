@@ -9,15 +9,25 @@
 // characters of the same value. Every byte sequence therefore decodes to a string
 // that encodes back to the very same bytes. Characters that have no byte in this
 // code page encode as '?'.
+//
+// decode8Bit, encode8BitLines and firstUnencodable run in a vector form (SSE2,
+// in a build with ZORVAN_SIMD) over runs of plain ASCII and fall back to the
+// character loop elsewhere; each has a plain twin (...Plain) that gives the
+// same result, for tests and for a build without ZORVAN_SIMD.
 namespace zorvan {
 
 QString decode8Bit(QByteArrayView bytes);
+QString decode8BitPlain(QByteArrayView bytes);
 QByteArray encode8Bit(QStringView text);
 
 class TextLines;
 // `prefix` as it is, then every line followed by CR LF, whatever break it
 // had, in one buffer: the bytes of a file as it is saved.
 QByteArray encode8BitLines(const TextLines &lines, QByteArrayView prefix = {});
+QByteArray encode8BitLinesPlain(const TextLines &lines, QByteArrayView prefix = {});
+
+// Whether this build has the vector forms.
+bool codecVectorFormsBuilt();
 
 // The UTF-8 byte-order mark (EF BB BF) that some editors and tools put before
 // the first line of a text file. In an 8-bit text it would read as three
@@ -34,5 +44,6 @@ inline QByteArrayView withoutByteOrderMark(QByteArrayView bytes)
 // The index of the first character of `text` that has no byte in this code
 // page, or -1 when every one has.
 qsizetype firstUnencodable(QStringView text);
+qsizetype firstUnencodablePlain(QStringView text);
 
 } // namespace zorvan

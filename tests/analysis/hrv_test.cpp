@@ -377,6 +377,41 @@ TEST(HrvCsv, Alpha1WindowsAndThresholdsOfARamp)
     EXPECT_EQ(figure("anaerobic_threshold_bpm"), QByteArray::number((0.5 - intercept) / slope, 'f', 1));
 }
 
+// The CSV's numbers are written without QByteArray::number, but must keep its
+// digits: among them values that lie exactly halfway at the last digit, which
+// it rounds away from zero (0.8125 gives 0.813), and a negative zero without
+// its sign.
+TEST(HrvCsv, NumbersHaveTheDigitsOfQByteArrayNumber)
+{
+    std::mt19937_64 random(5);
+    std::vector<double> values = {0.0,    -0.0,    0.8125,  -0.8125, 0.0625, 2.5,     812.5,     0.00049999,
+                                  1e-300, 1e12,    4e15,    1e22,    -1e-7,  9.99950, 999999.9995, 123456789012.5,
+                                  1234567890125.0, 0.000244140625, 99999999999.95, INFINITY, -INFINITY, NAN};
+    std::uniform_real_distribution<double> uniform(0.0, 1.0);
+    for (int i = 0; i < 20000; ++i) {
+        // Beat times and intervals as recordings give them (ticks of 1/1024 s
+        // and of 1 ms, many of them exact halves), then any magnitude at all.
+        values.push_back(double(random() % 100'000'000) / 1024.0);
+        values.push_back(double(random() % 4'000'000) / 16.0 * (random() % 2 ? 1 : -1));
+        values.push_back(double(random() % 2000) + 0.5);
+        values.push_back(uniform(random) * 2000.0);
+        values.push_back(std::ldexp(uniform(random) - 0.5, int(random() % 120) - 60));
+        std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        values.push_back(any);
+    }
+    char buffer[kCsvNumberRoom];
+    for (const double v : values) {
+        for (const int decimals : {1, 2, 3, 4}) {
+            const QByteArray fixed(buffer, writeFixed(buffer, v, decimals) - buffer);
+            ASSERT_EQ(fixed, QByteArray::number(v, 'f', decimals)) << std::hexfloat << v << " " << decimals;
+        }
+        const QByteArray general(buffer, writeGeneral12(buffer, v) - buffer);
+        ASSERT_EQ(general, QByteArray::number(v, 'g', 12)) << std::hexfloat << v;
+    }
+}
+
 TEST(Hrv, ChosenArtefactsDecideTheNnBeatsAndTheCorrectedSeries)
 {
     // 40 beats of 800 ms but one of 1100: the default 20 % rule and the 250 ms

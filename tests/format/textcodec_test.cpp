@@ -117,5 +117,68 @@ TEST(TextCodec, ByteOrderMarkIsSeparatedAndWrittenBackInFront)
     EXPECT_EQ(encode8BitLines(TextLines(), Utf8ByteOrderMark), QByteArray("\xEF\xBB\xBF"));
 }
 
+// The vector loops take sixteen characters a step and hand any step with a
+// byte or character they do not take to the character loop; the plain twins
+// must agree with them wherever such a one sits in or around a step.
+TEST(TextCodec, VectorFormsAgreeWithTheirPlainTwins)
+{
+    if (!codecVectorFormsBuilt())
+        GTEST_SKIP() << "this build has only the plain forms";
+    const int lengths[] = {0, 1, 7, 8, 15, 16, 17, 31, 32, 33, 47, 48, 49};
+    for (const int length : lengths) {
+        for (int at = 0; at < length; ++at) {
+            for (int b = 0; b < 256; ++b) {
+                QByteArray bytes(length, 'a');
+                bytes[at] = char(b);
+                ASSERT_EQ(decode8Bit(bytes), decode8BitPlain(bytes)) << length << " " << at << " " << b;
+            }
+        }
+    }
+    // The five undefined bytes become the C1 controls of their value either way,
+    // next to bytes that map elsewhere and around the step boundaries.
+    QByteArray mixed;
+    for (int i = 0; i < 40; ++i)
+        mixed += "0123456789ABCD\x81\x8D\x8F\x90\x9D\x80\x9F";
+    for (qsizetype from = 0; from < 20; ++from) {
+        const QByteArrayView part = QByteArrayView(mixed).sliced(from);
+        const QString text = decode8Bit(part);
+        ASSERT_EQ(text, decode8BitPlain(part)) << from;
+        for (qsizetype i = 0; i < part.size(); ++i) {
+            const unsigned char b = static_cast<unsigned char>(part[i]);
+            if (b == 0x81 || b == 0x8D || b == 0x8F || b == 0x90 || b == 0x9D)
+                ASSERT_EQ(text[i].unicode(), b) << i;
+        }
+    }
+}
+
+// Lines of every length around the step, each with one character that is not
+// ASCII (encodable or not) at every place, under each kind of break.
+TEST(TextCodec, VectorSaveAndCheckAgreeWithTheirPlainTwins)
+{
+    if (!codecVectorFormsBuilt())
+        GTEST_SKIP() << "this build has only the plain forms";
+    const char16_t odd[] = {u'\u00E6', u'\u20AC', u'\u0080', u'\u0081', u'\u4E2D', u'\u00FF', u'\u0100'};
+    const QString breaks[] = {u"\n"_qs, u"\r\n"_qs, u"\r"_qs};
+    for (const int length : {1, 5, 15, 16, 17, 31, 32, 33}) {
+        for (const char16_t c : odd) {
+            for (const QString &lineBreak : breaks) {
+                for (int at = 0; at < length; ++at) {
+                    QString line(length, u'7');
+                    line[at] = QChar(c);
+                    const QString text = line + lineBreak + QString(length, u'5') + lineBreak + line;
+                    const TextLines lines(text);
+                    ASSERT_EQ(encode8BitLines(lines, Utf8ByteOrderMark), encode8BitLinesPlain(lines, Utf8ByteOrderMark))
+                        << length << " " << at;
+                    // The character has no byte exactly when it is one of the three
+                    // without one; it is then the first such character.
+                    const bool unencodable = c == u'\u0080' || c == u'\u4E2D' || c == u'\u0100';
+                    ASSERT_EQ(firstUnencodable(text), unencodable ? at : -1) << length << " " << at;
+                    ASSERT_EQ(firstUnencodablePlain(text), firstUnencodable(text));
+                }
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace zorvan
