@@ -155,4 +155,43 @@ void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
         starts.shrink_to_fit();
 }
 
+namespace {
+
+void separatorsToLineFeedsIn(char16_t *data, qsizetype from, qsizetype n)
+{
+    for (qsizetype i = from; i < n; ++i) {
+        if (data[i] == u'\u2029' || data[i] == u'\u2028')
+            data[i] = u'\n';
+    }
+}
+
+} // namespace
+
+void separatorsToLineFeedsPlain(QString &text)
+{
+    separatorsToLineFeedsIn(reinterpret_cast<char16_t *>(text.data()), 0, text.size());
+}
+
+void separatorsToLineFeeds(QString &text)
+{
+    char16_t *data = reinterpret_cast<char16_t *>(text.data());
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+#if defined(ZORVAN_VECTOR_CUTTING)
+    // Eight characters a step: the two separators differ in their lowest bit
+    // only, so one comparison with that bit cleared finds both.
+    const __m128i lowBitCleared = _mm_set1_epi16(short(0xFFFE));
+    const __m128i separator = _mm_set1_epi16(short(0x2028));
+    const __m128i lineFeed = _mm_set1_epi16(short(0x000A));
+    for (; i + 8 <= n; i += 8) {
+        __m128i *at = reinterpret_cast<__m128i *>(data + i);
+        const __m128i chars = _mm_loadu_si128(at);
+        const __m128i found = _mm_cmpeq_epi16(_mm_and_si128(chars, lowBitCleared), separator);
+        if (_mm_movemask_epi8(found) != 0)
+            _mm_storeu_si128(at, _mm_or_si128(_mm_andnot_si128(found, chars), _mm_and_si128(found, lineFeed)));
+    }
+#endif
+    separatorsToLineFeedsIn(data, i, n);
+}
+
 } // namespace zorvan

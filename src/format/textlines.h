@@ -78,4 +78,10 @@ private:
     Table<qsizetype> m_starts64;
 };
 
+// Turns every paragraph separator (U+2029) and line separator (U+2028) of
+// `text` into a line feed: a text document's own text, as lines. The vector
+// form runs in a build with ZORVAN_SIMD; the plain twin gives the same text.
+void separatorsToLineFeeds(QString &text);
+void separatorsToLineFeedsPlain(QString &text);
+
 } // namespace zorvan

@@ -84,10 +84,7 @@ TextLines editorLines(const QPlainTextEdit &editor)
     // The raw text keeps every character as typed (the plain text would turn a
     // no-break space into a space); both separators end a line.
     QString text = document->toRawText();
-    for (QChar &ch : text) {
-        if (ch == QChar::ParagraphSeparator || ch == QChar::LineSeparator)
-            ch = u'\n';
-    }
+    separatorsToLineFeeds(text);
     // A break after the last block makes every block a line, an empty last one too.
     if (!text.isEmpty())
         text += u'\n';

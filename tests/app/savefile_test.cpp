@@ -186,6 +186,28 @@ TEST_F(WindowTest, AByteOrderMarkIsKeptApartAndWrittenBack)
     EXPECT_EQ(readFile(plain), zorvan::testing_support::deviceRide());
 }
 
+// The line named is the one that holds the character, at the first and the
+// last line too and after an empty one.
+TEST_F(WindowTest, TheLineOfAnUnstorableCharacterIsNamedWhereverItIs)
+{
+    const QString path = writeFile("workout.hrm", fixtureWorkout());
+    openThroughDialog(path);
+    auto *editor = find<QPlainTextEdit>("Memo1");
+    const int last = editor->document()->blockCount() - 1;
+    for (const int line : {0, 5, last}) {
+        const QString before = editor->document()->findBlockByNumber(line).text();
+        if (line == 5)
+            replaceLine(*editor, 4, QString());
+        replaceLine(*editor, line, before + QStringLiteral(u"\u0100"));
+        find<QToolButton>("SpeedButton6")->click(); // the script answers Cancel
+        ASSERT_FALSE(script.questions.isEmpty());
+        EXPECT_TRUE(script.questions.back().startsWith(QStringLiteral("Line %1 holds").arg(line + 1)))
+            << script.questions.back().toStdString();
+        replaceLine(*editor, line, before);
+    }
+    EXPECT_EQ(readFile(path), fixtureWorkout());
+}
+
 // A character the file cannot hold: the save names its line and stops unless
 // the user agrees to a "?" in its place.
 TEST_F(WindowTest, UnstorableCharactersAreAskedAboutBeforeSaving)

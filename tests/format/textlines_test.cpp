@@ -111,5 +111,29 @@ TEST(TextLines, MoreLinesThanTheMiddleOfTheTextSuggests)
     EXPECT_EQ(got, cutOneByOne(text));
 }
 
+// Both separators of a text document become line feeds, wherever they sit
+// in or around an eight-character step; every other character stays.
+TEST(TextLines, DocumentSeparatorsBecomeLineFeeds)
+{
+    const char16_t others[] = {u'a', u'\u2027', u'\u202A', u'\u3029', u'\u2128', u'\n'};
+    for (const int length : {1, 7, 8, 9, 15, 16, 17, 25}) {
+        for (int at = 0; at < length; ++at) {
+            for (const char16_t c : {u'\u2029', u'\u2028', u'\u2027', u'\u3029'}) {
+                QString text(length, QChar(others[(at + length) % 6]));
+                text[at] = QChar(c);
+                QString expected = text;
+                if (c == u'\u2029' || c == u'\u2028')
+                    expected[at] = u'\n';
+                QString vector = text;
+                separatorsToLineFeeds(vector);
+                QString plain = text;
+                separatorsToLineFeedsPlain(plain);
+                ASSERT_EQ(vector, expected) << length << " " << at;
+                ASSERT_EQ(plain, expected) << length << " " << at;
+            }
+        }
+    }
+}
+
 } // namespace
 } // namespace zorvan

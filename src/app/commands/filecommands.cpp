@@ -331,23 +331,32 @@ WriteResult writeEditorText(const QPlainTextEdit &editor, const QString &path)
     return writeWorkoutFile(path, editorFileBytes(editor));
 }
 
-namespace {
-
-// The first line holding a character the file cannot store: its number (from
-// 0) and the character, or nothing.
 std::optional<std::pair<qsizetype, QString>> firstUnencodableLine(const TextLines &lines)
 {
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        const qsizetype at = firstUnencodable(lines[i]);
-        if (at < 0)
-            continue;
-        const QStringView line = lines[i];
-        const bool pair = QChar::isHighSurrogate(line[at].unicode()) && at + 1 < line.size() &&
-                          QChar::isLowSurrogate(line[at + 1].unicode());
-        return std::pair{i, line.mid(at, pair ? 2 : 1).toString()};
+    // One pass over the whole text (its line breaks all have bytes), then the
+    // line that holds the character: the last one that starts before it.
+    const QString &text = lines.text();
+    const qsizetype found = firstUnencodable(text);
+    if (found < 0 || lines.isEmpty())
+        return std::nullopt;
+    const char16_t *base = reinterpret_cast<const char16_t *>(text.constData());
+    qsizetype low = 0;
+    qsizetype high = lines.size() - 1;
+    while (low < high) {
+        const qsizetype middle = low + (high - low + 1) / 2;
+        if (lines[middle].utf16() - base <= found)
+            low = middle;
+        else
+            high = middle - 1;
     }
-    return std::nullopt;
+    const QStringView line = lines[low];
+    const qsizetype at = found - (line.utf16() - base);
+    const bool pair = QChar::isHighSurrogate(line[at].unicode()) && at + 1 < line.size() &&
+                      QChar::isLowSurrogate(line[at + 1].unicode());
+    return std::pair{low, line.mid(at, pair ? 2 : 1).toString()};
 }
+
+namespace {
 
 bool agreesToReplaceUnencodable(const FileControls &c)
 {

@@ -111,6 +111,10 @@ void refreshEditorNotice(const FileControls &controls);
 // byte-order mark the loaded file began with, if it had one.
 QByteArray editorFileBytes(const QPlainTextEdit &editor);
 
+// The first line holding a character the file cannot store: its number (from
+// 0) and the character (both halves of a surrogate pair), or nothing.
+std::optional<std::pair<qsizetype, QString>> firstUnencodableLine(const TextLines &lines);
+
 // Writes the editor's text to `path` through a temporary file beside it that
 // replaces the original only when everything was written; on failure the
 // original is as it was and the result says why. Asks nothing.
