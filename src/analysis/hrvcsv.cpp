@@ -111,18 +111,19 @@ char *writeUnits(char *out, bool negative, std::uint64_t units, int decimals)
 
 char *writeFixed(char *out, double value, int decimals)
 {
+    Q_ASSERT(decimals >= 0 && decimals <= 22);
     if (std::isnan(value))
         return writeWord(out, "nan");
     if (value == 0.0)
         value = 0.0; // no minus sign on a negative zero
-    if (decimals >= 0 && decimals <= 6) {
+    if (decimals <= 6) {
         std::uint64_t units = 0;
         if (roundedUnits(std::fabs(value), decimals, units))
             return writeUnits(out, value < 0, units, decimals);
     }
-    if (std::isfinite(value) && decimals >= 0) {
+    if (std::isfinite(value)) {
         const double a = std::fabs(value);
-        if (decimals > 22 || 2.0 * a * kPowersOfTen[decimals] >= 4e15)
+        if (2.0 * a * kPowersOfTen[decimals] >= 4e15)
             return writeQt(out, QByteArray::number(value, 'f', decimals));
         value = awayIfHalfway(value, halfwayAtScale(a, decimals));
     }

@@ -35,9 +35,9 @@ QByteArray hrvCsv(const HrvSeries &series, const HrvFigures &figures, const std:
                   const Alpha1Thresholds &thresholds);
 
 // The digits the CSV writes for a value: as QByteArray::number(value, 'f',
-// decimals) and QByteArray::number(value, 'g', 12) give them, without their
-// per-call allocation. `out` holds at least kCsvNumberRoom bytes; the end of
-// the digits is returned.
+// decimals) (decimals from 0 to 22) and QByteArray::number(value, 'g', 12)
+// give them, without their per-call allocation. `out` holds at least
+// kCsvNumberRoom bytes; the end of the digits is returned.
 inline constexpr int kCsvNumberRoom = 340;
 char *writeFixed(char *out, double value, int decimals);
 char *writeGeneral12(char *out, double value);
