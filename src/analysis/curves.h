@@ -80,6 +80,11 @@ public:
     {
         return m_points.empty() ? std::int32_t(i + 1) : m_points[std::size_t(i)];
     }
+    // Whether the points lie at times of their own (R-R) rather than every stepSeconds(),
+    // at x = stepSeconds() × pointNumber(i) / 86400 + clockOffset().
+    bool hasOwnTimes() const { return !m_times.empty(); }
+    double stepSeconds() const { return m_stepSeconds; }
+    double clockOffset() const { return m_clockOffset; }
     std::size_t memoryBytes() const
     {
         return m_points.capacity() * sizeof(std::int32_t) + m_sums.capacity() * sizeof(std::uint16_t)

@@ -24,8 +24,13 @@ void Series::clear()
     if (m_points.use_count() == 1) {
         // Kept for the next fill, which then needs no new blocks.
         Points &p = const_cast<Points &>(*m_points);
+        p.count = 0;
+        p.grid.reset();
         p.x.clear();
+        p.numbers = {};
+        p.floatY = false;
         p.y.clear();
+        p.yFloat = {};
         p.colorRuns.clear();
         p.labels.clear();
         p.sorted = true;
@@ -38,23 +43,121 @@ void Series::clear()
 void Series::reserve(int count)
 {
     Points &p = ownPoints();
+    widen(p);
     p.x.reserve(static_cast<size_t>(count));
     p.y.reserve(static_cast<size_t>(count));
+}
+
+void Series::widen(Points &p)
+{
+    if (p.grid) {
+        std::vector<double> x(static_cast<size_t>(p.count));
+        for (int i = 0; i < p.count; ++i)
+            x[static_cast<size_t>(i)] = p.grid->at(p.numbers.empty() ? i + 1 : p.numbers[static_cast<size_t>(i)]);
+        p.x = std::move(x);
+        p.numbers = {};
+        p.grid.reset();
+    }
+    if (p.floatY) {
+        p.y.assign(p.yFloat.begin(), p.yFloat.end());
+        p.yFloat = {};
+        p.floatY = false;
+    }
 }
 
 void Series::add(double x, double y, const QColor &color, const QString &label)
 {
     Points &p = ownPoints();
-    const int index = int(p.x.size());
+    widen(p);
+    const int index = p.count;
     if (!p.x.empty() && !(x >= p.x.back()))
         p.sorted = false;
     p.x.push_back(x);
     p.y.push_back(y);
+    ++p.count;
     if (p.colorRuns.empty() || p.colorRuns.back().second != color)
         p.colorRuns.emplace_back(index, color);
     if (!label.isEmpty())
         p.labels.emplace_back(index, label);
     dataChanged();
+}
+
+void Series::setPoints(const XGrid &grid, std::vector<std::int32_t> numbers, std::vector<float> y,
+                       const QColor &color)
+{
+    auto p = std::make_shared<Points>();
+    p->count = static_cast<int>(y.size());
+    p->grid = grid;
+    p->numbers = std::move(numbers);
+    p->floatY = true;
+    p->yFloat = std::move(y);
+    if (p->count > 0)
+        p->colorRuns.emplace_back(0, color);
+    p->sorted = grid.step / grid.divisor >= 0 && std::is_sorted(p->numbers.begin(), p->numbers.end());
+    m_points = std::move(p);
+    dataChanged();
+}
+
+void Series::setPoints(std::vector<double> x, std::vector<float> y, const QColor &color)
+{
+    auto p = std::make_shared<Points>();
+    p->count = static_cast<int>(y.size());
+    p->x = std::move(x);
+    p->floatY = true;
+    p->yFloat = std::move(y);
+    if (p->count > 0)
+        p->colorRuns.emplace_back(0, color);
+    p->sorted = std::adjacent_find(p->x.begin(), p->x.end(), [](double a, double b) { return !(b >= a); }) ==
+                p->x.end();
+    m_points = std::move(p);
+    dataChanged();
+}
+
+std::vector<double> Series::xValues() const
+{
+    std::vector<double> values(static_cast<size_t>(count()));
+    for (int i = 0; i < count(); ++i)
+        values[static_cast<size_t>(i)] = x(i);
+    return values;
+}
+
+std::vector<double> Series::yValues() const
+{
+    std::vector<double> values(static_cast<size_t>(count()));
+    for (int i = 0; i < count(); ++i)
+        values[static_cast<size_t>(i)] = y(i);
+    return values;
+}
+
+int Series::lowerBoundX(double value, int first, int end) const
+{
+    while (first < end) {
+        const int middle = first + (end - first) / 2;
+        if (x(middle) < value)
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    return first;
+}
+
+int Series::upperBoundX(double value, int first, int end) const
+{
+    while (first < end) {
+        const int middle = first + (end - first) / 2;
+        if (!(value < x(middle)))
+            first = middle + 1;
+        else
+            end = middle;
+    }
+    return first;
+}
+
+std::size_t Series::pointBytes() const
+{
+    const Points &p = *m_points;
+    return p.x.capacity() * sizeof(double) + p.numbers.capacity() * sizeof(std::int32_t) +
+           p.y.capacity() * sizeof(double) + p.yFloat.capacity() * sizeof(float);
 }
 
 ChartPoint Series::point(int index) const
@@ -100,18 +203,24 @@ const BlockSummary &Series::blockSummary() const
 {
     if (!m_summary) {
         auto summary = std::make_shared<BlockSummary>();
-        const size_t n = m_points->y.size();
+        const size_t n = static_cast<size_t>(count());
         const size_t blocks = (n + BlockSummary::BlockSize - 1) / BlockSummary::BlockSize;
         summary->minimum.resize(blocks);
         summary->maximum.resize(blocks);
-        for (size_t b = 0; b < blocks; ++b) {
-            const size_t first = b * BlockSummary::BlockSize;
-            const size_t end = std::min(n, first + BlockSummary::BlockSize);
-            auto [lo, hi] = std::minmax_element(m_points->y.begin() + static_cast<long>(first),
-                                                m_points->y.begin() + static_cast<long>(end));
-            summary->minimum[b] = *lo;
-            summary->maximum[b] = *hi;
-        }
+        auto summarise = [&](const auto &values) {
+            for (size_t b = 0; b < blocks; ++b) {
+                const size_t first = b * BlockSummary::BlockSize;
+                const size_t end = std::min(n, first + BlockSummary::BlockSize);
+                auto [lo, hi] = std::minmax_element(values.begin() + static_cast<long>(first),
+                                                    values.begin() + static_cast<long>(end));
+                summary->minimum[b] = double(*lo);
+                summary->maximum[b] = double(*hi);
+            }
+        };
+        if (m_points->floatY)
+            summarise(m_points->yFloat);
+        else
+            summarise(m_points->y);
         if (blocks > 0) {
             summary->overallMinimum = *std::min_element(summary->minimum.begin(), summary->minimum.end());
             summary->overallMaximum = *std::max_element(summary->maximum.begin(), summary->maximum.end());
@@ -123,17 +232,21 @@ const BlockSummary &Series::blockSummary() const
 
 std::optional<std::pair<double, double>> Series::xRange() const
 {
-    if (m_points->x.empty())
+    if (isEmpty())
         return std::nullopt;
     if (m_points->sorted)
-        return std::make_pair(m_points->x.front(), m_points->x.back());
-    auto [lo, hi] = std::minmax_element(m_points->x.begin(), m_points->x.end());
-    return std::make_pair(*lo, *hi);
+        return std::make_pair(x(0), x(count() - 1));
+    double lo = x(0), hi = lo;
+    for (int i = 1; i < count(); ++i) {
+        lo = std::min(lo, x(i));
+        hi = std::max(hi, x(i));
+    }
+    return std::make_pair(lo, hi);
 }
 
 std::optional<std::pair<double, double>> Series::yRange() const
 {
-    if (m_points->y.empty())
+    if (isEmpty())
         return std::nullopt;
     const BlockSummary &summary = blockSummary();
     return std::make_pair(summary.overallMinimum, summary.overallMaximum);

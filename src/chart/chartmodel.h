@@ -8,9 +8,11 @@
 // Units: x and y of points are data units (x of time series is a day fraction, 1.0 = 24 h).
 // Margins are percent of the chart rectangle. Depth is percent (1 to 80).
 //
-// Series store their points compactly: x and y in two arrays, colours as runs (a colour
-// applies from a point index until the next run starts) and labels sparsely, so that a
-// series of a million points costs about 16 MB. Each series keeps a summary of its y
+// Series store their points compactly: colours as runs (a colour applies from a point index
+// until the next run starts) and labels sparsely. Points added one by one keep x and y as
+// doubles (16 bytes a point); a curve handed over whole (Series::setPoints) keeps its y as
+// floats and, where its points lie on a time grid, its x as grid numbers (4 bytes a point,
+// none while the numbers run 1, 2, 3 ...), so that a curve of a million samples costs 4 MB. Each series keeps a summary of its y
 // values per block of 64 points, built on first use after a change, which lets the renderer
 // reduce a huge series to a few points per pixel column without visiting every point.
 
@@ -55,6 +57,18 @@ struct OwnScale
     bool automatic = true;
     double minimum = 0;
     double maximum = 0;
+};
+
+// The x of points on an even grid: point number k (counted from 1) lies at
+// step × k / divisor + offset, computed in that order so that a time of k samples of
+// `step` seconds, as a day fraction (divisor 86400), comes out exactly as the builder of
+// the curve worked it out.
+struct XGrid
+{
+    double step = 1;
+    double divisor = 1;
+    double offset = 0;
+    double at(std::int32_t number) const { return step * double(number) / divisor + offset; }
 };
 
 // Minimum and maximum of y over one block of consecutive points.
@@ -116,22 +130,50 @@ public:
     QString percentFormat() const { return m_percentFormat; }
     void setPercentFormat(const QString &pattern) { m_percentFormat = pattern; }
 
-    int count() const { return static_cast<int>(m_points->x.size()); }
-    bool isEmpty() const { return m_points->x.empty(); }
+    int count() const { return m_points->count; }
+    bool isEmpty() const { return m_points->count == 0; }
     void clear();
     void reserve(int count);
     // A pie slice is a point whose y is the slice value.
     void add(double x, double y, const QColor &color = QColor(), const QString &label = QString());
     void add(const ChartPoint &point) { add(point.x, point.y, point.color, point.label); }
+    // Replaces every point by a whole curve in one colour: point i at grid.at(numbers[i]),
+    // or at grid.at(i + 1) when `numbers` is empty (they must then ascend and be as many
+    // as the values), with the value y[i].
+    void setPoints(const XGrid &grid, std::vector<std::int32_t> numbers, std::vector<float> y,
+                   const QColor &color = QColor());
+    // The same for a curve whose points lie at times of their own (as many as y).
+    void setPoints(std::vector<double> x, std::vector<float> y, const QColor &color = QColor());
     ChartPoint point(int index) const;
-    double x(int index) const { return m_points->x[static_cast<size_t>(index)]; }
-    double y(int index) const { return m_points->y[static_cast<size_t>(index)]; }
+    double x(int index) const
+    {
+        const Points &p = *m_points;
+        const size_t i = static_cast<size_t>(index);
+        if (!p.grid)
+            return p.x[i];
+        return p.grid->at(p.numbers.empty() ? std::int32_t(index + 1) : p.numbers[i]);
+    }
+    double y(int index) const
+    {
+        const Points &p = *m_points;
+        const size_t i = static_cast<size_t>(index);
+        return p.floatY ? double(p.yFloat[i]) : p.y[i];
+    }
     QColor pointColor(int index) const;
     QString pointLabel(int index) const;
-    const std::vector<double> &xValues() const { return m_points->x; }
-    const std::vector<double> &yValues() const { return m_points->y; }
+    // Copies of every x and y, for small series and checks; large ones are read by index.
+    std::vector<double> xValues() const;
+    std::vector<double> yValues() const;
     // True while every x is at least the x before it, which allows binary search.
     bool isSortedByX() const { return m_points->sorted; }
+    // For a series sorted by x: the first index in [first, end) whose x is not below
+    // `value` (lowerBoundX) or lies above it (upperBoundX), end when there is none.
+    int lowerBoundX(double value, int first, int end) const;
+    int upperBoundX(double value, int first, int end) const;
+    int lowerBoundX(double value) const { return lowerBoundX(value, 0, count()); }
+    int upperBoundX(double value) const { return upperBoundX(value, 0, count()); }
+    // Bytes the points take (their arrays' capacity), for memory figures.
+    std::size_t pointBytes() const;
 
     // Colour runs: (first point index, colour), ascending; an invalid colour = series colour.
     const std::vector<std::pair<int, QColor>> &colorRuns() const { return m_points->colorRuns; }
@@ -140,6 +182,8 @@ public:
 
     // Empties this series and copies every point of the other one (x, y, label, colour).
     void copyPointsFrom(const Series &other);
+    // Whether both series read the same stored points (copies not changed since).
+    bool sharesPointsWith(const Series &other) const { return m_points == other.m_points; }
 
     // Built on first use after a change; shared between copies of an unchanged series.
     const BlockSummary &blockSummary() const;
@@ -170,8 +214,15 @@ private:
     // chart copied for a report or a picture costs no copy of its curves.
     struct Points
     {
+        int count = 0;
+        // x: doubles, or grid numbers on `grid` (none while they run 1, 2, 3 ...).
+        std::optional<XGrid> grid;
         std::vector<double> x;
+        std::vector<std::int32_t> numbers;
+        // y: doubles, or floats for a curve handed over whole.
+        bool floatY = false;
         std::vector<double> y;
+        std::vector<float> yFloat;
         std::vector<std::pair<int, QColor>> colorRuns;
         std::vector<std::pair<int, QString>> labels; // sparse, ascending index
         bool sorted = true;
@@ -179,6 +230,8 @@ private:
     static const std::shared_ptr<const Points> &noPoints();
     // The points of this series alone, copied first when they are shared.
     Points &ownPoints();
+    // Turns compact x and y back into doubles, before points are added one by one.
+    static void widen(Points &p);
     std::shared_ptr<const Points> m_points = noPoints();
     mutable std::shared_ptr<const BlockSummary> m_summary;
 };

@@ -11,9 +11,8 @@ std::pair<int, int> visibleRange(const Series &series, double xMinimum, double x
     const int n = series.count();
     if (!series.isSortedByX())
         return {0, n};
-    const std::vector<double> &xs = series.xValues();
-    const int first = static_cast<int>(std::lower_bound(xs.begin(), xs.end(), xMinimum) - xs.begin());
-    const int end = static_cast<int>(std::upper_bound(xs.begin(), xs.end(), xMaximum) - xs.begin());
+    const int first = series.lowerBoundX(xMinimum);
+    const int end = series.upperBoundX(xMaximum);
     return {std::max(0, first - 1), std::min(n, end + 1)};
 }
 
@@ -29,13 +28,12 @@ struct MinMax
 // Minimum and maximum of y over [first, end), whole blocks taken from the summary.
 MinMax rangeMinMax(const Series &series, int first, int end)
 {
-    const std::vector<double> &ys = series.yValues();
     constexpr int B = BlockSummary::BlockSize;
-    MinMax r{ys[static_cast<size_t>(first)], ys[static_cast<size_t>(first)], true};
+    MinMax r{series.y(first), series.y(first), true};
     int minIndex = first, maxIndex = first;
     auto scan = [&](int a, int b) {
         for (int i = a; i < b; ++i) {
-            const double v = ys[static_cast<size_t>(i)];
+            const double v = series.y(i);
             if (v < r.minimum) {
                 r.minimum = v;
                 minIndex = i;
@@ -89,21 +87,20 @@ void appendRaw(const Series &series, int first, int end, const AxisMapping &xMap
 void appendReduced(const Series &series, int first, int end, const AxisMapping &xMap, const AxisMapping &yMap,
                    double columnWidth, std::vector<QPointF> &out)
 {
-    const std::vector<double> &xs = series.xValues();
     const double origin = xMap.pixelStart;
     int i = first;
     while (i < end) {
-        const double px = xMap.toPixel(xs[static_cast<size_t>(i)]);
+        const double px = xMap.toPixel(series.x(i));
         const double column = std::floor((px - origin) / columnWidth);
         const double columnEnd = xMap.toValue(origin + (column + 1) * columnWidth);
         // Galloping search: the column's end is near, so widen the step before bisecting.
         int low = i + 1, step = 1;
-        while (low + step < end && xs[static_cast<size_t>(low + step)] < columnEnd) {
+        while (low + step < end && series.x(low + step) < columnEnd) {
             low += step;
             step *= 2;
         }
         const int high = std::min(end, low + step + 1);
-        int j = static_cast<int>(std::lower_bound(xs.begin() + low, xs.begin() + high, columnEnd) - xs.begin());
+        int j = series.lowerBoundX(columnEnd, std::min(low, high), high);
         j = std::max(j, i + 1);
         // In wide columns, end on a block boundary: the next column then starts on one and its
         // minimum and maximum come from the summary alone. The points moved over are at most

@@ -25,11 +25,31 @@ constexpr std::array<int, kChannelCount> kChannelSeries = {MainSeries::Series1, 
                                                            MainSeries::Series10, MainSeries::Series14,
                                                            MainSeries::Series15};
 
+// The curve's values as floats (which they are) and its times as grid numbers where they
+// lie on the sample grid: 4 bytes a point instead of 16.
 void fillCurve(Series &series, const Curve &curve, const QColor &color)
 {
-    series.reserve(int(curve.size()));
-    for (qsizetype i = 0; i < curve.size(); ++i)
-        series.add(curve.x(i), curve.y(i), color);
+    const qsizetype n = curve.size();
+    std::vector<float> y(static_cast<std::size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        y[std::size_t(i)] = float(curve.y(i));
+    if (curve.hasOwnTimes()) {
+        std::vector<double> x(static_cast<std::size_t>(n));
+        for (qsizetype i = 0; i < n; ++i)
+            x[std::size_t(i)] = curve.x(i);
+        series.setPoints(std::move(x), std::move(y), color);
+        return;
+    }
+    // Numbers that run 1, 2, 3 ... need no storage; they only ever ascend, so the last
+    // one tells.
+    std::vector<std::int32_t> numbers;
+    if (n > 0 && curve.pointNumber(n - 1) != n) {
+        numbers.resize(std::size_t(n));
+        for (qsizetype i = 0; i < n; ++i)
+            numbers[std::size_t(i)] = curve.pointNumber(i);
+    }
+    series.setPoints(XGrid{curve.stepSeconds(), 86400.0, curve.clockOffset()}, std::move(numbers), std::move(y),
+                     color);
 }
 
 } // namespace

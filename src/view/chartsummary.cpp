@@ -30,13 +30,18 @@ void setName(ChartWidget &chart, const QString &name)
 // The indices [first, end) of the points of `series` with x in [from, to].
 std::pair<int, int> pointsBetween(const Series &series, double from, double to)
 {
-    const std::vector<double> &x = series.xValues();
     if (series.isSortedByX())
-        return {int(std::lower_bound(x.begin(), x.end(), from) - x.begin()),
-                int(std::upper_bound(x.begin(), x.end(), to) - x.begin())};
-    const auto first = std::find_if(x.begin(), x.end(), [&](double v) { return v >= from && v <= to; });
-    const auto last = std::find_if(x.rbegin(), x.rend(), [&](double v) { return v >= from && v <= to; });
-    return first == x.end() ? std::pair{0, 0} : std::pair{int(first - x.begin()), int(x.rend() - last)};
+        return {series.lowerBoundX(from), series.upperBoundX(to)};
+    const auto inside = [&](int i) { return series.x(i) >= from && series.x(i) <= to; };
+    int first = 0;
+    while (first < series.count() && !inside(first))
+        ++first;
+    if (first == series.count())
+        return {0, 0};
+    int end = series.count();
+    while (!inside(end - 1))
+        --end;
+    return {first, end};
 }
 
 struct Curve
@@ -79,14 +84,16 @@ QString mainChartSummary(const ChartWidget &chart)
             points = end - first;
         if (end <= first)
             continue;
-        const auto y = series.yValues().begin();
-        const auto [low, high] = std::minmax_element(y + first, y + end);
-        double sum = 0;
-        for (auto v = y + first; v != y + end; ++v)
-            sum += *v;
+        double low = series.y(first), high = low, sum = 0;
+        for (int i = first; i < end; ++i) {
+            const double v = series.y(i);
+            low = std::min(low, v);
+            high = std::max(high, v);
+            sum += v;
+        }
         figures << ids(u"IDS_CurveSummary")
-                       .arg(names.back(), locale.toString(*low, 'f', curve.decimals),
-                            locale.toString(*high, 'f', curve.decimals),
+                       .arg(names.back(), locale.toString(low, 'f', curve.decimals),
+                            locale.toString(high, 'f', curve.decimals),
                             locale.toString(sum / (end - first), 'f', curve.decimals));
     }
     if (names.isEmpty())

@@ -265,6 +265,45 @@ TEST(SeriesStorage, SummaryFollowsChanges)
     EXPECT_EQ(s.yRange()->first, 1);
 }
 
+// A curve handed over whole: x on the time grid computed as k × step / 86400 + offset, y as
+// floats, and 4 bytes a point at most.
+TEST(SeriesStorage, GridCurveReadsBackItsTimesAndValuesAndStaysCompact)
+{
+    const double step = 5, offset = 0.25;
+    Series run;
+    run.setPoints(XGrid{step, 86400.0, offset}, {}, {120.5f, 130.25f, 99.0f}, Qt::blue);
+    ASSERT_EQ(run.count(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(run.x(i), step * double(i + 1) / 86400.0 + offset) << i;
+    EXPECT_EQ(run.yValues(), (std::vector<double>{120.5, 130.25, 99.0}));
+    EXPECT_EQ(run.pointColor(2), QColor(Qt::blue));
+    EXPECT_TRUE(run.isSortedByX());
+    EXPECT_EQ(run.yRange(), std::make_pair(99.0, 130.25));
+    EXPECT_EQ(run.xRange(), std::make_pair(step / 86400.0 + offset, 3 * step / 86400.0 + offset));
+
+    // Points left out: the numbers name the grid places that are kept.
+    Series gaps;
+    gaps.setPoints(XGrid{step, 86400.0, 0}, {1, 4, 9}, {1.0f, 2.0f, 3.0f});
+    EXPECT_EQ(gaps.xValues(), (std::vector<double>{step / 86400.0, 4 * step / 86400.0, 9 * step / 86400.0}));
+    EXPECT_EQ(gaps.lowerBoundX(4 * step / 86400.0), 1);
+    EXPECT_EQ(gaps.upperBoundX(4 * step / 86400.0), 2);
+    EXPECT_EQ(gaps.lowerBoundX(1.0), 3);
+
+    // Times of their own (beats), and a point added afterwards keeps all before it.
+    Series beats;
+    beats.setPoints(std::vector<double>{0.3, 0.1}, {60.0f, 61.0f});
+    EXPECT_FALSE(beats.isSortedByX());
+    beats.add(0.5, 70.1);
+    EXPECT_EQ(beats.xValues(), (std::vector<double>{0.3, 0.1, 0.5}));
+    EXPECT_EQ(beats.yValues(), (std::vector<double>{60.0, 61.0, 70.1}));
+
+    const int n = 1000000;
+    Series large;
+    large.setPoints(XGrid{1, 86400.0, 0}, {}, std::vector<float>(std::size_t(n), 100.0f));
+    EXPECT_LE(large.pointBytes(), std::size_t(n) * sizeof(float));
+    EXPECT_EQ(large.x(n - 1), double(n) / 86400.0);
+}
+
 TEST(Copying, PointsReplaceTheTargetsPointsAndKeepEverything)
 {
     Series source;
@@ -299,7 +338,7 @@ TEST(Copying, CopiesShareThePointsUntilOneOfThemChanges)
     Series target;
     target.copyPointsFrom(curve);
     for (const Series *other : {&copy.series(0), static_cast<const Series *>(&target)})
-        EXPECT_EQ(other->yValues().data(), curve.yValues().data());
+        EXPECT_TRUE(other->sharesPointsWith(curve));
 
     chart.series(0).add(1000, 99, Qt::red); // the window goes on with its own
     EXPECT_EQ(copy.series(0).count(), 1000);

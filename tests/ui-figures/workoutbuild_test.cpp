@@ -105,6 +105,45 @@ TEST(BuildWorkout, AveragesTheWholeRecordingWhicheverCurvesAreTicked)
     }
 }
 
+// The curves as the chart keeps them: every drawn point at the end of its samples (or at its
+// beat), the points the dismiss limits leave out skipped, with the values as read.
+TEST(BuildWorkout, CurvesKeepTheTimeAndValueOfEveryDrawnPoint)
+{
+    const WorkoutBuild limits = built(limitsAtTheEnds(), kEveryCurve);
+    const std::vector<double> later = {60 * kSecond, 90 * kSecond, 120 * kSecond, 150 * kSecond};
+    const std::vector<double> earlier = {30 * kSecond, 60 * kSecond, 90 * kSecond, 120 * kSecond};
+    const struct
+    {
+        const char *name;
+        const Series &series;
+        std::vector<double> x;
+        std::vector<double> y;
+    } cases[] = {
+        {"heart rate", limits.view.hrSeries, later, {130, 130, 130, 130}},
+        {"speed", limits.view.speedSeries, later, {30, 30, 30, 30}},
+        {"cadence", limits.view.cadenceSeries, earlier, {90, 90, 90, 90}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_EQ(c.series.count(), 4);
+        EXPECT_TRUE(c.series.isSortedByX());
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_NEAR(c.series.x(i), c.x[std::size_t(i)], 1e-15) << i;
+            EXPECT_FLOAT_EQ(c.series.y(i), c.y[std::size_t(i)]) << i;
+        }
+    }
+
+    // Beats of 600, 500, 750, 400 and 480 ms: the one of 80 bpm (at 1.85 s) is not drawn.
+    const Series &hr = built(beats(), kEveryCurve).view.hrSeries;
+    const double times[] = {0.6, 1.1, 2.25, 2.73};
+    const double rates[] = {100, 120, 150, 125};
+    ASSERT_EQ(hr.count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(hr.x(i), times[i] * kSecond, 1e-12) << i;
+        EXPECT_FLOAT_EQ(hr.y(i), rates[i]) << i;
+    }
+}
+
 TEST(BuildWorkout, AWorkoutWithoutSamplesShowsNoAverages)
 {
     const WorkoutBuild build = built(deviceWithoutSamples(), kEveryCurve);
