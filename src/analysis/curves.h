@@ -85,6 +85,20 @@ public:
     bool hasOwnTimes() const { return !m_times.empty(); }
     double stepSeconds() const { return m_stepSeconds; }
     double clockOffset() const { return m_clockOffset; }
+    // While the values are kept as sums: y(i) = float(sums()[i] × sumScale()).
+    using Sums = std::vector<std::uint16_t, DefaultInitAllocator<std::uint16_t>>;
+    bool keepsSums() const { return !m_wide; }
+    const Sums &sums() const { return m_sums; }
+    double sumScale() const { return m_scale; }
+    // Hands the sums and the point numbers over (a curve that keepsSums() and has no
+    // times of its own); the curve is empty afterwards.
+    std::pair<Sums, std::vector<std::int32_t>> takeSums()
+    {
+        std::pair<Sums, std::vector<std::int32_t>> taken{std::move(m_sums), std::move(m_points)};
+        m_sums = {};
+        m_points = {};
+        return taken;
+    }
     std::size_t memoryBytes() const
     {
         return m_points.capacity() * sizeof(std::int32_t) + m_sums.capacity() * sizeof(std::uint16_t)

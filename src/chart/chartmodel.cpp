@@ -28,9 +28,10 @@ void Series::clear()
         p.grid.reset();
         p.x.clear();
         p.numbers = {};
-        p.floatY = false;
+        p.yForm = YForm::Doubles;
         p.y.clear();
         p.yFloat = {};
+        p.yCodes = {};
         p.colorRuns.clear();
         p.labels.clear();
         p.sorted = true;
@@ -58,10 +59,16 @@ void Series::widen(Points &p)
         p.numbers = {};
         p.grid.reset();
     }
-    if (p.floatY) {
-        p.y.assign(p.yFloat.begin(), p.yFloat.end());
+    if (p.yForm != YForm::Doubles) {
+        std::vector<double> y(static_cast<size_t>(p.count));
+        for (int i = 0; i < p.count; ++i)
+            y[static_cast<size_t>(i)] = p.yForm == YForm::Floats
+                                            ? double(p.yFloat[static_cast<size_t>(i)])
+                                            : double(float(double(p.yCodes[static_cast<size_t>(i)]) * p.yScale));
+        p.y = std::move(y);
         p.yFloat = {};
-        p.floatY = false;
+        p.yCodes = {};
+        p.yForm = YForm::Doubles;
     }
 }
 
@@ -89,7 +96,7 @@ void Series::setPoints(const XGrid &grid, std::vector<std::int32_t> numbers, std
     p->count = static_cast<int>(y.size());
     p->grid = grid;
     p->numbers = std::move(numbers);
-    p->floatY = true;
+    p->yForm = YForm::Floats;
     p->yFloat = std::move(y);
     if (p->count > 0)
         p->colorRuns.emplace_back(0, color);
@@ -103,12 +110,29 @@ void Series::setPoints(std::vector<double> x, std::vector<float> y, const QColor
     auto p = std::make_shared<Points>();
     p->count = static_cast<int>(y.size());
     p->x = std::move(x);
-    p->floatY = true;
+    p->yForm = YForm::Floats;
     p->yFloat = std::move(y);
     if (p->count > 0)
         p->colorRuns.emplace_back(0, color);
     p->sorted = std::adjacent_find(p->x.begin(), p->x.end(), [](double a, double b) { return !(b >= a); }) ==
                 p->x.end();
+    m_points = std::move(p);
+    dataChanged();
+}
+
+void Series::setCodedPoints(const XGrid &grid, std::vector<std::int32_t> numbers, Codes codes, double scale,
+                            const QColor &color)
+{
+    auto p = std::make_shared<Points>();
+    p->count = static_cast<int>(codes.size());
+    p->grid = grid;
+    p->numbers = std::move(numbers);
+    p->yForm = YForm::Codes;
+    p->yCodes = std::move(codes);
+    p->yScale = scale;
+    if (p->count > 0)
+        p->colorRuns.emplace_back(0, color);
+    p->sorted = grid.step / grid.divisor >= 0 && std::is_sorted(p->numbers.begin(), p->numbers.end());
     m_points = std::move(p);
     dataChanged();
 }
@@ -157,7 +181,8 @@ std::size_t Series::pointBytes() const
 {
     const Points &p = *m_points;
     return p.x.capacity() * sizeof(double) + p.numbers.capacity() * sizeof(std::int32_t) +
-           p.y.capacity() * sizeof(double) + p.yFloat.capacity() * sizeof(float);
+           p.y.capacity() * sizeof(double) + p.yFloat.capacity() * sizeof(float) +
+           p.yCodes.capacity() * sizeof(std::uint16_t);
 }
 
 ChartPoint Series::point(int index) const
@@ -217,10 +242,22 @@ const BlockSummary &Series::blockSummary() const
                 summary->maximum[b] = double(*hi);
             }
         };
-        if (m_points->floatY)
-            summarise(m_points->yFloat);
-        else
-            summarise(m_points->y);
+        switch (m_points->yForm) {
+        case YForm::Doubles: summarise(m_points->y); break;
+        case YForm::Floats: summarise(m_points->yFloat); break;
+        case YForm::Codes: {
+            // The scaling keeps the order of the codes (or turns it round for a negative scale).
+            summarise(m_points->yCodes);
+            const double scale = m_points->yScale;
+            for (size_t b = 0; b < blocks; ++b) {
+                const double lo = double(float(summary->minimum[b] * scale));
+                const double hi = double(float(summary->maximum[b] * scale));
+                summary->minimum[b] = std::min(lo, hi);
+                summary->maximum[b] = std::max(lo, hi);
+            }
+            break;
+        }
+        }
         if (blocks > 0) {
             summary->overallMinimum = *std::min_element(summary->minimum.begin(), summary->minimum.end());
             summary->overallMaximum = *std::max_element(summary->maximum.begin(), summary->maximum.end());

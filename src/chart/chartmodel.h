@@ -11,10 +11,13 @@
 // Series store their points compactly: colours as runs (a colour applies from a point index
 // until the next run starts) and labels sparsely. Points added one by one keep x and y as
 // doubles (16 bytes a point); a curve handed over whole (Series::setPoints) keeps its y as
-// floats and, where its points lie on a time grid, its x as grid numbers (4 bytes a point,
-// none while the numbers run 1, 2, 3 ...), so that a curve of a million samples costs 4 MB. Each series keeps a summary of its y
+// floats or as 16-bit codes with a scale and, where its points lie on a time grid, its x as
+// grid numbers (4 bytes a point, none while the numbers run 1, 2, 3 ...), so that a curve
+// of a million samples costs 2 to 4 MB. Each series keeps a summary of its y
 // values per block of 64 points, built on first use after a change, which lets the renderer
 // reduce a huge series to a few points per pixel column without visiting every point.
+
+#include "format/defaultinit.h"
 
 #include <QColor>
 #include <QFont>
@@ -141,9 +144,14 @@ public:
     // or at grid.at(i + 1) when `numbers` is empty (they must then ascend and be as many
     // as the values), with the value y[i].
     void setPoints(const XGrid &grid, std::vector<std::int32_t> numbers, std::vector<float> y,
-                   const QColor &color = QColor());
+                        const QColor &color = QColor());
     // The same for a curve whose points lie at times of their own (as many as y).
     void setPoints(std::vector<double> x, std::vector<float> y, const QColor &color = QColor());
+    // Values kept as 16-bit codes: y[i] = float(code[i] × scale), so that a curve of sums of
+    // whole samples keeps 2 bytes a point and reads back exactly what its builder worked out.
+    using Codes = std::vector<std::uint16_t, DefaultInitAllocator<std::uint16_t>>;
+    void setCodedPoints(const XGrid &grid, std::vector<std::int32_t> numbers, Codes codes, double scale,
+                        const QColor &color = QColor());
     ChartPoint point(int index) const;
     double x(int index) const
     {
@@ -157,7 +165,12 @@ public:
     {
         const Points &p = *m_points;
         const size_t i = static_cast<size_t>(index);
-        return p.floatY ? double(p.yFloat[i]) : p.y[i];
+        switch (p.yForm) {
+        case YForm::Doubles: break;
+        case YForm::Floats: return double(p.yFloat[i]);
+        case YForm::Codes: return double(float(double(p.yCodes[i]) * p.yScale));
+        }
+        return p.y[i];
     }
     QColor pointColor(int index) const;
     QString pointLabel(int index) const;
@@ -210,6 +223,7 @@ private:
     bool m_marksVisible = false;
     QString m_percentFormat = QStringLiteral("##0%");
 
+    enum class YForm { Doubles, Floats, Codes };
     // The points, shared by the copies of a series until one of them changes: a
     // chart copied for a report or a picture costs no copy of its curves.
     struct Points
@@ -219,10 +233,12 @@ private:
         std::optional<XGrid> grid;
         std::vector<double> x;
         std::vector<std::int32_t> numbers;
-        // y: doubles, or floats for a curve handed over whole.
-        bool floatY = false;
+        // y: doubles, or floats or scaled codes for a curve handed over whole.
+        YForm yForm = YForm::Doubles;
         std::vector<double> y;
         std::vector<float> yFloat;
+        Codes yCodes;
+        double yScale = 0;
         std::vector<std::pair<int, QColor>> colorRuns;
         std::vector<std::pair<int, QString>> labels; // sparse, ascending index
         bool sorted = true;

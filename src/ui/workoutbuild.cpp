@@ -115,7 +115,9 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     chart.axis(AxisId::Bottom).setAutomaticExtent(recordingSpan(result, r));
 
     addZoneLimitLines(chart, r, o.DataPerPoint, result, o.zoneColors);
-    fillCurveSeries(chart, result, o.look.curveColors);
+    // What the panel shows of the curves is taken before the chart takes their storage over.
+    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice(), lines);
+    moveCurvesIntoSeries(chart, result, o.look.curveColors);
     const std::array<bool, kChannelCount> present = shownChannels(result, r.layout);
     const std::pair<Channel, int> curves[] = {{Channel::HeartRate, Series1}, {Channel::Speed, Series9},
                                               {Channel::Cadence, Series10},  {Channel::Altitude, Series14},
@@ -175,7 +177,6 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     view.averagePowerText = averages.averages[std::size_t(channelIndex(Channel::Power))];
     view.zoneLower = {r.Lower1, r.Lower2, r.Lower3};
     view.zoneUpper = {r.Upper1, r.Upper2, r.Upper3};
-    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice(), lines);
     if (panel.notice.overChart)
         view.chartNoticeText = panel.notice.text();
     view.zoneTimeTexts =

@@ -25,11 +25,34 @@ constexpr std::array<int, kChannelCount> kChannelSeries = {MainSeries::Series1, 
                                                            MainSeries::Series10, MainSeries::Series14,
                                                            MainSeries::Series15};
 
-// The curve's values as floats (which they are) and its times as grid numbers where they
-// lie on the sample grid: 4 bytes a point instead of 16.
+// The point numbers of a curve on the sample grid, none while they run 1, 2, 3 ... (they only
+// ever ascend, so the last one tells).
+std::vector<std::int32_t> gridNumbers(const Curve &curve)
+{
+    const qsizetype n = curve.size();
+    std::vector<std::int32_t> numbers;
+    if (n > 0 && curve.pointNumber(n - 1) != n) {
+        numbers.resize(std::size_t(n));
+        for (qsizetype i = 0; i < n; ++i)
+            numbers[std::size_t(i)] = curve.pointNumber(i);
+    }
+    return numbers;
+}
+
+XGrid gridOf(const Curve &curve)
+{
+    return XGrid{curve.stepSeconds(), 86400.0, curve.clockOffset()};
+}
+
+// The curve as the chart keeps it: its sums (2 bytes a point) or values as floats, and its
+// times as grid numbers where they lie on the sample grid, instead of 16 bytes a point.
 void fillCurve(Series &series, const Curve &curve, const QColor &color)
 {
     const qsizetype n = curve.size();
+    if (!curve.hasOwnTimes() && curve.keepsSums()) {
+        series.setCodedPoints(gridOf(curve), gridNumbers(curve), curve.sums(), curve.sumScale(), color);
+        return;
+    }
     std::vector<float> y(static_cast<std::size_t>(n));
     for (qsizetype i = 0; i < n; ++i)
         y[std::size_t(i)] = float(curve.y(i));
@@ -40,16 +63,21 @@ void fillCurve(Series &series, const Curve &curve, const QColor &color)
         series.setPoints(std::move(x), std::move(y), color);
         return;
     }
-    // Numbers that run 1, 2, 3 ... need no storage; they only ever ascend, so the last
-    // one tells.
-    std::vector<std::int32_t> numbers;
-    if (n > 0 && curve.pointNumber(n - 1) != n) {
-        numbers.resize(std::size_t(n));
-        for (qsizetype i = 0; i < n; ++i)
-            numbers[std::size_t(i)] = curve.pointNumber(i);
+    series.setPoints(gridOf(curve), gridNumbers(curve), std::move(y), color);
+}
+
+// The same, taking the curve's sums over instead of copying them.
+void moveCurve(Series &series, Curve &curve, const QColor &color)
+{
+    if (curve.hasOwnTimes() || !curve.keepsSums()) {
+        fillCurve(series, curve, color);
+        curve = Curve();
+        return;
     }
-    series.setPoints(XGrid{curve.stepSeconds(), 86400.0, curve.clockOffset()}, std::move(numbers), std::move(y),
-                     color);
+    const XGrid grid = gridOf(curve);
+    const double scale = curve.sumScale();
+    auto [sums, numbers] = curve.takeSums();
+    series.setCodedPoints(grid, std::move(numbers), std::move(sums), scale, color);
 }
 
 } // namespace
@@ -344,6 +372,12 @@ void fillBandPie(Series &pie, const std::array<std::int32_t, 3> &counts, const s
     const QStringView labels[] = {u"IDS_56", u"IDS_57", u"IDS_58"};
     for (std::size_t i = 0; i < 3; ++i)
         pie.add(double(i), counts[i], colors[i], ids(labels[i]));
+}
+
+void moveCurvesIntoSeries(Chart &chart, CurveResult &result, const ChannelColors &colors)
+{
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        moveCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)), colors[std::size_t(ch)]);
 }
 
 AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result)

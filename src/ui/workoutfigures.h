@@ -160,9 +160,13 @@ void applyChartLook(Chart &chart, const ChartLook &look);
 OwnScale ownScaleOf(const Series &curve, double leastSpan, bool automatic, int lowest, int highest);
 
 // Each channel's curve of `result` into its series of the main chart (Series1,
-// Series9, Series10, Series14, Series15), appended to what they hold. Long curves
-// are filled side by side, one thread a series.
+// Series9, Series10, Series14, Series15), in place of what they hold (a channel
+// without points leaves its series as it is). Long curves are filled side by side,
+// one thread a series.
 void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors);
+// The same, taking the curves' storage over: the curves of `result` are empty
+// afterwards. For a build that needs the curves no more once the chart has them.
+void moveCurvesIntoSeries(Chart &chart, CurveResult &result, const ChannelColors &colors);
 
 // The zone limit lines Series2 to Series4 (upper) and Series6 to Series8 (lower)
 // of the main chart, across the recording, in the zone colours.

@@ -266,7 +266,7 @@ TEST(SeriesStorage, SummaryFollowsChanges)
 }
 
 // A curve handed over whole: x on the time grid computed as k × step / 86400 + offset, y as
-// floats, and 4 bytes a point at most.
+// floats or scaled codes, and 4 or 2 bytes a point at most.
 TEST(SeriesStorage, GridCurveReadsBackItsTimesAndValuesAndStaysCompact)
 {
     const double step = 5, offset = 0.25;
@@ -297,11 +297,22 @@ TEST(SeriesStorage, GridCurveReadsBackItsTimesAndValuesAndStaysCompact)
     EXPECT_EQ(beats.xValues(), (std::vector<double>{0.3, 0.1, 0.5}));
     EXPECT_EQ(beats.yValues(), (std::vector<double>{60.0, 61.0, 70.1}));
 
+    // Sums of samples kept as codes: tenths of km/h read back as the floats they stand for.
+    Series speed;
+    speed.setCodedPoints(XGrid{1, 86400.0, 0}, {}, Series::Codes{301, 0, 65535}, 0.1);
+    EXPECT_EQ(speed.yValues(), (std::vector<double>{double(30.1f), 0.0, double(6553.5f)}));
+    EXPECT_EQ(speed.yRange(), std::make_pair(0.0, double(6553.5f)));
+    Series falling;
+    falling.setCodedPoints(XGrid{1, 86400.0, 0}, {}, Series::Codes{2, 4}, -0.5);
+    EXPECT_EQ(falling.yRange(), std::make_pair(-2.0, -1.0));
+
     const int n = 1000000;
     Series large;
     large.setPoints(XGrid{1, 86400.0, 0}, {}, std::vector<float>(std::size_t(n), 100.0f));
     EXPECT_LE(large.pointBytes(), std::size_t(n) * sizeof(float));
     EXPECT_EQ(large.x(n - 1), double(n) / 86400.0);
+    large.setCodedPoints(XGrid{1, 86400.0, 0}, {}, Series::Codes(std::size_t(n), 7), 1.0);
+    EXPECT_LE(large.pointBytes(), std::size_t(n) * sizeof(std::uint16_t));
 }
 
 TEST(Copying, PointsReplaceTheTargetsPointsAndKeepEverything)
