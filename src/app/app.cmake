@@ -3,6 +3,7 @@
 add_library(zorvan_window STATIC
   ${CMAKE_CURRENT_LIST_DIR}/vektaunit.cpp ${CMAKE_CURRENT_LIST_DIR}/vektaunit.h ${CMAKE_CURRENT_LIST_DIR}/vektaunit.ui
   ${CMAKE_CURRENT_LIST_DIR}/windowview.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/firstframe.cpp ${CMAKE_CURRENT_LIST_DIR}/firstframe.h
   ${CMAKE_CURRENT_LIST_DIR}/splash.cpp ${CMAKE_CURRENT_LIST_DIR}/splash.h ${CMAKE_CURRENT_LIST_DIR}/splash.ui
 )
 target_include_directories(zorvan_window PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)

@@ -1,6 +1,7 @@
 #include "app/batchexport.h"
 #include "app/commandline/commandline.h"
 #include "app/splash.h"
+#include "app/firstframe.h"
 #include "app/startfiles.h"
 #include "app/vektaunit.h"
 #include "app/version.h"
@@ -94,9 +95,12 @@ int runWindow(const char *programName, const zorvan::StartCommand &command)
     // The window takes its size and place from the preferences, or centres itself at the first start.
     zorvan::TVektaForm VektaForm;
     VektaForm.show();
-    zorvan::openStartFiles(VektaForm, command.files);
-    if (!command.seasonFolder.isEmpty())
-        VektaForm.openSeason(command.seasonFolder);
+    // The window's frame, menus and panels are drawn before the files are read.
+    zorvan::afterFirstFrame(VektaForm, [&VektaForm, &command] {
+        zorvan::openStartFiles(VektaForm, command.files);
+        if (!command.seasonFolder.isEmpty())
+            VektaForm.openSeason(command.seasonFolder);
+    });
     return app.exec();
 }
 

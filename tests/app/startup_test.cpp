@@ -1,5 +1,6 @@
 #include "windowfixture.h"
 
+#include "app/firstframe.h"
 #include "app/settings/settings.h"
 #include "app/splash.h"
 #include "app/version.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QGroupBox>
@@ -416,4 +418,46 @@ TEST_F(WindowTest, ExitSavesThePreferencesWhileClosingTheWindowDoesNot)
     // The next start shows the stored value.
     TVektaForm next(&store);
     EXPECT_EQ(next.findChild<QSpinBox *>("SpinEdit1")->value(), 90);
+}
+
+namespace {
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject
+{
+public:
+    int paints = 0;
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        paints += event->type() == QEvent::Paint;
+        return false;
+    }
+};
+
+} // namespace
+
+// The file named on the command line is read after the window has drawn its frame and
+// panels, never into a window still blank; a window that is never exposed still gets it.
+TEST_F(WindowTest, StartFileWaitsForTheFirstFrame)
+{
+    PaintCounter chartPaints;
+    chart("Chart1")->installEventFilter(&chartPaints);
+    window->show();
+    int paintsBeforeOpening = -1;
+    zorvan::afterFirstFrame(*window, [&] { paintsBeforeOpening = chartPaints.paints; });
+    EXPECT_EQ(paintsBeforeOpening, -1) << "ran before the event loop";
+    QElapsedTimer waited;
+    waited.start();
+    while (paintsBeforeOpening < 0 && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_GT(paintsBeforeOpening, 0);
+    EXPECT_LT(waited.elapsed(), 1000) << "waited for the fallback instead of the frame";
+
+    QWidget hidden;
+    bool ran = false;
+    zorvan::afterFirstFrame(hidden, [&] { ran = true; }, 50);
+    waited.restart();
+    while (!ran && waited.elapsed() < 5000)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    EXPECT_TRUE(ran);
 }
