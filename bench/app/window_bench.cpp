@@ -14,6 +14,7 @@
 //   zorvan_window_bench --benchmark_filter='/1000000'
 
 #include "ui/dialogs/dialogs.h"
+#include "app/firstframe.h"
 #include "app/settings/memorysettingsstore.h"
 #include "app/vektaunit.h"
 #include "chart/chartwidget.h"
@@ -24,6 +25,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -323,6 +325,84 @@ void OpenBeatsAndFillEditor(benchmark::State &state)
 
 } // namespace
 
+// Notes when a widget is first painted and when a key press reaches it, in milliseconds of `clock`.
+class StartWatch : public QObject
+{
+public:
+    explicit StartWatch(const QElapsedTimer &clock) : m_clock(clock) {}
+    bool opened = false;
+    double painted = -1;
+    double handled = -1;
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        const double now = double(m_clock.nsecsElapsed()) / 1e6;
+        if (event->type() == QEvent::Paint && opened && painted < 0) {
+            painted = now;
+            // The user's first key press, queued behind whatever the window does next.
+            QCoreApplication::postEvent(watched, new QKeyEvent(QEvent::KeyPress, Qt::Key_Shift, Qt::NoModifier));
+        }
+        if (event->type() == QEvent::KeyPress && painted >= 0 && handled < 0)
+            handled = now;
+        return false;
+    }
+
+private:
+    const QElapsedTimer &m_clock;
+};
+
+// As a user starts `zorvan FILE`: from building the window to its first frame, to the
+// chart drawn with the file and to a key press handled after it, and the longest pause of
+// the event loop until the editor holds the text; the file read once the window's first
+// frame is on the screen (1) or straight after show() (0). The program's start before the window
+// is built (QApplication, fonts: about `zorvan --version`) comes on top.
+void StartToChart(benchmark::State &state)
+{
+    const Workout workout(int(state.range(0)));
+    const bool afterFrame = state.range(1) != 0;
+    state.SetLabel(afterFrame ? "file read after the first frame" : "file read before the first frame");
+    double frameMs = 0, chartMs = 0, inputMs = 0, pauseMs = 0;
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        zorvan::MemorySettingsStore store;
+        auto window = std::make_unique<zorvan::TVektaForm>(&store);
+        window->resize(900, 700);
+        auto *chart = window->findChild<zorvan::ChartWidget *>(QStringLiteral("Chart1"));
+        auto *editor = window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        StartWatch watch(clock);
+        chart->installEventFilter(&watch);
+        double frame = -1;
+        const auto open = [&] {
+            frame = double(clock.nsecsElapsed()) / 1e6;
+            watch.opened = true;
+            window->openFile(workout.path);
+        };
+        window->show();
+        if (afterFrame)
+            zorvan::afterFirstFrame(*window, open);
+        else
+            open(); // the window's first frame waits for the file
+        while (watch.handled < 0 && clock.elapsed() < 20000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
+        double filled = 0;
+        const double pause = longestPauseWhileFilling(*editor, filled, 50);
+        frameMs = std::max(frameMs, frame);
+        chartMs = std::max(chartMs, watch.painted);
+        inputMs = std::max(inputMs, watch.handled);
+        pauseMs = std::max(pauseMs, pause);
+        state.PauseTiming();
+        chart->removeEventFilter(&watch);
+        window.reset();
+        state.ResumeTiming();
+    }
+    // Read before the first frame, the window's first frame is the chart's.
+    state.counters["first_frame_ms"] = afterFrame ? frameMs : chartMs;
+    state.counters["chart_ms"] = chartMs;
+    state.counters["input_ms"] = inputMs;
+    state.counters["longest_pause_filling_ms"] = pauseMs;
+}
+
+BENCHMARK(StartToChart)->ArgsProduct({{86400, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(OpenTenMegabytes)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(OpenAndFillEditor)->ArgsProduct({{86400, 1000000}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(OpenBeatsAndFillEditor)->Arg(86400)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);
