@@ -1,5 +1,6 @@
 // Frame cost of the main chart: three curves and six zone lines painted into a 1600 x 900
-// image with antialiasing, for a small and a huge recording, zoomed in, in 2D and 3D; and the
+// image with antialiasing, for a small and a huge recording, zoomed in, in 2D and 3D, with the
+// curves as doubles and as the program keeps them (compact); and the
 // size of a report chart written to a PDF page.
 
 #include "chart/chartrenderer.h"
@@ -14,6 +15,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <cstdint>
 #include <map>
 
 using namespace zorvan;
@@ -60,6 +63,24 @@ void BM_Frame2D(benchmark::State &state)
     paintFrames(state, chart);
 }
 
+// The curves as the program keeps them: values as tenths in 16-bit codes, times on the
+// sample grid (2 bytes a point instead of 16).
+void BM_Frame2DCompact(benchmark::State &state)
+{
+    const int points = static_cast<int>(state.range(0));
+    Chart chart = workout(points);
+    chart.view3D().enabled = false;
+    for (int curve = 0; curve < 3; ++curve) {
+        Series &series = chart.series(curve);
+        Series::Codes codes(static_cast<size_t>(series.count()));
+        for (int i = 0; i < series.count(); ++i)
+            codes[static_cast<size_t>(i)] = static_cast<std::uint16_t>(std::lround(series.y(i) * 10));
+        const QColor color = series.pointColor(0);
+        series.setCodedPoints(XGrid{2 * 3600.0 / points, 86400.0, 0}, {}, std::move(codes), 0.1, color);
+    }
+    paintFrames(state, chart);
+}
+
 // A high-DPI screen: the same 1600 x 900 widget at twice the pixels.
 void BM_Frame3DHighDpi(benchmark::State &state)
 {
@@ -99,6 +120,7 @@ void BM_PdfChartPage(benchmark::State &state)
 
 BENCHMARK(BM_Frame3D)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame2D)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Frame2DCompact)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Frame3DHighDpi)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FrameZoomedOnePercent)->Arg(1000000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PdfChartPage)->Arg(1000)->Arg(1000000)->Unit(benchmark::kMillisecond);
