@@ -14,11 +14,16 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <future>
+#include <optional>
 #include <utility>
 
 namespace zorvan {
 
 namespace {
+
+// Below this many lines a second thread is not worth its start.
+constexpr qsizetype ParallelFrom = 20000;
 
 // The main chart as designed, with the curve titles of the active language.
 Chart titledMainChart()
@@ -112,7 +117,15 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
             o.DataPerPoint == 1 ? trainingLoadOf(result, r.Interval, reference) : trainingLoadOf(lines, r, reference));
     takeBuildCounts(r, result);
     build.hasSamples = result.hasSamples();
-    chart.axis(AxisId::Bottom).setAutomaticExtent(recordingSpan(result, r));
+    const std::optional<AxisRange> span = recordingSpan(result, r);
+    chart.axis(AxisId::Bottom).setAutomaticExtent(span);
+    // Unzoomed, the time axis spans the recording whatever the curves hold: the averages of
+    // that span (a second pass over the lines) are worked out while the chart is filled.
+    std::future<SelectionValues> averaging;
+    if (span && lines.size() >= ParallelFrom)
+        averaging = std::async(std::launch::async, [&lines, input = selectionInputOf(r, o.limits, *span)] {
+            return averageSelection(lines, input);
+        });
 
     addZoneLimitLines(chart, r, o.DataPerPoint, result, o.zoneColors);
     // What the panel shows of the curves is taken before the chart takes their storage over.
@@ -156,8 +169,10 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
         view.alpha1Lines = alpha1ReportLines(figures.alpha1, alpha1Thresholds(windows), language);
     }
 
-    const SelectionInput input = selectionInputOf(r, o.limits, chart.range(AxisId::Bottom));
-    const SelectionTexts averages = selectionTexts(averageSelection(lines, input), present);
+    const SelectionTexts averages = selectionTexts(
+        averaging.valid() ? averaging.get()
+                          : averageSelection(lines, selectionInputOf(r, o.limits, chart.range(AxisId::Bottom))),
+        present);
 
     const int language = Language::language();
     view.language = language == Danish ? ReportLanguage::Danish : ReportLanguage::English;

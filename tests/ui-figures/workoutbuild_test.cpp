@@ -59,6 +59,16 @@ QByteArray beats()
     });
 }
 
+// 20,000 samples 30 s apart (as many as make the build average them on a thread of their
+// own), alternating 110, 28.0 km/h, 80 and 130, 32.0 km/h, 100: averages 120, 30.00 and 90.
+QByteArray longRide()
+{
+    QStringList samples;
+    for (int k = 0; k < 20000; ++k)
+        samples << (k % 2 ? QStringLiteral("130\t320\t100") : QStringLiteral("110\t280\t80"));
+    return ownFile(30, samples);
+}
+
 WorkoutBuild built(const QByteArray &bytes, const std::array<bool, kChannelCount> &ticked)
 {
     WorkoutOptions options;
@@ -92,6 +102,7 @@ TEST(BuildWorkout, AveragesTheWholeRecordingWhicheverCurvesAreTicked)
         // Heart rates 120 to 134, altitudes 100, 120 and 110 five times each, power 200 to 340 W.
         {"device ride", deviceRide, 15, {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W"}},
         {"beats", beats, 2.73, {"HR:    115", "", "", "", ""}},
+        {"long ride", longRide, 600000, {"HR:    120", "Speed: 30.00", "Kad.:  90", "", ""}},
     };
     for (const WholeRecordingCase &c : cases) {
         for (const auto &ticked : {kHeartRateOnly, kSpeedOnly, kEveryCurve}) {
