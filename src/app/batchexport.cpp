@@ -9,6 +9,9 @@
 #include "format/filenames.h"
 #include "format/regularfile.h"
 #include "hrm/workoutfile.h"
+#include "hrm/workoutreader.h"
+#include "hrm/activitytext.h"
+#include "ui/workoutfigures.h"
 #include "report/exportcommand.h"
 #include "report/outputactions.h"
 #include "report/printvektaunit.h"
@@ -182,6 +185,14 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
         say(QStringLiteral("Cannot open the workout file %1: %2").arg(shownWorkout, fileFailureReason(*read.failure)));
         return ExportFailed;
     }
+    // A watch's file comes as the HRM text made of it; what a damaged one lost is said.
+    WorkoutRead workout = readWorkout(std::exchange(read.bytes, QByteArray()), workoutPath);
+    if (!workout.isRead()) {
+        say(QStringLiteral("Cannot read the workout file %1: %2").arg(shownWorkout, workoutReadFailureReason(workout)));
+        return ExportFailed;
+    }
+    if (workout.damage.isDamaged())
+        say(shownWorkout + QStringLiteral(": ") + damageText(damageKeyOf(workout.damage.kind), workout.records));
 
     std::unique_ptr<IniSettingsStore> ownStore;
     if (!store) {
@@ -220,7 +231,9 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
     {
         // The bytes are let go once decoded, the text once the workout is built: the
         // output needs only the build.
-        const TextLines lines = workoutLines(std::exchange(read.bytes, QByteArray()));
+        // The heart-rate variability of a watch's file is that of its R-R beats.
+        const bool beats = request.kind == ExportRequest::Kind::Hrv && workout.hasBeats();
+        const TextLines lines = beats ? TextLines(std::move(workout.beatsText)) : std::move(workout.lines);
         build = buildWorkout(lines, workoutOptionsFrom(restored, picture), workoutPath, comment);
     }
     if (!hasSamples(build.recording)) {

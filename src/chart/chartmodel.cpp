@@ -34,6 +34,7 @@ void Series::clear()
         p.yCodes = {};
         p.colorRuns.clear();
         p.labels.clear();
+        p.lineBreaks.clear();
         p.sorted = true;
     } else {
         m_points = noPoints();
@@ -70,6 +71,20 @@ void Series::widen(Points &p)
         p.yCodes = {};
         p.yForm = YForm::Doubles;
     }
+}
+
+void Series::setLineBreaks(std::vector<int> breaks)
+{
+    Points &p = ownPoints();
+    p.lineBreaks = std::move(breaks);
+}
+
+void Series::breakLine()
+{
+    Points &p = ownPoints();
+    const int index = p.count;
+    if (index > 0 && (p.lineBreaks.empty() || p.lineBreaks.back() != index))
+        p.lineBreaks.push_back(index);
 }
 
 void Series::add(double x, double y, const QColor &color, const QString &label)

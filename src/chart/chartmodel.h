@@ -190,6 +190,14 @@ public:
 
     // Colour runs: (first point index, colour), ascending; an invalid colour = series colour.
     const std::vector<std::pair<int, QColor>> &colorRuns() const { return m_points->colorRuns; }
+    // The line is broken before the point added next: no segment joins it to
+    // the one before (a stretch without values). Marks and readouts are as before.
+    void breakLine();
+    // The line breaks before each of `breaks` (ascending point indices), in place
+    // of those it had; for points set all at once.
+    void setLineBreaks(std::vector<int> breaks);
+    // The indices before which the line is broken, ascending.
+    const std::vector<int> &lineBreaks() const { return m_points->lineBreaks; }
     // The point range [first, end) that one colour run covers.
     std::pair<int, int> runRange(int run) const;
 
@@ -241,6 +249,7 @@ private:
         double yScale = 0;
         std::vector<std::pair<int, QColor>> colorRuns;
         std::vector<std::pair<int, QString>> labels; // sparse, ascending index
+        std::vector<int> lineBreaks;                 // ascending indices that start a new line
         bool sorted = true;
     };
     static const std::shared_ptr<const Points> &noPoints();

@@ -142,6 +142,7 @@ std::vector<PolylinePiece> reduceSeries(const Series &series, const AxisMapping 
     const bool reduce = series.isSortedByX() && xMap.valuePerPixel() > 0;
 
     const auto &runs = series.colorRuns();
+    const auto &breaks = series.lineBreaks();
     // Runs are ascending; skip straight to the first one that reaches the visible range.
     auto firstRun = std::upper_bound(runs.begin(), runs.end(), visibleFirst,
                                      [](int i, const std::pair<int, QColor> &run) { return i < run.first; });
@@ -154,18 +155,25 @@ std::vector<PolylinePiece> reduceSeries(const Series &series, const AxisMapping 
         b = std::min(b, visibleEnd);
         if (a >= b)
             continue;
-        // The segment leading into a run's first point takes that run's colour.
-        const int start = a > visibleFirst ? a - 1 : a;
-        PolylinePiece piece;
-        piece.color = runs[static_cast<size_t>(run)].second.isValid() ? runs[static_cast<size_t>(run)].second
-                                                                      : series.color();
-        piece.reduced = reduce && (b - start) > 2 * columns;
-        if (piece.reduced)
-            appendReduced(series, start, b, xMap, yMap, columnWidth, piece.points);
-        else
-            appendRaw(series, start, b, xMap, yMap, piece.points);
-        if (!piece.points.empty())
-            pieces.push_back(std::move(piece));
+        // A run is drawn in pieces between the breaks of its line.
+        for (int from = a; from < b;) {
+            const auto nextBreak = std::upper_bound(breaks.begin(), breaks.end(), from);
+            const int to = nextBreak != breaks.end() && *nextBreak < b ? *nextBreak : b;
+            const bool broken = std::binary_search(breaks.begin(), breaks.end(), from);
+            // The segment leading into a run's first point takes that run's colour.
+            const int start = from > visibleFirst && !broken ? from - 1 : from;
+            PolylinePiece piece;
+            piece.color = runs[static_cast<size_t>(run)].second.isValid() ? runs[static_cast<size_t>(run)].second
+                                                                          : series.color();
+            piece.reduced = reduce && (to - start) > 2 * columns;
+            if (piece.reduced)
+                appendReduced(series, start, to, xMap, yMap, columnWidth, piece.points);
+            else
+                appendRaw(series, start, to, xMap, yMap, piece.points);
+            if (!piece.points.empty())
+                pieces.push_back(std::move(piece));
+            from = to;
+        }
     }
     return pieces;
 }

@@ -27,7 +27,8 @@ struct PolylinePiece
 // side so that lines run out of the plot. Unsorted series give their whole range.
 std::pair<int, int> visibleRange(const Series &series, double xMinimum, double xMaximum);
 
-// One piece per colour run that reaches into the visible range. `columnWidth` is the width of
+// One piece per colour run that reaches into the visible range, and one more at each break
+// of the line (Series::breakLine) within it. `columnWidth` is the width of
 // one pixel column in the mapping's units (1 for screen pixels).
 std::vector<PolylinePiece> reduceSeries(const Series &series, const AxisMapping &xMap,
                                         const AxisMapping &yMap, double columnWidth);

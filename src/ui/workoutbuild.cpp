@@ -1,5 +1,7 @@
 #include "ui/workoutbuild.h"
 
+#include "hrm/activitytext.h"
+
 #include "analysis/curves.h"
 #include "analysis/selection.h"
 #include "analysis/splits.h"
@@ -130,7 +132,7 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     addZoneLimitLines(chart, r, o.DataPerPoint, result, o.zoneColors);
     // What the panel shows of the curves is taken before the chart takes their storage over.
     const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice(), lines);
-    moveCurvesIntoSeries(chart, result, o.look.curveColors);
+    moveCurvesIntoSeries(chart, result, o.look.curveColors, isConvertedText(lines));
     const std::array<bool, kChannelCount> present = shownChannels(result, r.layout);
     const std::pair<Channel, int> curves[] = {{Channel::HeartRate, Series1}, {Channel::Speed, Series9},
                                               {Channel::Cadence, Series10},  {Channel::Altitude, Series14},

@@ -4,6 +4,7 @@
 #include "format/daytime.h"
 #include "format/numbers.h"
 #include "format/textlines.h"
+#include "hrm/header.h"
 #include "ui/language/ids.h"
 #include "ui/language/language.h"
 #include "ui/language/languagetable.h"
@@ -44,9 +45,18 @@ XGrid gridOf(const Curve &curve)
     return XGrid{curve.stepSeconds(), 86400.0, curve.clockOffset()};
 }
 
-// The curve as the chart keeps it: its sums (2 bytes a point) or values as floats, and its
-// times as grid numbers where they lie on the sample grid, instead of 16 bytes a point.
-void fillCurve(Series &series, const Curve &curve, const QColor &color)
+// The indices of the points after which points were left out: where a line
+// across a pause would stand.
+std::vector<int> breaksAtLeftOut(const Curve &curve)
+{
+    std::vector<int> breaks;
+    for (qsizetype i = 1; i < curve.size(); ++i)
+        if (curve.pointNumber(i) != curve.pointNumber(i - 1) + 1)
+            breaks.push_back(int(i));
+    return breaks;
+}
+
+void setPointsOf(Series &series, const Curve &curve, const QColor &color)
 {
     const qsizetype n = curve.size();
     if (!curve.hasOwnTimes() && curve.keepsSums()) {
@@ -66,18 +76,30 @@ void fillCurve(Series &series, const Curve &curve, const QColor &color)
     series.setPoints(gridOf(curve), gridNumbers(curve), std::move(y), color);
 }
 
+// The curve as the chart keeps it: its sums (2 bytes a point) or values as floats, and its
+// times as grid numbers where they lie on the sample grid, instead of 16 bytes a point.
+void fillCurve(Series &series, const Curve &curve, const QColor &color, bool breakAtLeftOut)
+{
+    setPointsOf(series, curve, color);
+    if (breakAtLeftOut)
+        series.setLineBreaks(breaksAtLeftOut(curve));
+}
+
 // The same, taking the curve's sums over instead of copying them.
-void moveCurve(Series &series, Curve &curve, const QColor &color)
+void moveCurve(Series &series, Curve &curve, const QColor &color, bool breakAtLeftOut)
 {
     if (curve.hasOwnTimes() || !curve.keepsSums()) {
-        fillCurve(series, curve, color);
+        fillCurve(series, curve, color, breakAtLeftOut);
         curve = Curve();
         return;
     }
+    std::vector<int> breaks = breakAtLeftOut ? breaksAtLeftOut(curve) : std::vector<int>();
     const XGrid grid = gridOf(curve);
     const double scale = curve.sumScale();
     auto [sums, numbers] = curve.takeSums();
     series.setCodedPoints(grid, std::move(numbers), std::move(sums), scale, color);
+    if (breakAtLeftOut)
+        series.setLineBreaks(std::move(breaks));
 }
 
 } // namespace
@@ -116,6 +138,18 @@ SampleNotice sampleNotice(const CurveResult &result, const TextLines &lines)
                 notice.kind = SampleNotice::Kind::NoSamples;
         }
     }
+    // Only a text that begins with its [Params] can be a converted one; others
+    // are not scanned for it.
+    const auto from = lines.size() > 0 && lines.line(0) == u"[Params]"
+                          ? profileValue(lines, u"Params", u"ConvertedFrom")
+                          : std::nullopt;
+    if (from && !from->isEmpty()) {
+        notice.convertedFrom = from->toString();
+        notice.movingTime = profileValue(lines, u"Params", u"TimerTime").value_or(QStringView()).toString();
+        notice.damage = profileValue(lines, u"Params", u"Damage").value_or(QStringView()).toString();
+        notice.recordsRead =
+            profileInt(profileValue(lines, u"Params", u"RecordsRead").value_or(QStringView())).value_or(0);
+    }
     bool anyPoint = false;
     for (int ch = 0; ch < kChannelCount; ++ch)
         anyPoint |= result.curve(Channel(ch)).size() > 0;
@@ -123,8 +157,40 @@ SampleNotice sampleNotice(const CurveResult &result, const TextLines &lines)
     return notice;
 }
 
+QString damageText(QStringView damage, int recordsRead)
+{
+    const QString records = QString::number(recordsRead);
+    if (damage == u"EndsEarly")
+        return inLanguage(QStringLiteral("Filen slutter for tidligt: %1 målinger læst"),
+                          QStringLiteral("The file ends early: %1 records read"))
+            .arg(records);
+    if (damage == u"BadChecksum")
+        return inLanguage(QStringLiteral("Filens kontrolsum passer ikke: %1 målinger læst"),
+                          QStringLiteral("The file's checksum does not match: %1 records read"))
+            .arg(records);
+    if (damage == u"TooManyValues")
+        return inLanguage(QStringLiteral("Filen har flere målinger end der læses: de første %1 læst"),
+                          QStringLiteral("The file holds more records than are read: the first %1 read"))
+            .arg(records);
+    if (!damage.isEmpty())
+        return inLanguage(QStringLiteral("Filen er beskadiget: %1 målinger læst"),
+                          QStringLiteral("The file is damaged: %1 records read"))
+            .arg(records);
+    return {};
+}
+
 QString SampleNotice::text() const
 {
+    if (!convertedFrom.isEmpty()) {
+        QString text = inLanguage(QStringLiteral("Omdannet fra %1"), QStringLiteral("Converted from %1"))
+                           .arg(convertedFrom);
+        if (!movingTime.isEmpty())
+            text += inLanguage(QStringLiteral(", i bevægelse %1"), QStringLiteral(", moving %1"))
+                        .arg(movingTime.section(u'.', 0, 0));
+        if (const QString damaged = damageText(damage, recordsRead); !damaged.isEmpty())
+            text += u'\n' + damaged;
+        return text;
+    }
     switch (kind) {
     case Kind::None:
         break;
@@ -312,7 +378,7 @@ OwnScale ownScaleOf(const Series &curve, double leastSpan, bool automatic, int l
     return OwnScale{false, middle - half, middle + half};
 }
 
-void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors)
+void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors, bool breakAtLeftOut)
 {
     qsizetype points = 0;
     for (int ch = 0; ch < kChannelCount; ++ch)
@@ -322,12 +388,12 @@ void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColor
     for (int ch = 1; ch < kChannelCount; ++ch) {
         if (result.curve(Channel(ch)).isEmpty())
             continue;
-        others.push_back(std::async(policy, [&chart, &result, &colors, ch] {
+        others.push_back(std::async(policy, [&chart, &result, &colors, ch, breakAtLeftOut] {
             fillCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)),
-                      colors[std::size_t(ch)]);
+                      colors[std::size_t(ch)], breakAtLeftOut);
         }));
     }
-    fillCurve(chart.series(kChannelSeries[0]), result.heartRate, colors[0]);
+    fillCurve(chart.series(kChannelSeries[0]), result.heartRate, colors[0], breakAtLeftOut);
     for (std::future<void> &other : others)
         other.get();
 }
@@ -374,10 +440,11 @@ void fillBandPie(Series &pie, const std::array<std::int32_t, 3> &counts, const s
         pie.add(double(i), counts[i], colors[i], ids(labels[i]));
 }
 
-void moveCurvesIntoSeries(Chart &chart, CurveResult &result, const ChannelColors &colors)
+void moveCurvesIntoSeries(Chart &chart, CurveResult &result, const ChannelColors &colors, bool breakAtLeftOut)
 {
     for (int ch = 0; ch < kChannelCount; ++ch)
-        moveCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)), colors[std::size_t(ch)]);
+        moveCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)), colors[std::size_t(ch)],
+                  breakAtLeftOut);
 }
 
 AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result)

@@ -29,8 +29,15 @@ struct SampleNotice
     enum class Kind { None, NoSamples, NotSeparatedByTabs };
     Kind kind = Kind::None;
     bool overChart = false;
+    // Of a text converted from a watch's file ([Params] ConvertedFrom and the
+    // keys beside it, hrm/activitytext.h): the format's name, the moving time
+    // as written, the kind of damage of a damaged file and the records read.
+    QString convertedFrom;
+    QString movingTime;
+    QString damage;
+    int recordsRead = 0;
 
-    bool isShown() const { return kind != Kind::None; }
+    bool isShown() const { return kind != Kind::None || !convertedFrom.isEmpty(); }
     // In the active language; empty for None.
     QString text() const;
 };
@@ -38,6 +45,8 @@ struct SampleNotice
 // The notice of a build over `lines`: no samples when the text has some
 // non-blank line but not one sample (an empty editor, no file, says nothing);
 // else blank separation when a sample line has blanks between two values.
+// A converted file says from which format, its moving time and, when it was
+// damaged, how much of it was read.
 SampleNotice sampleNotice(const CurveResult &result, const TextLines &lines);
 
 // What a build found for the zone panel beyond the Recording's counters:
@@ -45,6 +54,11 @@ SampleNotice sampleNotice(const CurveResult &result, const TextLines &lines);
 // nothing: the empty placeholder, no slices) and, for an R-R recording, the
 // times of the zones and bands as sums of beat intervals in seconds. The
 // sample notice goes with them, so that a language switch can write it again.
+// How much of a damaged file was read, in the active language ("The file
+// ends early: 14 records read"), for the Damage key `damage` of a converted
+// text; empty for none.
+QString damageText(QStringView damage, int recordsRead);
+
 struct ZonePanelFigures
 {
     bool hasSpeed = true;
@@ -163,10 +177,15 @@ OwnScale ownScaleOf(const Series &curve, double leastSpan, bool automatic, int l
 // Series9, Series10, Series14, Series15), in place of what they hold (a channel
 // without points leaves its series as it is). Long curves are filled side by side,
 // one thread a series.
-void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors);
+// With `breakAtLeftOut` (a text converted from a watch's file, whose pauses
+// hold values the limits leave out) each curve's line breaks where points were
+// left out, so that a pause shows as a gap rather than a line across it.
+void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors,
+                     bool breakAtLeftOut = false);
 // The same, taking the curves' storage over: the curves of `result` are empty
 // afterwards. For a build that needs the curves no more once the chart has them.
-void moveCurvesIntoSeries(Chart &chart, CurveResult &result, const ChannelColors &colors);
+void moveCurvesIntoSeries(Chart &chart, CurveResult &result, const ChannelColors &colors,
+                          bool breakAtLeftOut = false);
 
 // The zone limit lines Series2 to Series4 (upper) and Series6 to Series8 (lower)
 // of the main chart, across the recording, in the zone colours.

@@ -2,6 +2,7 @@
 
 #include "format/regularfile.h"
 #include "format/textlines.h"
+#include "formats/activity.h"
 
 #include <QObject>
 #include <QString>
@@ -30,6 +31,11 @@ class DocumentFile : public QObject
     // The file began with a UTF-8 byte-order mark, which the lines leave out
     // and a save writes back in front of them.
     bool byteOrderMark = false;
+    // The format the file was read from: a FIT, TCX or GPX file shows as the
+    // HRM text made of it and is never written over; its R-R beats, if any,
+    // as the HRM text of a beat-to-beat recording.
+    SourceFormat format = SourceFormat::Hrm;
+    QString beatsText;
 };
 
 // The document's file state, or null when it has none.

@@ -16,6 +16,7 @@
 #include "view/selectionbox.h"
 #include "view/splittab.h"
 #include "view/zonepanel.h"
+#include "hrm/activitytext.h"
 #include "ui/workoutfigures.h"
 
 #include <QAbstractButton>
@@ -227,7 +228,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         return selection->cachedAverage(input);
     });
 
-    fillCurveSeries(chart, result, curveColors(c));
+    fillCurveSeries(chart, result, curveColors(c), isConvertedText(lines));
     enableCurveBoxes(c, shownChannels(result, r.layout));
     applyOwnScales(c);
 

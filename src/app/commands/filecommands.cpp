@@ -10,6 +10,7 @@
 #include "view/editortext.h"
 #include "ui/language/ids.h"
 #include "hrm/header.h"
+#include "hrm/workoutreader.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -202,13 +203,27 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state)
     return chosen;
 }
 
-TextLines workoutLines(const QByteArray &bytes)
+QString workoutReadFailureReason(const WorkoutRead &read)
 {
-    // A final break makes no empty last line, so these are the lines of the text
-    // as it is; a file of one line break alone has none, as in the editor.
-    const QByteArrayView text = withoutByteOrderMark(bytes);
-    const bool breakAlone = text == "\n" || text == "\r\n" || text == "\r";
-    return TextLines(breakAlone ? QString() : decode8Bit(text));
+    const QString format = formatName(read.format);
+    switch (read.error) {
+    case ActivityReadError::None:
+        break;
+    case ActivityReadError::UnknownFormat:
+    case ActivityReadError::BadHeader:
+        return inLanguage(QStringLiteral("Filens %1-hoved kan ikke læses."),
+                          QStringLiteral("The file's %1 header cannot be read."))
+            .arg(format);
+    case ActivityReadError::NoRecords:
+        return inLanguage(QStringLiteral("%1-filen har ingen målinger."),
+                          QStringLiteral("The %1 file holds no records."))
+            .arg(format);
+    case ActivityReadError::NotWellFormed:
+        return inLanguage(QStringLiteral("%1-filen er ikke gyldig XML, før den første måling."),
+                          QStringLiteral("The %1 file is not well-formed XML before its first record."))
+            .arg(format);
+    }
+    return {};
 }
 
 // How much of the text the editor takes: a line break at the very end of a file makes no
@@ -255,8 +270,14 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
 
     // The editor gets the text without its final break; as editor lines (one
     // per block) that is the file's lines. A byte-order mark is kept apart.
-    const bool byteOrderMark = startsWithByteOrderMark(read.bytes);
-    const TextLines lines = workoutLines(std::exchange(read.bytes, QByteArray()));
+    // A watch's file comes as the HRM text made of it.
+    WorkoutRead workout = readWorkout(std::exchange(read.bytes, QByteArray()), path);
+    if (!workout.isRead()) {
+        dialogs().message(c.form, ids(u"IDS_175") + u'\n' + path + u'\n' + workoutReadFailureReason(workout));
+        return false;
+    }
+    const bool byteOrderMark = workout.byteOrderMark;
+    const TextLines lines = std::move(workout.lines);
     QString editorText = lines.text();
     qsizetype editorLength = lengthWithoutFinalBreak(editorText);
 
@@ -290,6 +311,8 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
         file.path = path;
         file.stamp = read.stamp;
         file.byteOrderMark = byteOrderMark;
+        file.format = workout.format;
+        file.beatsText = workout.beatsText;
         file.cut = cut;
         file.longLine = longest.first;
         file.longLength = longest.second;

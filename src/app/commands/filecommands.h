@@ -3,6 +3,7 @@
 #include "format/textlines.h"
 #include "hrm/recording.h"
 #include "hrm/workoutfile.h"
+#include "hrm/workoutreader.h"
 #include "view/editortext.h"
 
 #include <QList>
@@ -146,10 +147,9 @@ SaveOutcome saveEditorToCurrentFile(const FileControls &controls, const QString 
 // on), Discard goes on, Cancel abandons. True when the caller may go on.
 bool confirmUnsavedEdits(const FileControls &controls, const QString &CurrentFile);
 
-// The lines of a workout file's bytes as the editor shows them: a leading
-// UTF-8 byte-order mark is no text, and a line break at the very end makes no
-// empty last line.
-TextLines workoutLines(const QByteArray &bytes);
+// Why a workout file's content cannot be read (a FIT file without records,
+// say), in the active language; empty when it was read.
+QString workoutReadFailureReason(const WorkoutRead &read);
 
 // "IDS_175", then the path and the reason of `failure`, one to a line, in the
 // active language.

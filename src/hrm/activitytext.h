@@ -1,0 +1,45 @@
+#pragma once
+
+#include "format/textlines.h"
+#include "formats/activity.h"
+
+#include <QString>
+
+// An activity of a watch or bike computer as the text of an HRM device
+// recording, so that the curves, tables, reports and exports read it as they
+// read a monitor's file.
+//
+// - [Params]: Version 106, Interval 1, the SMode digits of the channels the
+//   records have (speed, cadence, altitude, power), the date and start time of
+//   the first record in local time (none for a device-relative clock), the
+//   elapsed time as Length, and the keys ConvertedFrom (the format's name),
+//   TimerTime (the moving time), RecordsRead and, for a damaged file, Damage.
+// - [Note]: the format's name and the file's name.
+// - [IntTimes]: each lap as the five rows of a device's lap record: its end
+//   (elapsed from the first record) with the heart rate there and the lowest,
+//   average and highest of the lap; the other rows zero.
+// - [HRData]: one line a second from the first record to the last. Each second
+//   holds the values of the latest record at or before it (records 0–4 s apart
+//   are held, not interpolated, so a time-weighted average of the records is
+//   the average of the seconds). A second in a pause of the timer, or in a gap
+//   of more than kRecordGapSeconds between two records, holds no heart rate,
+//   speed, cadence or power (0, which the curves and averages leave out by
+//   their limits) and the last altitude.
+namespace zorvan {
+
+inline constexpr double kRecordGapSeconds = 10.0;
+
+// Whether `lines` are such a text: [Params] first, with a ConvertedFrom key.
+bool isConvertedText(const TextLines &lines);
+
+// The value of the Damage key for a kind of damage ("EndsEarly"), empty for None.
+QString damageKeyOf(ActivityDamage::Kind kind);
+
+// The HRM text of `activity` (see above); `fileName` goes into the note.
+QString activityHrmText(const Activity &activity, const QString &fileName);
+
+// The R-R intervals of `activity` as an HRM beat-to-beat recording
+// (Interval 238, one interval in milliseconds a line), or empty without any.
+QString activityBeatsText(const Activity &activity, const QString &fileName);
+
+} // namespace zorvan
