@@ -8,6 +8,7 @@
 #include "app/settings/settingsform.h"
 #include "format/filenames.h"
 #include "format/regularfile.h"
+#include "format/textcodec.h"
 #include "hrm/workoutfile.h"
 #include "hrm/workoutreader.h"
 #include "hrm/activitytext.h"
@@ -105,6 +106,40 @@ OutputResult writeOutput(WorkoutBuild &build, const ExportRequest &request)
                        request.outputFile);
 }
 
+// Writes `bytes` to the file named `outputFile` (its exact bytes), replacing it only
+// once the whole text is written; false when it could not be, which `say` has been told.
+template <typename Say>
+bool writeWholeFile(const QString &outputFile, const QByteArray &bytes, const Say &say)
+{
+    FileNameBridge bridge;
+    const std::optional<FileNameBridge::Output> output = bridge.writePath(outputFile);
+    if (!output) {
+        say(cannotCreate(outputFile, qt_error_string(errno)));
+        return false;
+    }
+    const FileWrite written = writeFileAtomically(output->path, bytes);
+    if (!FileNameBridge::finishWrite(*output, written.isWritten())) {
+        const OutputResult failure = writeFailure(outputFile, written);
+        say(written.isWritten() ? cannotCreate(outputFile, qt_error_string(errno))
+                                : cannotCreate(outputFile, failure.reason));
+        return false;
+    }
+    return true;
+}
+
+// --convert: the workout's HRM text, and its R-R beats as NAME.rr.hrm beside it.
+template <typename Say>
+int writeConversion(const WorkoutRead &workout, const QString &outputFile, const Say &say)
+{
+    const QByteArray text =
+        encode8BitLines(workout.lines, workout.byteOrderMark ? Utf8ByteOrderMark : QByteArrayView());
+    if (!writeWholeFile(outputFile, text, say))
+        return ExportFailed;
+    if (workout.hasBeats() && !writeWholeFile(beatsFileName(outputFile), encode8Bit(workout.beatsText), say))
+        return ExportFailed;
+    return ExportDone;
+}
+
 // The preferences in force, as the window's controls would hold them after its start.
 WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage &picture)
 {
@@ -193,6 +228,8 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
     }
     if (workout.damage.isDamaged())
         say(shownWorkout + QStringLiteral(": ") + damageText(damageKeyOf(workout.damage.kind), workout.records));
+    if (request.kind == ExportRequest::Kind::Convert)
+        return writeConversion(workout, request.outputFile, say);
 
     std::unique_ptr<IniSettingsStore> ownStore;
     if (!store) {
@@ -231,10 +268,8 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
     {
         // The bytes are let go once decoded, the text once the workout is built: the
         // output needs only the build.
-        // The heart-rate variability of a watch's file is that of its R-R beats.
-        const bool beats = request.kind == ExportRequest::Kind::Hrv && workout.hasBeats();
-        const TextLines lines = beats ? TextLines(std::move(workout.beatsText)) : std::move(workout.lines);
-        build = buildWorkout(lines, workoutOptionsFrom(restored, picture), workoutPath, comment);
+        const TextLines lines = std::move(workout.lines);
+        build = buildWorkout(lines, workoutOptionsFrom(restored, picture), workoutPath, comment, workout.beatsText);
     }
     if (!hasSamples(build.recording)) {
         say(QStringLiteral("The file holds no heart-rate samples ([HRData]): %1").arg(shownWorkout));

@@ -62,15 +62,21 @@ namespace zorvan {
 
 namespace {
 
-// A dropped or dragged file that the window opens: the first local ".hrm" file.
+// A dropped or dragged file that the window opens: the first local workout
+// file by its name (".hrm", ".fit", ".tcx", ".gpx"); its content picks the reader.
 QString droppedHrmFile(const QMimeData *mime)
 {
     if (!mime || !mime->hasUrls())
         return {};
+    const QStringList patterns = workoutFilePatterns();
     for (const QUrl &url : mime->urls()) {
         const QString path = url.toLocalFile();
-        if (!path.isEmpty() && path.endsWith(QStringLiteral(".hrm"), Qt::CaseInsensitive))
-            return path;
+        if (path.isEmpty())
+            continue;
+        for (const QString &pattern : patterns) {
+            if (path.endsWith(QStringView(pattern).mid(1), Qt::CaseInsensitive))
+                return path;
+        }
     }
     return {};
 }
@@ -779,6 +785,11 @@ void TVektaForm::UpdateExecute()
 
 void TVektaForm::SpeedButton6Click()
 {
+    // A FIT, TCX or GPX file is never written over: Save is Save As an HRM file.
+    if (isConvertedDocument(*ui->Memo1)) {
+        SaveAsExecute();
+        return;
+    }
     switch (saveEditorToCurrentFile(m_fileControls, m_currentFile)) {
     case SaveOutcome::Saved:
         RebuildGraphs();
@@ -800,12 +811,18 @@ void TVektaForm::SaveAsExecute()
     request.fileName = m_currentFile.isEmpty() ? QString() : QFileInfo(m_currentFile).fileName();
     request.filter = fileDialogFilter(ids(u"IDS_10"));
     request.defaultSuffix = QStringLiteral("hrm");
+    // A workout read from another format is offered as NAME.hrm beside it.
+    const bool converted = isConvertedDocument(*ui->Memo1);
+    if (converted)
+        request = convertedSaveRequest(m_currentFile);
     const std::optional<QString> chosen = askSaveFileName(this, request);
     if (!chosen)
         return;
     const QString path = QFileInfo(*chosen).absoluteFilePath();
     // The one save routine, with its questions; the chosen file may not exist yet.
-    if (saveEditorText(m_fileControls, path) != SaveOutcome::Saved)
+    const SaveOutcome saved =
+        converted ? saveConvertedText(m_fileControls, path) : saveEditorText(m_fileControls, path);
+    if (saved != SaveOutcome::Saved)
         return;
     m_currentFile = path;
     ui->StaticText1->setText(QFileInfo(path).fileName());

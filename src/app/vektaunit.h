@@ -2,6 +2,7 @@
 
 #include "app/commands/filecommands.h"
 #include "hrm/recording.h"
+#include "hrm/workoutreader.h"
 #include "report/outputactions.h"
 #include "view/editorselection.h"
 #include "view/viewcontrols.h"

@@ -6,6 +6,7 @@
 #include "hrm/workoutreader.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 
 #include <algorithm>
@@ -141,11 +142,11 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
     line(QStringLiteral("[Params]"));
     line(QStringLiteral("Version=106"));
     line(QStringLiteral("Monitor=0"));
-    line(QStringLiteral("SMode=%1%2%3%40000000")
-             .arg(int(has.speed))
-             .arg(int(has.cadence))
-             .arg(int(has.altitude))
-             .arg(int(has.power)));
+    // Digits 1 to 4: speed, cadence, altitude, power; the other five stay 0 (metric units).
+    QString sMode = QStringLiteral("SMode=");
+    for (const bool channel : {has.speed, has.cadence, has.altitude, has.power})
+        sMode += channel ? u'1' : u'0';
+    line(sMode + QStringLiteral("00000"));
     if (activity.clock == Activity::Clock::Utc && !timed.empty()) {
         const QDateTime local =
             QDateTime::fromMSecsSinceEpoch(std::llround(start * 1000.0), Qt::UTC).toLocalTime();
@@ -169,7 +170,7 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
         line(QStringLiteral("Damage=") + QLatin1String(damageKey(activity.damage.kind)));
     line(QString());
     line(QStringLiteral("[Note]"));
-    line(formatName(activity.format) + QStringLiteral(": ") + fileName);
+    line(formatName(activity.format) + QStringLiteral(": ") + QFileInfo(fileName).fileName());
     line(QString());
 
     line(QStringLiteral("[IntTimes]"));
@@ -245,7 +246,7 @@ QString activityBeatsText(const Activity &activity, const QString &fileName)
     text += QStringLiteral("[Params]\nVersion=106\nMonitor=0\nSMode=000000000\nDate=%1\nStartTime=%2\nLength=%3\n"
                            "Interval=238\nUpper1=0\nLower1=0\nUpper2=0\nLower2=0\nUpper3=0\nLower3=0\n"
                            "StartDelay=0\nConvertedFrom=%4\n\n[Note]\n%4: %5\n\n[HRData]\n")
-                .arg(date, startTime, clockText(total), formatName(activity.format), fileName);
+                .arg(date, startTime, clockText(total), formatName(activity.format), QFileInfo(fileName).fileName());
     for (const std::uint16_t rr : activity.rrIntervals) {
         text += QString::number(rr);
         text += u'\n';

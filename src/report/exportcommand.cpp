@@ -122,6 +122,10 @@ const QList<ExportKindOption> &exportKindOptions()
          "Writes the heart-rate variability of the R-R recording FILE (its figures and every beat with "
          "its artefact flag) as CSV, without a window.",
          {QStringLiteral("csv")}},
+        {Kind::Convert, "convert", "OUT.hrm",
+         "Writes the workout FILE (HRM, FIT, TCX or GPX) as an HRM file, and its R-R values, if it has "
+         "any, as OUT.rr.hrm beside it, without a window.",
+         {QStringLiteral("hrm")}},
     };
     return kinds;
 }

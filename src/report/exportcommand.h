@@ -4,6 +4,7 @@
 //   zorvan --export-report OUT.pdf [--landscape] [--language da|en] [--comment TEXT] FILE.hrm
 //   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
 //   zorvan --export-hrv OUT.csv FILE.hrm
+//   zorvan --convert OUT.hrm FILE
 // Options may stand in any order; the one argument that is no option (or every argument
 // after "--") is the workout file.
 //
@@ -32,7 +33,8 @@ struct ExportRequest
     {
         Report,
         Chart,
-        Hrv
+        Hrv,
+        Convert
     };
     Kind kind = Kind::Report;
     QString outputFile;

@@ -68,6 +68,17 @@ ArtefactChoice artefactChoiceOf(int methodItem, int levelItem)
     return choice;
 }
 
+BeatSeries beatsOfRecordingText(const TextLines &lines)
+{
+    Recording r;
+    r.setHeader(readHeader(lines));
+    if (!r.layout.beatToBeat)
+        return {};
+    FilterLimits everything;
+    CurveResult result = BuildCurves(lines, curveSettingsOf(r, 1, everything));
+    return std::move(result.beats);
+}
+
 void markArtefacts(Series &marks, const HrvSeries &series, double clockOffset, bool heartRateShown)
 {
     marks.clear();
@@ -88,7 +99,7 @@ void fillAlpha1Curve(Series &curve, const std::vector<Alpha1Window> &windows, do
 }
 
 WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const QString &fileName,
-                          const QString &comment)
+                          const QString &comment, const QString &beatsText)
 {
     using namespace MainSeries;
     WorkoutBuild build;
@@ -157,6 +168,9 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     fillZonePie(pies.series(Series5), r.HrZoneCounts, o.zoneColors);
 
     WorkoutView &view = build.view;
+    // A watch's file with R-R values has the HRV of its beats beside its curves.
+    if (result.beats.isEmpty() && !beatsText.isEmpty())
+        result.beats = beatsOfRecordingText(TextLines(beatsText));
     if (!result.beats.isEmpty()) {
         build.hrv = HrvSeries(std::move(result.beats.rrIntervalsMs), std::move(result.beats.beatTimes),
                               o.artefacts);

@@ -71,9 +71,15 @@ struct WorkoutBuild
 
 // Builds the workout of `lines` (the file's text) in the active language, as
 // the window does on opening the file named `fileName` (shown without its
-// folder), with `comment` for the report.
+// folder), with `comment` for the report. `beatsText`, the HRM text of the
+// R-R beats that came with a watch's file, gives the heart-rate variability
+// when the text itself has no beats.
 WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &options, const QString &fileName,
-                          const QString &comment);
+                          const QString &comment, const QString &beatsText = {});
+
+// The beats of the HRM text of a beat-to-beat recording (Interval 238), as
+// the graph build finds them; empty for other texts.
+BeatSeries beatsOfRecordingText(const TextLines &lines);
 
 // The beats of `series` that the heart-rate variability leaves out, as red
 // marks on the heart-rate curve; shown with it, and only when there are any.

@@ -17,6 +17,7 @@
 #include "view/splittab.h"
 #include "view/zonepanel.h"
 #include "hrm/activitytext.h"
+#include "ui/workoutbuild.h"
 #include "ui/workoutfigures.h"
 
 #include <QAbstractButton>
@@ -256,7 +257,12 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     else
         c.Chart4->series(Series13).clear();
 
-    bindHrvTab(c, r, std::move(result.beats.rrIntervalsMs), std::move(result.beats.beatTimes));
+    // A watch's file with R-R values has the HRV of its beats beside its curves.
+    BeatSeries beats = std::move(result.beats);
+    if (const DocumentFile *file = documentFile(c.Memo1->document());
+        beats.rrIntervalsMs.empty() && file && !file->beatsText.isEmpty())
+        beats = beatsOfRecordingText(TextLines(file->beatsText));
+    bindHrvTab(c, r, std::move(beats.rrIntervalsMs), std::move(beats.beatTimes));
 
     SelectionValues values = averaging.get();
     if (selection)

@@ -31,7 +31,7 @@ TEST_F(WindowTest, OpeningAFileShowsItsHeaderCurvesZonesAndSplits)
     const QString path = writeFile("workout.hrm", fixtureWorkout());
     openThroughDialog(path);
     EXPECT_TRUE(script.messages.isEmpty());
-    EXPECT_EQ(script.lastOpenRequest.filter, "Vekta files (*.hrm);;All files (*.*)");
+    EXPECT_EQ(script.lastOpenRequest.filter, "Workouts (*.hrm *.fit *.tcx *.gpx);;HRM files (*.hrm);;FIT files (*.fit);;TCX files (*.tcx);;GPX files (*.gpx);;All files (*.*)");
 
     EXPECT_EQ(window->CurrentFile(), path);
     EXPECT_EQ(window->OpenDialog1().fileName, path);

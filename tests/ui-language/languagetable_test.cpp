@@ -85,7 +85,7 @@ TEST(LanguageTables, EveryWindowStartsWithItsTitle)
         ASSERT_FALSE(captions.isEmpty()) << name;
         EXPECT_EQ(captions.front().key, QLatin1String(name));
     }
-    EXPECT_EQ(LanguageTable::of(LanguageWindow::VektaForm).rows(LanguageKind::Strings).size(), 44);
+    EXPECT_EQ(LanguageTable::of(LanguageWindow::VektaForm).rows(LanguageKind::Strings).size(), 45);
     EXPECT_EQ(LanguageTable::of(LanguageWindow::PrintVektaForm).rows(LanguageKind::Strings).size(), 8);
     EXPECT_TRUE(LanguageTable::of(LanguageWindow::NewFileForm).rows(LanguageKind::Strings).isEmpty());
 }

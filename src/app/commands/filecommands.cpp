@@ -4,6 +4,7 @@
 #include "format/memorylimit.h"
 
 #include "ui/dialogs/dialogs.h"
+#include "ui/dialogs/savefilename.h"
 #include "format/textcodec.h"
 #include "format/textlines.h"
 #include "view/editorloader.h"
@@ -195,7 +196,7 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state)
     request.title = inLanguage(QStringLiteral("Åbn Vektafil"), QStringLiteral("Open Vektafile"));
     request.directory = state.fileName.isEmpty() ? state.directory : QFileInfo(state.fileName).absolutePath();
     request.fileName = state.fileName;
-    request.filter = fileDialogFilter(ids(u"IDS_10"));
+    request.filter = fileDialogFilter(ids(u"IDS_OpenWorkouts"));
     request.defaultSuffix = QStringLiteral("hrm");
     const std::optional<QString> chosen = dialogs().openFileName(parent, request);
     if (chosen)
@@ -483,9 +484,63 @@ SaveOutcome saveEditorText(const FileControls &c, const QString &path)
     return SaveOutcome::Saved;
 }
 
+bool isConvertedDocument(const QPlainTextEdit &editor)
+{
+    const DocumentFile *file = documentFile(editor.document());
+    return file && file->format != SourceFormat::Hrm;
+}
+
+QString beatsFileName(const QString &hrmPath)
+{
+    QString base = hrmPath;
+    if (base.endsWith(QStringLiteral(".hrm"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QStringLiteral(".rr.hrm");
+}
+
+FileDialogRequest convertedSaveRequest(const QString &CurrentFile)
+{
+    FileDialogRequest request;
+    request.title = ids(u"IDS_SaveAsTitle");
+    request.filter = fileDialogFilter(ids(u"IDS_10"));
+    request.defaultSuffix = QStringLiteral("hrm");
+    offerBesideWorkout(request, CurrentFile, QStringLiteral("hrm"));
+    return request;
+}
+
+SaveOutcome saveConvertedText(const FileControls &c, const QString &path)
+{
+    DocumentFile *file = documentFile(c.Memo1->document());
+    const QString beats = file ? file->beatsText : QString();
+    // The watch's own file stays as it is.
+    if (file && file->format != SourceFormat::Hrm && isSameFile(path, file->path)) {
+        dialogs().message(c.form, ids(u"IDS_175") + u'\n' + path + u'\n' +
+                                      inLanguage(QStringLiteral("Filen er en %1-fil og overskrives ikke; vælg et andet navn."),
+                                                 QStringLiteral("The file is a %1 file and is not written over; choose another name."))
+                                          .arg(formatName(file->format)));
+        return SaveOutcome::Failed;
+    }
+    const SaveOutcome outcome = saveEditorText(c, path);
+    if (outcome != SaveOutcome::Saved)
+        return outcome;
+    // The file on disk is HRM now: later saves go to it.
+    attachedFile(c.Memo1->document()).format = SourceFormat::Hrm;
+    if (!beats.isEmpty()) {
+        const QString beatsPath = beatsFileName(path);
+        if (const WriteResult written = writeWorkoutFile(beatsPath, encode8Bit(beats)); written.failure)
+            dialogs().message(c.form, fileFailureText(beatsPath, *written.failure));
+    }
+    return outcome;
+}
+
 SaveOutcome saveEditorToCurrentFile(const FileControls &c, const QString &CurrentFile)
 {
-    return saveEditorText(c, CurrentFile);
+    if (!isConvertedDocument(*c.Memo1))
+        return saveEditorText(c, CurrentFile);
+    const std::optional<QString> chosen = askSaveFileName(c.form, convertedSaveRequest(CurrentFile));
+    if (!chosen)
+        return SaveOutcome::Cancelled;
+    return saveConvertedText(c, QFileInfo(*chosen).absoluteFilePath());
 }
 
 bool confirmUnsavedEdits(const FileControls &c, const QString &CurrentFile)

@@ -4,6 +4,7 @@
 #include "hrm/recording.h"
 #include "hrm/workoutfile.h"
 #include "hrm/workoutreader.h"
+#include "ui/dialogs/dialogs.h"
 #include "view/editortext.h"
 
 #include <QList>
@@ -138,8 +139,27 @@ enum class SaveOutcome
 // is remembered for the next save.
 SaveOutcome saveEditorText(const FileControls &controls, const QString &path);
 
-// saveEditorText to CurrentFile.
+// saveEditorText to CurrentFile. A workout read from a FIT, TCX or GPX file is
+// never written over it: the save dialog asks for an HRM file instead, with
+// the same name and ".hrm" offered beside it (saveConvertedText).
 SaveOutcome saveEditorToCurrentFile(const FileControls &controls, const QString &CurrentFile);
+
+// Whether the editor holds a workout read from a FIT, TCX or GPX file that has
+// not been saved as HRM since.
+bool isConvertedDocument(const QPlainTextEdit &editor);
+
+// The name of the file of R-R beats beside the HRM file `hrmPath`:
+// "ride.hrm" gives "ride.rr.hrm".
+QString beatsFileName(const QString &hrmPath);
+
+// saveEditorText to `path`; when the workout came with R-R beats, they are
+// written beside it as an HRM beat-to-beat recording (beatsFileName). A beats
+// file that cannot be written is named in a message; the workout stays saved.
+SaveOutcome saveConvertedText(const FileControls &controls, const QString &path);
+
+// The save dialog's request for the workout `CurrentFile` read from another
+// format: its name with ".hrm" in its folder.
+FileDialogRequest convertedSaveRequest(const QString &CurrentFile);
 
 // Before the editor's text is replaced or the program ends: when the editor
 // holds edits that were not saved, asks whether to save them. Save saves (a
