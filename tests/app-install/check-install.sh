@@ -146,6 +146,11 @@ validators)
     grep -q ':application/x-hrm:\*\.hrm$' "$work/mime/globs2" || fail "no *.hrm glob"
     grep -q 'application/x-hrm text/plain' "$work/mime/subclasses" || fail "not a kind of text/plain"
     [ -s "$work/mime/magic" ] || fail "no [Params] magic"
+    for type in application/vnd.ant.fit application/vnd.garmin.tcx+xml application/gpx+xml; do
+      [ -f "$work/mime/$type.xml" ] || fail "no $type in the MIME database"
+    done
+    grep -q ':application/vnd.ant.fit:\*\.fit$' "$work/mime/globs2" || fail "no *.fit glob"
+    grep -q 'TrainingCenterDatabase' "$work/mime/XMLnamespaces" || fail "no TCX root element"
     # Also after a UTF-8 byte-order mark, as some editors save the file.
     LC_ALL=C grep -q $'\xef\xbb\xbf\[Params\]' "$work/mime/magic" || fail "no [Params] magic after a byte-order mark"
     found=1
