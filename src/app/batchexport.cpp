@@ -135,7 +135,7 @@ int writeConversion(const WorkoutRead &workout, const QString &outputFile, const
         encode8BitLines(workout.lines, workout.byteOrderMark ? Utf8ByteOrderMark : QByteArrayView());
     if (!writeWholeFile(outputFile, text, say))
         return ExportFailed;
-    if (workout.hasBeats() && !writeWholeFile(beatsFileName(outputFile), encode8Bit(workout.beatsText), say))
+    if (workout.hasBeats() && !writeWholeFile(beatsFileName(outputFile), encode8BitLines(TextLines(workout.beatsText)), say))
         return ExportFailed;
     return ExportDone;
 }

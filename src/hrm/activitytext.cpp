@@ -32,6 +32,7 @@ QString clockText(double seconds)
 // One second of the grid, in the units of the HRM text.
 struct Second
 {
+    bool paused = false; // no values but the altitude
     int heartRate = 0;
     int speedTenths = 0; // tenths of a km/h
     int cadence = 0;
@@ -119,8 +120,11 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
         while (pause < pauses.size() && pauses[pause].to <= t)
             ++pause;
         const bool inPause = pause < pauses.size() && pauses[pause].from <= t && t < pauses[pause].to;
-        const bool inGap = next < timed.size() && activity.records[timed[next]].time - r.time > kRecordGapSeconds;
-        if (inPause || inGap)
+        // A record's own second holds its values, also before a gap.
+        const bool inGap = next < timed.size() && t - r.time >= 1.0 - 1e-9 &&
+                           activity.records[timed[next]].time - r.time > kRecordGapSeconds;
+        s.paused = inPause || inGap;
+        if (s.paused)
             continue;
         if (r.has(ActivityRecord::HeartRate))
             s.heartRate = r.heartRate;
@@ -205,16 +209,21 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
     line(QStringLiteral("[IntNotes]"));
     line(QString());
     line(QStringLiteral("[HRData]"));
+    // A paused second leaves its fields but the altitude empty, so that no
+    // average counts it; its heart rate is 0, which the curves leave out.
+    const auto field = [&text](bool present, bool paused, int value) {
+        if (!present)
+            return;
+        text += u'\t';
+        if (!paused)
+            text += QString::number(value);
+    };
     for (const Second &s : grid) {
         text += QString::number(s.heartRate);
-        if (has.speed)
-            text += u'\t' + QString::number(s.speedTenths);
-        if (has.cadence)
-            text += u'\t' + QString::number(s.cadence);
-        if (has.altitude)
-            text += u'\t' + QString::number(s.altitude);
-        if (has.power)
-            text += u'\t' + QString::number(s.power);
+        field(has.speed, s.paused, s.speedTenths);
+        field(has.cadence, s.paused, s.cadence);
+        field(has.altitude, false, s.altitude);
+        field(has.power, s.paused, s.power);
         text += u'\n';
     }
     return text;

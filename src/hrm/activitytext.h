@@ -22,9 +22,10 @@
 //   holds the values of the latest record at or before it (records 0–4 s apart
 //   are held, not interpolated, so a time-weighted average of the records is
 //   the average of the seconds). A second in a pause of the timer, or in a gap
-//   of more than kRecordGapSeconds between two records, holds no heart rate,
-//   speed, cadence or power (0, which the curves and averages leave out by
-//   their limits) and the last altitude.
+//   of more than kRecordGapSeconds between two records, holds a heart rate of
+//   0 (which the curves leave out by their limits, so that the pause shows as
+//   a gap), no speed, cadence or power (empty fields, which no average counts)
+//   and the last altitude.
 namespace zorvan {
 
 inline constexpr double kRecordGapSeconds = 10.0;

@@ -527,7 +527,7 @@ SaveOutcome saveConvertedText(const FileControls &c, const QString &path)
     attachedFile(c.Memo1->document()).format = SourceFormat::Hrm;
     if (!beats.isEmpty()) {
         const QString beatsPath = beatsFileName(path);
-        if (const WriteResult written = writeWorkoutFile(beatsPath, encode8Bit(beats)); written.failure)
+        if (const WriteResult written = writeWorkoutFile(beatsPath, encode8BitLines(TextLines(beats))); written.failure)
             dialogs().message(c.form, fileFailureText(beatsPath, *written.failure));
     }
     return outcome;

@@ -1,0 +1,64 @@
+#pragma once
+
+// Small FIT files for the tests of opening and converting workouts, made with
+// FitWriter. Their figures are worked by hand in the comments.
+#include "fitwriter.h"
+
+#include <QByteArray>
+
+#include <cstdint>
+
+namespace zorvan::testing_support {
+
+inline constexpr std::uint16_t kFitRecord = 20, kFitLap = 19, kFitEvent = 21, kFitHrv = 78;
+inline constexpr std::uint32_t kFitStart = 1'000'000'000; // FIT seconds: 2021-09-09T01:46:40Z
+inline constexpr qint64 kFitStartUnix = 1'000'000'000LL + 631065600LL;
+
+// A ride of 15 seconds with a pause of the timer from second 6 to second 10:
+//
+//   record at  0 s: HR 100, 5 m/s, cadence 80, 100 m, 200 W
+//              3 s: HR 130, 6 m/s, cadence 85, 102 m, 250 W
+//              4 s: HR 160, 7 m/s, cadence 90, 104 m, 300 W
+//   timer stop at 6 s, start at 10 s
+//             10 s: HR 120, 5 m/s, cadence 80, 104 m, 200 W
+//             12 s: HR 140, 6 m/s, cadence 85, 103 m, 250 W
+//             14 s: HR 150, 6 m/s, cadence 90, 103 m, 250 W
+//   laps: 0-5 s (50 m), 5-14 s (60 m); R-R values 600, 610, 590, 605 ms
+//
+// Each value holds until the next record, so the recorded seconds are
+// 0-2 (100), 3 (130), 4-5 (160), 10-11 (120), 12-13 (140), 14 (150): heart
+// rate 1420 / 11 s = 129.09 bpm, speed (5*18 + 4*21.6 + 2*25.2) / 11 =
+// 226.8 / 11 = 20.62 km/h, power (5*200 + 4*250 + 2*300) / 11 = 2600 / 11 =
+// 236.4 W, cadence (5*80 + 3*85 + 3*90) / 11 = 925 / 11 = 84.1. Elapsed 14 s,
+// timer 10 s.
+inline QByteArray fitRideWithPause(bool withRr = true)
+{
+    using namespace fit;
+    FitWriter w;
+    w.define(0, kFitRecord,
+             {{253, 4, kUint32}, {3, 1, kUint8}, {6, 2, kUint16}, {4, 1, kUint8}, {2, 2, kUint16}, {7, 2, kUint16}});
+    w.define(1, kFitEvent, {{253, 4, kUint32}, {0, 1, kEnum}, {1, 1, kEnum}});
+    w.define(2, kFitLap, {{253, 4, kUint32}, {2, 4, kUint32}, {7, 4, kUint32}, {8, 4, kUint32}, {9, 4, kUint32}});
+    w.define(3, kFitHrv, {{0, 8, kUint16}});
+    // Altitude is stored as (metres + 500) * 5.
+    const auto record = [&w](std::uint32_t t, int hr, int mmPerS, int cadence, int metres, int watts) {
+        w.data(0, {kFitStart + t, std::uint64_t(hr), std::uint64_t(mmPerS), std::uint64_t(cadence),
+                   std::uint64_t((metres + 500) * 5), std::uint64_t(watts)});
+    };
+    w.data(1, {kFitStart, 0, 0}); // timer start
+    record(0, 100, 5000, 80, 100, 200);
+    record(3, 130, 6000, 85, 102, 250);
+    record(4, 160, 7000, 90, 104, 300);
+    w.data(1, {kFitStart + 6, 0, 4}); // stop all
+    w.data(1, {kFitStart + 10, 0, 0});
+    record(10, 120, 5000, 80, 104, 200);
+    record(12, 140, 6000, 85, 103, 250);
+    if (withRr)
+        w.data(3, {{600, 610, 590, 605}});
+    record(14, 150, 6000, 90, 103, 250);
+    w.data(2, {kFitStart + 5, kFitStart, 5000, 5000, 5000});
+    w.data(2, {kFitStart + 14, kFitStart + 5, 9000, 5000, 6000});
+    return w.file();
+}
+
+} // namespace zorvan::testing_support
