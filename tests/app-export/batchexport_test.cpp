@@ -11,6 +11,8 @@
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
 
+#include "../support/fitfixtures.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -764,3 +766,52 @@ TEST_F(ExportTest, ALargePictureUnderAMemoryLimitIsWrittenOrRefusedWithAMessage)
 }
 
 } // namespace
+
+// A watch's file through the exports: --convert writes the HRM text and the beats beside
+// it, --export-hrv takes those beats, and a damaged file says how much was read.
+TEST_F(ExportTest, FitFileConvertedToHrmWithItsBeatsBeside)
+{
+    const QString fit = path("ride.fit");
+    QFile file(fit);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(testing_support::fitRideWithPause());
+    file.close();
+
+    const ExportRun converted = run({"--convert", "{dir}/out.hrm", "{dir}/ride.fit"});
+    ASSERT_EQ(converted.status, ExportDone) << converted.messages.toStdString();
+    EXPECT_TRUE(converted.messages.isEmpty());
+    const QByteArray hrm = fileBytes(path("out.hrm"));
+    EXPECT_TRUE(hrm.startsWith("[Params]\r\nVersion=106\r\n"));
+    EXPECT_TRUE(hrm.contains("\r\nConvertedFrom=FIT\r\n"));
+    EXPECT_TRUE(hrm.endsWith("\r\n140\t216\t85\t103\t250\r\n150\t216\t90\t103\t250\r\n"));
+    EXPECT_TRUE(fileBytes(path("out.rr.hrm")).endsWith("[HRData]\r\n600\r\n610\r\n590\r\n605\r\n"));
+
+    const ExportRun hrv = run({"--export-hrv", "{dir}/beats.csv", "{dir}/ride.fit"});
+    ASSERT_EQ(hrv.status, ExportDone) << hrv.messages.toStdString();
+    const QList<QByteArray> lines = fileBytes(path("beats.csv")).split('\n');
+    ASSERT_GT(lines.size(), 2);
+    EXPECT_EQ(lines[1], "beats,4");
+
+    const ExportRun wrongType = run({"--convert", "{dir}/out.txt", "{dir}/ride.fit"});
+    EXPECT_EQ(wrongType.status, ExportBadUsage);
+    EXPECT_TRUE(wrongType.messages.contains(QStringLiteral(".hrm"))) << wrongType.messages.toStdString();
+
+    QByteArray cut = testing_support::fitRideWithPause();
+    cut.chop(2 + 42 + 5);
+    QFile damaged(path("cut.fit"));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(cut);
+    damaged.close();
+    const ExportRun chart = run({"--export-chart", "{dir}/cut.png", "{dir}/cut.fit"});
+    EXPECT_EQ(chart.status, ExportDone);
+    EXPECT_EQ(chart.messages, QStringLiteral("zorvan: %1: The file ends early: 5 records read\n").arg(path("cut.fit")));
+
+    QFile empty(path("empty.gpx"));
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.write("<gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg></trkseg></trk></gpx>");
+    empty.close();
+    const ExportRun none = run({"--export-chart", "{dir}/none.png", "{dir}/empty.gpx"});
+    EXPECT_EQ(none.status, ExportFailed);
+    EXPECT_TRUE(none.messages.contains(QStringLiteral("The GPX file holds no records."))) << none.messages.toStdString();
+    EXPECT_FALSE(QFile::exists(path("none.png")));
+}

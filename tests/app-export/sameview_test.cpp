@@ -13,6 +13,7 @@
 #include "report/reportpage.h"
 
 #include "../support/devicefixtures.h"
+#include "../support/fitfixtures.h"
 #include "../support/pdftext.h"
 
 #include <QDateTime>
@@ -103,6 +104,11 @@ const SameViewCase sameViewCases[] = {
     {"OwnFileSeparatedByBlanks",
      [] { return QByteArray("[Params]\r\nInterval=5\r\n[HRData]\r\n95 250 87\r\n96 250 87\r\n"); },
      {},
+     false},
+    // A watch's ride (its pause a gap, its laps, its R-R values on the report) in Danish.
+    {"FitRideWithPauseAndBeats",
+     [] { return fitRideWithPause(); },
+     {{"Language", "1"}, {"VektaHastGraf", "1"}, {"VektaKraftGraf", "1"}, {"VektaHoejdeGraf", "1"}},
      false},
     {"OwnFileOverAStretchedPicture",
      [] { return exampleBytes("hill-intervals.hrm"); },
