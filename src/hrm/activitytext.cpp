@@ -104,31 +104,33 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
     const double elapsed = timed.empty() ? 0.0 : activity.records[timed.back()].time - start;
     const long long seconds = timed.empty() ? 0 : std::llround(std::floor(elapsed)) + 1;
 
-    // The grid: second k holds the latest record at or before start + k.
+    // The grid: second k, the stretch up to start + k, holds the first record
+    // at or after its end, which is the record that ends that stretch.
     std::vector<Second> grid(std::size_t(std::max(0LL, seconds)));
-    std::size_t next = 0, pause = 0;
+    std::size_t at = 0, pause = 0;
     int altitude = 0;
+    const auto record = [&](std::size_t i) -> const ActivityRecord & { return activity.records[timed[i]]; };
     for (long long k = 0; k < seconds; ++k) {
         const double t = start + double(k);
-        while (next < timed.size() && activity.records[timed[next]].time <= t + 1e-9)
-            ++next;
-        const ActivityRecord &r = activity.records[timed[next - 1]];
-        if (r.has(ActivityRecord::Altitude))
-            altitude = int(std::lround(r.altitude));
+        while (at + 1 < timed.size() && record(at).time < t - 1e-9)
+            ++at;
+        const ActivityRecord &r = record(at);
         Second &s = grid[std::size_t(k)];
-        s.altitude = altitude;
         while (pause < pauses.size() && pauses[pause].to <= t)
             ++pause;
         const bool inPause = pause < pauses.size() && pauses[pause].from <= t && t < pauses[pause].to;
-        // A record's own second holds its values, also before a gap.
-        const bool inGap = next < timed.size() && t - r.time >= 1.0 - 1e-9 &&
-                           activity.records[timed[next]].time - r.time > kRecordGapSeconds;
+        // A record's own second holds its values, also after a gap.
+        const double before = at > 0 ? record(at - 1).time : r.time;
+        const bool inGap = r.time - t >= 1.0 - 1e-9 && r.time - before > kRecordGapSeconds;
         s.paused = inPause || inGap;
+        if (!s.paused && r.has(ActivityRecord::Altitude))
+            altitude = int(std::lround(r.altitude));
+        s.altitude = altitude; // a paused second keeps the altitude before it
         if (s.paused)
             continue;
         if (r.has(ActivityRecord::HeartRate))
             s.heartRate = r.heartRate;
-        const float speed = speeds[timed[next - 1]];
+        const float speed = speeds[timed[at]];
         if (!std::isnan(speed))
             s.speedTenths = int(std::lround(double(speed) * 36.0));
         if (r.has(ActivityRecord::Cadence))

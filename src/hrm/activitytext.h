@@ -18,11 +18,14 @@
 // - [IntTimes]: each lap as the five rows of a device's lap record: its end
 //   (elapsed from the first record) with the heart rate there and the lowest,
 //   average and highest of the lap; the other rows zero.
-// - [HRData]: one line a second from the first record to the last. Each second
-//   holds the values of the latest record at or before it (records 0–4 s apart
-//   are held, not interpolated, so a time-weighted average of the records is
-//   the average of the seconds). A second in a pause of the timer, or in a gap
-//   of more than kRecordGapSeconds between two records, holds a heart rate of
+// - [HRData]: one line a second from the first record to the last. Second k
+//   stands for the stretch that ends k seconds after the first record and
+//   holds the values of the record that ends it: the first at or after its end
+//   (records 0–4 s apart are not interpolated, so the average of the seconds
+//   is the average of the records weighted by the time since the record before,
+//   as the HRM curves count a sample at the end of its interval). A second in
+//   a pause of the timer, or before a record that follows the one before it by
+//   more than kRecordGapSeconds, holds a heart rate of
 //   0 (which the curves leave out by their limits, so that the pause shows as
 //   a gap), no speed, cadence or power (empty fields, which no average counts)
 //   and the last altitude.

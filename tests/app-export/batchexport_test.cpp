@@ -783,7 +783,7 @@ TEST_F(ExportTest, FitFileConvertedToHrmWithItsBeatsBeside)
     const QByteArray hrm = fileBytes(path("out.hrm"));
     EXPECT_TRUE(hrm.startsWith("[Params]\r\nVersion=106\r\n"));
     EXPECT_TRUE(hrm.contains("\r\nConvertedFrom=FIT\r\n"));
-    EXPECT_TRUE(hrm.endsWith("\r\n140\t216\t85\t103\t250\r\n150\t216\t90\t103\t250\r\n"));
+    EXPECT_TRUE(hrm.endsWith("\r\n150\t216\t90\t103\t250\r\n150\t216\t90\t103\t250\r\n"));
     EXPECT_TRUE(fileBytes(path("out.rr.hrm")).endsWith("[HRData]\r\n600\r\n610\r\n590\r\n605\r\n"));
 
     const ExportRun hrv = run({"--export-hrv", "{dir}/beats.csv", "{dir}/ride.fit"});

@@ -39,23 +39,23 @@ TEST_F(WindowTest, AFitRideOpensWithItsPauseAsAGapAndItsTimeWeightedAverages)
     EXPECT_EQ(text("Label12"), "Interval 1");
     EXPECT_EQ(text("Label93"), "Converted from FIT, moving 0:00:10");
     // Averages of the recorded seconds, worked by hand in fitfixtures.h.
-    EXPECT_EQ(text("Label31"), "HR:    129");
-    EXPECT_EQ(text("Label89"), "Speed: 20.62");
-    EXPECT_EQ(text("Label58"), "Kad.:  84");
-    EXPECT_EQ(text("Label92"), "Power: 236 W");
+    EXPECT_EQ(text("Label31"), "HR:    134");
+    EXPECT_EQ(text("Label89"), "Speed: 20.95");
+    EXPECT_EQ(text("Label58"), "Kad.:  85");
+    EXPECT_EQ(text("Label92"), "Power: 241 W");
 
     // Seconds 6-9 are the pause: no point there, and the line breaks across it.
     const Chart &main = chart("Chart1")->chart();
     EXPECT_EQ(yValues(main.series(Series1)),
-              (std::vector<double>{100, 100, 100, 130, 160, 160, 120, 120, 140, 140, 150}));
+              (std::vector<double>{100, 130, 130, 130, 160, 120, 120, 140, 140, 150, 150}));
     EXPECT_EQ(main.series(Series1).lineBreaks(), std::vector<int>{6});
     EXPECT_EQ(main.series(Series9).lineBreaks(), std::vector<int>{6});
 
     // The laps as the file has them: ending at 0:05 and 0:14.
     const QStringList laps = find<QPlainTextEdit>("Memo2")->toPlainText().split(u'\n');
     ASSERT_EQ(laps.size(), 2);
-    EXPECT_TRUE(laps[0].startsWith(QStringLiteral("0:00:05\t00:00:05\t160\t100\t130\t160"))) << laps[0].toStdString();
-    EXPECT_TRUE(laps[1].startsWith(QStringLiteral("0:00:14\t00:00:09\t150\t120\t134\t150"))) << laps[1].toStdString();
+    EXPECT_TRUE(laps[0].startsWith(QStringLiteral("0:00:05\t00:00:05\t120\t120\t134\t160"))) << laps[0].toStdString();
+    EXPECT_TRUE(laps[1].startsWith(QStringLiteral("0:00:14\t00:00:09\t150\t120\t140\t150"))) << laps[1].toStdString();
 
     // The editor shows the HRM text; the HRV tab the file's R-R values.
     EXPECT_TRUE(find<QPlainTextEdit>("Memo1")->toPlainText().startsWith(QStringLiteral("[Params]\nVersion=106")));
@@ -92,7 +92,7 @@ TEST_F(WindowTest, TcxAndGpxFilesOpenAsWell)
     openThroughDialog(writeFile("run.tcx", kTcxRun));
     EXPECT_EQ(text("Label13"), "Points: 5");
     EXPECT_EQ(text("Label93"), "Converted from TCX, moving 0:00:04");
-    EXPECT_EQ(text("Label31"), "HR:    114"); // 110 for 4 s, 130 for 1 s
+    EXPECT_EQ(text("Label31"), "HR:    126"); // 110 for its own second, 130 for the 4 s up to it
 
     openThroughDialog(writeFile("tour.gpx", "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
                                             "<trkpt lat=\"55\" lon=\"12\"><time>2020-01-01T10:00:00Z</time></trkpt>"

@@ -94,12 +94,12 @@ TEST(ActivityText, RecordsGoOntoTheSecondGridWithThePauseLeftEmpty)
     ASSERT_TRUE(read.isRead());
     EXPECT_TRUE(read.isConverted());
     // Heart rate, speed in tenths of a km/h, cadence, altitude, power; each
-    // record's values held until the next; paused seconds 6-9 keep only the altitude.
+    // second takes the record that ends it; paused seconds 6-9 keep only the altitude.
     const QStringList expected = {
-        "100\t180\t80\t100\t200", "100\t180\t80\t100\t200", "100\t180\t80\t100\t200", "130\t216\t85\t102\t250",
-        "160\t252\t90\t104\t300", "160\t252\t90\t104\t300", "0\t\t\t104\t",         "0\t\t\t104\t",
-        "0\t\t\t104\t",           "0\t\t\t104\t",           "120\t180\t80\t104\t200", "120\t180\t80\t104\t200",
-        "140\t216\t85\t103\t250", "140\t216\t85\t103\t250", "150\t216\t90\t103\t250",
+        "100\t180\t80\t100\t200", "130\t216\t85\t102\t250", "130\t216\t85\t102\t250", "130\t216\t85\t102\t250",
+        "160\t252\t90\t104\t300", "120\t180\t80\t104\t200", "0\t\t\t104\t",         "0\t\t\t104\t",
+        "0\t\t\t104\t",           "0\t\t\t104\t",           "120\t180\t80\t104\t200", "140\t216\t85\t103\t250",
+        "140\t216\t85\t103\t250", "150\t216\t90\t103\t250", "150\t216\t90\t103\t250",
     };
     EXPECT_EQ(sectionLines(read.lines, u"[HRData]"), expected);
 
@@ -126,15 +126,15 @@ TEST(ActivityText, LapsAreFiveRowRecordsWithTheirHeartRates)
     const WorkoutRead read = readWorkout(fitRideWithPause(), u"ride.fit");
     const QStringList laps = sectionLines(read.lines, u"[IntTimes]");
     ASSERT_EQ(laps.size(), 10);
-    // Lap 1 ends at 5 s: seconds 1-5 hold 100, 100, 130, 160, 160.
-    EXPECT_EQ(laps[0], QStringLiteral("0:00:05.0\t160\t100\t130\t160"));
-    // Lap 2 ends at 14 s: seconds 6-14 without the pause hold 120, 120, 140, 140, 150.
-    EXPECT_EQ(laps[5], QStringLiteral("0:00:14.0\t150\t120\t134\t150"));
+    // Lap 1 ends at 5 s: seconds 1-5 hold 130, 130, 130, 160, 120.
+    EXPECT_EQ(laps[0], QStringLiteral("0:00:05.0\t120\t120\t134\t160"));
+    // Lap 2 ends at 14 s: seconds 6-14 without the pause hold 120, 140, 140, 150, 150.
+    EXPECT_EQ(laps[5], QStringLiteral("0:00:14.0\t150\t120\t140\t150"));
     for (const int row : {1, 2, 3, 4, 6, 7, 8, 9})
         EXPECT_TRUE(laps[row].startsWith(QStringLiteral("0\t0\t0\t0\t0"))) << row;
 }
 
-TEST(ActivityText, AGapBetweenRecordsIsEmptyButEachRecordKeepsItsSecond)
+TEST(ActivityText, TheSecondsBeforeARecordAfterAGapAreEmptyButItKeepsItsOwn)
 {
     Activity activity;
     activity.format = SourceFormat::Gpx;
@@ -148,7 +148,7 @@ TEST(ActivityText, AGapBetweenRecordsIsEmptyButEachRecordKeepsItsSecond)
         activity.records.push_back(r);
     }
     const TextLines lines(activityHrmText(activity, QStringLiteral("t.gpx")));
-    QStringList expected = {"110", "110", "112"};
+    QStringList expected = {"110", "112", "112"};
     for (int k = 3; k < 20; ++k)
         expected << "0";
     expected << "130";

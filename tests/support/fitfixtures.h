@@ -25,12 +25,12 @@ inline constexpr qint64 kFitStartUnix = 1'000'000'000LL + 631065600LL;
 //             14 s: HR 150, 6 m/s, cadence 90, 103 m, 250 W
 //   laps: 0-5 s (50 m), 5-14 s (60 m); R-R values 600, 610, 590, 605 ms
 //
-// Each value holds until the next record, so the recorded seconds are
-// 0-2 (100), 3 (130), 4-5 (160), 10-11 (120), 12-13 (140), 14 (150): heart
-// rate 1420 / 11 s = 129.09 bpm, speed (5*18 + 4*21.6 + 2*25.2) / 11 =
-// 226.8 / 11 = 20.62 km/h, power (5*200 + 4*250 + 2*300) / 11 = 2600 / 11 =
-// 236.4 W, cadence (5*80 + 3*85 + 3*90) / 11 = 925 / 11 = 84.1. Elapsed 14 s,
-// timer 10 s.
+// Each second takes the record that ends it (the first at or after it), so
+// the recorded seconds are 0 (100), 1-3 (130), 4 (160), 5 and 10 (120),
+// 11-12 (140), 13-14 (150): heart rate 1470 / 11 s = 133.6 bpm, speed
+// (3*18 + 7*21.6 + 25.2) / 11 = 230.4 / 11 = 20.95 km/h, power (3*200 +
+// 7*250 + 300) / 11 = 2650 / 11 = 240.9 W, cadence (3*80 + 5*85 + 3*90) / 11
+// = 935 / 11 = 85.0. Elapsed 14 s, timer 10 s.
 inline QByteArray fitRideWithPause(bool withRr = true)
 {
     using namespace fit;
