@@ -4,13 +4,19 @@
 #include "windowfixture.h"
 
 #include "support/fitfixtures.h"
+#include "support/workoutdata.h"
+#include "view/hrvtab.h"
 #include "view/mainchart.h"
 
 #include <QAction>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QToolButton>
+
+#include <cmath>
+#include <limits>
 
 using namespace zorvan;
 using namespace zorvan::MainSeries;
@@ -133,4 +139,86 @@ TEST_F(WindowTest, SavingAFitRideWritesAnHrmFileAndItsBeatsBesideItNeverTheFitFi
     EXPECT_EQ(readFile(path), fit);
     ASSERT_FALSE(script.messages.isEmpty());
     EXPECT_TRUE(script.messages.back().contains(QStringLiteral("is not written over")));
+}
+
+// The shared recordings in the window, against the figures of their README:
+// records (in the editor's header), elapsed time (the total time), moving time
+// (the converted-from line), the heart rate of the Selection box against the
+// README's time-weighted one, laps and R-R values. The Selection box shows whole
+// beats, so its heart rate is within 0.5 of the README's figure rounded: 1 bpm.
+namespace {
+
+struct SharedCase
+{
+    const char *file;
+    int records;
+    int elapsed, timer; // s; timer -1: none
+    double weightedHeartRate; // NaN: no heart rate, or not comparable
+    int laps, rrCount;
+};
+
+// "h:mm:ss" at the start of `text` as seconds.
+int clockSeconds(QStringView text)
+{
+    const QList<QStringView> parts = text.split(u':');
+    if (parts.size() != 3)
+        return -1;
+    return parts[0].toInt() * 3600 + parts[1].toInt() * 60 + int(parts[2].toDouble());
+}
+
+} // namespace
+
+TEST_F(WindowTest, SharedRecordingsGiveTheFiguresOfTheirReadme)
+{
+    ZORVAN_SKIP_WITHOUT_WORKOUT_DATA();
+    constexpr double kNone = std::numeric_limits<double>::quiet_NaN();
+    // The compressed-speed file records every 5 s with longer gaps, which are
+    // pauses here, and the TCX run has hours between its laps: their weighted
+    // heart rates count those gaps in the README and not here.
+    const SharedCase cases[] = {
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-fit_2010-07-04-06-07-36.fit", 8235, 16094, 14650, 121.5, 5, 0},
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-fit_Garmin_Edge_820-Cycling.fit", 1932, 7647, 7096, 134.4, 1,
+         16572},
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-fit_Garmin_Fenix_6S_Pro-Cycling-Indoor-Assioma_Uno.fit", 356,
+         355, 355, 104.8, 3, 0},
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-fit_Suunto_Spartan_Sport_Wrist_HR_Baro.fit", 2235, 2240, 2240,
+         111.9, 0, 0},
+        {"dtcooper_tests_files_compressed-speed-distance.fit", 755, 3880, 3773, kNone, 11, 0},
+        {"dtcooper_tests_files_activity-unexpected-eof.fit", 14, 13, 14, kNone, 1, 0},
+        {"dtcooper_tests_files_2019-02-17-062644-ELEMNT-297E-195-0.fit", 13471, 23591, 13471, 124.2, 1, 0},
+        {"dtcooper_tests_files_event_timestamp.fit", 4376, 4443, 4372, kNone, 99, 0},
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-tcx_Edge705-Running-Heartrate-2Laps.tcx", 1254, 35504, 5812,
+         kNone, 2, 0},
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-tcx_Forerunner405-Running_CadenceSensor.tcx", 270, 1552, 1553,
+         173.5, 6, 0},
+        {"ssaring_st-exerciseviewer_misc_testdata_gpx_bike-tour-garmin-oregon-trackpointextension-v2.gpx", 204, 609, -1,
+         151.8, 0, 0},
+        {"ssaring_st-exerciseviewer_misc_testdata_gpx_bike-tour-gpsies.gpx", 199, 2826, -1, kNone, 0, 0},
+    };
+    // Every heart rate above 0 counts, as in the README (the dismiss limit is 80 by default).
+    find<QSpinBox>("SpinEdit1")->setValue(1);
+    for (const SharedCase &c : cases) {
+        SCOPED_TRACE(c.file);
+        ASSERT_TRUE(window->openFile(workoutDataFolder() + u'/' + QLatin1String(c.file)));
+        const QString editor = find<QPlainTextEdit>("Memo1")->toPlainText();
+        EXPECT_TRUE(editor.contains(QStringLiteral("\nRecordsRead=%1\n").arg(c.records)));
+        const QString total = text("Label5");
+        EXPECT_NEAR(clockSeconds(QStringView(total).mid(total.indexOf(u':') + 2)), c.elapsed, 1) << total.toStdString();
+        const QString converted = text("Label93");
+        const qsizetype moving = converted.indexOf(QStringLiteral("moving "));
+        if (c.timer < 0)
+            EXPECT_LT(moving, 0);
+        else
+            EXPECT_NEAR(clockSeconds(QStringView(converted).mid(moving + 7, converted.indexOf(u'\n') < 0 ? -1
+                                                                 : converted.indexOf(u'\n') - moving - 7)),
+                        c.timer, 1)
+                << converted.toStdString();
+        if (!std::isnan(c.weightedHeartRate))
+            EXPECT_NEAR(text("Label31").mid(3).trimmed().toDouble(), c.weightedHeartRate, 1.0);
+        const QString laps = find<QPlainTextEdit>("Memo2")->toPlainText();
+        EXPECT_EQ(laps.isEmpty() ? 0 : laps.count(u'\n') + 1, c.laps);
+        const auto *hrv = window->findChild<HrvTab *>();
+        ASSERT_NE(hrv, nullptr);
+        EXPECT_EQ(hrv->hasBeats() ? qsizetype(hrv->series().beatTimes().size()) : 0, c.rrCount);
+    }
 }
