@@ -4,6 +4,7 @@
 //   zorvan --export-report OUT.pdf [--landscape] [--language da|en] [--comment TEXT] FILE.hrm
 //   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
 //   zorvan --export-hrv OUT.csv FILE.hrm
+//   zorvan --convert OUT.hrm FILE
 //
 // The runner reads the stored preferences and the workout file and builds what the main
 // window would show right after File > Open (ui/workoutbuild.h), without creating any window
