@@ -23,7 +23,8 @@ qt_add_resources(zorvan_window zorvan_icons
 # The exports from the command line: the workout built from the file and the stored
 # preferences, without any window.
 add_library(zorvan_batchexport STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/batchexport.cpp ${CMAKE_CURRENT_LIST_DIR}/batchexport.h)
+  ${CMAKE_CURRENT_LIST_DIR}/batchexport.cpp ${CMAKE_CURRENT_LIST_DIR}/batchexport.h
+  ${CMAKE_CURRENT_LIST_DIR}/summaryexport.cpp ${CMAKE_CURRENT_LIST_DIR}/summaryexport.h)
 target_include_directories(zorvan_batchexport PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(zorvan_batchexport PUBLIC zorvan_workoutfigures zorvan_printvekta zorvan_commands
   zorvan_settingsform zorvan_commandline zorvan_view)

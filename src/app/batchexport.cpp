@@ -6,6 +6,7 @@
 #include "app/settings/inisettingsstore.h"
 #include "app/settings/settings.h"
 #include "app/settings/settingsform.h"
+#include "app/summaryexport.h"
 #include "format/filenames.h"
 #include "format/regularfile.h"
 #include "format/textcodec.h"
@@ -69,6 +70,10 @@ QString outputProblem(const ExportRequest &request)
     // Writing over the workout would lose it.
     if (isSameFile(request.outputFile, request.workoutFile))
         return QStringLiteral("The output file is the workout file itself: %1").arg(shown);
+    for (const QString &workout : request.workoutFiles) {
+        if (isSameFile(request.outputFile, workout))
+            return QStringLiteral("The output file is a workout file itself: %1").arg(shown);
+    }
     return {};
 }
 
@@ -213,6 +218,17 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
     const LanguageScope languageScope;
     // The export's own messages are English, the reason why a workout cannot be read too.
     Language::dispatcher().setLanguage(English);
+    if (request.kind == ExportRequest::Kind::Summary) {
+        const SummaryTable table = summaryTable(request.workoutFiles);
+        if (!writeWholeFile(request.outputFile, table.csv, say))
+            return ExportFailed;
+        if (table.failed > 0)
+            say(QStringLiteral("%1 of %2 files could not be read: their rows in %3 say why.")
+                    .arg(table.failed)
+                    .arg(request.workoutFiles.size())
+                    .arg(displayFileName(request.outputFile)));
+        return table.failed > 0 ? ExportFailed : ExportDone;
+    }
     const QString shownWorkout = displayFileName(request.workoutFile);
     const QString workoutPath = absoluteFileName(request.workoutFile);
     ReadResult read = readWorkoutFile(workoutPath);

@@ -126,6 +126,10 @@ const QList<ExportKindOption> &exportKindOptions()
          "Writes the workout FILE (HRM, FIT, TCX or GPX) as an HRM file, and its R-R values, if it has "
          "any, as OUT.rr.hrm beside it, without a window.",
          {QStringLiteral("hrm")}},
+        {Kind::Summary, "export-summary", "OUT.csv",
+         "Writes one row of figures per workout FILE (any number of HRM, FIT, TCX or GPX files, read in "
+         "parallel) as CSV; a file that cannot be read gives a row with its error.",
+         {QStringLiteral("csv")}},
     };
     return kinds;
 }
@@ -165,7 +169,9 @@ QStringList exportSynopsis()
                 line += QLatin1Char(' ') + QLatin1String(row.valueName);
             line += QLatin1Char(']');
         }
-        lines << line + QStringLiteral(" FILE.hrm");
+        lines << line + (kind.kind == Kind::Summary   ? QStringLiteral(" FILE...")
+                         : kind.kind == Kind::Convert ? QStringLiteral(" FILE")
+                                                      : QStringLiteral(" FILE.hrm"));
     }
     return lines;
 }
@@ -219,7 +225,9 @@ ExportCommand readExportCommand(const QCommandLineParser &parser, bool parsed)
     }
 
     const QStringList files = parser.positionalArguments();
-    if (files.size() != 1)
+    if (request.kind == Kind::Summary && !files.isEmpty())
+        request.workoutFiles = files;
+    else if (files.size() != 1)
         return failure(files.isEmpty() ? QStringLiteral("The HRM file to export is missing.")
                                        : QStringLiteral("Only one HRM file can be exported at a time."));
     request.workoutFile = files.first();

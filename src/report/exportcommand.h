@@ -5,6 +5,7 @@
 //   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
 //   zorvan --export-hrv OUT.csv FILE.hrm
 //   zorvan --convert OUT.hrm FILE
+//   zorvan --export-summary OUT.csv FILE...
 // Options may stand in any order; the one argument that is no option (or every argument
 // after "--") is the workout file.
 //
@@ -34,11 +35,13 @@ struct ExportRequest
         Report,
         Chart,
         Hrv,
-        Convert
+        Convert,
+        Summary
     };
     Kind kind = Kind::Report;
     QString outputFile;
     QString workoutFile;
+    QStringList workoutFiles; // summary: every file named, workoutFile the first
     bool landscape = false;                 // report: the landscape graph page
     std::optional<ReportLanguage> language; // report: none = the stored language
     std::optional<QString> comment;         // report: none = today's date, as the comment box gives

@@ -59,7 +59,7 @@ offered=$(complete_words --)
 for option in "${options[@]}"; do
   grep -qx -- "$option" <<<"$offered" || fail "the completion does not offer $option"
 done
-expect "--export-chart --export-hrv --export-report" --exp
+expect "--export-chart --export-hrv --export-report --export-summary" --exp
 expect "a.png b.BMP rides" --export-chart ""
 expect "d.pdf rides" --export-report ""
 expect "d.pdf rides" --export-report = ""

@@ -13,6 +13,7 @@
 
 #include "../support/fitfixtures.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -814,4 +815,40 @@ TEST_F(ExportTest, FitFileConvertedToHrmWithItsBeatsBeside)
     EXPECT_EQ(none.status, ExportFailed);
     EXPECT_TRUE(none.messages.contains(QStringLiteral("The GPX file holds no records."))) << none.messages.toStdString();
     EXPECT_FALSE(QFile::exists(path("none.png")));
+}
+
+// One row per file in the order given, the figures of the formats' summary; a file that
+// cannot be read has its row with the reason, and the run ends with status 1.
+TEST_F(ExportTest, SummaryOfManyFilesHasARowForEach)
+{
+    QFile fit(path("ride.fit"));
+    ASSERT_TRUE(fit.open(QIODevice::WriteOnly));
+    fit.write(testing_support::fitRideWithPause());
+    fit.close();
+
+    const ExportRun done = run({"--export-summary", "{dir}/sum.csv", "{dir}/ride.fit", ZORVAN_EXAMPLES "/hill-intervals.hrm"});
+    ASSERT_EQ(done.status, ExportDone) << done.messages.toStdString();
+    EXPECT_TRUE(done.messages.isEmpty());
+    const QList<QByteArray> lines = fileBytes(path("sum.csv")).split('\n');
+    ASSERT_EQ(lines.size(), 4);
+    EXPECT_EQ(lines[0], "file,format,sport,start,elapsed_s,moving_s,distance_km,avg_hr_bpm,max_hr_bpm,avg_speed_kmh,"
+                        "min_altitude_m,max_altitude_m,ascent_m,avg_power_w,laps,rr_count,error");
+    // The six records: heart rates 800 / 6, speeds 35 / 6 m/s, power 1450 / 6 W; the laps 50 + 60 m.
+    const QDateTime start = QDateTime::fromSecsSinceEpoch(testing_support::kFitStartUnix, Qt::UTC);
+    EXPECT_EQ(QString::fromUtf8(lines[1]),
+              path("ride.fit") + QStringLiteral(",FIT,,%1,14.0,10.0,0.110,133.3,160,21.00,100.0,104.0,,241.7,2,4,")
+                                     .arg(start.toString(Qt::ISODate)));
+    EXPECT_TRUE(lines[2].startsWith(ZORVAN_EXAMPLES "/hill-intervals.hrm,HRM,")) << lines[2].toStdString();
+    EXPECT_EQ(lines[3], "");
+
+    const ExportRun failed = run({"--export-summary", "{dir}/sum.csv", "{dir}/missing.fit", "{dir}/ride.fit"});
+    EXPECT_EQ(failed.status, ExportFailed);
+    EXPECT_TRUE(failed.messages.contains(QStringLiteral("1 of 2 files could not be read"))) << failed.messages.toStdString();
+    const QList<QByteArray> rows = fileBytes(path("sum.csv")).split('\n');
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(QString::fromUtf8(rows[1]), path("missing.fit") + QStringLiteral(",,,,,,,,,,,,,,,,No such file or directory"));
+    EXPECT_TRUE(rows[2].startsWith(path("ride.fit").toUtf8() + ",FIT,"));
+
+    EXPECT_EQ(run({"--export-summary", "{dir}/sum.txt", "{dir}/ride.fit"}).status, ExportBadUsage);
+    EXPECT_EQ(run({"--export-summary", "{dir}/ride.fit", "{dir}/ride.fit"}).status, ExportBadUsage);
 }

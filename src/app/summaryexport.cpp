@@ -1,0 +1,121 @@
+#include "app/summaryexport.h"
+
+#include "app/commands/filecommands.h"
+#include "format/filenames.h"
+#include "formats/activityread.h"
+#include "formats/activitysummary.h"
+#include "hrm/header.h"
+#include "hrm/workoutfile.h"
+#include "hrm/workoutreader.h"
+
+#include <QDateTime>
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <thread>
+#include <vector>
+
+namespace zorvan {
+
+namespace {
+
+QString number(double value, int decimals)
+{
+    return std::isnan(value) ? QString() : QString::number(value, 'f', decimals);
+}
+
+// A CSV field, quoted when it holds a comma, a quote or a line break.
+QString field(const QString &text)
+{
+    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\n') && !text.contains(u'\r'))
+        return text;
+    QString quoted = text;
+    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
+    return u'"' + quoted + u'"';
+}
+
+struct Row
+{
+    QString line;
+    bool failed = false;
+};
+
+Row row(const QString &file)
+{
+    const QString shown = displayFileName(file);
+    const auto failed = [&shown](const QString &reason) {
+        QStringList fields(16);
+        fields[0] = field(shown);
+        return Row{fields.join(u',') + u',' + field(reason), true};
+    };
+    ReadResult read = readWorkoutFile(absoluteFileName(file));
+    if (read.failure)
+        return failed(fileFailureReason(*read.failure));
+    const SourceFormat format = workoutFormat(read.bytes, file);
+    QStringList f;
+    f << field(shown) << formatName(format);
+    if (format == SourceFormat::Hrm) {
+        const WorkoutRead workout = readWorkout(std::move(read.bytes), file);
+        const RecordingHeader header = readHeader(workout.lines);
+        f << QString() << field((header.Date + u' ' + header.StartTime).trimmed()) << field(header.Length);
+        for (int i = 0; i < 11; ++i)
+            f << QString();
+        return {f.join(u',') + u','};
+    }
+    const ActivityRead activity = readActivity(read.bytes);
+    if (!activity.isRead()) {
+        WorkoutRead failure;
+        failure.format = format;
+        failure.error = activity.error;
+        return failed(workoutReadFailureReason(failure));
+    }
+    const Activity &a = activity.activity;
+    const ActivitySummary s = summarize(a);
+    QString start;
+    if (a.clock == Activity::Clock::Utc && !std::isnan(s.start))
+        start = QDateTime::fromSecsSinceEpoch(qint64(std::floor(s.start)), Qt::UTC).toString(Qt::ISODate);
+    const double distance = std::isnan(s.summaryDistance) ? s.distance : s.summaryDistance;
+    f << (a.sport == Sport::Unknown ? QString() : QLatin1String(sportName(a.sport))) << start
+      << number(s.elapsedTime, 1) << number(s.timerTime, 1) << number(distance / 1000.0, 3)
+      << number(s.averageHeartRate, 1) << number(s.maxHeartRate, 0) << number(s.averageSpeed * 3.6, 2)
+      << number(s.minAltitude, 1) << number(s.maxAltitude, 1) << number(s.ascent, 0) << number(s.averagePower, 1)
+      << QString::number(s.laps) << QString::number(s.rrCount);
+    QString damage;
+    if (a.damage.isDamaged())
+        damage = QStringLiteral("damaged: %1 records read").arg(a.damage.recordsRead);
+    return {f.join(u',') + u',' + field(damage)};
+}
+
+} // namespace
+
+SummaryTable summaryTable(const QStringList &files)
+{
+    std::vector<Row> rows(std::size_t(files.size()));
+    std::atomic<qsizetype> next{0};
+    const auto work = [&] {
+        for (qsizetype i = next++; i < files.size(); i = next++)
+            rows[std::size_t(i)] = row(files[i]);
+    };
+    const unsigned threads =
+        std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, unsigned(std::min<qsizetype>(files.size(), 8)));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t)
+        pool.emplace_back(work);
+    work();
+    for (std::thread &t : pool)
+        t.join();
+
+    SummaryTable table;
+    QString text = QStringLiteral("file,format,sport,start,elapsed_s,moving_s,distance_km,avg_hr_bpm,max_hr_bpm,"
+                                  "avg_speed_kmh,min_altitude_m,max_altitude_m,ascent_m,avg_power_w,laps,rr_count,"
+                                  "error\n");
+    for (const Row &r : rows) {
+        text += r.line + u'\n';
+        table.failed += r.failed;
+    }
+    table.csv = text.toUtf8();
+    return table;
+}
+
+} // namespace zorvan
