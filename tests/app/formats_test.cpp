@@ -58,10 +58,10 @@ TEST_F(WindowTest, AFitRideOpensWithItsPauseAsAGapAndItsTimeWeightedAverages)
     EXPECT_EQ(main.series(Series9).lineBreaks(), std::vector<int>{6});
 
     // The laps as the file has them: ending at 0:05 and 0:14.
-    const QStringList laps = find<QPlainTextEdit>("Memo2")->toPlainText().split(u'\n');
-    ASSERT_EQ(laps.size(), 2);
-    EXPECT_TRUE(laps[0].startsWith(QStringLiteral("0:00:05\t00:00:05\t120\t120\t134\t160"))) << laps[0].toStdString();
-    EXPECT_TRUE(laps[1].startsWith(QStringLiteral("0:00:14\t00:00:09\t150\t120\t140\t150"))) << laps[1].toStdString();
+    const std::vector<QStringList> laps = lapTable(*find<QTableView>("HeartRateSplitTable"));
+    ASSERT_EQ(laps.size(), 2u);
+    EXPECT_EQ(laps[0], (QStringList{"0:00:05", "00:00:05", "120", "120", "134", "160"}));
+    EXPECT_EQ(laps[1], (QStringList{"0:00:14", "00:00:09", "150", "120", "140", "150"}));
 
     // The editor shows the HRM text; the HRV tab the file's R-R values.
     EXPECT_TRUE(find<QPlainTextEdit>("Memo1")->toPlainText().startsWith(QStringLiteral("[Params]\nVersion=106")));
@@ -215,8 +215,7 @@ TEST_F(WindowTest, SharedRecordingsGiveTheFiguresOfTheirReadme)
                 << converted.toStdString();
         if (!std::isnan(c.weightedHeartRate))
             EXPECT_NEAR(text("Label31").mid(3).trimmed().toDouble(), c.weightedHeartRate, 1.0);
-        const QString laps = find<QPlainTextEdit>("Memo2")->toPlainText();
-        EXPECT_EQ(laps.isEmpty() ? 0 : laps.count(u'\n') + 1, c.laps);
+        EXPECT_EQ(int(lapTable(*find<QTableView>("HeartRateSplitTable")).size()), c.laps);
         const auto *hrv = window->findChild<HrvTab *>();
         ASSERT_NE(hrv, nullptr);
         EXPECT_EQ(hrv->hasBeats() ? qsizetype(hrv->series().beatTimes().size()) : 0, c.rrCount);
