@@ -50,10 +50,11 @@ struct Range
     // upwards), lies in the zone lower .. upper, both limits included: zones
     // are ranges of whole beats (50-150, 151-170), so that 150 belongs to the
     // first and a mean of 150.5 to the second. In sums:
-    // (2 lower - 1) n <= 2 sum < (2 upper + 1) n.
+    // (2 lower - 1) n <= 2 sum < (2 upper + 1) n. A sum of 0 is no heart rate
+    // (a watch's paused seconds) and lies in no zone, also in one from 0.
     static Range zone(std::int64_t lower, std::int64_t upper, std::int64_t n)
     {
-        return halfOpen(halfUp(scaled(2 * lower - 1, n)), halfUp(scaled(2 * upper + 1, n)));
+        return halfOpen(std::max<std::int64_t>(1, halfUp(scaled(2 * lower - 1, n))), halfUp(scaled(2 * upper + 1, n)));
     }
     // x / 2 rounded up, without overflow.
     static std::int64_t halfUp(std::int64_t x) { return x >= 0 ? x / 2 + (x & 1) : x / 2; }

@@ -135,7 +135,11 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"OverlapAndInverted", 1, {50, 150, 140, 160, 200, 100}, {140, 150, 151, 160, 161}, {2, 4, 0}},
         // Three beats a point: 449 / 3 = 149.67 is 150, 451 / 3 = 150.33 is 150 too.
         ZoneCase{"ThreeBeatsAPoint", 3, {50, 150, 151, 170, 171, 220}, {149, 150, 150, 150, 150, 151, 150, 151, 151},
-                 {2, 1, 0}}),
+                 {2, 1, 0}},
+        // A heart rate of 0 is none (a watch's paused seconds): in no zone, also
+        // not in one from 0 (0-0 or 0-100); a point averaging 0.5 is 1 beat.
+        ZoneCase{"NoHeartRateInNoZone", 1, {0, 0, 0, 100, 1, 220}, {0, 0, 90, 0}, {0, 1, 1}},
+        ZoneCase{"HalfABeatIsOne", 2, {0, 0, 0, 1, 2, 220}, {0, 1, 0, 0}, {0, 1, 0}}),
     [](const testing::TestParamInfo<ZoneCase> &info) { return std::string(info.param.name); });
 
 TEST(BuildCurves, BandBoundariesIncludeBothLimits)
@@ -315,9 +319,10 @@ ReferencePoints referencePoints(const QStringList &samples, const CurveSettings 
                      c = double(cadence) / double(p);
         out.hrPoints.push_back(last);
         const double whole = std::floor(a + 0.5); // the zones hold whole beats
-        out.zones[0] += s.Lower1 <= whole && whole <= s.Upper1;
-        out.zones[1] += s.Lower2 <= whole && whole <= s.Upper2;
-        out.zones[2] += s.Lower3 <= whole && whole <= s.Upper3;
+        const bool beats = hr > 0;                // a heart rate of 0 is none
+        out.zones[0] += beats && s.Lower1 <= whole && whole <= s.Upper1;
+        out.zones[1] += beats && s.Lower2 <= whole && whole <= s.Upper2;
+        out.zones[2] += beats && s.Lower3 <= whole && whole <= s.Upper3;
         band(out.cadenceBands, c, s.CadenceLower, s.CadenceUpper);
         band(out.speedBands, sp, s.SpeedLower, s.SpeedUpper);
         if (s.limits.heartRateLow < a && a < s.limits.heartRateHigh) {
