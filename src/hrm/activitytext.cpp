@@ -101,6 +101,15 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
         has.power |= r.has(ActivityRecord::Power);
     }
     const double start = timed.empty() ? 0.0 : activity.records[timed.front()].time;
+    // Records beyond the longest stretch a text holds are left out, and the text says so.
+    std::size_t recordsKept = activity.records.size();
+    bool cut = false;
+    while (!timed.empty() && activity.records[timed.back()].time - start > kMaxTextSeconds) {
+        timed.pop_back();
+        cut = true;
+    }
+    if (cut)
+        recordsKept = timed.size();
     const double elapsed = timed.empty() ? 0.0 : activity.records[timed.back()].time - start;
     const long long seconds = timed.empty() ? 0 : std::llround(std::floor(elapsed)) + 1;
 
@@ -171,9 +180,10 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
     line(QStringLiteral("ConvertedFrom=") + formatName(activity.format));
     if (!std::isnan(summary.timerTime))
         line(QStringLiteral("TimerTime=") + clockText(summary.timerTime));
-    line(QStringLiteral("RecordsRead=") + QString::number(activity.records.size()));
-    if (activity.damage.isDamaged())
-        line(QStringLiteral("Damage=") + QLatin1String(damageKey(activity.damage.kind)));
+    line(QStringLiteral("RecordsRead=") + QString::number(recordsKept));
+    if (activity.damage.isDamaged() || cut)
+        line(QStringLiteral("Damage=") +
+             QLatin1String(damageKey(cut ? ActivityDamage::TooManyValues : activity.damage.kind)));
     line(QString());
     line(QStringLiteral("[Note]"));
     line(formatName(activity.format) + QStringLiteral(": ") + QFileInfo(fileName).fileName());

@@ -184,3 +184,27 @@ TEST(ActivityText, ADamagedFileSaysHowMuchWasRead)
 
 } // namespace
 } // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+TEST(ActivityText, ARecordOfAWildTimeIsLeftOutNotGivenGigabytes)
+{
+    Activity activity;
+    activity.format = SourceFormat::Fit;
+    for (const auto &[time, hr] : {std::pair{1e9, 100}, {1e9 + 1, 101}, {1e9 + 1e9, 102}}) {
+        ActivityRecord r;
+        r.time = time;
+        r.set(ActivityRecord::Time);
+        r.heartRate = std::uint8_t(hr);
+        r.set(ActivityRecord::HeartRate);
+        activity.records.push_back(r);
+    }
+    const TextLines lines(activityHrmText(activity, QStringLiteral("wild.fit")));
+    EXPECT_EQ(sectionLines(lines, u"[HRData]"), (QStringList{"100", "101"}));
+    EXPECT_EQ(param(lines, u"Damage"), QStringLiteral("TooManyValues"));
+    EXPECT_EQ(param(lines, u"RecordsRead"), QStringLiteral("2"));
+}
+
+} // namespace
+} // namespace zorvan
