@@ -1,8 +1,11 @@
-// The FIT decoder and the summary on arbitrary bytes: no crash, no read past
-// the bytes, and a result that agrees with itself.
+// The FIT decoder, the summary and the HRM text made of the activity on
+// arbitrary bytes: no crash, no read past the bytes, and a result that agrees
+// with itself.
 #include "formats/activitysummary.h"
 #include "formats/fit/fitcrc.h"
 #include "formats/fit/fitreader.h"
+#include "hrm/activitytext.h"
+#include "hrm/header.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const zorvan::ActivitySummary s = zorvan::summarize(a);
     if (s.records != int(a.records.size()) || s.pausedTime < 0)
         std::abort();
+    if (fit.read.isRead()) {
+        // The text of a device recording at one line a second, of at most the longest stretch.
+        const zorvan::TextLines lines(zorvan::activityHrmText(a, QStringLiteral("fuzz.fit")));
+        const zorvan::RecordingHeader header = zorvan::readHeader(lines);
+        if (header.Interval != 1 || !header.isDeviceRecording() || lines.size() > zorvan::kMaxTextSeconds + 5 * double(zorvan::kMaxTextLaps) + 200)
+            std::abort();
+    }
 
     // The CRC eight bytes at a time against one byte at a time.
     unsigned crc = 0;

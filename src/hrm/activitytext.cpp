@@ -191,7 +191,9 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
 
     line(QStringLiteral("[IntTimes]"));
     double lapStart = 0;
-    for (const ActivityLap &lap : activity.laps) {
+    const std::size_t lapCount = std::min<std::size_t>(activity.laps.size(), kMaxTextLaps);
+    for (std::size_t lapIndex = 0; lapIndex < lapCount; ++lapIndex) {
+        const ActivityLap &lap = activity.laps[lapIndex];
         const double from = std::isnan(lap.start) ? lapStart : lap.start - start;
         double to = from + (std::isnan(lap.elapsedTime) ? 0.0 : lap.elapsedTime);
         to = std::clamp(to, 0.0, elapsed);

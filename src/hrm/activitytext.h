@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <cstddef>
+
 // An activity of a watch or bike computer as the text of an HRM device
 // recording, so that the curves, tables, reports and exports read it as they
 // read a monitor's file.
@@ -37,6 +39,8 @@ inline constexpr double kRecordGapSeconds = 10.0;
 // 60 MB of text). Records after it are left out and the text says
 // Damage=TooManyValues, so that a record with a wild time takes no gigabytes.
 inline constexpr double kMaxTextSeconds = 31.0 * 86400.0;
+// The most laps a text lists (five lines each); later ones are left out.
+inline constexpr std::size_t kMaxTextLaps = 100'000;
 
 // Whether `lines` are such a text: [Params] first, with a ConvertedFrom key.
 bool isConvertedText(const TextLines &lines);
