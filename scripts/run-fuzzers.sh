@@ -21,7 +21,7 @@ fftw_libs=$(pkg-config --libs fftw3)
 common=(-std=c++17 -O1 -g -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Isrc -DZORVAN_SIMD=1)
 
 # The cores, instrumented once and linked into every target.
-sources=(src/format/*.cpp src/formats/*.cpp src/formats/*/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/hrm/samplelayout.cpp src/hrm/trip.cpp src/hrm/activitytext.cpp src/hrm/workoutreader.cpp src/analysis/*.cpp
+sources=(src/format/*.cpp src/formats/*.cpp src/formats/*/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/hrm/samplelayout.cpp src/hrm/trip.cpp src/hrm/activitytext.cpp src/hrm/workoutreader.cpp src/hrm/workoutfile.cpp src/analysis/*.cpp
   src/app/settings/settingsstore.cpp src/app/settings/settingsvalues.cpp src/app/settings/inidocument.cpp
   src/app/settings/settings.cpp)
 # The chart and the report pages, for the targets that lay out and paint pages (fuzz_report).
