@@ -181,6 +181,8 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
     if (!std::isnan(summary.timerTime))
         line(QStringLiteral("TimerTime=") + clockText(summary.timerTime));
     line(QStringLiteral("RecordsRead=") + QString::number(recordsKept));
+    if (activity.hasUnreadHeartRate)
+        line(QStringLiteral("UnreadHeartRate=1"));
     if (activity.damage.isDamaged() || cut)
         line(QStringLiteral("Damage=") +
              QLatin1String(damageKey(cut ? ActivityDamage::TooManyValues : activity.damage.kind)));

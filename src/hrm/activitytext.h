@@ -15,7 +15,9 @@
 //   records have (speed, cadence, altitude, power), the date and start time of
 //   the first record in local time (none for a device-relative clock), the
 //   elapsed time as Length, and the keys ConvertedFrom (the format's name),
-//   TimerTime (the moving time), RecordsRead and, for a damaged file, Damage.
+//   TimerTime (the moving time), RecordsRead, for a damaged file Damage, and
+//   UnreadHeartRate=1 when the file keeps its heart rate in a form not read
+//   (the hr messages of a swimming strap).
 // - [Note]: the format's name and the file's name.
 // - [IntTimes]: each lap as the five rows of a device's lap record: its end
 //   (elapsed from the first record) with the heart rate there and the lowest,

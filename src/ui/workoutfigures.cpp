@@ -149,6 +149,7 @@ SampleNotice sampleNotice(const CurveResult &result, const TextLines &lines)
         notice.damage = profileValue(lines, u"Params", u"Damage").value_or(QStringView()).toString();
         notice.recordsRead =
             profileInt(profileValue(lines, u"Params", u"RecordsRead").value_or(QStringView())).value_or(0);
+        notice.unreadHeartRate = profileValue(lines, u"Params", u"UnreadHeartRate").value_or(QStringView()) == u"1";
     }
     bool anyPoint = false;
     for (int ch = 0; ch < kChannelCount; ++ch)
@@ -189,6 +190,10 @@ QString SampleNotice::text() const
                         .arg(movingTime.section(u'.', 0, 0));
         if (const QString damaged = damageText(damage, recordsRead); !damaged.isEmpty())
             text += u'\n' + damaged;
+        if (unreadHeartRate)
+            text += u'\n'
+                    + inLanguage(QStringLiteral("Filens puls er gemt i en form, der ikke læses"),
+                                 QStringLiteral("The file's heart rate is kept in a form not read"));
         return text;
     }
     switch (kind) {

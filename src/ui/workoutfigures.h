@@ -36,6 +36,7 @@ struct SampleNotice
     QString movingTime;
     QString damage;
     int recordsRead = 0;
+    bool unreadHeartRate = false; // the file's heart rate is in a form not read
 
     bool isShown() const { return kind != Kind::None || !convertedFrom.isEmpty(); }
     // In the active language; empty for None.

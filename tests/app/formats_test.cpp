@@ -93,6 +93,23 @@ TEST_F(WindowTest, ADamagedFitFileSaysHowMuchWasReadAndOneWithoutRecordsIsRefuse
     EXPECT_TRUE(window->CurrentFile().endsWith(QStringLiteral("cut.fit"))) << "what was shown stays";
 }
 
+// A swimming strap keeps its heart rate in hr messages, which are not read: the
+// info panel says so instead of showing a swim without a word about it.
+TEST_F(WindowTest, HeartRateInAFormNotReadIsNamed)
+{
+    FitWriter swim;
+    swim.define(0, kFitRecord, {{253, 4, fit::kUint32}, {6, 2, fit::kUint16}});
+    swim.define(1, 132, {{253, 4, fit::kUint32}, {6, 2, fit::kUint8}});
+    for (std::uint32_t s = 0; s < 4; ++s)
+        swim.data(0, {kFitStart + s, 1000});
+    swim.data(1, {kFitStart, {120, 121}});
+    openThroughDialog(writeFile("swim.fit", swim.file()));
+    EXPECT_EQ(text("Label93"), "Converted from FIT\nThe file's heart rate is kept in a form not read");
+
+    openThroughDialog(writeFile("ride.fit", fitRideWithPause()));
+    EXPECT_FALSE(text("Label93").contains(QStringLiteral("form not read"))) << "a file whose records hold it";
+}
+
 TEST_F(WindowTest, TcxAndGpxFilesOpenAsWell)
 {
     openThroughDialog(writeFile("run.tcx", kTcxRun));
