@@ -34,6 +34,8 @@
 #include <QTextCursor>
 #include <QTimer>
 
+#include "support/fitfixtures.h"
+
 #include "../benchmain.h"
 
 #include <benchmark/benchmark.h>
@@ -66,14 +68,24 @@ struct Workout
 {
     QTemporaryDir folder;
     QString path;
-    explicit Workout(int samples)
+    explicit Workout(int samples) : Workout(QStringLiteral("day.hrm"), workoutText(samples)) {}
+    Workout(const QString &name, const QByteArray &bytes)
     {
-        path = folder.filePath(QStringLiteral("day.hrm"));
+        path = folder.filePath(name);
         QFile file(path);
         file.open(QIODevice::WriteOnly);
-        file.write(workoutText(samples));
+        file.write(bytes);
     }
 };
+
+// Samples 0 and 1 stand for HRM files of that many lines; -1 for the 14-hour
+// FIT ride of the test support (about 3 MB, 50,400 records).
+Workout startWorkout(int samples)
+{
+    if (samples < 0)
+        return Workout(QStringLiteral("ride.fit"), zorvan::testing_support::fourteenHourRide());
+    return Workout(samples);
+}
 
 double peakMegabytes()
 {
@@ -357,7 +369,7 @@ private:
 // is built (QApplication, fonts: about `zorvan --version`) comes on top.
 void StartToChart(benchmark::State &state)
 {
-    const Workout workout(int(state.range(0)));
+    const Workout workout = startWorkout(int(state.range(0)));
     const bool afterFrame = state.range(1) != 0;
     state.SetLabel(afterFrame ? "file read after the first frame" : "file read before the first frame");
     double frameMs = 0, chartMs = 0, inputMs = 0, pauseMs = 0;
@@ -402,7 +414,7 @@ void StartToChart(benchmark::State &state)
     state.counters["longest_pause_filling_ms"] = pauseMs;
 }
 
-BENCHMARK(StartToChart)->ArgsProduct({{86400, 1000000}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(StartToChart)->ArgsProduct({{86400, 1000000, -1}, {0, 1}})->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(OpenTenMegabytes)->DenseRange(0, 3)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(OpenAndFillEditor)->ArgsProduct({{86400, 1000000}, {0, 1, 2}})->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK(OpenBeatsAndFillEditor)->Arg(86400)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(2);

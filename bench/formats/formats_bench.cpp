@@ -3,18 +3,21 @@
 // of 14 hours at one record a second (about 3 MB, made by the test support's
 // writer) decoded, beside two plain passes over the same bytes as the
 // yardstick: memchr counting the rarest byte value of the file, and the
-// file CRC.
+// file CRC. And the whole way from a FIT file to the workout the window shows.
 #include "formats/activityread.h"
 #include "formats/activitysummary.h"
 #include "formats/fit/fitcrc.h"
+#include "hrm/workoutreader.h"
+#include "ui/workoutbuild.h"
 
-#include "support/fitwriter.h"
+#include "support/fitfixtures.h"
 
 #include "../benchmain.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QFile>
+#include <QGuiApplication>
 
 #include <cstring>
 
@@ -33,38 +36,10 @@ const QByteArray &sharedRide()
     return bytes;
 }
 
-// 14 hours of a ride at 1 s: every record with time, position, distance,
-// speed and altitude (plain and enhanced), power, heart rate, cadence,
-// temperature and seven fields the reader does not take, plus 14 bytes of
-// developer fields; a lap each hour.
+// 14 hours of a ride at 1 s (fitfixtures.h).
 const QByteArray &longRide()
 {
-    static const QByteArray bytes = [] {
-        constexpr std::uint32_t kRecords = 14 * 3600;
-        constexpr std::uint32_t kStart = 1'000'000'000;
-        FitWriter w;
-        w.define(0, 20,
-                 {{253, 4, fit::kUint32}, {0, 4, fit::kSint32}, {1, 4, fit::kSint32}, {5, 4, fit::kUint32},
-                  {73, 4, fit::kUint32}, {78, 4, fit::kUint32}, {2, 2, fit::kUint16}, {6, 2, fit::kUint16},
-                  {7, 2, fit::kUint16}, {3, 1, fit::kUint8}, {4, 1, fit::kUint8}, {13, 1, fit::kSint8},
-                  {53, 1, fit::kUint8}, {29, 4, fit::kUint32}, {30, 1, fit::kUint8}, {31, 1, fit::kUint8},
-                  {32, 2, fit::kSint16}, {33, 2, fit::kUint16}},
-                 FitWriter::ByteOrder::Little, {{0, 8, 0}, {1, 6, 0}});
-        w.define(1, 19, {{253, 4, fit::kUint32}, {2, 4, fit::kUint32}, {7, 4, fit::kUint32}, {9, 4, fit::kUint32}});
-        std::uint32_t distance = 0;
-        for (std::uint32_t k = 0; k < kRecords; ++k) {
-            const std::uint32_t seed = k * 2654435761u;
-            const std::uint32_t speed = 7000 + (seed >> 20) % 2000; // mm/s
-            distance += speed / 10;
-            const std::uint32_t altitude = 2500 + 5 * (100 + (k / 60) % 200);
-            w.data(0, {kStart + k, 0x22000000u + k * 40, 0x05000000u + k * 30, distance, speed, altitude, altitude,
-                       speed, 150 + (seed >> 16) % 150, 110 + (seed >> 8) % 70, 75 + (seed >> 24) % 25, 20,
-                       0, k * 200, 50, 3, 0, k / 10});
-            if (k % 3600 == 3599)
-                w.data(1, {kStart + k, kStart + k - 3599, 3600000, distance});
-        }
-        return w.file();
-    }();
+    static const QByteArray bytes = testing_support::fourteenHourRide();
     return bytes;
 }
 
@@ -149,10 +124,34 @@ void YardstickCrc(benchmark::State &state)
     setBytes(state, bytes);
 }
 
+// The whole way from the file's bytes to what the window and the exports
+// show: the reader picked by content, the activity made the text of a device
+// recording at one line a second, and the workout built from it (curves,
+// Selection averages, zones, bands, laps, the chart).
+template <const QByteArray &(*bytesOf)()>
+void FileToWorkout(benchmark::State &state)
+{
+    const QByteArray &bytes = bytesOf();
+    if (bytes.isEmpty()) {
+        state.SkipWithError("the shared workouts are not beside the project");
+        return;
+    }
+    for (auto _ : state) {
+        WorkoutRead read = readWorkout(bytes, u"ride.fit");
+        const WorkoutBuild build =
+            buildWorkout(read.lines, WorkoutOptions{}, QStringLiteral("ride.fit"), QStringLiteral("2.1.2027"),
+                         read.beatsText);
+        benchmark::DoNotOptimize(build.hasSamples);
+    }
+    setBytes(state, bytes);
+}
+
 } // namespace
 } // namespace zorvan
 
 using namespace zorvan;
+BENCHMARK(FileToWorkout<sharedRide>)->Name("FileToWorkout/SharedRide")->Unit(benchmark::kMillisecond);
+BENCHMARK(FileToWorkout<longRide>)->Name("FileToWorkout/LongRide")->Unit(benchmark::kMillisecond);
 BENCHMARK(DecodeAndSummarizeSharedRide)->Unit(benchmark::kMillisecond);
 BENCHMARK(YardstickMemchr<sharedRide>)->Name("YardstickMemchr/SharedRide")->Unit(benchmark::kMillisecond);
 BENCHMARK(YardstickCrc<sharedRide>)->Name("YardstickCrc/SharedRide")->Unit(benchmark::kMillisecond);
@@ -162,5 +161,9 @@ BENCHMARK(YardstickMemchr<longRide>)->Name("YardstickMemchr/LongRide")->Unit(ben
 BENCHMARK(YardstickCrc<longRide>)->Name("YardstickCrc/LongRide")->Unit(benchmark::kMillisecond);
 int main(int argc, char **argv)
 {
+    // The build lays out the chart's texts, which needs the fonts of a GUI application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     return zorvan::runBenchmarks(argc, argv);
 }

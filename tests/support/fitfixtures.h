@@ -61,4 +61,37 @@ inline QByteArray fitRideWithPause(bool withRr = true)
     return w.file();
 }
 
+// 14 hours of a ride at 1 s, about 3 MB, for the benchmarks: every record with time, position, distance,
+// speed and altitude (plain and enhanced), power, heart rate, cadence,
+// temperature and seven fields the reader does not take, plus 14 bytes of
+// developer fields; a lap each hour.
+inline QByteArray fourteenHourRide()
+{
+    using namespace fit;
+    constexpr std::uint32_t kRecords = 14 * 3600;
+    constexpr std::uint32_t kStart = 1'000'000'000;
+    FitWriter w;
+    w.define(0, 20,
+             {{253, 4, kUint32}, {0, 4, kSint32}, {1, 4, kSint32}, {5, 4, kUint32},
+              {73, 4, kUint32}, {78, 4, kUint32}, {2, 2, kUint16}, {6, 2, kUint16},
+              {7, 2, kUint16}, {3, 1, kUint8}, {4, 1, kUint8}, {13, 1, kSint8},
+              {53, 1, kUint8}, {29, 4, kUint32}, {30, 1, kUint8}, {31, 1, kUint8},
+              {32, 2, kSint16}, {33, 2, kUint16}},
+             FitWriter::ByteOrder::Little, {{0, 8, 0}, {1, 6, 0}});
+    w.define(1, 19, {{253, 4, kUint32}, {2, 4, kUint32}, {7, 4, kUint32}, {9, 4, kUint32}});
+    std::uint32_t distance = 0;
+    for (std::uint32_t k = 0; k < kRecords; ++k) {
+        const std::uint32_t seed = k * 2654435761u;
+        const std::uint32_t speed = 7000 + (seed >> 20) % 2000; // mm/s
+        distance += speed / 10;
+        const std::uint32_t altitude = 2500 + 5 * (100 + (k / 60) % 200);
+        w.data(0, {kStart + k, 0x22000000u + k * 40, 0x05000000u + k * 30, distance, speed, altitude, altitude,
+                   speed, 150 + (seed >> 16) % 150, 110 + (seed >> 8) % 70, 75 + (seed >> 24) % 25, 20,
+                   0, k * 200, 50, 3, 0, k / 10});
+        if (k % 3600 == 3599)
+            w.data(1, {kStart + k, kStart + k - 3599, 3600000, distance});
+    }
+    return w.file();
+}
+
 } // namespace zorvan::testing_support
