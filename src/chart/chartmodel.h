@@ -285,8 +285,6 @@ public:
     AxisState state() const { return m_state; }
     void setState(const AxisState &state) { m_state = state; }
     bool isAutomatic() const { return m_state.automatic; }
-    bool isAutomaticMinimum() const { return m_state.automaticMinimum; }
-    bool isAutomaticMaximum() const { return m_state.automaticMaximum; }
     // Stored bounds; while an automatic flag is on, the chart uses the data bound instead
     // (Chart::range).
     double minimum() const { return m_state.minimum; }
@@ -452,7 +450,6 @@ public:
     Series &series(int index) { return m_series[static_cast<size_t>(index)]; }
     const Series &series(int index) const { return m_series[static_cast<size_t>(index)]; }
     const std::vector<Series> &allSeries() const { return m_series; }
-    void removeAllSeries() { m_series.clear(); }
 
     Axis &axis(AxisId id) { return m_settings.axes[static_cast<size_t>(id)]; }
     const Axis &axis(AxisId id) const { return m_settings.axes[static_cast<size_t>(id)]; }

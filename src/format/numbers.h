@@ -23,6 +23,17 @@
 // form (so 2.675 is a half, as a user reading it would expect).
 namespace zorvan {
 
+// The whole number of a sign and a magnitude of at most 2^31 that a parser
+// read, when it fits 32 bits (-2^31 does, 2^31 does not).
+inline std::optional<std::int32_t> signedInt32(std::int64_t magnitude, bool negative)
+{
+    if (negative)
+        magnitude = -magnitude;
+    if (magnitude > INT32_MAX)
+        return std::nullopt;
+    return std::int32_t(magnitude);
+}
+
 // Parses [blanks][+|-]digits over [begin, end). Hot loops call this directly.
 inline std::optional<std::int32_t> parseWholeNumber(const char16_t *begin, const char16_t *end)
 {
@@ -48,11 +59,7 @@ inline std::optional<std::int32_t> parseWholeNumber(const char16_t *begin, const
         if (value > kLimit)
             return std::nullopt;
     }
-    if (negative)
-        value = -value;
-    if (value > INT32_MAX)
-        return std::nullopt;
-    return std::int32_t(value);
+    return signedInt32(value, negative);
 }
 
 inline std::optional<std::int32_t> textToInt(QStringView text)

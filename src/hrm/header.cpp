@@ -49,11 +49,7 @@ std::optional<std::int32_t> hexNumber(QStringView digits, bool negative)
         if (value > (std::int64_t(1) << 31))
             return std::nullopt;
     }
-    if (negative)
-        value = -value;
-    if (value > INT32_MAX)
-        return std::nullopt;
-    return std::int32_t(value);
+    return signedInt32(value, negative);
 }
 
 // The lines of the first section of that name: from the line after its

@@ -27,7 +27,7 @@ void setField(SampleLayout &layout, Channel c, int column) { layout.fields[std::
 void applySMode(SampleLayout &layout, QStringView sMode)
 {
     int column = 1;
-    for (const ChannelSpec &entry : kChannelSpecs) {
+    for (const ChannelColumn &entry : kChannelColumns) {
         if (entry.sModeDigit == 0)
             continue;
         setField(layout, entry.channel, digitIsOne(sMode, entry.sModeDigit) ? column++ : SampleLayout::kAbsent);
@@ -79,7 +79,7 @@ SampleLayout makeSampleLayout(const LayoutKeys &keys)
         layout.fields = SampleLayout().fields;
         layout.usUnits = false;
     }
-    for (const ChannelSpec &entry : kChannelSpecs)
+    for (const ChannelColumn &entry : kChannelColumns)
         layout.scales[std::size_t(channelIndex(entry.channel))] = layout.usUnits ? entry.usScale : entry.metricScale;
     return layout;
 }

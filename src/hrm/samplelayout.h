@@ -30,7 +30,7 @@ inline constexpr double kMetresPerFoot = 0.3048;
 // One row per channel. A new channel is one row here (and its member in
 // SampleValues); the layout, the readers and the curve builder loop over this
 // table.
-struct ChannelSpec
+struct ChannelColumn
 {
     Channel channel;
     int sModeDigit;     // the SMode digit (counted from 1) that adds the column; 0: always there
@@ -38,7 +38,7 @@ struct ChannelSpec
     double usScale;     // the same in a US-unit file
 };
 
-inline constexpr std::array<ChannelSpec, kChannelCount> kChannelSpecs{{
+inline constexpr std::array<ChannelColumn, kChannelCount> kChannelColumns{{
     {Channel::HeartRate, 0, 1.0, 1.0},
     {Channel::Speed, 1, 0.1, 0.1 * kKmPerMile}, // tenths of km/h or of mph
     {Channel::Cadence, 2, 1.0, 1.0},

@@ -111,8 +111,6 @@ public:
     void setColor(const QColor &color) { m_color = color; }
     HorizontalPlacement placement() const { return m_placement; }
     void setPlacement(HorizontalPlacement placement) { m_placement = placement; }
-    Sizing sizing() const { return m_sizing; }
-    double fixedWidth() const { return m_width; }
     void setFixedWidth(double mm);
     bool wraps() const { return m_wraps; }
     // `maxHeight` (millimetres, 0: down to the band's foot) bounds the lines; a text that
@@ -197,7 +195,6 @@ public:
     void setSize(const QSizeF &mm) { m_size = mm; }
     // Distance between tab stops, millimetres. The default of 8 mm lets the six columns of a
     // split table (a time, a split, four short numbers) fit the report's boxes.
-    double tabStop() const { return m_tabStop; }
     QStringList columnHeadings() const { return m_headings; }
     void setColumnHeadings(const QStringList &headings) { m_headings = headings; }
     // The box shows the lines from this one on (0: all); the ones before went on earlier pages.
@@ -307,7 +304,6 @@ public:
     QPageLayout pageLayout() const;
     QSizeF paperSize() const;
     QSizeF printableSize() const;
-    QFont baseFont() const { return m_baseFont; }
     void setBaseFont(const QFont &font) { m_baseFont = font; }
 
     ReportBand &addBand(const QString &name, BandKind kind, double height);

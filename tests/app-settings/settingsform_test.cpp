@@ -43,7 +43,7 @@ struct Form
             layout->addWidget(box);
             QObject::connect(box, &QCheckBox::clicked, [this, n = QString(name)] { ++clicks[n]; });
         }
-        // The designed states (Part of the window's form, not of the settings).
+        // The states the window's form starts with; the settings do not set them.
         for (const char *name : {"CheckBox4", "CheckBox7", "CheckBox11", "CheckBox12"})
             widget->findChild<QCheckBox *>(name)->setChecked(true);
         const std::tuple<const char *, int, int, int> spins[] = {

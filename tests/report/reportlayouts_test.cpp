@@ -116,7 +116,7 @@ TEST(ReportLayouts, DesignedWithPlaceholdersAndEmptyFileName)
 
 TEST(ReportLayouts, FileNameWithoutAnyFolder)
 {
-    for (const char *path : {"C:\\Polar\\data\\run.hrm", "/data/run.hrm", "run.hrm"}) {
+    for (const char *path : {"C:\\Monitor\\data\\run.hrm", "/data/run.hrm", "run.hrm"}) {
         WorkoutView input;
         input.fileNameText = QLatin1String(path);
         EXPECT_EQ(text(bothPages(input), "QRLabel2"), QStringLiteral("run.hrm")) << path;
