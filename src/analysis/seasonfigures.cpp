@@ -2,6 +2,8 @@
 
 #include "analysis/curves.h"
 #include "analysis/hrv.h"
+#include "analysis/selection.h"
+#include "analysis/splits.h"
 #include "format/textcodec.h"
 #include "format/textlines.h"
 #include "hrm/header.h"
@@ -86,6 +88,14 @@ void takeSamples(WorkoutFigures &f, const CurveResult &result, std::int32_t inte
 
 WorkoutFigures hrmWorkoutFigures(const QString &path, const QByteArray &bytes, const AthleteProfile &athlete)
 {
+    HrmSummaryFigures unused;
+    return hrmWorkoutFigures(path, bytes, athlete, FilterLimits(), unused);
+}
+
+WorkoutFigures hrmWorkoutFigures(const QString &path, const QByteArray &bytes, const AthleteProfile &athlete,
+                                 const FilterLimits &limits, HrmSummaryFigures &more)
+{
+    more = {};
     WorkoutFigures f;
     f.path = path;
     const TextLines lines(decode8Bit(withoutByteOrderMark(bytes)));
@@ -95,7 +105,8 @@ WorkoutFigures hrmWorkoutFigures(const QString &path, const QByteArray &bytes, c
         clock && QTime::isValid(clock->hours, clock->minutes, clock->seconds))
         f.start = QTime(clock->hours, clock->minutes, clock->seconds);
 
-    const CurveResult result = BuildCurves(lines, singleSampleSettings(header));
+    const CurveSettings settings = singleSampleSettings(header);
+    const CurveResult result = BuildCurves(lines, settings);
     if (result.Note)
         f.description = result.Note->trimmed();
     if (!result.hasSamples()) {
@@ -106,6 +117,25 @@ WorkoutFigures hrmWorkoutFigures(const QString &path, const QByteArray &bytes, c
         takeBeats(f, result.beats);
     else
         takeSamples(f, result, header.Interval);
+    if (result.SampleStartLine) {
+        // The whole recording as the selection.
+        SelectionInput whole;
+        whole.SampleStartLine = *result.SampleStartLine;
+        whole.ScanEndLine = result.ScanEndLine;
+        whole.Interval = header.Interval;
+        whole.ClockOffset = settings.ClockOffset;
+        whole.bottomMin = -1.0;
+        whole.bottomMax = 1e6;
+        whole.limits = limits;
+        whole.layout = settings.layout;
+        const SelectionValues averages = averageSelection(lines, whole);
+        more.averageHeartRate = averages.heartRate;
+        more.averageSpeedKmh = averages.speed;
+        more.averagePower = averages.power;
+    }
+    more.altitude = result.altitudeSummary;
+    more.laps = int(ReadSplits(lines, settings.layout, QLocale::c()).rows.size());
+    more.beats = int(result.beats.size());
     if (const auto load = trainingLoadOf(result, header.Interval, heartRateReference(header, athlete));
         load && load->minutes > 0.0) {
         f.trimp = load->banister;
@@ -117,7 +147,10 @@ WorkoutFigures hrmWorkoutFigures(const QString &path, const QByteArray &bytes, c
 const std::vector<WorkoutFigureFormat> &workoutFigureFormats()
 {
     static const std::vector<WorkoutFigureFormat> formats = {
-        {{QStringLiteral("hrm")}, hrmWorkoutFigures},
+        {{QStringLiteral("hrm")},
+         [](const QString &path, const QByteArray &bytes, const AthleteProfile &athlete) {
+             return hrmWorkoutFigures(path, bytes, athlete);
+         }},
         {{QStringLiteral("fit"), QStringLiteral("tcx"), QStringLiteral("gpx")}, activityWorkoutFigures},
     };
     return formats;

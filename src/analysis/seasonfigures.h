@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/filterlimits.h"
 #include "analysis/trainingload.h"
 
 #include <QByteArray>
@@ -72,6 +73,26 @@ const WorkoutFigureFormat *workoutFigureFormatOf(const QString &fileName);
 // dd.mm.yyyy, dd-mm-yyyy, yyyy-mm-dd) and StartTime, the note, and every
 // sample (one a point, nothing dismissed).
 WorkoutFigures hrmWorkoutFigures(const QString &path, const QByteArray &bytes, const AthleteProfile &athlete);
+
+// What a summary of many files shows of an HRM file beyond its season row,
+// worked out from the same build: the averages of heart rate, speed and power
+// as the info panel takes them over the whole recording (the samples within
+// the dismiss limits, see analysis/selection.h), the altitude's lowest,
+// highest and rise as the info panel gives them (the monitor's ascent, else
+// the hysteresis), the laps of [IntTimes] and the beats of an R-R recording.
+struct HrmSummaryFigures
+{
+    std::optional<double> averageHeartRate;
+    std::optional<double> averageSpeedKmh;
+    std::optional<double> averagePower; // watts
+    std::optional<AltitudeSummary> altitude;
+    int laps = 0;
+    int beats = 0;
+};
+
+// The season row of an HRM file and, in `more`, the figures above.
+WorkoutFigures hrmWorkoutFigures(const QString &path, const QByteArray &bytes, const AthleteProfile &athlete,
+                                 const FilterLimits &limits, HrmSummaryFigures &more);
 
 // The FIT, TCX and GPX reader (formats/activityread.h): the first record's time
 // in local time (none on a device's own clock), the sport, the timer time (else

@@ -219,13 +219,21 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
     // The export's own messages are English, the reason why a workout cannot be read too.
     Language::dispatcher().setLanguage(English);
     if (request.kind == ExportRequest::Kind::Summary) {
-        const SummaryTable table = summaryTable(request.workoutFiles);
+        std::unique_ptr<IniSettingsStore> ownStore;
+        if (!store) {
+            ownStore = std::make_unique<IniSettingsStore>();
+            store = ownStore.get();
+        }
+        // The athlete of the preferences; no background picture is needed.
+        const RestoredSettings restored = LoadSettings(*store, [](const QString &) { return true; });
+        const WorkoutOptions options = workoutOptionsFrom(restored, QImage());
+        const SummaryTable table = summaryTable(summaryFiles(request.workoutFiles), options.athlete, options.limits);
         if (!writeWholeFile(request.outputFile, table.csv, say))
             return ExportFailed;
         if (table.failed > 0)
             say(QStringLiteral("%1 of %2 files could not be read: their rows in %3 say why.")
                     .arg(table.failed)
-                    .arg(request.workoutFiles.size())
+                    .arg(table.rows)
                     .arg(displayFileName(request.outputFile)));
         return table.failed > 0 ? ExportFailed : ExportDone;
     }

@@ -1,5 +1,7 @@
 #include "app/summaryexport.h"
 
+#include "analysis/seasonfigures.h"
+#include "analysis/seasonreader.h"
 #include "app/commands/filecommands.h"
 #include "format/filenames.h"
 #include "formats/activityread.h"
@@ -9,6 +11,7 @@
 #include "hrm/workoutreader.h"
 
 #include <QDateTime>
+#include <QFileInfo>
 
 #include <algorithm>
 #include <atomic>
@@ -20,9 +23,23 @@ namespace zorvan {
 
 namespace {
 
+// Figures that come before the error column.
+constexpr int kFigureColumns = 18;
+
 QString number(double value, int decimals)
 {
     return std::isnan(value) ? QString() : QString::number(value, 'f', decimals);
+}
+
+QString number(const std::optional<double> &value, int decimals)
+{
+    return value ? number(*value, decimals) : QString();
+}
+
+// The two TRIMP columns.
+void addLoad(QStringList &f, const WorkoutFigures &figures)
+{
+    f << number(figures.trimp, 1) << number(figures.edwardsTrimp, 1);
 }
 
 // A CSV field, quoted when it holds a comma, a quote or a line break.
@@ -41,11 +58,11 @@ struct Row
     bool failed = false;
 };
 
-Row row(const QString &file)
+Row row(const QString &file, const AthleteProfile &athlete, const FilterLimits &limits)
 {
     const QString shown = displayFileName(file);
     const auto failed = [&shown](const QString &reason) {
-        QStringList fields(16);
+        QStringList fields(kFigureColumns);
         fields[0] = field(shown);
         return Row{fields.join(u',') + u',' + field(reason), true};
     };
@@ -56,11 +73,24 @@ Row row(const QString &file)
     QStringList f;
     f << field(shown) << formatName(format);
     if (format == SourceFormat::Hrm) {
-        const WorkoutRead workout = readWorkout(std::move(read.bytes), file);
-        const RecordingHeader header = readHeader(workout.lines);
-        f << QString() << field((header.Date + u' ' + header.StartTime).trimmed()) << field(header.Length);
-        for (int i = 0; i < 11; ++i)
-            f << QString();
+        HrmSummaryFigures more;
+        const WorkoutFigures w = hrmWorkoutFigures(shown, read.bytes, athlete, limits, more);
+        if (w.problem == WorkoutFigures::Problem::NoSamples)
+            return failed(QStringLiteral("The file holds no samples."));
+        QString start;
+        if (w.date.isValid() && w.start)
+            start = QDateTime(w.date, *w.start).toString(Qt::ISODate);
+        // A monitor records without pauses: the moving time is the recorded time.
+        const QString seconds = number(w.durationSeconds, 1);
+        f << field(w.description) << start << seconds << seconds << number(w.distanceKm, 3)
+          << number(more.averageHeartRate, 1) << number(w.maximumHeartRate, 0) << number(more.averageSpeedKmh, 2);
+        if (more.altitude)
+            f << number(more.altitude->lowest, 1) << number(more.altitude->highest, 1)
+              << number(more.altitude->rise, 0);
+        else
+            f << QString() << QString() << QString();
+        f << number(more.averagePower, 1) << QString::number(more.laps) << QString::number(more.beats);
+        addLoad(f, w);
         return {f.join(u',') + u','};
     }
     const ActivityRead activity = readActivity(read.bytes);
@@ -81,6 +111,7 @@ Row row(const QString &file)
       << number(s.averageHeartRate, 1) << number(s.maxHeartRate, 0) << number(s.averageSpeed * 3.6, 2)
       << number(s.minAltitude, 1) << number(s.maxAltitude, 1) << number(s.ascent, 0) << number(s.averagePower, 1)
       << QString::number(s.laps) << QString::number(s.rrCount);
+    addLoad(f, activityWorkoutFigures(shown, read.bytes, athlete));
     QString damage;
     if (a.damage.isDamaged())
         damage = QStringLiteral("damaged: %1 records read").arg(a.damage.recordsRead);
@@ -89,13 +120,27 @@ Row row(const QString &file)
 
 } // namespace
 
-SummaryTable summaryTable(const QStringList &files)
+QStringList summaryFiles(const QStringList &paths)
+{
+    QStringList files;
+    for (const QString &path : paths) {
+        if (!QFileInfo(absoluteFileName(path)).isDir()) {
+            files << path;
+            continue;
+        }
+        for (const SeasonFile &found : seasonFiles(path))
+            files << found.path;
+    }
+    return files;
+}
+
+SummaryTable summaryTable(const QStringList &files, const AthleteProfile &athlete, const FilterLimits &limits)
 {
     std::vector<Row> rows(std::size_t(files.size()));
     std::atomic<qsizetype> next{0};
     const auto work = [&] {
         for (qsizetype i = next++; i < files.size(); i = next++)
-            rows[std::size_t(i)] = row(files[i]);
+            rows[std::size_t(i)] = row(files[i], athlete, limits);
     };
     const unsigned threads =
         std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, unsigned(std::min<qsizetype>(files.size(), 8)));
@@ -109,12 +154,13 @@ SummaryTable summaryTable(const QStringList &files)
     SummaryTable table;
     QString text = QStringLiteral("file,format,sport,start,elapsed_s,moving_s,distance_km,avg_hr_bpm,max_hr_bpm,"
                                   "avg_speed_kmh,min_altitude_m,max_altitude_m,ascent_m,avg_power_w,laps,rr_count,"
-                                  "error\n");
+                                  "trimp_banister,trimp_edwards,error\n");
     for (const Row &r : rows) {
         text += r.line + u'\n';
         table.failed += r.failed;
     }
     table.csv = text.toUtf8();
+    table.rows = int(rows.size());
     return table;
 }
 

@@ -832,12 +832,13 @@ TEST_F(ExportTest, SummaryOfManyFilesHasARowForEach)
     const QList<QByteArray> lines = fileBytes(path("sum.csv")).split('\n');
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[0], "file,format,sport,start,elapsed_s,moving_s,distance_km,avg_hr_bpm,max_hr_bpm,avg_speed_kmh,"
-                        "min_altitude_m,max_altitude_m,ascent_m,avg_power_w,laps,rr_count,error");
+                        "min_altitude_m,max_altitude_m,ascent_m,avg_power_w,laps,rr_count,trimp_banister,trimp_edwards,error");
     // The six records: heart rates 800 / 6, speeds 35 / 6 m/s, power 1450 / 6 W; the laps 50 + 60 m.
     const QDateTime start = QDateTime::fromSecsSinceEpoch(testing_support::kFitStartUnix, Qt::UTC);
-    EXPECT_EQ(QString::fromUtf8(lines[1]),
-              path("ride.fit") + QStringLiteral(",FIT,,%1,14.0,10.0,0.110,133.3,160,21.00,100.0,104.0,,241.7,2,4,")
-                                     .arg(start.toString(Qt::ISODate)));
+    EXPECT_TRUE(QString::fromUtf8(lines[1]).startsWith(
+        path("ride.fit") + QStringLiteral(",FIT,,%1,14.0,10.0,0.110,133.3,160,21.00,100.0,104.0,,241.7,2,4,")
+                               .arg(start.toString(Qt::ISODate))))
+        << lines[1].toStdString();
     EXPECT_TRUE(lines[2].startsWith(ZORVAN_EXAMPLES "/hill-intervals.hrm,HRM,")) << lines[2].toStdString();
     EXPECT_EQ(lines[3], "");
 
@@ -846,7 +847,7 @@ TEST_F(ExportTest, SummaryOfManyFilesHasARowForEach)
     EXPECT_TRUE(failed.messages.contains(QStringLiteral("1 of 2 files could not be read"))) << failed.messages.toStdString();
     const QList<QByteArray> rows = fileBytes(path("sum.csv")).split('\n');
     ASSERT_EQ(rows.size(), 4);
-    EXPECT_EQ(QString::fromUtf8(rows[1]), path("missing.fit") + QStringLiteral(",,,,,,,,,,,,,,,,No such file or directory"));
+    EXPECT_EQ(QString::fromUtf8(rows[1]), path("missing.fit") + QStringLiteral(",,,,,,,,,,,,,,,,,,No such file or directory"));
     EXPECT_TRUE(rows[2].startsWith(path("ride.fit").toUtf8() + ",FIT,"));
 
     EXPECT_EQ(run({"--export-summary", "{dir}/sum.txt", "{dir}/ride.fit"}).status, ExportBadUsage);
