@@ -127,8 +127,12 @@ const QList<ExportKindOption> &exportKindOptions()
          "any, as OUT.rr.hrm beside it, without a window.",
          {QStringLiteral("hrm")}},
         {Kind::Summary, "export-summary", "OUT.csv",
-         "Writes one row of figures per workout FILE (any number of HRM, FIT, TCX or GPX files, read in "
-         "parallel) as CSV; a file that cannot be read gives a row with its error.",
+         "Writes one CSV row of figures per workout PATH (any number of HRM, FIT, TCX or GPX files, a "
+         "folder for every workout under it in path order, read in parallel): file, format, sport (an "
+         "HRM file's note), start, elapsed_s, moving_s, distance_km, avg_hr_bpm, max_hr_bpm, "
+         "avg_speed_kmh, min_altitude_m, max_altitude_m, ascent_m, avg_power_w, laps, rr_count, "
+         "trimp_banister, trimp_edwards (with the athlete of the preferences), error. A file that "
+         "cannot be read gives a row with its error, and the exit status is 1.",
          {QStringLiteral("csv")}},
     };
     return kinds;
@@ -169,7 +173,7 @@ QStringList exportSynopsis()
                 line += QLatin1Char(' ') + QLatin1String(row.valueName);
             line += QLatin1Char(']');
         }
-        lines << line + (kind.kind == Kind::Summary   ? QStringLiteral(" FILE...")
+        lines << line + (kind.kind == Kind::Summary   ? QStringLiteral(" PATH...")
                          : kind.kind == Kind::Convert ? QStringLiteral(" FILE")
                                                       : QStringLiteral(" FILE.hrm"));
     }

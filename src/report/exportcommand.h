@@ -5,7 +5,7 @@
 //   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
 //   zorvan --export-hrv OUT.csv FILE.hrm
 //   zorvan --convert OUT.hrm FILE
-//   zorvan --export-summary OUT.csv FILE...
+//   zorvan --export-summary OUT.csv PATH...  (files and folders)
 // Options may stand in any order; the one argument that is no option (or every argument
 // after "--") is the workout file.
 //
