@@ -189,6 +189,20 @@ TEST_F(SummaryExportTest, AFolderGivesEveryWorkoutUnderItInPathOrder)
         EXPECT_EQ(broken[QLatin1String(column)], QString()) << column;
 }
 
+// The averages of an HRM file leave out the samples the dismiss limits of the
+// preferences leave out, as the info panel does; the highest rate is of every sample.
+TEST_F(SummaryExportTest, HrmAveragesKeepToTheStoredDismissLimits)
+{
+    write(QStringLiteral("hills.hrm"), kHillRepeats);
+    store.setValue(settingsKeyPath(), QStringLiteral("VektaPulsLow"), QStringLiteral("110"));
+    store.setValue(settingsKeyPath(), QStringLiteral("VektaHastLow"), QStringLiteral("20"));
+    const std::vector<Row> rows = summary({path(QStringLiteral("hills.hrm"))}, 0);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0]["avg_hr_bpm"], QStringLiteral("148.0")); // 100 left out: 740 / 5
+    EXPECT_EQ(rows[0]["max_hr_bpm"], QStringLiteral("180"));
+    EXPECT_EQ(rows[0]["avg_speed_kmh"], QStringLiteral("28.50")); // the two 18s left out: 114 / 4
+}
+
 // A recording without a sample is no workout: its row says so and the run fails.
 TEST_F(SummaryExportTest, AnHrmFileWithoutSamplesHasAnError)
 {
