@@ -742,6 +742,12 @@ SeasonWindow *TVektaForm::openSeason(const QString &folder)
             previewSeasonReport(*m_seasonWindow);
         });
         connect(m_seasonWindow, &SeasonWindow::pdfRequested, this, [this] { exportSeasonPdf(*m_seasonWindow); });
+        connect(m_seasonWindow, &SeasonWindow::chartSaveRequested, this,
+                [this](const ChartWidget *chart, const QString &name) {
+                    saveSeasonChart(*m_seasonWindow, *chart, name);
+                });
+        connect(m_seasonWindow, &SeasonWindow::chartPrintRequested, this,
+                [this](const ChartWidget *chart) { zorvan::PrintGraphExecute(m_seasonWindow, *chart); });
     }
     m_seasonWindow->openFolder(folder, athleteFrom(m_viewControls));
     m_seasonWindow->show();
@@ -774,6 +780,24 @@ void TVektaForm::exportSeasonPdf(SeasonWindow &season)
         return;
     const OutputResult written =
         writeReportPdf(seasonReportPage(season.folder(), season.rows(), Language::language()), *fileName);
+    if (!written.ok)
+        dialogs().message(&season, written.message);
+}
+
+// A chart of the season as a picture: PNG or Windows bitmap by the name's
+// extension, at its size on the screen, as the workout's chart is saved.
+void TVektaForm::saveSeasonChart(SeasonWindow &season, const ChartWidget &chart, const QString &name)
+{
+    FileDialogRequest request;
+    request.title = seasonText(SeasonText::ChartDialogTitle, Language::language());
+    request.directory = season.folder();
+    request.fileName = QDir(season.folder()).dirName() + u'-' + name + QStringLiteral(".png");
+    request.filter = QStringLiteral("PNG (*.png);;Bitmaps (*.bmp)");
+    request.defaultSuffix = QStringLiteral("png");
+    const std::optional<QString> fileName = askSaveFileName(&season, request);
+    if (!fileName)
+        return;
+    const OutputResult written = writeChartPicture(chart.chart(), chart.size(), *fileName);
     if (!written.ok)
         dialogs().message(&season, written.message);
 }

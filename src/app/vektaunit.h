@@ -85,6 +85,7 @@ class TVektaForm : public QMainWindow
     // straight into a PDF file named in the save dialog.
     void previewSeasonReport(SeasonWindow &season);
     void exportSeasonPdf(SeasonWindow &season);
+    void saveSeasonChart(SeasonWindow &season, const ChartWidget &chart, const QString &name);
 
     // Handlers.
     void ExitExecute();

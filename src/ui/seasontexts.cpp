@@ -56,6 +56,9 @@ const Row kTexts[] = {
     {SeasonText::PreviewReport, "Vis rapport…", "Preview report…"},
     {SeasonText::ExportPdf, "Eksportér PDF…", "Export PDF…"},
     {SeasonText::PdfDialogTitle, "Gem sæsonens rapport som PDF", "Save the season's report as PDF"},
+    {SeasonText::SaveChart, "Gem billede…", "Save picture…"},
+    {SeasonText::PrintChart, "Udskriv", "Print"},
+    {SeasonText::ChartDialogTitle, "Gem grafen som billede", "Save the chart as a picture"},
 };
 
 const SeasonText kColumnTexts[SeasonColumnCount] = {

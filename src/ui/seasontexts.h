@@ -44,6 +44,9 @@ enum class SeasonText {
     PreviewReport,   // the button that previews the season's report page
     ExportPdf,       // the button that saves it as PDF
     PdfDialogTitle,
+    SaveChart,       // the button under a chart that saves it as a picture
+    PrintChart,      // the button that prints it on the default printer
+    ChartDialogTitle,
 };
 
 QString seasonText(SeasonText text, int language);

@@ -31,19 +31,26 @@ constexpr int ProgressPollMs = 50;
 // The inotify watches one window takes at most; beyond them new folders still show.
 constexpr int MaxWatchedFiles = 8000;
 
-QWidget *titledChart(QLabel *&title, ChartWidget *&chart, QWidget *parent)
+// A chart under its caption, with the buttons that save and print it beside the caption.
+QWidget *titledChart(QLabel *&title, ChartWidget *&chart, QPushButton *&save, QPushButton *&print, QWidget *parent)
 {
     auto *box = new QWidget(parent);
     auto *layout = new QVBoxLayout(box);
     layout->setContentsMargins(0, 0, 0, 0);
+    auto *head = new QHBoxLayout;
     title = new QLabel(box);
     title->setAlignment(Qt::AlignCenter);
     QFont bold = title->font();
     bold.setBold(true);
     title->setFont(bold);
+    save = new QPushButton(box);
+    print = new QPushButton(box);
+    head->addWidget(title, 1);
+    head->addWidget(save);
+    head->addWidget(print);
     chart = new ChartWidget(box);
     chart->setMinimumSize(280, 220);
-    layout->addWidget(title);
+    layout->addLayout(head);
     layout->addWidget(chart, 1);
     return box;
 }
@@ -88,9 +95,21 @@ SeasonWindow::SeasonWindow(QWidget *parent) : QWidget(parent, Qt::Window)
     auto *charts = new QWidget(split);
     auto *row = new QHBoxLayout(charts);
     row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(titledChart(m_weeklyTitle, m_weekly, charts));
-    row->addWidget(titledChart(m_fitnessTitle, m_fitness, charts));
-    row->addWidget(titledChart(m_hrvTitle, m_hrv, charts));
+    row->addWidget(titledChart(m_weeklyTitle, m_weekly, m_saveChartButtons[0], m_printChartButtons[0], charts));
+    row->addWidget(titledChart(m_fitnessTitle, m_fitness, m_saveChartButtons[1], m_printChartButtons[1], charts));
+    row->addWidget(titledChart(m_hrvTitle, m_hrv, m_saveChartButtons[2], m_printChartButtons[2], charts));
+    const std::pair<ChartWidget *, const char *> named[] = {
+        {m_weekly, "weekly-load"}, {m_fitness, "fitness"}, {m_hrv, "morning-hrv"}};
+    for (int i = 0; i < 3; ++i) {
+        ChartWidget *chart = named[i].first;
+        const QString name = QString::fromLatin1(named[i].second);
+        m_saveChartButtons[i]->setObjectName(QStringLiteral("SaveChart") + QString::number(i));
+        m_printChartButtons[i]->setObjectName(QStringLiteral("PrintChart") + QString::number(i));
+        connect(m_saveChartButtons[i], &QPushButton::clicked, this,
+                [this, chart, name] { emit chartSaveRequested(chart, name); });
+        connect(m_printChartButtons[i], &QPushButton::clicked, this,
+                [this, chart] { emit chartPrintRequested(chart); });
+    }
     split->addWidget(m_table);
     split->addWidget(charts);
     split->setStretchFactor(0, 3);
@@ -249,6 +268,10 @@ void SeasonWindow::retranslate()
     m_model->setLanguage(language);
     m_previewButton->setText(seasonText(SeasonText::PreviewReport, language));
     m_pdfButton->setText(seasonText(SeasonText::ExportPdf, language));
+    for (int i = 0; i < 3; ++i) {
+        m_saveChartButtons[i]->setText(seasonText(SeasonText::SaveChart, language));
+        m_printChartButtons[i]->setText(seasonText(SeasonText::PrintChart, language));
+    }
     const QString title = seasonText(SeasonText::WindowTitle, language);
     m_table->setAccessibleName(title);
     m_progress->setAccessibleName(seasonText(SeasonText::ProgressName, language));

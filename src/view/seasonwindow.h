@@ -61,12 +61,20 @@ public:
 
     QPushButton *previewButton() const { return m_previewButton; }
     QPushButton *pdfButton() const { return m_pdfButton; }
+    // The buttons under chart `index` (0 weekly load, 1 fitness, 2 HRV) that save it
+    // as a picture and print it.
+    QPushButton *saveChartButton(int index) const { return m_saveChartButtons[index]; }
+    QPushButton *printChartButton(int index) const { return m_printChartButtons[index]; }
 
 signals:
     void workoutChosen(const QString &path);
     // The buttons that ask for the season's report page: a preview, or a PDF file.
     void previewRequested();
     void pdfRequested();
+    // A chart's own buttons: save it as a picture (`name` says which chart, for a
+    // file name), or print it, as the workout's chart is saved and printed.
+    void chartSaveRequested(const ChartWidget *chart, const QString &name);
+    void chartPrintRequested(const ChartWidget *chart);
     // A read has ended and its rows are shown.
     void seasonShown();
 
@@ -91,6 +99,8 @@ private:
     QSortFilterProxyModel *m_sorted = nullptr;
     QLabel *m_weeklyTitle = nullptr, *m_fitnessTitle = nullptr, *m_hrvTitle = nullptr;
     ChartWidget *m_weekly = nullptr, *m_fitness = nullptr, *m_hrv = nullptr;
+    QPushButton *m_saveChartButtons[3] = {};
+    QPushButton *m_printChartButtons[3] = {};
     QFileSystemWatcher *m_watcher = nullptr;
     QTimer *m_progressTimer = nullptr;
     QTimer *m_changeTimer = nullptr;

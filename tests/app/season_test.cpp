@@ -9,6 +9,8 @@
 #include <QSpinBox>
 #include <QDir>
 #include <QPushButton>
+#include <QImage>
+#include <QPrinterInfo>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QTest>
@@ -47,6 +49,22 @@ TEST_F(WindowTest, OpenFolderShowsTheSeasonAndADoubleClickOpensItsWorkout)
     EXPECT_TRUE(readFile(pdf).startsWith("%PDF"));
     EXPECT_EQ(script.lastSaveRequest.directory, QDir(folder.path()).absolutePath());
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 1);
+
+    // Each chart saves as a picture at its size on the screen, offered under the
+    // folder's name and the chart's in the folder, and prints as the workout's chart does.
+    const QString picture = cache.filePath(u"weekly.png"_qs);
+    script.saveAnswers.push_back(picture);
+    season->saveChartButton(0)->click();
+    EXPECT_EQ(script.lastSaveRequest.fileName, QDir(folder.path()).dirName() + u"-weekly-load.png"_qs);
+    EXPECT_EQ(script.lastSaveRequest.directory, QDir(folder.path()).absolutePath());
+    const QImage saved(picture);
+    EXPECT_EQ(saved.size(), season->weeklyLoadChart()->size());
+    const qsizetype messagesBefore = script.messages.size();
+    season->printChartButton(2)->click();
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        ASSERT_EQ(script.messages.size(), messagesBefore + 1);
+        EXPECT_EQ(script.messages.back(), u"No printer is installed; nothing was printed."_qs);
+    }
     if (oldCache.isNull())
         qunsetenv("XDG_CACHE_HOME");
     else
