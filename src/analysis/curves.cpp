@@ -177,6 +177,10 @@ struct DenseLimits
     static fastlines::Between above(std::int64_t limit) { return {clamp(limit, -1, 65535), 65536}; }
 };
 
+// The altitude summary of the n samples at x, as altitudeSummaryOf gives it.
+std::optional<AltitudeSummary> altitudeSummaryOfSamples(const std::int32_t *x, std::ptrdiff_t n, double scale,
+                                                        std::optional<std::int32_t> monitorAscent);
+
 } // namespace
 
 // Fills the curves and counters of one result; a friend of Curve. The curves
@@ -395,9 +399,8 @@ public:
             m_result.CadenceBandCounts[i] = m_present[channelIndex(Channel::Cadence)] ? m_out.cadenceBands[i] : 0;
             m_result.SpeedBandCounts[i] = m_present[channelIndex(Channel::Speed)] ? m_out.speedBands[i] : 0;
         }
-        m_altitudes.resize(std::size_t(m_altitudeCount));
-        m_result.altitudeSummary =
-            altitudeSummaryOf(m_altitudes, layout.scale(Channel::Altitude), monitorAscent);
+        m_result.altitudeSummary = altitudeSummaryOfSamples(m_altitudes.data(), std::ptrdiff_t(m_altitudeCount),
+                                                            layout.scale(Channel::Altitude), monitorAscent);
     }
 
 private:
@@ -580,7 +583,9 @@ private:
     Range m_kept[kChannelCount];  // drawn: strictly between the dismiss limits
     double m_scale[kChannelCount] = {}; // value shown per unit of a point's sum
     bool m_hasAltitude = false;
-    std::vector<std::int32_t> m_altitudes; // file units, one per sample that has one
+    // File units, one per sample that has one; sized for every sample, and
+    // left unwritten until the samples are read.
+    std::vector<std::int32_t, DefaultInitAllocator<std::int32_t>> m_altitudes;
     int m_fieldOf[kChannelCount] = {};     // column of each channel, or kAbsent
     int m_lastField = SampleLayout::kAbsent;
     std::int64_t m_samplesTaken = 0;       // by takeDeviceLines()
@@ -731,11 +736,17 @@ void BeatCurveBuilder::build(const TextLines &lines, const CurveSettings &s, Cur
 std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t> &samples, double scale,
                                                  std::optional<std::int32_t> monitorAscent)
 {
-    if (samples.empty())
+    return altitudeSummaryOfSamples(samples.data(), std::ptrdiff_t(samples.size()), scale, monitorAscent);
+}
+
+namespace {
+
+std::optional<AltitudeSummary> altitudeSummaryOfSamples(const std::int32_t *x, std::ptrdiff_t n, double scale,
+                                                        std::optional<std::int32_t> monitorAscent)
+{
+    if (n <= 0)
         return std::nullopt;
     AltitudeSummary a;
-    const std::ptrdiff_t n = std::ptrdiff_t(samples.size());
-    const std::int32_t *x = samples.data();
     // Plain loops over values rather than minmax_element, so that the
     // compiler runs them several samples at a time.
     std::int32_t lowest = x[0], highest = x[0];
@@ -793,6 +804,8 @@ std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t>
     a.descent = double(down) * scale;
     return a;
 }
+
+} // namespace
 
 CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
 {

@@ -763,8 +763,9 @@ inline unsigned shapeSlot(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32
 // The run of usual lines for one set of channels besides the heart rate
 // (which is there): their cells are written without a loop over the channels.
 template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
-[[gnu::target("ssse3")]] qsizetype takeDeviceShapesSsse3(DeviceRun &shared, qsizetype c, std::int32_t &point,
-                                                         DeviceShapes &shapes)
+[[gnu::target("ssse3"), gnu::always_inline]] inline qsizetype takeDeviceShapes(DeviceRun &shared, qsizetype c,
+                                                                               std::int32_t &point,
+                                                                               DeviceShapes &shapes)
 {
     constexpr int kAltitudeIndex = channelIndex(Channel::Altitude);
     DeviceRun run = shared; // kept in registers, untouched by the stores below
@@ -890,11 +891,36 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
     return c;
 }
 
+// The same loop compiled twice: for SSSE3, and for processors with AVX2,
+// where the three-operand forms of the same instructions spare the register
+// copies that the two-operand ones need (the loop is bound by how many
+// instructions it issues).
+template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
+[[gnu::target("ssse3")]] qsizetype takeDeviceShapesSsse3(DeviceRun &run, qsizetype c, std::int32_t &point,
+                                                         DeviceShapes &shapes)
+{
+    return takeDeviceShapes<kSpeed, kCadence, kAltitude, kPower>(run, c, point, shapes);
+}
+
+template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
+[[gnu::target("avx2")]] qsizetype takeDeviceShapesAvx2(DeviceRun &run, qsizetype c, std::int32_t &point,
+                                                       DeviceShapes &shapes)
+{
+    return takeDeviceShapes<kSpeed, kCadence, kAltitude, kPower>(run, c, point, shapes);
+}
+
+bool hasAvx2()
+{
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+
 // The run of usual lines for the channels the file has; nothing without a
 // heart-rate column.
 [[gnu::target("ssse3")]] qsizetype takeDeviceShapesAnySsse3(DeviceRun &run, qsizetype c, std::int32_t &point,
                                                             DeviceShapes &shapes)
 {
+    const bool avx2 = hasAvx2();
     static_assert(kChannelCount == 5, "one case per set of channels besides the heart rate");
     if (run.column[0] < 0 || c >= run.lineCount)
         return c;
@@ -902,7 +928,8 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
     switch (has(1) | has(2) << 1 | has(3) << 2 | has(4) << 3) {
 #define ZORVAN_SHAPES_CASE(k)                                                                                      \
     case k:                                                                                                        \
-        return takeDeviceShapesSsse3<bool(k & 1), bool(k & 2), bool(k & 4), bool(k & 8)>(run, c, point, shapes);
+        return avx2 ? takeDeviceShapesAvx2<bool(k & 1), bool(k & 2), bool(k & 4), bool(k & 8)>(run, c, point, shapes) \
+                    : takeDeviceShapesSsse3<bool(k & 1), bool(k & 2), bool(k & 4), bool(k & 8)>(run, c, point, shapes);
         ZORVAN_SHAPES_CASE(0)
         ZORVAN_SHAPES_CASE(1)
         ZORVAN_SHAPES_CASE(2)
