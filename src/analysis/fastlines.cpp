@@ -814,11 +814,16 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
     const char16_t *text = run.text;
     std::int32_t r = point;
     std::uint32_t at = table[c];
-    for (; c < run.lineCount; ++c) {
+    // The lines that start at least 32 characters before the end of the
+    // text, so that no line needs that test: a few at the end are left.
+    qsizetype stop = run.lineCount;
+    while (stop > c && run.readable - (text + (table[stop - 1] >> 2)) < 32)
+        --stop;
+    for (; c < stop; ++c) {
         const std::uint32_t next = table[c + 1];
         const char16_t *begin = text + (at >> 2);
         const std::ptrdiff_t length = std::ptrdiff_t(next >> 2) - std::ptrdiff_t(next & 3) - std::ptrdiff_t(at >> 2);
-        if (std::size_t(length - 1) >= 31 || run.readable - begin < 32)
+        if (std::size_t(length - 1) >= 31)
             break;
         const auto load = [begin](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + k)); };
         const __m128i bytes0 = _mm_packus_epi16(load(0), load(8));
