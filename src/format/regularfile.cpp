@@ -229,15 +229,18 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, Beyond bey
         return failure(RegularFileRead::Status::Special);
     }
     // The size is read up to one byte past the limit, so a file that grew in
-    // the meantime is still caught.
-    QByteArray bytes;
-    bytes.reserve(qsizetype(std::min<qint64>(st.st_size, maxBytes) + 1));
-    char buffer[65536];
+    // the meantime is still caught. The bytes go straight into the array,
+    // sized for the whole file, without a copy through a buffer.
+    const qint64 kept = beyond == Beyond::Refuse ? maxBytes + 1 : maxBytes; // the most bytes read
+    QByteArray bytes(qsizetype(std::min<qint64>(st.st_size, maxBytes) + 1), Qt::Uninitialized);
+    qint64 used = 0;
     for (;;) {
-        // Reading the first part stops at the limit; else one byte past it shows the file grew.
-        const qint64 wanted = beyond == Beyond::Refuse ? qint64(sizeof buffer)
-                                                       : std::min<qint64>(sizeof buffer, maxBytes - bytes.size());
-        if (wanted == 0) {
+        if (used == kept) {
+            if (beyond == Beyond::Refuse) {
+                ::close(fd);
+                return failure(RegularFileRead::Status::TooLarge);
+            }
+            // The first part is read; one byte past it shows the file grew.
             char probe;
             ssize_t more;
             do
@@ -246,7 +249,10 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, Beyond bey
             result.isCut = more > 0;
             break;
         }
-        const ssize_t n = ::read(fd, buffer, std::size_t(wanted));
+        if (used == bytes.size()) // the file grew since its size was read
+            bytes.resize(qsizetype(std::min<qint64>(kept, 2 * used + 65536)));
+        const qint64 wanted = std::min<qint64>({bytes.size() - used, kept - used, qint64(1) << 30});
+        const ssize_t n = ::read(fd, bytes.data() + used, std::size_t(wanted));
         if (n < 0 && errno == EINTR)
             continue;
         if (n < 0) {
@@ -256,12 +262,9 @@ RegularFileRead readRegularFile(const QString &path, qint64 maxBytes, Beyond bey
         }
         if (n == 0)
             break;
-        bytes.append(buffer, qsizetype(n));
-        if (bytes.size() > maxBytes) {
-            ::close(fd);
-            return failure(RegularFileRead::Status::TooLarge);
-        }
+        used += n;
     }
+    bytes.resize(qsizetype(used));
     if (::fstat(fd, &st) == 0)
         result.stamp = stampOf(st);
     ::close(fd);

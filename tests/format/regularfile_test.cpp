@@ -83,6 +83,26 @@ TEST(RegularFile, FirstPartOfALargerFile)
     }
 }
 
+// A file that holds more than its size said when it was opened (the files
+// under /proc give 0) is read whole, or up to the limit.
+TEST(RegularFile, MoreThanItsSizeSaid)
+{
+    const QString path = QStringLiteral("/proc/self/cmdline");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        GTEST_SKIP() << "no /proc/self/cmdline here";
+    const QByteArray whole = file.readAll();
+    ASSERT_GT(whole.size(), 3);
+    const RegularFileRead read = readRegularFile(path, 1 << 20);
+    EXPECT_EQ(read.status, RegularFileRead::Status::Read);
+    EXPECT_EQ(read.bytes, whole);
+    const RegularFileRead first = readRegularFile(path, 3, Beyond::ReadFirstPart);
+    EXPECT_EQ(first.status, RegularFileRead::Status::Read);
+    EXPECT_EQ(first.bytes, whole.left(3));
+    EXPECT_TRUE(first.isCut);
+    EXPECT_EQ(readRegularFile(path, 3).status, RegularFileRead::Status::TooLarge);
+}
+
 namespace {
 
 QByteArray contentOf(const QString &path)
