@@ -59,8 +59,14 @@ WorkoutFigures activityWorkoutFigures(const QString &path, const QByteArray &byt
                                                                 : WorkoutFigures::Problem::CannotRead;
         return f;
     }
-    const Activity &activity = read.activity;
-    const ActivitySummary summary = summarize(activity);
+    return activityWorkoutFigures(path, read.activity, summarize(read.activity), athlete);
+}
+
+WorkoutFigures activityWorkoutFigures(const QString &path, const Activity &activity, const ActivitySummary &summary,
+                                      const AthleteProfile &athlete)
+{
+    WorkoutFigures f;
+    f.path = path;
     if (activity.clock == Activity::Clock::Utc && std::isfinite(summary.start)) {
         const QDateTime start = QDateTime::fromSecsSinceEpoch(qint64(std::floor(summary.start)), Qt::UTC).toLocalTime();
         f.date = start.date();

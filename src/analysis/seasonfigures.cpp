@@ -151,7 +151,10 @@ const std::vector<WorkoutFigureFormat> &workoutFigureFormats()
          [](const QString &path, const QByteArray &bytes, const AthleteProfile &athlete) {
              return hrmWorkoutFigures(path, bytes, athlete);
          }},
-        {{QStringLiteral("fit"), QStringLiteral("tcx"), QStringLiteral("gpx")}, activityWorkoutFigures},
+        {{QStringLiteral("fit"), QStringLiteral("tcx"), QStringLiteral("gpx")},
+         [](const QString &path, const QByteArray &bytes, const AthleteProfile &athlete) {
+             return activityWorkoutFigures(path, bytes, athlete);
+         }},
     };
     return formats;
 }

@@ -2,6 +2,8 @@
 
 #include "analysis/filterlimits.h"
 #include "analysis/trainingload.h"
+#include "formats/activity.h"
+#include "formats/activitysummary.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -102,6 +104,10 @@ WorkoutFigures hrmWorkoutFigures(const QString &path, const QByteArray &bytes, c
 // RMSSD of the file's R-R intervals where it has them. The athlete's resting and
 // maximum heart rate always come from the preference.
 WorkoutFigures activityWorkoutFigures(const QString &path, const QByteArray &bytes, const AthleteProfile &athlete);
+// The same of an activity already read and summed up (summarize), for a caller
+// that shows more of it and need not read the file twice.
+WorkoutFigures activityWorkoutFigures(const QString &path, const Activity &activity, const ActivitySummary &summary,
+                                      const AthleteProfile &athlete);
 
 // A date as HRM files write it; invalid when it is none of the forms above.
 QDate hrmDate(const QString &text);

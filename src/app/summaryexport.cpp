@@ -111,7 +111,7 @@ Row row(const QString &file, const AthleteProfile &athlete, const FilterLimits &
       << number(s.averageHeartRate, 1) << number(s.maxHeartRate, 0) << number(s.averageSpeed * 3.6, 2)
       << number(s.minAltitude, 1) << number(s.maxAltitude, 1) << number(s.ascent, 0) << number(s.averagePower, 1)
       << QString::number(s.laps) << QString::number(s.rrCount);
-    addLoad(f, activityWorkoutFigures(shown, read.bytes, athlete));
+    addLoad(f, activityWorkoutFigures(shown, a, s, athlete));
     QString damage;
     if (a.damage.isDamaged())
         damage = QStringLiteral("damaged: %1 records read").arg(a.damage.recordsRead);
