@@ -1,5 +1,7 @@
 #include "analysis/seasonreader.h"
 
+#include "format/parallel.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QDirIterator>
@@ -14,7 +16,6 @@
 
 #include <algorithm>
 #include <mutex>
-#include <thread>
 
 namespace zorvan {
 
@@ -226,33 +227,22 @@ SeasonRead readSeason(const QString &folder, const SeasonReadOptions &options)
         }
     }
 
-    std::atomic<std::size_t> next{0};
     std::mutex largeFile;
-    const auto work = [&] {
-        for (std::size_t k = next++; k < toRead.size(); k = next++) {
-            const std::size_t i = toRead[k];
-            if (options.progress && options.progress->cancel) {
-                season.rows[i].path = files[i].path;
-                season.rows[i].problem = WorkoutFigures::Problem::CannotRead;
-                continue;
-            }
-            std::unique_lock<std::mutex> oneLargeFile(largeFile, std::defer_lock);
-            if (files[i].stamp.size > LargeFileBytes)
-                oneLargeFile.lock();
-            season.rows[i] = readWorkoutFigures(files[i].path, options.athlete, options.readFile);
-            if (options.progress)
-                ++options.progress->done;
+    const auto readOne = [&](std::size_t k) {
+        const std::size_t i = toRead[k];
+        if (options.progress && options.progress->cancel) {
+            season.rows[i].path = files[i].path;
+            season.rows[i].problem = WorkoutFigures::Problem::CannotRead;
+            return;
         }
+        std::unique_lock<std::mutex> oneLargeFile(largeFile, std::defer_lock);
+        if (files[i].stamp.size > LargeFileBytes)
+            oneLargeFile.lock();
+        season.rows[i] = readWorkoutFigures(files[i].path, options.athlete, options.readFile);
+        if (options.progress)
+            ++options.progress->done;
     };
-    const int cores = int(std::max(1u, std::thread::hardware_concurrency()));
-    const int threads =
-        std::clamp(options.threads > 0 ? options.threads : std::min(cores, MaxThreads), 1, std::max(1, int(toRead.size())));
-    std::vector<std::thread> pool;
-    for (int t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread &thread : pool)
-        thread.join();
+    forEachOnThreads(toRead.size(), workerThreads(toRead.size(), options.threads, MaxThreads), readOne);
     season.filesRead = int(toRead.size());
 
     const bool cancelled = options.progress && options.progress->cancel;

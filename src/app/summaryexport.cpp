@@ -4,6 +4,7 @@
 #include "analysis/seasonreader.h"
 #include "app/commands/filecommands.h"
 #include "format/filenames.h"
+#include "format/parallel.h"
 #include "formats/activityread.h"
 #include "formats/activitysummary.h"
 #include "hrm/header.h"
@@ -14,9 +15,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <thread>
 #include <vector>
 
 namespace zorvan {
@@ -136,20 +135,11 @@ QStringList summaryFiles(const QStringList &paths)
 
 SummaryTable summaryTable(const QStringList &files, const AthleteProfile &athlete, const FilterLimits &limits)
 {
-    std::vector<Row> rows(std::size_t(files.size()));
-    std::atomic<qsizetype> next{0};
-    const auto work = [&] {
-        for (qsizetype i = next++; i < files.size(); i = next++)
-            rows[std::size_t(i)] = row(files[i], athlete, limits);
-    };
-    const unsigned threads =
-        std::clamp<unsigned>(std::thread::hardware_concurrency(), 1u, unsigned(std::min<qsizetype>(files.size(), 8)));
-    std::vector<std::thread> pool;
-    for (unsigned t = 1; t < threads; ++t)
-        pool.emplace_back(work);
-    work();
-    for (std::thread &t : pool)
-        t.join();
+    const std::size_t count = std::size_t(files.size());
+    std::vector<Row> rows(count);
+    forEachOnThreads(count, workerThreads(count, 0, 8), [&](std::size_t i) {
+        rows[i] = row(files[qsizetype(i)], athlete, limits);
+    });
 
     SummaryTable table;
     QString text = QStringLiteral("file,format,sport,start,elapsed_s,moving_s,distance_km,avg_hr_bpm,max_hr_bpm,"
