@@ -35,12 +35,7 @@ QFont font(const QString &family, int points, bool bold = false)
 ReportLabel &addLabel(ReportBand &band, const QString &name, double left, double top, const QFont &font,
                       const QColor &color = Qt::black, const QString &text = QLatin1String(Placeholder))
 {
-    ReportLabel &label = band.add<ReportLabel>(name);
-    label.setPosition(left, top);
-    label.setFont(font);
-    label.setColor(color);
-    label.setText(text);
-    return label;
+    return addReportLabel(band, name, left, top, font, text, color);
 }
 
 ReportChart &addChart(ReportBand &band, const QString &name, const QRectF &mm, const Chart &chart)

@@ -293,6 +293,18 @@ private:
     std::vector<std::unique_ptr<ReportElement>> m_elements;
 };
 
+// A label of `band` at (left, top) mm in `font` and `color`, saying `text`.
+inline ReportLabel &addReportLabel(ReportBand &band, const QString &name, double left, double top, const QFont &font,
+                                   const QString &text, const QColor &color = Qt::black)
+{
+    ReportLabel &label = band.add<ReportLabel>(name);
+    label.setPosition(left, top);
+    label.setFont(font);
+    label.setColor(color);
+    label.setText(text);
+    return label;
+}
+
 class ReportPage
 {
 public:

@@ -29,17 +29,6 @@ QFont font(double points, bool bold = false)
     return f;
 }
 
-ReportLabel &addLabel(ReportBand &band, const QString &name, double left, double top, const QFont &f,
-                      const QString &text, const QColor &color = Qt::black)
-{
-    ReportLabel &label = band.add<ReportLabel>(name);
-    label.setPosition(left, top);
-    label.setFont(f);
-    label.setColor(color);
-    label.setText(text);
-    return label;
-}
-
 QStringList headings(int language)
 {
     QStringList texts;
@@ -98,14 +87,14 @@ ReportMemo &addTable(ReportBand &band, double top, double height, int language)
 void addFooter(ReportPage &page, const QString &folder)
 {
     ReportBand &footer = page.addBand(QStringLiteral("SeasonFooter"), BandKind::PageFooter, FooterHeight);
-    addLabel(footer, QStringLiteral("SeasonFolder"), 0, 2.1, font(9), QDir::toNativeSeparators(folder));
+    addReportLabel(footer, QStringLiteral("SeasonFolder"), 0, 2.1, font(9), QDir::toNativeSeparators(folder));
 }
 
 ReportPage continuationPage(const QString &folder, const QString &heading, int language)
 {
     ReportPage page(QStringLiteral("SeasonReport"), QPageLayout::Portrait, Margin);
     ReportBand &title = page.addBand(QStringLiteral("SeasonContinuedTitle"), BandKind::Title, 10.0);
-    addLabel(title, QStringLiteral("SeasonContinued"), 0, 1.0, font(12, true), heading, Qt::blue);
+    addReportLabel(title, QStringLiteral("SeasonContinued"), 0, 1.0, font(12, true), heading, Qt::blue);
     const double height = page.printableSize().height() - 10.0 - FooterHeight;
     ReportBand &detail = page.addBand(QStringLiteral("SeasonContinuedDetail"), BandKind::Detail, height);
     addTable(detail, 0, height, language);
@@ -121,8 +110,8 @@ ReportPage seasonReportPage(const QString &folder, const std::vector<WorkoutFigu
     page.setBaseFont(font(10));
     const QString heading = seasonText(SeasonText::WindowTitle, language);
     ReportBand &title = page.addBand(QStringLiteral("SeasonTitleBand"), BandKind::Title, TitleHeight);
-    addLabel(title, QStringLiteral("SeasonTitle"), 0, 1.0, font(16, true), heading, Qt::blue);
-    addLabel(title, QStringLiteral("SeasonSpan"), 0, 10.0, font(10), spanText(rows, language));
+    addReportLabel(title, QStringLiteral("SeasonTitle"), 0, 1.0, font(16, true), heading, Qt::blue);
+    addReportLabel(title, QStringLiteral("SeasonSpan"), 0, 10.0, font(10), spanText(rows, language));
 
     const double detailHeight = page.printableSize().height() - TitleHeight - FooterHeight;
     ReportBand &detail = page.addBand(QStringLiteral("SeasonDetail"), BandKind::Detail, detailHeight);
@@ -141,7 +130,7 @@ ReportPage seasonReportPage(const QString &folder, const std::vector<WorkoutFigu
     for (const auto &cell : grid) {
         const double left = cell.column * (ChartWidth + ChartGap);
         const double top = cell.row * (ChartHeight + CaptionHeight + ChartGap);
-        addLabel(detail, QLatin1String(cell.name) + QStringLiteral("Caption"), left, top, font(10, true),
+        addReportLabel(detail, QLatin1String(cell.name) + QStringLiteral("Caption"), left, top, font(10, true),
                  cell.caption);
         ReportChart &holder = detail.add<ReportChart>(QLatin1String(cell.name));
         holder.setPosition(left, top + CaptionHeight);
