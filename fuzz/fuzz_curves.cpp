@@ -3,8 +3,8 @@
 #include "analysis/curves.h"
 #include "analysis/selection.h"
 #include "analysis/selectioncache.h"
-#include "format/textcodec.h"
-#include "hrm/header.h"
+#include "base/textcodec.h"
+#include "formats/hrm/header.h"
 
 #include <cmath>
 #include <cstddef>

@@ -4,8 +4,8 @@
 #include "formats/activitysummary.h"
 #include "formats/fit/fitcrc.h"
 #include "formats/fit/fitreader.h"
-#include "hrm/activitytext.h"
-#include "hrm/header.h"
+#include "formats/hrm/activitytext.h"
+#include "formats/hrm/header.h"
 
 #include <cstddef>
 #include <cstdint>

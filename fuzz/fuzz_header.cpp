@@ -1,5 +1,5 @@
 // Header look-up, sample layout and StartTime split on arbitrary file bytes.
-#include "hrm/header.h"
+#include "formats/hrm/header.h"
 
 #include <cstddef>
 #include <cstdint>

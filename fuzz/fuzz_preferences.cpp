@@ -1,8 +1,8 @@
 // The preferences reader on arbitrary file bytes: an INI text reads back byte
 // for byte, every restored value lies in its range, and what is saved from it
 // restores to the same values.
-#include "app/settings/inidocument.h"
-#include "app/settings/settings.h"
+#include "settings/inidocument.h"
+#include "settings/settings.h"
 
 #include <cstddef>
 #include <cstdint>

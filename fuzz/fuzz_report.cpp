@@ -3,8 +3,8 @@
 // first line), laid out on the report page and its further pages and painted at a low
 // resolution. Every row is printed once: the rows of all pages add up to the lines.
 #include "analysis/splits.h"
-#include "format/textcodec.h"
-#include "format/textlines.h"
+#include "base/textcodec.h"
+#include "base/textlines.h"
 #include "report/reportlayouts.h"
 #include "report/reportoutput.h"
 

@@ -2,9 +2,9 @@
 // textToInt must agree on every line; the fast line readers and their plain
 // twins must agree with it, and so must the runs of device lines with theirs.
 #include "analysis/fastlines.h"
-#include "format/textcodec.h"
-#include "format/textlines.h"
-#include "hrm/samples.h"
+#include "base/textcodec.h"
+#include "base/textlines.h"
+#include "formats/hrm/samples.h"
 
 #include <algorithm>
 #include <cstddef>

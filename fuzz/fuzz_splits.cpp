@@ -1,7 +1,7 @@
 // ReadSplits on arbitrary text, in a point and in a comma locale.
 #include "analysis/splits.h"
-#include "format/textcodec.h"
-#include "hrm/header.h"
+#include "base/textcodec.h"
+#include "formats/hrm/header.h"
 
 #include <cmath>
 

@@ -21,11 +21,11 @@ fftw_libs=$(pkg-config --libs fftw3)
 common=(-std=c++17 -O1 -g -fPIC -fno-omit-frame-pointer -fno-sanitize-recover=undefined -Isrc -DZORVAN_SIMD=1)
 
 # The cores, instrumented once and linked into every target.
-sources=(src/format/*.cpp src/formats/*.cpp src/formats/*/*.cpp src/hrm/header.cpp src/hrm/laps.cpp src/hrm/samplelayout.cpp src/hrm/trip.cpp src/hrm/activitytext.cpp src/hrm/workoutreader.cpp src/hrm/workoutfile.cpp src/analysis/*.cpp
-  src/app/settings/settingsstore.cpp src/app/settings/settingsvalues.cpp src/app/settings/inidocument.cpp
-  src/app/settings/settings.cpp)
+sources=(src/base/*.cpp src/formats/*.cpp src/formats/*/*.cpp src/analysis/*.cpp
+  src/settings/settingsstore.cpp src/settings/settingsvalues.cpp src/settings/inidocument.cpp
+  src/settings/settings.cpp)
 # The chart and the report pages, for the targets that lay out and paint pages (fuzz_report).
-page_sources=($(ls src/chart/*.cpp | grep -v chartwidget) src/ui/workoutcharts.cpp src/report/reportpage.cpp
+page_sources=($(ls src/chart/*.cpp | grep -v chartwidget) src/workout/workoutcharts.cpp src/report/reportpage.cpp
   src/report/reporttable.cpp src/report/reportlayouts.cpp src/report/reporttexts.cpp src/report/reportoutput.cpp)
 page_targets=" fuzz_report "
 objects=()

@@ -3,7 +3,7 @@
 // refresh after a typed character or a new line (the change notice included),
 // a change of the filter limits, and the parse after a rebuild.
 #include "analysis/selectioncache.h"
-#include "format/textlines.h"
+#include "base/textlines.h"
 
 #include "../benchmain.h"
 

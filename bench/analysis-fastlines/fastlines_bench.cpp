@@ -4,7 +4,7 @@
 // without ZORVAN_SIMD both rows run the plain form.
 #include "analysis/fastlines.h"
 #include "../benchmain.h"
-#include "format/textlines.h"
+#include "base/textlines.h"
 
 #include <QStringList>
 

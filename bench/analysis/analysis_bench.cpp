@@ -5,10 +5,10 @@
 #include "analysis/curves.h"
 #include "analysis/selection.h"
 #include "analysis/splits.h"
-#include "format/textcodec.h"
-#include "format/textlines.h"
-#include "hrm/header.h"
-#include "hrm/workoutfile.h"
+#include "base/textcodec.h"
+#include "base/textlines.h"
+#include "formats/hrm/header.h"
+#include "formats/hrm/workoutfile.h"
 
 #include "../benchmain.h"
 

@@ -15,8 +15,8 @@
 
 #include "ui/dialogs/dialogs.h"
 #include "app/firstframe.h"
-#include "app/settings/memorysettingsstore.h"
-#include "app/vektaunit.h"
+#include "settings/memorysettingsstore.h"
+#include "app/mainwindow.h"
 #include "chart/chartwidget.h"
 #include "view/editorloader.h"
 

@@ -2,7 +2,7 @@
 // render_samples <output folder>.
 
 #include "chart/chartrenderer.h"
-#include "ui/workoutcharts.h"
+#include "workout/workoutcharts.h"
 #include "sampleworkout.h"
 
 #include <QDir>

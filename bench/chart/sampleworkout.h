@@ -5,7 +5,7 @@
 // sample renderer.
 
 #include "chart/chartmodel.h"
-#include "ui/workoutcharts.h"
+#include "workout/workoutcharts.h"
 
 #include <cmath>
 #include <random>

@@ -7,8 +7,8 @@
 #include "formats/activityread.h"
 #include "formats/activitysummary.h"
 #include "formats/fit/fitcrc.h"
-#include "hrm/workoutreader.h"
-#include "ui/workoutbuild.h"
+#include "formats/workoutreader.h"
+#include "workout/workoutbuild.h"
 
 #include "support/fitfixtures.h"
 

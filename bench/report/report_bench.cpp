@@ -3,11 +3,11 @@
 // export writes it. The yardstick beside it: reading the same file's text into a workout
 // view (the text decoded, its line table, the curves, laps and figures), which every export
 // does first.
-#include "format/textcodec.h"
-#include "format/textlines.h"
+#include "base/textcodec.h"
+#include "base/textlines.h"
 #include "report/reportlayouts.h"
 #include "report/reportoutput.h"
-#include "ui/workoutbuild.h"
+#include "workout/workoutbuild.h"
 
 #include "../benchmain.h"
 

@@ -1,7 +1,7 @@
 #include "curves.h"
 
 #include "analysis/fastlines.h"
-#include "hrm/trip.h"
+#include "formats/hrm/trip.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,10 +2,10 @@
 
 #include "analysis/beats.h"
 #include "analysis/filterlimits.h"
-#include "format/defaultinit.h"
-#include "format/textlines.h"
-#include "hrm/recording.h"
-#include "hrm/samples.h"
+#include "base/defaultinit.h"
+#include "base/textlines.h"
+#include "formats/hrm/recording.h"
+#include "formats/hrm/samples.h"
 
 #include <QString>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hrm/samples.h"
+#include "formats/hrm/samples.h"
 
 #include <QtGlobal>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hrm/samplelayout.h"
+#include "formats/hrm/samplelayout.h"
 
 #include <array>
 #include <cmath>

@@ -4,9 +4,9 @@
 #include "analysis/hrv.h"
 #include "analysis/selection.h"
 #include "analysis/splits.h"
-#include "format/textcodec.h"
-#include "format/textlines.h"
-#include "hrm/header.h"
+#include "base/textcodec.h"
+#include "base/textlines.h"
+#include "formats/hrm/header.h"
 
 #include <QFileInfo>
 

@@ -1,6 +1,6 @@
 #include "analysis/seasonreader.h"
 
-#include "format/parallel.h"
+#include "base/parallel.h"
 
 #include <QCryptographicHash>
 #include <QDir>

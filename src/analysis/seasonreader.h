@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/seasonfigures.h"
-#include "hrm/workoutfile.h"
+#include "formats/hrm/workoutfile.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "analysis/filterlimits.h"
-#include "format/textlines.h"
-#include "hrm/samples.h"
+#include "base/textlines.h"
+#include "formats/hrm/samples.h"
 
 #include <array>
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include "analysis/filterlimits.h"
 #include "analysis/selection.h"
-#include "format/textlines.h"
-#include "hrm/samples.h"
+#include "base/textlines.h"
+#include "formats/hrm/samples.h"
 
 #include <QStringView>
 

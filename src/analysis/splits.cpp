@@ -1,9 +1,9 @@
 #include "splits.h"
 
-#include "format/daytime.h"
-#include "format/numbers.h"
-#include "hrm/laps.h"
-#include "hrm/samples.h"
+#include "base/daytime.h"
+#include "base/numbers.h"
+#include "formats/hrm/laps.h"
+#include "formats/hrm/samples.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "format/textlines.h"
-#include "hrm/samplelayout.h"
+#include "base/textlines.h"
+#include "formats/hrm/samplelayout.h"
 
 #include <QLocale>
 #include <QString>

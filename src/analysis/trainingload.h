@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/curves.h"
-#include "hrm/header.h"
+#include "formats/hrm/header.h"
 
 #include <array>
 #include <cstdint>

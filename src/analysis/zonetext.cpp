@@ -1,7 +1,7 @@
 #include "zonetext.h"
 
-#include "format/daytime.h"
-#include "format/numbers.h"
+#include "base/daytime.h"
+#include "base/numbers.h"
 
 namespace zorvan {
 namespace {

@@ -1,14 +1,14 @@
 # The program: the main window and the splash as a library (so that the widget
 # tests can build the window), and the executable around them.
 add_library(zorvan_window STATIC
-  ${CMAKE_CURRENT_LIST_DIR}/vektaunit.cpp ${CMAKE_CURRENT_LIST_DIR}/vektaunit.h ${CMAKE_CURRENT_LIST_DIR}/vektaunit.ui
+  ${CMAKE_CURRENT_LIST_DIR}/mainwindow.cpp ${CMAKE_CURRENT_LIST_DIR}/mainwindow.h ${CMAKE_CURRENT_LIST_DIR}/mainwindow.ui
   ${CMAKE_CURRENT_LIST_DIR}/windowview.cpp
   ${CMAKE_CURRENT_LIST_DIR}/firstframe.cpp ${CMAKE_CURRENT_LIST_DIR}/firstframe.h
   ${CMAKE_CURRENT_LIST_DIR}/splash.cpp ${CMAKE_CURRENT_LIST_DIR}/splash.h ${CMAKE_CURRENT_LIST_DIR}/splash.ui
 )
 target_include_directories(zorvan_window PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(zorvan_window PUBLIC
-  zorvan_view zorvan_printvekta zorvan_seasonreport zorvan_commands zorvan_newfile zorvan_settingsform zorvan_language zorvan_dialogs zorvan_chartwidget zorvan_version
+  zorvan_view zorvan_reportform zorvan_seasonreport zorvan_commands zorvan_newfile zorvan_settingsform zorvan_language zorvan_dialogs zorvan_chartwidget zorvan_version
   Qt6::Widgets Qt6::Svg)
 
 # The pictures of the actions, the tool bar, the splash and the window.
@@ -26,7 +26,7 @@ add_library(zorvan_batchexport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/batchexport.cpp ${CMAKE_CURRENT_LIST_DIR}/batchexport.h
   ${CMAKE_CURRENT_LIST_DIR}/summaryexport.cpp ${CMAKE_CURRENT_LIST_DIR}/summaryexport.h)
 target_include_directories(zorvan_batchexport PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(zorvan_batchexport PUBLIC zorvan_workoutfigures zorvan_printvekta zorvan_commands
+target_link_libraries(zorvan_batchexport PUBLIC zorvan_workout zorvan_reportform zorvan_commands
   zorvan_settingsform zorvan_commandline zorvan_view)
 
 # The files named on the command line of the window.

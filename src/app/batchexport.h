@@ -7,7 +7,7 @@
 //   zorvan --convert OUT.hrm FILE
 //
 // The runner reads the stored preferences and the workout file and builds what the main
-// window would show right after File > Open (ui/workoutbuild.h), without creating any window
+// window would show right after File > Open (workout/workoutbuild.h), without creating any window
 // or editor, and writes the report or the chart picture the window's own actions would give.
 // It never shows a dialog and never saves the preferences; every message goes to `messages`,
 // each line starting with "zorvan: ". It needs a QGuiApplication (fonts and painting).

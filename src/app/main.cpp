@@ -3,9 +3,9 @@
 #include "app/splash.h"
 #include "app/firstframe.h"
 #include "app/startfiles.h"
-#include "app/vektaunit.h"
+#include "app/mainwindow.h"
 #include "app/version.h"
-#include "format/filenames.h"
+#include "base/filenames.h"
 #include "app/heapreuse.h"
 #include "report/designfonts.h"
 

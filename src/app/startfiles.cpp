@@ -2,8 +2,8 @@
 
 #include "ui/dialogs/dialogs.h"
 #include "ui/language/language.h"
-#include "app/vektaunit.h"
-#include "format/filenames.h"
+#include "app/mainwindow.h"
+#include "base/filenames.h"
 
 namespace zorvan {
 

@@ -3,13 +3,13 @@
 #include "analysis/seasonfigures.h"
 #include "analysis/seasonreader.h"
 #include "app/commands/filecommands.h"
-#include "format/filenames.h"
-#include "format/parallel.h"
+#include "base/filenames.h"
+#include "base/parallel.h"
 #include "formats/activityread.h"
 #include "formats/activitysummary.h"
-#include "hrm/header.h"
-#include "hrm/workoutfile.h"
-#include "hrm/workoutreader.h"
+#include "formats/hrm/header.h"
+#include "formats/hrm/workoutfile.h"
+#include "formats/workoutreader.h"
 
 #include <QDateTime>
 #include <QFileInfo>

@@ -1,15 +1,15 @@
 // The view of what the main window shows, taken from its own controls and state.
-#include "app/vektaunit.h"
+#include "app/mainwindow.h"
 
 #include "chart/chartwidget.h"
-#include "report/printvektaunit.h"
+#include "report/reportform.h"
 #include "ui/colors.h"
 #include "ui/language/language.h"
-#include "ui/workoutcharts.h"
+#include "workout/workoutcharts.h"
 #include "view/hrvtab.h"
 #include "view/splittable.h"
 
-#include "ui_vektaunit.h"
+#include "ui_mainwindow.h"
 
 
 namespace zorvan {

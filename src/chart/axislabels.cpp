@@ -1,7 +1,7 @@
 #include "chart/axislabels.h"
 
-#include "format/daytime.h"
-#include "format/numbers.h"
+#include "base/daytime.h"
+#include "base/numbers.h"
 
 #include <QDate>
 #include <QLocale>

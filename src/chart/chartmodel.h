@@ -17,7 +17,7 @@
 // values per block of 64 points, built on first use after a change, which lets the renderer
 // reduce a huge series to a few points per pixel column without visiting every point.
 
-#include "format/defaultinit.h"
+#include "base/defaultinit.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,6 +1,6 @@
 #include "chart/piepainter.h"
 
-#include "format/numbers.h"
+#include "base/numbers.h"
 
 #include <QPainterPath>
 

@@ -6,8 +6,8 @@
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
 #include "ui/language/ids.h"
-#include "format/memorylimit.h"
-#include "format/regularfile.h"
+#include "base/memorylimit.h"
+#include "base/regularfile.h"
 
 #include <QBuffer>
 #include <QDate>

@@ -6,7 +6,7 @@
 //
 // Also the same outputs without a window on screen, for exports from the command line.
 
-#include "report/printvektaunit.h"
+#include "report/reportform.h"
 #include "report/reportoutput.h"
 
 #include <QImage>

@@ -1,7 +1,7 @@
 #include "report/reportlayouts.h"
 
 #include "chart/contrast.h"
-#include "ui/workoutcharts.h"
+#include "workout/workoutcharts.h"
 
 #include <QFont>
 #include <QRegularExpression>

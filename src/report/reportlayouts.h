@@ -7,7 +7,7 @@
 // footer with the file name and the date and time of printing); `QuickRep2` is the landscape
 // graph page (title, comment, a large chart copy, footer). Both are built with their designed
 // texts by makeReportLayouts(); the one printed or previewed is then filled from a WorkoutView
-// (ui/workoutview.h), the plain value of what the main window shows, by fillReportLayout().
+// (workout/workoutview.h), the plain value of what the main window shows, by fillReportLayout().
 //
 // Units: layout positions are millimetres (see reportpage.h); time values of the chart are
 // day fractions.
@@ -15,7 +15,7 @@
 #include "chart/chartmodel.h"
 #include "report/reportpage.h"
 #include "report/reporttexts.h"
-#include "ui/workoutview.h"
+#include "workout/workoutview.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "report/reportoutput.h"
 
-#include "format/regularfile.h"
+#include "base/regularfile.h"
 
 #include <QBuffer>
 #include <QCoreApplication>

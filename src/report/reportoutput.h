@@ -6,7 +6,7 @@
 //
 // `printedAt` is the moment the date-time fields show; it defaults to the time of the call.
 
-#include "format/regularfile.h"
+#include "base/regularfile.h"
 #include "report/reportpage.h"
 
 #include <QDateTime>

@@ -5,7 +5,7 @@
 // one place so that the program's language tables can take them over without touching the
 // layouts.
 
-#include "ui/workoutview.h"
+#include "workout/workoutview.h"
 
 #include <QString>
 #include <QStringList>

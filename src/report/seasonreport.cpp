@@ -1,8 +1,8 @@
 #include "report/seasonreport.h"
 
 #include "report/reporttexts.h"
-#include "ui/seasoncharts.h"
-#include "ui/seasontexts.h"
+#include "workout/seasoncharts.h"
+#include "workout/seasontexts.h"
 
 #include <QDir>
 #include <QLocale>

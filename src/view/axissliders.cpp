@@ -2,7 +2,7 @@
 
 #include "chart/chartwidget.h"
 
-#include "ui/workoutfigures.h"
+#include "workout/workoutfigures.h"
 #include "view/axisslider.h"
 #include "view/mainchart.h"
 

@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/dialogs.h"
 #include "chart/chartwidget.h"
-#include "format/regularfile.h"
+#include "base/regularfile.h"
 #include "ui/language/ids.h"
 
 #include <QAbstractButton>

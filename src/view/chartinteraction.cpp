@@ -1,8 +1,8 @@
 #include "view/chartinteraction.h"
 
 #include "chart/chartwidget.h"
-#include "format/daytime.h"
-#include "format/numbers.h"
+#include "base/daytime.h"
+#include "base/numbers.h"
 #include "ui/language/ids.h"
 
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "analysis/hrv.h"
 #include "chart/chartwidget.h"
-#include "format/daytime.h"
+#include "base/daytime.h"
 #include "ui/language/ids.h"
 #include "ui/language/language.h"
 #include "view/hrvtab.h"

@@ -1,6 +1,6 @@
 #include "view/editorselection.h"
 
-#include "format/textlines.h"
+#include "base/textlines.h"
 #include "view/editorloader.h"
 #include "view/editortext.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "format/regularfile.h"
-#include "format/textlines.h"
+#include "base/regularfile.h"
+#include "base/textlines.h"
 #include "formats/activity.h"
 
 #include <QObject>

@@ -6,8 +6,8 @@
 #include "chart/chartwidget.h"
 #include "view/editortext.h"
 #include "ui/language/ids.h"
-#include "hrm/header.h"
-#include "format/numbers.h"
+#include "formats/hrm/header.h"
+#include "base/numbers.h"
 #include "view/axissliders.h"
 #include "ui/colors.h"
 #include "view/editorselection.h"
@@ -16,9 +16,9 @@
 #include "view/selectionbox.h"
 #include "view/splittab.h"
 #include "view/zonepanel.h"
-#include "hrm/activitytext.h"
-#include "ui/workoutbuild.h"
-#include "ui/workoutfigures.h"
+#include "formats/hrm/activitytext.h"
+#include "workout/workoutbuild.h"
+#include "workout/workoutfigures.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/trainingload.h"
-#include "hrm/recording.h"
+#include "formats/hrm/recording.h"
 #include "view/viewcontrols.h"
 
 #include <cstdint>

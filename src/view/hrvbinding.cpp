@@ -1,7 +1,7 @@
 #include "view/hrvbinding.h"
 
 #include "chart/chartwidget.h"
-#include "ui/workoutbuild.h"
+#include "workout/workoutbuild.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hrm/recording.h"
+#include "formats/hrm/recording.h"
 #include "view/viewcontrols.h"
 
 #include <vector>

@@ -1,10 +1,10 @@
 #include "view/hrvtab.h"
 
 #include "chart/chartwidget.h"
-#include "format/numbers.h"
+#include "base/numbers.h"
 #include "ui/language/language.h"
-#include "ui/workoutbuild.h"
-#include "ui/workoutcharts.h"
+#include "workout/workoutbuild.h"
+#include "workout/workoutcharts.h"
 
 #include "ui_hrvtab.h"
 

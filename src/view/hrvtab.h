@@ -1,7 +1,7 @@
 #pragma once
 
 #include "analysis/hrv.h"
-#include "ui/hrvtexts.h"
+#include "workout/hrvtexts.h"
 
 #include <QStringList>
 #include <QWidget>

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "ui/workoutcharts.h"
+#include "workout/workoutcharts.h"
 
-// The window's four charts set up from their designs (ui/workoutcharts.h).
+// The window's four charts set up from their designs (workout/workoutcharts.h).
 namespace zorvan {
 
 class ChartWidget;

@@ -2,9 +2,9 @@
 
 #include "chart/chartwidget.h"
 #include "ui/language/language.h"
-#include "ui/seasoncharts.h"
-#include "ui/seasonmodel.h"
-#include "ui/seasontexts.h"
+#include "workout/seasoncharts.h"
+#include "workout/seasonmodel.h"
+#include "workout/seasontexts.h"
 
 #include <QDir>
 #include <QDirIterator>

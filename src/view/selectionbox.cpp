@@ -2,8 +2,8 @@
 
 #include "analysis/selection.h"
 #include "chart/chartwidget.h"
-#include "ui/workoutfigures.h"
-#include "format/textlines.h"
+#include "workout/workoutfigures.h"
+#include "base/textlines.h"
 #include "ui/language/ids.h"
 #include "view/editorselection.h"
 #include "view/zonepanel.h"

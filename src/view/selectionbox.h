@@ -2,7 +2,7 @@
 
 #include "analysis/filterlimits.h"
 #include "analysis/selection.h"
-#include "hrm/recording.h"
+#include "formats/hrm/recording.h"
 #include "view/viewcontrols.h"
 
 // The "Selection" box: the duration of the stretch the main chart shows and the

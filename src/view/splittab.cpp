@@ -2,7 +2,7 @@
 
 #include "analysis/splits.h"
 #include "chart/chartwidget.h"
-#include "ui/workoutfigures.h"
+#include "workout/workoutfigures.h"
 #include "view/mainchart.h"
 #include "view/splittable.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "hrm/recording.h"
-#include "ui/workoutfigures.h"
+#include "formats/hrm/recording.h"
+#include "workout/workoutfigures.h"
 #include "view/viewcontrols.h"
 
 #include <array>

@@ -4,8 +4,8 @@
 #include "analysis/selection.h"
 #include "analysis/selectioncache.h"
 #include "analysis/splits.h"
-#include "format/textcodec.h"
-#include "hrm/header.h"
+#include "base/textcodec.h"
+#include "formats/hrm/header.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "analysis/curves.h"
 #include "fixtures.h"
-#include "format/daytime.h"
+#include "base/daytime.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 #include "analysis/selectioncache.h"
 #include "analysis/splits.h"
 #include "analysis/zonetext.h"
-#include "hrm/header.h"
+#include "formats/hrm/header.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The fast readers of sample lines: the vector forms and their plain twins
 // give the same results, and both agree with SampleReader.
 #include "analysis/fastlines.h"
-#include "format/textlines.h"
+#include "base/textlines.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "format/textlines.h"
+#include "base/textlines.h"
 
 #include <QStringList>
 

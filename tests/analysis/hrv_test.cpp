@@ -4,8 +4,8 @@
 #include "analysis/hrv.h"
 #include "analysis/hrvcsv.h"
 #include "analysis/hrvspectrum.h"
-#include "format/textcodec.h"
-#include "hrm/header.h"
+#include "base/textcodec.h"
+#include "formats/hrm/header.h"
 
 #include <gtest/gtest.h>
 

@@ -4,10 +4,10 @@
 #include "analysis/selection.h"
 #include "analysis/selectioncache.h"
 #include "analysis/splits.h"
-#include "format/daytime.h"
-#include "format/numbers.h"
-#include "format/textcodec.h"
-#include "hrm/header.h"
+#include "base/daytime.h"
+#include "base/numbers.h"
+#include "base/textcodec.h"
+#include "formats/hrm/header.h"
 
 #include "support/devicedata.h"
 

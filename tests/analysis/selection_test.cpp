@@ -1,6 +1,6 @@
 #include "analysis/selection.h"
 #include "fixtures.h"
-#include "format/numbers.h"
+#include "base/numbers.h"
 
 #include <gtest/gtest.h>
 

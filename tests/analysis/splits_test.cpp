@@ -1,6 +1,6 @@
 #include "analysis/splits.h"
 #include "fixtures.h"
-#include "format/daytime.h"
+#include "base/daytime.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // Banister's per minute is HRr × a × e^(b × HRr), Edwards' the band's weight.
 
 #include "analysis/trainingload.h"
-#include "hrm/header.h"
+#include "formats/hrm/header.h"
 
 #include <gtest/gtest.h>
 

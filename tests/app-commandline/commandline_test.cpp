@@ -2,7 +2,7 @@
 // options go to Qt, and what it says when the command line is wrong.
 
 #include "app/commandline/commandline.h"
-#include "report/exportcommand.h"
+#include "app/commandline/exportcommand.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 // writes.
 
 #include "app/version.h"
-#include "format/filenames.h"
+#include "base/filenames.h"
 #include "support/rawfolder.h"
 
 #include <QByteArray>

@@ -3,10 +3,10 @@
 
 #include "ui/dialogs/dialogs.h"
 #include "ui/language/language.h"
-#include "app/settings/memorysettingsstore.h"
+#include "settings/memorysettingsstore.h"
 #include "app/startfiles.h"
-#include "app/vektaunit.h"
-#include "format/filenames.h"
+#include "app/mainwindow.h"
+#include "base/filenames.h"
 #include "support/rawfolder.h"
 #include "support/silentdialogs.h"
 

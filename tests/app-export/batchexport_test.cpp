@@ -3,11 +3,11 @@
 // program itself started as a batch user would start it.
 
 #include "app/batchexport.h"
-#include "app/settings/memorysettingsstore.h"
-#include "app/settings/settingsstore.h"
-#include "app/vektaunit.h"
-#include "format/filenames.h"
-#include "report/exportcommand.h"
+#include "settings/memorysettingsstore.h"
+#include "settings/settingsstore.h"
+#include "app/mainwindow.h"
+#include "base/filenames.h"
+#include "app/commandline/exportcommand.h"
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
 

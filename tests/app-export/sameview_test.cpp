@@ -3,13 +3,13 @@
 // equal those of the window-free export.
 
 #include "app/batchexport.h"
-#include "app/settings/memorysettingsstore.h"
-#include "app/settings/settingsstore.h"
-#include "app/vektaunit.h"
+#include "settings/memorysettingsstore.h"
+#include "settings/settingsstore.h"
+#include "app/mainwindow.h"
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
 #include "report/outputactions.h"
-#include "report/printvektaunit.h"
+#include "report/reportform.h"
 #include "report/reportpage.h"
 
 #include "../support/devicefixtures.h"

@@ -4,8 +4,8 @@
 // project as the info panel and their README give them.
 
 #include "app/batchexport.h"
-#include "app/settings/memorysettingsstore.h"
-#include "app/settings/settingsstore.h"
+#include "settings/memorysettingsstore.h"
+#include "settings/settingsstore.h"
 
 #include "../support/devicedata.h"
 #include "../support/fitfixtures.h"

@@ -1,9 +1,9 @@
-#include "app/vektaunit.h"
+#include "app/mainwindow.h"
 
 #include "ui/dialogs/dialogs.h"
 #include "support/silentdialogs.h"
 #include "chart/chartwidget.h"
-#include "app/newfile/newfileUnit.h"
+#include "app/newfile/newfiledialog.h"
 #include "view/mainchart.h"
 
 #include <QComboBox>

@@ -1,10 +1,10 @@
 #include "app/newfile/newfiletext.h"
 
-#include "hrm/header.h"
-#include "hrm/samples.h"
+#include "formats/hrm/header.h"
+#include "formats/hrm/samples.h"
 
-#include "format/textcodec.h"
-#include "format/textlines.h"
+#include "base/textcodec.h"
+#include "base/textlines.h"
 
 #include <QDir>
 #include <QFile>

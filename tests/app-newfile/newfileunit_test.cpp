@@ -1,4 +1,4 @@
-#include "app/newfile/newfileUnit.h"
+#include "app/newfile/newfiledialog.h"
 
 #include "ui/dialogs/dialogs.h"
 #include "support/silentdialogs.h"

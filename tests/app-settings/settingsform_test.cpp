@@ -1,8 +1,8 @@
 // Applying a restored record to a window's controls and reading it back, on a
 // form built by hand with the control names of the main window.
 #include "ui/language/language.h"
-#include "app/settings/memorysettingsstore.h"
-#include "app/settings/settingsform.h"
+#include "settings/memorysettingsstore.h"
+#include "view/settingsform.h"
 
 #include <gtest/gtest.h>
 

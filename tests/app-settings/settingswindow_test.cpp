@@ -1,10 +1,10 @@
 // The settings binding on the real main window: the control names of its form
 // and the click handlers of its check boxes.
 #include "ui/language/language.h"
-#include "app/settings/inisettingsstore.h"
-#include "app/settings/memorysettingsstore.h"
-#include "app/settings/settingsform.h"
-#include "app/vektaunit.h"
+#include "settings/inisettingsstore.h"
+#include "settings/memorysettingsstore.h"
+#include "view/settingsform.h"
+#include "app/mainwindow.h"
 #include "chart/chartwidget.h"
 #include "view/mainchart.h"
 

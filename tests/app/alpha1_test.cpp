@@ -2,11 +2,11 @@
 // chart, the thresholds, the tachogram and the Poincaré ellipse, in the real window.
 #include "windowfixture.h"
 
-#include "app/settings/inisettingsstore.h"
+#include "settings/inisettingsstore.h"
 #include "chart/chartlayout.h"
 #include "chart/chartrenderer.h"
 #include "report/outputactions.h"
-#include "report/printvektaunit.h"
+#include "report/reportform.h"
 #include "support/devicefixtures.h"
 #include "support/pdftext.h"
 #include "ui/language/language.h"

@@ -4,7 +4,7 @@
 #include "windowfixture.h"
 
 #include "ui/language/language.h"
-#include "app/settings/inisettingsstore.h"
+#include "settings/inisettingsstore.h"
 #include "support/devicedata.h"
 #include "support/devicefixtures.h"
 #include "ui/colors.h"

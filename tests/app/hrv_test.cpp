@@ -3,7 +3,7 @@
 #include "analysis/hrv.h"
 #include "ui/language/language.h"
 #include "report/outputactions.h"
-#include "report/printvektaunit.h"
+#include "report/reportform.h"
 #include "support/pdftext.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"

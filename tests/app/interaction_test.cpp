@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
 #include "analysis/selection.h"
-#include "format/daytime.h"
+#include "base/daytime.h"
 #include "app/commands/filecommands.h"
 #include "view/chartinteraction.h"
 

@@ -1,6 +1,6 @@
 #include "windowfixture.h"
 
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "view/mainchart.h"
 
 #include <QAction>

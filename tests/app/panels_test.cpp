@@ -4,7 +4,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/language/language.h"
 #include "chart/contrast.h"
-#include "app/newfile/newfileUnit.h"
+#include "app/newfile/newfiledialog.h"
 #include "ui/colors.h"
 #include "view/mainchart.h"
 

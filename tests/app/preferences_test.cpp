@@ -5,8 +5,8 @@
 #include "support/fifowatchdog.h"
 
 #include "ui/language/language.h"
-#include "app/settings/inisettingsstore.h"
-#include "app/settings/settings.h"
+#include "settings/inisettingsstore.h"
+#include "settings/settings.h"
 #include "view/background.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 #include "support/fifowatchdog.h"
 
 #include "view/editorloader.h"
-#include "hrm/workoutfile.h"
+#include "formats/hrm/workoutfile.h"
 
 #include <QAction>
 #include <QCoreApplication>

@@ -1,7 +1,7 @@
 #include "windowfixture.h"
 
 #include "app/firstframe.h"
-#include "app/settings/settings.h"
+#include "settings/settings.h"
 #include "app/splash.h"
 #include "app/version.h"
 #include "report/designfonts.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/settings/memorysettingsstore.h"
-#include "app/vektaunit.h"
+#include "settings/memorysettingsstore.h"
+#include "app/mainwindow.h"
 #include "chart/chartwidget.h"
 #include "scripteddialogs.h"
 

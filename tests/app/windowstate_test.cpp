@@ -2,9 +2,9 @@
 
 #include "ui/language/language.h"
 #include "ui/language/qtcatalogue.h"
-#include "app/settings/inisettingsstore.h"
-#include "app/settings/settings.h"
-#include "format/filenames.h"
+#include "settings/inisettingsstore.h"
+#include "settings/settings.h"
+#include "base/filenames.h"
 #include "support/rawfolder.h"
 
 #include <QAction>

@@ -1,5 +1,5 @@
 #include "chart/chartmodel.h"
-#include "ui/workoutcharts.h"
+#include "workout/workoutcharts.h"
 #include "chart/zoomhistory.h"
 
 #include <gtest/gtest.h>

@@ -3,7 +3,7 @@
 // they stand on, measured with the web accessibility guidelines' formula.
 #include "chart/chartlayout.h"
 #include "chart/chartrenderer.h"
-#include "ui/workoutcharts.h"
+#include "workout/workoutcharts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #include "chart/chartlayout.h"
-#include "ui/workoutcharts.h"
+#include "workout/workoutcharts.h"
 #include "chart/chartrenderer.h"
 
 #include <QBuffer>

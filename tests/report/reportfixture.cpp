@@ -1,6 +1,6 @@
 #include "reportfixture.h"
 
-#include "ui/workoutcharts.h"
+#include "workout/workoutcharts.h"
 
 #include <cmath>
 

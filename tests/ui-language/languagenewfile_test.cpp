@@ -2,7 +2,7 @@
 // texts until the first switch, the sample lists and time fields in Danish.
 #include "ui/language/language.h"
 #include "app/newfile/maskedit.h"
-#include "app/newfile/newfileUnit.h"
+#include "app/newfile/newfiledialog.h"
 
 #include <gtest/gtest.h>
 

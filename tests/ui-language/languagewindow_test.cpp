@@ -1,8 +1,8 @@
 // Switching the language on the real main window.
 #include "ui/language/language.h"
-#include "app/settings/memorysettingsstore.h"
-#include "app/vektaunit.h"
-#include "app/newfile/newfileUnit.h"
+#include "settings/memorysettingsstore.h"
+#include "app/mainwindow.h"
+#include "app/newfile/newfiledialog.h"
 #include "chart/chartwidget.h"
 #include "view/mainchart.h"
 

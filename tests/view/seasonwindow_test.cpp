@@ -4,8 +4,8 @@
 
 #include "chart/chartwidget.h"
 #include "ui/language/language.h"
-#include "ui/seasoncharts.h"
-#include "ui/seasonmodel.h"
+#include "workout/seasoncharts.h"
+#include "workout/seasonmodel.h"
 #include "view/seasonwindow.h"
 
 #include <QDir>

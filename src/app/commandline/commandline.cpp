@@ -1,7 +1,7 @@
 #include "app/commandline/commandline.h"
 
 #include "app/version.h"
-#include "report/exportcommand.h"
+#include "app/commandline/exportcommand.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>

@@ -1,17 +1,17 @@
 #include "app/commands/filecommands.h"
 
-#include "format/filenames.h"
-#include "format/memorylimit.h"
+#include "base/filenames.h"
+#include "base/memorylimit.h"
 
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/savefilename.h"
-#include "format/textcodec.h"
-#include "format/textlines.h"
+#include "base/textcodec.h"
+#include "base/textlines.h"
 #include "view/editorloader.h"
 #include "view/editortext.h"
 #include "ui/language/ids.h"
-#include "hrm/header.h"
-#include "hrm/workoutreader.h"
+#include "formats/hrm/header.h"
+#include "formats/workoutreader.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "format/textlines.h"
-#include "hrm/recording.h"
-#include "hrm/workoutfile.h"
-#include "hrm/workoutreader.h"
+#include "base/textlines.h"
+#include "formats/hrm/recording.h"
+#include "formats/hrm/workoutfile.h"
+#include "formats/workoutreader.h"
 #include "ui/dialogs/dialogs.h"
 #include "view/editortext.h"
 

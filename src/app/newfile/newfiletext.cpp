@@ -1,8 +1,8 @@
 #include "newfiletext.h"
 
-#include "format/textcodec.h"
-#include "format/textlines.h"
-#include "hrm/workoutfile.h"
+#include "base/textcodec.h"
+#include "base/textlines.h"
+#include "formats/hrm/workoutfile.h"
 
 #include <QFileInfo>
 #include <QLocale>

@@ -80,10 +80,10 @@ LanguageTable LanguageTable::parse(QStringView text)
 
 const LanguageTable &LanguageTable::of(LanguageWindow window)
 {
-    static const LanguageTable vektaForm = loadResource(QStringLiteral(":/zorvan/language/vektaform.tsv"));
+    static const LanguageTable vektaForm = loadResource(QStringLiteral(":/zorvan/language/mainwindow.tsv"));
     static const LanguageTable newFileForm = loadResource(QStringLiteral(":/zorvan/language/newfileform.tsv"));
     static const LanguageTable printVektaForm =
-        loadResource(QStringLiteral(":/zorvan/language/printvektaform.tsv"));
+        loadResource(QStringLiteral(":/zorvan/language/reportform.tsv"));
     switch (window) {
     case LanguageWindow::NewFileForm:
         return newFileForm;

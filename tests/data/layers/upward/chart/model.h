@@ -1,1 +1,1 @@
-#include "hrm/header.h"
+#include "formats/hrm/header.h"

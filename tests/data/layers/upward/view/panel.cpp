@@ -1,3 +1,3 @@
-#include "format/numbers.h"
+#include "base/numbers.h"
 #include "ui/language.h"
 #include "panel.h"

@@ -1,0 +1,81 @@
+#pragma once
+
+#include "settings/settings.h"
+
+#include <QColor>
+#include <QString>
+
+#include <functional>
+
+class QAbstractButton;
+class QWidget;
+
+// The binding of the Settings record to the main window's controls, found
+// below `form` by objectName: the check boxes CheckBox1 to CheckBox8 and
+// CheckBox11 to CheckBox16, the spin edits SpinEdit1 to SpinEdit6 and
+// SpinEdit14 to SpinEdit22 (any widget with an int "value" property), the
+// colour buttons BitBtn2 to BitBtn17, the list ComboBox4, and the athlete's
+// AthleteSexBox (the item chosen), AthleteRestSpin and AthleteMaxSpin. A control that
+// cannot be found is skipped. What is not a control (the dialogs, the chart's
+// picture placement, DataPerPoint, the band limits of the last rebuild) the
+// window hands over through SettingsFormHooks and SettingsFormState.
+//
+// The main window's FormCreate runs
+//     const RestoredSettings restored = LoadSettings(store, hooks.loadPicture);
+//     applySettings(*this, restored, hooks);
+// and its ExitExecute
+//     SaveSettings(store, settingsFromForm(*this, state, hooks));
+namespace zorvan {
+
+class LanguageDispatcher;
+
+struct SettingsFormHooks
+{
+    // The open dialog OpenDialog1: its starting folder.
+    std::function<void(const QString &folder)> setOpenDialogFolder;
+    // The picture dialog OpenPictureDialog1: its file name.
+    std::function<void(const QString &fileName)> setPictureDialogFileName;
+    // The chart's picture placement: 0 centred, 1 stretched, 2 tiled.
+    std::function<void(int mode)> setPicturePlacement;
+    // DataPerPoint of the window.
+    std::function<void(int dataPerPoint)> setDataPerPoint;
+    // The caption colour of a colour button. Unset: the button's ButtonText
+    // palette colour.
+    std::function<QColor(const QAbstractButton &button)> buttonColor;
+    std::function<void(QAbstractButton &button, const QColor &color)> setButtonColor;
+};
+
+// The restored values, applied to the controls in table order (a value that
+// was not restored leaves its control at its default): the folder (when not empty), the language (through
+// `dispatcher`), the check boxes (a box whose state changes is clicked, so its
+// click handler runs), spin edits, colours and the picture dialog's name.
+// Then DataPerPoint takes the value SpinEdit18 shows, and the placement is
+// applied: the restored 0, 1 or 2 selects that item of ComboBox4 (its signals
+// blocked, so its change handler does not run); anything else leaves the
+// picture centred and no item selected.
+void applySettings(QWidget &form, const RestoredSettings &restored, const SettingsFormHooks &hooks,
+                   LanguageDispatcher &dispatcher);
+
+// What SaveSettings takes from the window besides its controls.
+struct SettingsFormState
+{
+    QString openedFileName;  // OpenDialog1's file name; empty when no file was opened or created
+    QString pictureFileName; // OpenPictureDialog1's file name
+    int language = 2;        // the dispatcher's number
+    // The band limits as the last RebuildGraphs took them.
+    int CadenceLower = 80;
+    int CadenceUpper = 100;
+    int SpeedLower = 30;
+    int SpeedUpper = 35;
+};
+
+// The record of what the window shows now, for SaveSettings.
+Settings settingsFromForm(const QWidget &form, const SettingsFormState &state, const SettingsFormHooks &hooks);
+
+// The message for a store that could not be read or written, in the active
+// language, with the path concerned and the system's reason on lines of their own.
+QString storeProblemText(const StoreProblem &problem);
+// The message that an unreadable preferences file was kept under `backupPath`.
+QString backupNoticeText(const QString &backupPath);
+
+} // namespace zorvan

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "analysis/filterlimits.h"
+#include "analysis/hrv.h"
+#include "chart/chartmodel.h"
+#include "formats/hrm/recording.h"
+#include "workout/workoutfigures.h"
+#include "workout/workoutview.h"
+
+#include <QColor>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// A workout as the main window shows it right after the file is opened, worked
+// out without any widget: the command-line exports print and draw this.
+namespace zorvan {
+
+class TextLines;
+
+// The value axes as the window's sliders stand at the start: heart rate from
+// -70 to 250 on the left, speed and cadence from 0 to 150 on the right.
+inline constexpr AxisRange StartLeftAxis{-70.0, 250.0};
+inline constexpr AxisRange StartRightAxis{0.0, 150.0};
+
+// The own scale of the altitude or power curve as the Settings tab holds it.
+struct OwnScaleChoice
+{
+    bool automatic = true;
+    int lowest = 0;
+    int highest = 0;
+};
+
+// The artefact correction by the item numbers of the HRV tab's lists, as the
+// preferences keep them: the method (0 the 20 % rule, 1 none, 2 threshold, 3
+// automatic) and the threshold's level (0 very low, 450 ms, to 4 very strong, 50
+// ms). A number out of range takes the default.
+ArtefactChoice artefactChoiceOf(int methodItem, int levelItem);
+
+// What the window's controls hold that a build reads: the preferences in force.
+struct WorkoutOptions
+{
+    std::int32_t DataPerPoint = 1;
+    FilterLimits limits;
+    std::int32_t CadenceLower = 80, CadenceUpper = 100;
+    std::int32_t SpeedLower = 30, SpeedUpper = 35;
+    std::array<bool, 3> zoneLines{};                            // the zone limit lines shown
+    std::array<bool, kChannelCount> curves{true, false, false}; // the curves ticked, Channel order
+    ChartLook look;
+    std::array<QColor, 3> zoneColors{QColor(0, 128, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
+    OwnScaleChoice altitudeScale{true, 0, 1000};
+    OwnScaleChoice powerScale{true, 0, 500};
+    BackgroundPicture background;
+    // R-R recordings: how artefacts are found and corrected, α1's window and step, and
+    // whether the α1 curve is ticked.
+    ArtefactChoice artefacts;
+    Alpha1Settings alpha1;
+    bool alpha1Curve = false;
+    AthleteProfile athlete; // for the training load where the file gives no heart rates
+};
+
+struct WorkoutBuild
+{
+    Recording recording; // the header and the counts of the build
+    WorkoutView view;
+    HrvSeries hrv;       // the beats of an R-R recording; empty otherwise
+    Alpha1Settings alpha1; // the window and step α1 over the workout was worked out with
+    bool hasSamples = false;
+};
+
+// Builds the workout of `lines` (the file's text) in the active language, as
+// the window does on opening the file named `fileName` (shown without its
+// folder), with `comment` for the report. `beatsText`, the HRM text of the
+// R-R beats that came with a watch's file, gives the heart-rate variability
+// when the text itself has no beats.
+WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &options, const QString &fileName,
+                          const QString &comment, const QString &beatsText = {});
+
+// The beats of the HRM text of a beat-to-beat recording (Interval 238), as
+// the graph build finds them; empty for other texts.
+BeatSeries beatsOfRecordingText(const TextLines &lines);
+
+// The beats of `series` that the heart-rate variability leaves out, as red
+// marks on the heart-rate curve; shown with it, and only when there are any.
+void markArtefacts(Series &marks, const HrvSeries &series, double clockOffset, bool heartRateShown);
+
+// α1 over the workout as the main chart's α1 curve (day fractions, the clock offset
+// included), replacing what it holds; shown when ticked and there is a window.
+void fillAlpha1Curve(Series &curve, const std::vector<Alpha1Window> &windows, double clockOffset, bool ticked);
+
+} // namespace zorvan

@@ -1,0 +1,493 @@
+#include "workout/workoutfigures.h"
+
+#include "analysis/zonetext.h"
+#include "base/daytime.h"
+#include "base/numbers.h"
+#include "base/textlines.h"
+#include "formats/hrm/header.h"
+#include "ui/language/ids.h"
+#include "ui/language/language.h"
+#include "ui/language/languagetable.h"
+#include "workout/workoutcharts.h"
+
+#include <algorithm>
+#include <future>
+#include <vector>
+
+namespace zorvan {
+
+namespace {
+
+// Below this many points the filling is not worth a thread.
+constexpr qsizetype ParallelFrom = 20000;
+
+// The chart series of each channel, in Channel order.
+constexpr std::array<int, kChannelCount> kChannelSeries = {MainSeries::Series1, MainSeries::Series9,
+                                                           MainSeries::Series10, MainSeries::Series14,
+                                                           MainSeries::Series15};
+
+// The point numbers of a curve on the sample grid, none while they run 1, 2, 3 ... (they only
+// ever ascend, so the last one tells).
+std::vector<std::int32_t> gridNumbers(const Curve &curve)
+{
+    const qsizetype n = curve.size();
+    std::vector<std::int32_t> numbers;
+    if (n > 0 && curve.pointNumber(n - 1) != n) {
+        numbers.resize(std::size_t(n));
+        for (qsizetype i = 0; i < n; ++i)
+            numbers[std::size_t(i)] = curve.pointNumber(i);
+    }
+    return numbers;
+}
+
+XGrid gridOf(const Curve &curve)
+{
+    return XGrid{curve.stepSeconds(), 86400.0, curve.clockOffset()};
+}
+
+// The indices of the points after which points were left out: where a line
+// across a pause would stand.
+std::vector<int> breaksAtLeftOut(const Curve &curve)
+{
+    std::vector<int> breaks;
+    for (qsizetype i = 1; i < curve.size(); ++i)
+        if (curve.pointNumber(i) != curve.pointNumber(i - 1) + 1)
+            breaks.push_back(int(i));
+    return breaks;
+}
+
+void setPointsOf(Series &series, const Curve &curve, const QColor &color)
+{
+    const qsizetype n = curve.size();
+    if (!curve.hasOwnTimes() && curve.keepsSums()) {
+        series.setCodedPoints(gridOf(curve), gridNumbers(curve), curve.sums(), curve.sumScale(), color);
+        return;
+    }
+    std::vector<float> y(static_cast<std::size_t>(n));
+    for (qsizetype i = 0; i < n; ++i)
+        y[std::size_t(i)] = float(curve.y(i));
+    if (curve.hasOwnTimes()) {
+        std::vector<double> x(static_cast<std::size_t>(n));
+        for (qsizetype i = 0; i < n; ++i)
+            x[std::size_t(i)] = curve.x(i);
+        series.setPoints(std::move(x), std::move(y), color);
+        return;
+    }
+    series.setPoints(gridOf(curve), gridNumbers(curve), std::move(y), color);
+}
+
+// The curve as the chart keeps it: its sums (2 bytes a point) or values as floats, and its
+// times as grid numbers where they lie on the sample grid, instead of 16 bytes a point.
+void fillCurve(Series &series, const Curve &curve, const QColor &color, bool breakAtLeftOut)
+{
+    setPointsOf(series, curve, color);
+    if (breakAtLeftOut)
+        series.setLineBreaks(breaksAtLeftOut(curve));
+}
+
+// The same, taking the curve's sums over instead of copying them.
+void moveCurve(Series &series, Curve &curve, const QColor &color, bool breakAtLeftOut)
+{
+    if (curve.hasOwnTimes() || !curve.keepsSums()) {
+        fillCurve(series, curve, color, breakAtLeftOut);
+        curve = Curve();
+        return;
+    }
+    std::vector<int> breaks = breakAtLeftOut ? breaksAtLeftOut(curve) : std::vector<int>();
+    const XGrid grid = gridOf(curve);
+    const double scale = curve.sumScale();
+    auto [sums, numbers] = curve.takeSums();
+    series.setCodedPoints(grid, std::move(numbers), std::move(sums), scale, color);
+    if (breakAtLeftOut)
+        series.setLineBreaks(std::move(breaks));
+}
+
+} // namespace
+
+void takeBuildCounts(Recording &r, CurveResult &result)
+{
+    r.HrPoints = std::move(result.HrPoints);
+    r.PointCount = result.PointCount;
+    r.HrZoneCounts = result.HrZoneCounts;
+    r.CadenceBandCounts = result.CadenceBandCounts;
+    r.SpeedBandCounts = result.SpeedBandCounts;
+    r.ScanEndLine = result.ScanEndLine;
+    if (result.Note)
+        r.Note = *result.Note;
+    if (result.SampleStartLine)
+        r.SampleStartLine = *result.SampleStartLine;
+}
+
+std::array<bool, kChannelCount> shownChannels(const CurveResult &result, const SampleLayout &layout)
+{
+    const bool anySamples = result.hasSamples() || !layout.isDevice();
+    std::array<bool, kChannelCount> shown{};
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        shown[std::size_t(ch)] = result.hasChannel(Channel(ch)) && anySamples;
+    return shown;
+}
+
+SampleNotice sampleNotice(const CurveResult &result, const TextLines &lines)
+{
+    SampleNotice notice;
+    if (result.blankSeparatedSamples) {
+        notice.kind = SampleNotice::Kind::NotSeparatedByTabs;
+    } else if (!result.hasSamples()) {
+        for (qsizetype i = 0; i < lines.size() && !notice.isShown(); ++i) {
+            if (!lines.line(i).trimmed().isEmpty())
+                notice.kind = SampleNotice::Kind::NoSamples;
+        }
+    }
+    // Only a text that begins with its [Params] can be a converted one; others
+    // are not scanned for it.
+    const auto from = lines.size() > 0 && lines.line(0) == u"[Params]"
+                          ? profileValue(lines, u"Params", u"ConvertedFrom")
+                          : std::nullopt;
+    if (from && !from->isEmpty()) {
+        notice.convertedFrom = from->toString();
+        notice.movingTime = profileValue(lines, u"Params", u"TimerTime").value_or(QStringView()).toString();
+        notice.damage = profileValue(lines, u"Params", u"Damage").value_or(QStringView()).toString();
+        notice.recordsRead =
+            profileInt(profileValue(lines, u"Params", u"RecordsRead").value_or(QStringView())).value_or(0);
+        notice.unreadHeartRate = profileValue(lines, u"Params", u"UnreadHeartRate").value_or(QStringView()) == u"1";
+    }
+    bool anyPoint = false;
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        anyPoint |= result.curve(Channel(ch)).size() > 0;
+    notice.overChart = notice.isShown() && !anyPoint;
+    return notice;
+}
+
+QString damageText(QStringView damage, int recordsRead)
+{
+    const QString records = QString::number(recordsRead);
+    if (damage == u"EndsEarly")
+        return inLanguage(QStringLiteral("Filen slutter for tidligt: %1 målinger læst"),
+                          QStringLiteral("The file ends early: %1 records read"))
+            .arg(records);
+    if (damage == u"BadChecksum")
+        return inLanguage(QStringLiteral("Filens kontrolsum passer ikke: %1 målinger læst"),
+                          QStringLiteral("The file's checksum does not match: %1 records read"))
+            .arg(records);
+    if (damage == u"TooManyValues")
+        return inLanguage(QStringLiteral("Filen har flere målinger end der læses: de første %1 læst"),
+                          QStringLiteral("The file holds more records than are read: the first %1 read"))
+            .arg(records);
+    if (!damage.isEmpty())
+        return inLanguage(QStringLiteral("Filen er beskadiget: %1 målinger læst"),
+                          QStringLiteral("The file is damaged: %1 records read"))
+            .arg(records);
+    return {};
+}
+
+QString SampleNotice::text() const
+{
+    if (!convertedFrom.isEmpty()) {
+        QString text = inLanguage(QStringLiteral("Omdannet fra %1"), QStringLiteral("Converted from %1"))
+                           .arg(convertedFrom);
+        if (!movingTime.isEmpty())
+            text += inLanguage(QStringLiteral(", i bevægelse %1"), QStringLiteral(", moving %1"))
+                        .arg(movingTime.section(u'.', 0, 0));
+        if (const QString damaged = damageText(damage, recordsRead); !damaged.isEmpty())
+            text += u'\n' + damaged;
+        if (unreadHeartRate)
+            text += u'\n'
+                    + inLanguage(QStringLiteral("Filens puls er gemt i en form, der ikke læses"),
+                                 QStringLiteral("The file's heart rate is kept in a form not read"));
+        return text;
+    }
+    switch (kind) {
+    case Kind::None:
+        break;
+    case Kind::NoSamples:
+        return LanguageTable::of(LanguageWindow::VektaForm)
+            .text(LanguageKind::Captions, u"Label93", Language::language());
+    case Kind::NotSeparatedByTabs:
+        return ids(u"IDS_NotSeparatedByTabs");
+    }
+    return {};
+}
+
+CurveSettings curveSettingsOf(const Recording &r, std::int32_t DataPerPoint, const FilterLimits &limits)
+{
+    CurveSettings s;
+    s.DataPerPoint = DataPerPoint;
+    s.Interval = r.Interval;
+    s.ClockOffset = r.ClockOffset;
+    s.Lower1 = r.Lower1;
+    s.Upper1 = r.Upper1;
+    s.Lower2 = r.Lower2;
+    s.Upper2 = r.Upper2;
+    s.Lower3 = r.Lower3;
+    s.Upper3 = r.Upper3;
+    s.CadenceLower = r.CadenceLower;
+    s.CadenceUpper = r.CadenceUpper;
+    s.SpeedLower = r.SpeedLower;
+    s.SpeedUpper = r.SpeedUpper;
+    s.limits = limits;
+    s.layout = r.layout;
+    return s;
+}
+
+SelectionInput selectionInputOf(const Recording &r, const FilterLimits &limits, const AxisRange &bottom)
+{
+    SelectionInput input;
+    input.SampleStartLine = r.SampleStartLine;
+    input.ScanEndLine = r.ScanEndLine;
+    input.Interval = r.Interval;
+    input.ClockOffset = r.ClockOffset;
+    input.bottomMin = bottom.minimum;
+    input.bottomMax = bottom.maximum;
+    input.limits = limits;
+    input.layout = r.layout;
+    return input;
+}
+
+ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice, const TextLines &lines)
+{
+    ZonePanelFigures figures;
+    figures.notice = sampleNotice(result, lines);
+    const bool anySamples = result.hasSamples() || !isDevice;
+    figures.hasSpeed = result.hasChannel(Channel::Speed) && anySamples;
+    figures.hasCadence = result.hasChannel(Channel::Cadence) && anySamples;
+    figures.timedPoints = result.timedPoints;
+    figures.HrZoneSeconds = result.HrZoneSeconds;
+    figures.CadenceBandSeconds = result.CadenceBandSeconds;
+    figures.SpeedBandSeconds = result.SpeedBandSeconds;
+    figures.totalSeconds = result.totalSeconds;
+    if (result.altitudeSummary && result.hasSamples())
+        figures.altitudeRiseDescent = std::pair{result.altitudeSummary->rise, result.altitudeSummary->descent};
+    return figures;
+}
+
+ZoneTexts emptyZoneTexts()
+{
+    ZoneTexts texts;
+    texts.times.fill(QString::fromUtf16(EmptyZoneText));
+    texts.shares.fill(QString::fromUtf16(EmptyZoneText));
+    return texts;
+}
+
+std::optional<ZoneTexts> zoneTexts(const std::array<std::int32_t, 3> &counts, const std::array<double, 3> &seconds,
+                                   std::int32_t DataPerPoint, const Recording &r, const ZonePanelFigures &figures)
+{
+    if (r.Interval == 0)
+        return std::nullopt;
+    if (r.PointCount == 0)
+        return emptyZoneTexts();
+    ZoneTexts texts;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (figures.timedPoints) {
+            texts.times[i] = ZoneTimeText(Seconds{seconds[i]});
+            texts.shares[i] = ZoneShareText(Seconds{seconds[i]}, Seconds{figures.totalSeconds});
+        } else {
+            texts.times[i] = ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString());
+            texts.shares[i] = ZoneShareText(counts[i], r.PointCount);
+        }
+    }
+    return texts;
+}
+
+QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
+{
+    return QStringLiteral("Zone %1: ").arg(zone) + QString::number(lower) + u'-' + QString::number(upper);
+}
+
+QString pointCountText(std::int32_t PointCount)
+{
+    return ids(u"IDS_30") + QString::number(PointCount);
+}
+
+QString noteText(const QString &note)
+{
+    if (note.size() > NoteShownLimit)
+        return QStringLiteral("Note: ") + QStringView(note).first(NoteShownLimit).toString() + QChar(0x2026);
+    return QStringLiteral("Note: ") + note;
+}
+
+QString altitudeText(const ZonePanelFigures &figures)
+{
+    if (!figures.altitudeRiseDescent)
+        return {};
+    const auto [rise, descent] = *figures.altitudeRiseDescent;
+    return ids(u"IDS_262") + formatNumber(rise, pattern::Int) + QStringLiteral(" m  ") + ids(u"IDS_263") +
+           formatNumber(descent, pattern::Int) + QStringLiteral(" m");
+}
+
+SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bool, kChannelCount> &present)
+{
+    SelectionTexts texts;
+    texts.duration = ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs);
+    const struct
+    {
+        Channel channel;
+        QStringView prefix;
+        QStringView pattern;
+        QStringView unit;
+    } fields[] = {
+        {Channel::HeartRate, u"IDS_253", pattern::Int, u""},
+        {Channel::Cadence, u"IDS_255", pattern::Int, u""},
+        {Channel::Speed, u"IDS_257", pattern::Int2Dec, u""},
+        {Channel::Altitude, u"IDS_260", pattern::Int, u" m"},
+        {Channel::Power, u"IDS_261", pattern::Int, u" W"},
+    };
+    for (const auto &field : fields) {
+        const auto index = std::size_t(field.channel);
+        if (!present[index])
+            continue;
+        const double average = values.value(field.channel).value_or(0.0);
+        texts.averages[index] = ids(field.prefix) + formatNumber(average, field.pattern) + field.unit.toString();
+    }
+    return texts;
+}
+
+SplitTables splitTables(const SplitResult &splits)
+{
+    SplitTables tables;
+    const QChar tab = u'\t';
+    for (const SplitRow &row : splits.rows) {
+        const QString lapTimes = row.timeText + tab + formatDayFraction(row.split, pattern::HhMmSs) + tab;
+        tables.heartRateLines << lapTimes + row.heartRateText;
+        if (!row.distanceComplete)
+            continue;
+        tables.distanceLines << lapTimes + row.lapKmText + tab + formatNumber(row.totalKm, pattern::Int1Dec) + tab +
+                                    formatNumber(row.splitSpeed, pattern::TwoDigits1Dec) + tab +
+                                    formatNumber(row.averageSpeed, pattern::TwoDigits1Dec);
+    }
+    return tables;
+}
+
+void applyChartLook(Chart &chart, const ChartLook &look)
+{
+    chart.axis(AxisId::Left).setGridVisible(look.horizontalGrid);
+    chart.axis(AxisId::Bottom).setGridVisible(look.verticalGrid);
+    chart.view3D().orthogonal = look.orthogonal;
+    chart.gradient() = Gradient{look.gradient, look.gradientStart, look.gradientEnd};
+    chart.setHighContrast(look.highContrast);
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        chart.series(kChannelSeries[std::size_t(ch)]).setColor(look.curveColors[std::size_t(ch)]);
+    chart.axis(AxisId::Left).setLabelColor(look.curveColors[std::size_t(Channel::HeartRate)]);
+    chart.axis(AxisId::Right).setLabelColor(look.curveColors[std::size_t(Channel::Speed)]);
+}
+
+OwnScale ownScaleOf(const Series &curve, double leastSpan, bool automatic, int lowest, int highest)
+{
+    if (!automatic && highest > lowest)
+        return OwnScale{false, double(lowest), double(highest)};
+    // A barometric altitude that wavers by a metre should not fill the chart from bottom to top.
+    const std::optional<std::pair<double, double>> values = curve.yRange();
+    if (!values)
+        return OwnScale{};
+    const double middle = (values->first + values->second) / 2;
+    const double half = std::max(values->second - values->first, leastSpan) * 0.55;
+    return OwnScale{false, middle - half, middle + half};
+}
+
+void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors, bool breakAtLeftOut)
+{
+    qsizetype points = 0;
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        points += result.curve(Channel(ch)).size();
+    const std::launch policy = points < ParallelFrom ? std::launch::deferred : std::launch::async;
+    std::vector<std::future<void>> others;
+    for (int ch = 1; ch < kChannelCount; ++ch) {
+        if (result.curve(Channel(ch)).isEmpty())
+            continue;
+        others.push_back(std::async(policy, [&chart, &result, &colors, ch, breakAtLeftOut] {
+            fillCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)),
+                      colors[std::size_t(ch)], breakAtLeftOut);
+        }));
+    }
+    fillCurve(chart.series(kChannelSeries[0]), result.heartRate, colors[0], breakAtLeftOut);
+    for (std::future<void> &other : others)
+        other.get();
+}
+
+void addZoneLimitLines(Chart &chart, const Recording &r, std::int32_t DataPerPoint, const CurveResult &result,
+                       const std::array<QColor, 3> &zoneColors)
+{
+    using namespace MainSeries;
+    const double start = r.ClockOffset;
+    // Beats do not lie at even steps: the lines of an R-R recording end at its last beat.
+    const double end =
+        result.timedPoints
+            ? r.ClockOffset + (r.layout.startDelayMs / 1000.0 + result.totalSeconds) / 86400.0
+            : r.ClockOffset + double(DataPerPoint) * double(r.PointCount) * double(r.Interval) / 86400.0;
+    const struct
+    {
+        int series;
+        std::int32_t limit;
+        std::size_t zone;
+    } lines[] = {
+        {Series2, r.Upper1, 0}, {Series3, r.Upper2, 1}, {Series4, r.Upper3, 2},
+        {Series6, r.Lower1, 0}, {Series7, r.Lower2, 1}, {Series8, r.Lower3, 2},
+    };
+    for (const auto &line : lines) {
+        Series &series = chart.series(line.series);
+        const QColor &color = zoneColors[line.zone];
+        series.setColor(color);
+        series.add(start, line.limit, color);
+        series.add(end, line.limit, color);
+    }
+}
+
+void fillZonePie(Series &pie, const std::array<std::int32_t, 3> &counts, const std::array<QColor, 3> &zoneColors)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        pie.add(double(i), counts[i], zoneColors[i]);
+}
+
+void fillBandPie(Series &pie, const std::array<std::int32_t, 3> &counts, const std::array<QColor, 3> &colors)
+{
+    pie.clear();
+    const QStringView labels[] = {u"IDS_56", u"IDS_57", u"IDS_58"};
+    for (std::size_t i = 0; i < 3; ++i)
+        pie.add(double(i), counts[i], colors[i], ids(labels[i]));
+}
+
+void moveCurvesIntoSeries(Chart &chart, CurveResult &result, const ChannelColors &colors, bool breakAtLeftOut)
+{
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        moveCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)), colors[std::size_t(ch)],
+                  breakAtLeftOut);
+}
+
+AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result)
+{
+    // A copy of the chart with only the first and last point of each curve spans the same.
+    Chart probe = chart;
+    for (int ch = 0; ch < kChannelCount; ++ch) {
+        const int index = kChannelSeries[std::size_t(ch)];
+        const Curve &curve = result.curve(Channel(ch));
+        if (curve.isEmpty())
+            continue;
+        probe.series(index).add(curve.x(0), curve.y(0));
+        probe.series(index).add(curve.x(curve.size() - 1), curve.y(curve.size() - 1));
+    }
+    return probe.range(AxisId::Bottom);
+}
+
+std::optional<AxisRange> recordingSpan(const CurveResult &result, const Recording &r)
+{
+    double seconds = 0.0;
+    if (r.layout.beatToBeat) {
+        if (result.beats.isEmpty())
+            return std::nullopt;
+        seconds = result.beats.beatTimes.back();
+    } else {
+        if (result.SampleCount <= 0 || r.Interval < 1)
+            return std::nullopt;
+        seconds = double(result.SampleCount) * double(r.Interval);
+    }
+    return AxisRange{r.ClockOffset, r.ClockOffset + seconds / 86400.0};
+}
+
+QString trainingLoadText(const std::optional<TrainingLoad> &load)
+{
+    if (!load || !(load->minutes > 0.0))
+        return QStringLiteral("TRIMP \u2013");
+    return QStringLiteral("TRIMP %1 (Edwards %2)")
+        .arg(formatNumber(load->banister, pattern::Int), formatNumber(load->edwards, pattern::Int));
+}
+
+} // namespace zorvan
