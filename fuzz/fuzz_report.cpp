@@ -56,8 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     view.comment = view.noteText;
 
     zorvan::ReportLayouts layouts = zorvan::makeReportLayouts();
-    zorvan::fillReportLayout(layouts, view, zorvan::ReportChoice::QuickRep1);
-    const zorvan::ReportPage &page = layouts.QuickRep1;
+    zorvan::fillReportLayout(layouts, view, zorvan::ReportChoice::Portrait);
+    const zorvan::ReportPage &page = layouts.portraitPage;
 
     // 20 dots per inch: a page of 165 x 234 pixels.
     QImage image(165, 234, QImage::Format_RGB32);
@@ -74,8 +74,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         sheet.paint(painter, context);
     painter.end();
 
-    if (rowsPrinted(page, further, QStringLiteral("QRMemo1"), context) != view.hrSplitLines.size() ||
-        rowsPrinted(page, further, QStringLiteral("QRMemo2"), context) != view.speedSplitLines.size())
+    if (rowsPrinted(page, further, QStringLiteral("heartRateSplitsMemo"), context) != view.hrSplitLines.size() ||
+        rowsPrinted(page, further, QStringLiteral("speedSplitsMemo"), context) != view.speedSplitLines.size())
         std::abort();
     return 0;
 }

@@ -114,10 +114,10 @@ void OpenFile(benchmark::State &state)
 {
     const Workout workout(int(state.range(0)));
     zorvan::MemorySettingsStore store;
-    zorvan::TVektaForm window(&store);
+    zorvan::MainWindow window(&store);
     window.resize(800, 600);
     window.show();
-    auto *chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("Chart1"));
+    auto *chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("mainChartWidget"));
     double longestPause = 0;
     for (auto _ : state) {
         // The event loop's pauses, seen by a timer that wants to run every 5 ms.
@@ -143,9 +143,9 @@ void RebuildGraphs(benchmark::State &state)
 {
     const Workout workout(int(state.range(0)));
     zorvan::MemorySettingsStore store;
-    zorvan::TVektaForm window(&store);
+    zorvan::MainWindow window(&store);
     window.openFile(workout.path);
-    zorvan::waitUntilFilled(*window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1")));
+    zorvan::waitUntilFilled(*window.findChild<QPlainTextEdit *>(QStringLiteral("fileTextMemo")));
     for (auto _ : state)
         window.RebuildGraphs();
 }
@@ -154,9 +154,9 @@ void EditorToPlainText(benchmark::State &state)
 {
     const Workout workout(int(state.range(0)));
     zorvan::MemorySettingsStore store;
-    zorvan::TVektaForm window(&store);
+    zorvan::MainWindow window(&store);
     window.openFile(workout.path);
-    auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("fileTextMemo"));
     zorvan::waitUntilFilled(*editor);
     for (auto _ : state)
         benchmark::DoNotOptimize(editor->toPlainText());
@@ -196,11 +196,11 @@ void ChartRepaint(benchmark::State &state)
 {
     const Workout workout(int(state.range(0)));
     zorvan::MemorySettingsStore store;
-    zorvan::TVektaForm window(&store);
+    zorvan::MainWindow window(&store);
     window.resize(800, 600);
     window.show();
     window.openFile(workout.path);
-    auto *chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("Chart1"));
+    auto *chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("mainChartWidget"));
     for (auto _ : state)
         chart->repaint();
 }
@@ -249,17 +249,17 @@ enum class Page { Graphics, Editor, Splits, Hrv };
 void openAndFill(benchmark::State &state, const QString &path, double megabytes, Page page = Page::Graphics)
 {
     zorvan::MemorySettingsStore store;
-    zorvan::TVektaForm window(&store);
+    zorvan::MainWindow window(&store);
     window.resize(800, 600);
     window.show();
-    const char *tabs[] = {"TabSheet1", "TabSheet2", "TabSheet4", "TabSheet5"};
-    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
+    const char *tabs[] = {"graphicsTab", "editFileTab", "splitTimesTab", "hrvPageTab"};
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("pageTabs"));
     auto *tab = window.findChild<QWidget *>(QLatin1String(tabs[int(page)]));
     // The HRV tab is offered only once an R-R recording is open.
     if (page != Page::Hrv)
         pages->setCurrentWidget(tab);
-    auto *chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("Chart1"));
-    auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+    auto *chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("mainChartWidget"));
+    auto *editor = window.findChild<QPlainTextEdit *>(QStringLiteral("fileTextMemo"));
     double longestPause = 0;
     double fillMs = 0;
     double chartMs = 0;
@@ -377,10 +377,10 @@ void StartToChart(benchmark::State &state)
         QElapsedTimer clock;
         clock.start();
         zorvan::MemorySettingsStore store;
-        auto window = std::make_unique<zorvan::TVektaForm>(&store);
+        auto window = std::make_unique<zorvan::MainWindow>(&store);
         window->resize(900, 700);
-        auto *chart = window->findChild<zorvan::ChartWidget *>(QStringLiteral("Chart1"));
-        auto *editor = window->findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        auto *chart = window->findChild<zorvan::ChartWidget *>(QStringLiteral("mainChartWidget"));
+        auto *editor = window->findChild<QPlainTextEdit *>(QStringLiteral("fileTextMemo"));
         StartWatch watch(clock);
         chart->installEventFilter(&watch);
         double frame = -1;
@@ -431,8 +431,8 @@ struct ShownWorkout
         window.resize(900, 700);
         window.show();
         window.openFile(workout.path);
-        chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("Chart1"));
-        editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
+        chart = window.findChild<zorvan::ChartWidget *>(QStringLiteral("mainChartWidget"));
+        editor = window.findChild<QPlainTextEdit *>(QStringLiteral("fileTextMemo"));
         zorvan::waitUntilFilled(*editor);
         chart->repaint();
     }
@@ -457,7 +457,7 @@ struct ShownWorkout
 
     Workout workout;
     zorvan::MemorySettingsStore store;
-    zorvan::TVektaForm window;
+    zorvan::MainWindow window;
     zorvan::ChartWidget *chart = nullptr;
     QPlainTextEdit *editor = nullptr;
 };
@@ -579,14 +579,14 @@ void HrvZoomStep(benchmark::State &state)
     file.write(beatsText());
     file.close();
     zorvan::MemorySettingsStore store;
-    zorvan::TVektaForm window(&store);
+    zorvan::MainWindow window(&store);
     window.resize(800, 600);
     window.show();
     window.openFile(path);
-    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("PageControl1"));
-    pages->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("TabSheet5")));
-    auto *poincare = window.findChild<zorvan::ChartWidget *>(QStringLiteral("HrvChart1"));
-    auto *spectrum = window.findChild<zorvan::ChartWidget *>(QStringLiteral("HrvChart2"));
+    auto *pages = window.findChild<QTabWidget *>(QStringLiteral("pageTabs"));
+    pages->setCurrentWidget(window.findChild<QWidget *>(QStringLiteral("hrvPageTab")));
+    auto *poincare = window.findChild<zorvan::ChartWidget *>(QStringLiteral("hrvPoincareChart"));
+    auto *spectrum = window.findChild<zorvan::ChartWidget *>(QStringLiteral("hrvSpectrumChart"));
     int step = 0;
     for (auto _ : state) {
         if (++step % 5 == 0) {

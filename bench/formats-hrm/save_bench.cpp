@@ -106,8 +106,8 @@ struct OpenWorkout
         window.resize(900, 700);
         window.show();
         window.openFile(path);
-        editor = window.findChild<QPlainTextEdit *>(QStringLiteral("Memo1"));
-        chart = window.findChild<ChartWidget *>(QStringLiteral("Chart1"));
+        editor = window.findChild<QPlainTextEdit *>(QStringLiteral("fileTextMemo"));
+        chart = window.findChild<ChartWidget *>(QStringLiteral("mainChartWidget"));
         save = window.findChild<QAction *>(QStringLiteral("Save"));
         if (editor)
             waitUntilFilled(*editor);
@@ -125,7 +125,7 @@ struct OpenWorkout
     QTemporaryDir folder;
     QString path;
     MemorySettingsStore store;
-    TVektaForm window;
+    MainWindow window;
     QPlainTextEdit *editor = nullptr;
     ChartWidget *chart = nullptr;
     QAction *save = nullptr;

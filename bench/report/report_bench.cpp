@@ -71,8 +71,8 @@ void ReportPdf(benchmark::State &state)
     const QString file = folder.filePath(QStringLiteral("report.pdf"));
     for (auto _ : state) {
         ReportLayouts layouts = makeReportLayouts();
-        fillReportLayout(layouts, view, ReportChoice::QuickRep1);
-        if (!writeReportPdf(layouts.QuickRep1, file).ok)
+        fillReportLayout(layouts, view, ReportChoice::Portrait);
+        if (!writeReportPdf(layouts.portraitPage, file).ok)
             state.SkipWithError("the report was not written");
     }
     state.counters["laps"] = double(state.range(0));

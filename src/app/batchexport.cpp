@@ -107,7 +107,7 @@ OutputResult writeOutput(WorkoutBuild &build, const ExportRequest &request)
     if (request.kind == ExportRequest::Kind::Hrv)
         return writeHrvCsv(build.hrv, build.alpha1, request.outputFile);
     build.view.texts = reportTableTexts(Language::language());
-    return writeReport(build.view, request.landscape ? ReportChoice::QuickRep2 : ReportChoice::QuickRep1,
+    return writeReport(build.view, request.landscape ? ReportChoice::Landscape : ReportChoice::Portrait,
                        request.outputFile);
 }
 

@@ -93,13 +93,13 @@ int runWindow(const char *programName, const zorvan::StartCommand &command)
     QGuiApplication::setDesktopFileName(QStringLiteral(ZORVAN_APP_ID));
 
     // The window takes its size and place from the preferences, or centres itself at the first start.
-    zorvan::TVektaForm VektaForm;
-    VektaForm.show();
+    zorvan::MainWindow mainWindow;
+    mainWindow.show();
     // The window's frame, menus and panels are drawn before the files are read.
-    zorvan::afterFirstFrame(VektaForm, [&VektaForm, &command] {
-        zorvan::openStartFiles(VektaForm, command.files);
+    zorvan::afterFirstFrame(mainWindow, [&mainWindow, &command] {
+        zorvan::openStartFiles(mainWindow, command.files);
         if (!command.seasonFolder.isEmpty())
-            VektaForm.openSeason(command.seasonFolder);
+            mainWindow.openSeason(command.seasonFolder);
     });
     return app.exec();
 }

@@ -99,8 +99,8 @@ constexpr QSize DesignMinimumSize(800, 600);
 
 } // namespace
 
-TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
-    : QMainWindow(parent), ui(std::make_unique<Ui::TVektaForm>()), m_store(store)
+MainWindow::MainWindow(SettingsStore *store, QWidget *parent)
+    : QMainWindow(parent), ui(std::make_unique<Ui::MainWindow>()), m_store(store)
 {
     if (!m_store) {
         m_ownStore = std::make_unique<IniSettingsStore>();
@@ -111,67 +111,67 @@ TVektaForm::TVektaForm(SettingsStore *store, QWidget *parent)
     installAccessibility();
     ui->setupUi(this);
     ui->HeartRateSplitTable->setColumnCaptions(
-        {ui->Label35, ui->Label36, ui->Label34, ui->Label41, ui->Label42, ui->Label43});
+        {ui->heartRateSplitsTotalLabel, ui->heartRateSplitsSplitLabel, ui->heartRateSplitsActualLabel, ui->heartRateSplitsMinimumLabel, ui->heartRateSplitsAverageLabel, ui->heartRateSplitsMaximumLabel});
     ui->DistanceSplitTable->setColumnCaptions(
-        {ui->Label37, ui->Label38, ui->Label39, ui->Label40, ui->Label44, ui->Label45});
+        {ui->distanceSplitsTotalLabel, ui->distanceSplitsSplitLabel, ui->distanceSplitsKmLabel, ui->distanceSplitsKmTotalLabel, ui->distanceSplitsSplitSpeedLabel, ui->distanceSplitsTotalSpeedLabel});
     setWindowIcon(QIcon(QStringLiteral(":/icons/splash.svg")));
-    ui->PageControl1->tabBar()->setAttribute(Qt::WA_Hover);
+    ui->pageTabs->tabBar()->setAttribute(Qt::WA_Hover);
     setAcceptDrops(true);
-    ui->Memo1->setAcceptDrops(false);
+    ui->fileTextMemo->setAcceptDrops(false);
     // The panels of fixed places scroll where the window is smaller than their design.
-    scrollInPlace(*ui->Panel1, true);
-    scrollInPlace(*ui->Panel3, false);
-    scrollPage(*ui->TabSheet3);
+    scrollInPlace(*ui->infoPanel, true);
+    scrollInPlace(*ui->curveControlsPanel, false);
+    scrollPage(*ui->settingsTab);
     // The split-time chart keeps its designed corner and grows with its tab.
-    m_splitChartDesign = ui->Chart3->geometry();
-    m_splitTimesContent = scrollPage(*ui->TabSheet4);
+    m_splitChartDesign = ui->lapChart->geometry();
+    m_splitTimesContent = scrollPage(*ui->splitTimesTab);
     m_splitTimesContent->installEventFilter(this);
     // Tabs of one width whatever their caption, highlighted under the pointer. The
     // style sheet comes after the panels have moved into their scroll areas: a
     // widget moved under a style sheet takes the application's font, not the
     // window's.
-    ui->PageControl1->setStyleSheet(QStringLiteral("QTabBar::tab { width: 80px; }"));
+    ui->pageTabs->setStyleSheet(QStringLiteral("QTabBar::tab { width: 80px; }"));
     buildToolBar();
     bindMenuItems();
     addHrvTab();
     collectControls();
-    setUpCharts(*ui->Chart1, *ui->Chart2, *ui->Chart3, *ui->Chart4);
+    setUpCharts(*ui->mainChartWidget, *ui->zonePieChart, *ui->lapChart, *ui->bandPieChart);
     setDesignColors();
     connectHandlers();
     linkLanguage();
     setUpShortcuts();
     FormCreate();
     restoreWindowLayout();
-    m_newFileForm = new TNewFileForm(
-        ui->Memo1, [this](const QString &path) { m_openDialog.fileName = path; }, this);
-    m_newFileForm->hide();
+    m_newFileDialog = new NewFileDialog(
+        ui->fileTextMemo, [this](const QString &path) { m_openDialog.fileName = path; }, this);
+    m_newFileDialog->hide();
     // The dialog keeps its designed Danish texts until the language is first switched.
-    auto *newFileLanguage = new LanguageLink(LanguageWindow::NewFileForm, m_newFileForm);
+    auto *newFileLanguage = new LanguageLink(LanguageWindow::NewFileDialog, m_newFileDialog);
     // What the user typed into the sample lists and time fields stays there: a
     // switch changes the captions only.
-    for (const char *typed : {"Memo1.Lines", "Memo2.Lines", "Memo3.Lines"})
+    for (const char *typed : {"heartRatesMemo.Lines", "speedsMemo.Lines", "cadencesMemo.Lines"})
         newFileLanguage->setListSetter(QLatin1String(typed), [](const QStringList &) {});
-    for (const char *typed : {"MaskEdit1.Text", "MaskEdit2.Text"})
+    for (const char *typed : {"startEdit.Text", "durationEdit.Text"})
         newFileLanguage->setTextSetter(QLatin1String(typed), [](const QString &) {});
     Language::dispatcher().link(*newFileLanguage);
 }
 
-TVektaForm::~TVektaForm() = default;
+MainWindow::~MainWindow() = default;
 
-void TVektaForm::buildToolBar()
+void MainWindow::buildToolBar()
 {
     const struct
     {
         const char *name;
         QAction *action;
     } buttons[] = {
-        {"ToolButton1", ui->Exit},    {"ToolButton4", ui->New},         {"ToolButton2", ui->Open},
-        {"ToolButton3", ui->Report},  {"ToolButton11", ui->PrintGraph}, {"ToolButton9", ui->Bitmap},
-        {"ToolButton10", ui->View3D}, {"SpeedButton9", nullptr},        {"ToolButton5", ui->Update},
-        {"ToolButton6", ui->Undo},    {"ToolButton7", ui->Zoomin},      {"ToolButton8", ui->Zoomout},
+        {"exitToolButton", ui->Exit},    {"newToolButton", ui->New},         {"openToolButton", ui->Open},
+        {"reportToolButton", ui->Report},  {"printGraphToolButton", ui->PrintGraph}, {"bitmapToolButton", ui->Bitmap},
+        {"view3DToolButton", ui->View3D}, {"clockTimeButton", nullptr},        {"updateToolButton", ui->Update},
+        {"undoZoomToolButton", ui->Undo},    {"zoomInToolButton", ui->Zoomin},      {"zoomOutToolButton", ui->Zoomout},
     };
     for (const auto &entry : buttons) {
-        auto *button = new QToolButton(ui->ToolBar1);
+        auto *button = new QToolButton(ui->mainToolBar);
         button->setObjectName(QLatin1String(entry.name));
         button->setAutoRaise(true);
         button->setFixedSize(23, 22);
@@ -184,27 +184,27 @@ void TVektaForm::buildToolBar()
             button->setIcon(clock);
             button->setCheckable(true);
             button->setToolTip(QStringLiteral("Klokkeslæt/træningstid"));
-            m_speedButton9 = button;
+            m_clockTimeButton = button;
         }
-        ui->ToolBar1->addWidget(button);
+        ui->mainToolBar->addWidget(button);
     }
-    ui->ToolBar1->setFixedHeight(29);
+    ui->mainToolBar->setFixedHeight(29);
 }
 
 // Menu items bound to an action take its caption, hint and picture, and run it.
-void TVektaForm::bindMenuItems()
+void MainWindow::bindMenuItems()
 {
     const std::pair<QAction *, QAction *> bound[] = {
-        {ui->New1, ui->New},
-        {ui->Open1, ui->Open},
-        {ui->Print1, ui->Report},
-        {ui->Printgraphics1, ui->PrintHR},
-        {ui->PrintGraph1, ui->PrintGraph},
-        {ui->Exit1, ui->Exit},
-        {ui->Save1, ui->Save},
-        {ui->SaveAs1, ui->SaveAs},
-        {ui->Dansk2, ui->Dansk1},
-        {ui->English2, ui->English1},
+        {ui->newMenuItem, ui->New},
+        {ui->openMenuItem, ui->Open},
+        {ui->previewReportMenuItem, ui->Report},
+        {ui->previewGraphicsMenuItem, ui->PrintHR},
+        {ui->printGraphMenuItem, ui->PrintGraph},
+        {ui->exitMenuItem, ui->Exit},
+        {ui->saveMenuItem, ui->Save},
+        {ui->saveAsMenuItem, ui->SaveAs},
+        {ui->danishMenuItem, ui->danishAction},
+        {ui->englishMenuItem, ui->englishAction},
     };
     for (const auto &[item, action] : bound) {
         auto copy = [item = item, action = action] {
@@ -231,191 +231,191 @@ void TVektaForm::bindMenuItems()
 
 // The "HRV" tab stands after the split times and is shown only while an R-R
 // recording is open.
-void TVektaForm::addHrvTab()
+void MainWindow::addHrvTab()
 {
-    m_hrvTab = new HrvTab(ui->PageControl1);
-    const int index = ui->PageControl1->addTab(m_hrvTab, m_hrvTab->windowTitle());
-    ui->PageControl1->setTabVisible(index, false);
+    m_hrvTab = new HrvTab(ui->pageTabs);
+    const int index = ui->pageTabs->addTab(m_hrvTab, m_hrvTab->windowTitle());
+    ui->pageTabs->setTabVisible(index, false);
 }
 
-void TVektaForm::collectControls()
+void MainWindow::collectControls()
 {
     FileControls &f = m_fileControls;
     f.form = this;
-    f.Memo1 = ui->Memo1;
-    f.StaticText1 = ui->StaticText1;
-    f.StaticText2 = ui->StaticText2;
-    f.Label3 = ui->Label3;
-    f.Label4 = ui->Label4;
-    f.Label5 = ui->Label5;
-    f.Label12 = ui->Label12;
-    f.Label13 = ui->Label13;
-    f.Label19 = ui->Label19;
-    f.Label20 = ui->Label20;
-    f.Label21 = ui->Label21;
-    f.CheckBox1 = ui->CheckBox1;
-    f.CheckBox2 = ui->CheckBox2;
-    f.CheckBox3 = ui->CheckBox3;
-    f.SpinEdit7 = ui->SpinEdit7;
-    f.SpinEdit8 = ui->SpinEdit8;
-    f.SpinEdit9 = ui->SpinEdit9;
-    f.SpinEdit10 = ui->SpinEdit10;
-    f.SpinEdit11 = ui->SpinEdit11;
-    f.SpinEdit12 = ui->SpinEdit12;
-    f.SpeedButton6 = ui->SpeedButton6;
-    f.SpeedButton9 = m_speedButton9;
+    f.fileTextMemo = ui->fileTextMemo;
+    f.selectedFileText = ui->selectedFileText;
+    f.fileNoteText = ui->fileNoteText;
+    f.dateLabel = ui->dateLabel;
+    f.startTimeLabel = ui->startTimeLabel;
+    f.totalTimeLabel = ui->totalTimeLabel;
+    f.intervalLabel = ui->intervalLabel;
+    f.pointCountLabel = ui->pointCountLabel;
+    f.zone1TimeLabel = ui->zone1TimeLabel;
+    f.zone2TimeLabel = ui->zone2TimeLabel;
+    f.zone3TimeLabel = ui->zone3TimeLabel;
+    f.zone1Check = ui->zone1Check;
+    f.zone2Check = ui->zone2Check;
+    f.zone3Check = ui->zone3Check;
+    f.zone1LowerSpin = ui->zone1LowerSpin;
+    f.zone1UpperSpin = ui->zone1UpperSpin;
+    f.zone2LowerSpin = ui->zone2LowerSpin;
+    f.zone2UpperSpin = ui->zone2UpperSpin;
+    f.zone3LowerSpin = ui->zone3LowerSpin;
+    f.zone3UpperSpin = ui->zone3UpperSpin;
+    f.saveEditedButton = ui->saveEditedButton;
+    f.clockTimeButton = m_clockTimeButton;
     f.EditorNotice = ui->EditorNotice;
     f.EditorProgress = ui->EditorProgress;
     f.saveActions = {ui->Save, ui->SaveAs};
 
     ViewControls &v = m_viewControls;
     v.form = this;
-    v.Chart1 = ui->Chart1;
-    v.Chart2 = ui->Chart2;
-    v.Chart3 = ui->Chart3;
-    v.Chart4 = ui->Chart4;
-    v.Memo1 = ui->Memo1;
+    v.mainChartWidget = ui->mainChartWidget;
+    v.zonePieChart = ui->zonePieChart;
+    v.lapChart = ui->lapChart;
+    v.bandPieChart = ui->bandPieChart;
+    v.fileTextMemo = ui->fileTextMemo;
     v.heartRateSplits = ui->HeartRateSplitTable;
     v.distanceSplits = ui->DistanceSplitTable;
     v.hrvTab = m_hrvTab;
-    v.SpeedButton9 = m_speedButton9;
-    v.SpeedButton13 = ui->SpeedButton13;
-    v.SpeedButton11 = ui->SpeedButton11;
-    v.ComboBox4 = ui->ComboBox4;
-    v.Label13 = ui->Label13;
-    v.StaticText2 = ui->StaticText2;
-    v.Label17 = ui->Label17;
-    v.Label19 = ui->Label19;
-    v.Label20 = ui->Label20;
-    v.Label21 = ui->Label21;
-    v.Label14 = ui->Label14;
-    v.Label27 = ui->Label27;
-    v.Label28 = ui->Label28;
-    v.Label18 = ui->Label18;
-    v.Label53 = ui->Label53;
-    v.Label54 = ui->Label54;
-    v.Label55 = ui->Label55;
-    v.Label56 = ui->Label56;
-    v.Label57 = ui->Label57;
-    v.Label30 = ui->Label30;
-    v.Label31 = ui->Label31;
-    v.Label58 = ui->Label58;
-    v.Label89 = ui->Label89;
-    v.Label46 = ui->Label46;
-    v.Label52 = ui->Label52;
-    v.Label60 = ui->Label60;
-    v.Label90 = ui->Label90;
-    v.Label93 = ui->Label93;
+    v.clockTimeButton = m_clockTimeButton;
+    v.switchBandsButton = ui->switchBandsButton;
+    v.backgroundPictureButton = ui->backgroundPictureButton;
+    v.pictureModeCombo = ui->pictureModeCombo;
+    v.pointCountLabel = ui->pointCountLabel;
+    v.fileNoteText = ui->fileNoteText;
+    v.bandsLabel = ui->bandsLabel;
+    v.zone1TimeLabel = ui->zone1TimeLabel;
+    v.zone2TimeLabel = ui->zone2TimeLabel;
+    v.zone3TimeLabel = ui->zone3TimeLabel;
+    v.zone1ShareLabel = ui->zone1ShareLabel;
+    v.zone2ShareLabel = ui->zone2ShareLabel;
+    v.zone3ShareLabel = ui->zone3ShareLabel;
+    v.belowBandTimeLabel = ui->belowBandTimeLabel;
+    v.inBandTimeLabel = ui->inBandTimeLabel;
+    v.aboveBandTimeLabel = ui->aboveBandTimeLabel;
+    v.belowBandShareLabel = ui->belowBandShareLabel;
+    v.inBandShareLabel = ui->inBandShareLabel;
+    v.aboveBandShareLabel = ui->aboveBandShareLabel;
+    v.selectionDurationLabel = ui->selectionDurationLabel;
+    v.averageHeartRateLabel = ui->averageHeartRateLabel;
+    v.averageCadenceLabel = ui->averageCadenceLabel;
+    v.averageSpeedLabel = ui->averageSpeedLabel;
+    v.cursorTimeLabel = ui->cursorTimeLabel;
+    v.cursorLeftAxisLabel = ui->cursorLeftAxisLabel;
+    v.cursorRightAxisLabel = ui->cursorRightAxisLabel;
+    v.riseAndDescentLabel = ui->riseAndDescentLabel;
+    v.sampleNoticeLabel = ui->sampleNoticeLabel;
     v.TrainingLoadLabel = ui->TrainingLoadLabel;
     v.AthleteSexBox = ui->AthleteSexBox;
     v.AthleteRestSpin = ui->AthleteRestSpin;
     v.AthleteMaxSpin = ui->AthleteMaxSpin;
-    v.Label91 = ui->Label91;
-    v.Label92 = ui->Label92;
-    v.CheckBox1 = ui->CheckBox1;
-    v.CheckBox2 = ui->CheckBox2;
-    v.CheckBox3 = ui->CheckBox3;
-    v.CheckBox4 = ui->CheckBox4;
-    v.CheckBox5 = ui->CheckBox5;
-    v.CheckBox6 = ui->CheckBox6;
-    v.CheckBox13 = ui->CheckBox13;
-    v.CheckBox14 = ui->CheckBox14;
+    v.averageAltitudeLabel = ui->averageAltitudeLabel;
+    v.averagePowerLabel = ui->averagePowerLabel;
+    v.zone1Check = ui->zone1Check;
+    v.zone2Check = ui->zone2Check;
+    v.zone3Check = ui->zone3Check;
+    v.heartRateCheck = ui->heartRateCheck;
+    v.speedCheck = ui->speedCheck;
+    v.cadenceCheck = ui->cadenceCheck;
+    v.altitudeCheck = ui->altitudeCheck;
+    v.powerCheck = ui->powerCheck;
     v.Alpha1Box = ui->Alpha1Box;
-    v.CheckBox15 = ui->CheckBox15;
-    v.CheckBox16 = ui->CheckBox16;
-    v.CheckBox7 = ui->CheckBox7;
-    v.CheckBox8 = ui->CheckBox8;
-    v.CheckBox11 = ui->CheckBox11;
-    v.CheckBox12 = ui->CheckBox12;
+    v.altitudeAxisAutoCheck = ui->altitudeAxisAutoCheck;
+    v.powerAxisAutoCheck = ui->powerAxisAutoCheck;
+    v.horizontalGridCheck = ui->horizontalGridCheck;
+    v.verticalGridCheck = ui->verticalGridCheck;
+    v.orthogonalCheck = ui->orthogonalCheck;
+    v.gradientCheck = ui->gradientCheck;
     v.HighContrastBox = ui->HighContrastBox;
-    v.SpinEdit1 = ui->SpinEdit1;
-    v.SpinEdit2 = ui->SpinEdit2;
-    v.SpinEdit3 = ui->SpinEdit3;
-    v.SpinEdit4 = ui->SpinEdit4;
-    v.SpinEdit5 = ui->SpinEdit5;
-    v.SpinEdit6 = ui->SpinEdit6;
-    v.SpinEdit7 = ui->SpinEdit7;
-    v.SpinEdit8 = ui->SpinEdit8;
-    v.SpinEdit9 = ui->SpinEdit9;
-    v.SpinEdit10 = ui->SpinEdit10;
-    v.SpinEdit11 = ui->SpinEdit11;
-    v.SpinEdit12 = ui->SpinEdit12;
-    v.SpinEdit14 = ui->SpinEdit14;
-    v.SpinEdit15 = ui->SpinEdit15;
-    v.SpinEdit16 = ui->SpinEdit16;
-    v.SpinEdit17 = ui->SpinEdit17;
-    v.SpinEdit19 = ui->SpinEdit19;
-    v.SpinEdit20 = ui->SpinEdit20;
-    v.SpinEdit21 = ui->SpinEdit21;
-    v.SpinEdit22 = ui->SpinEdit22;
-    v.BitBtn2 = ui->BitBtn2;
-    v.BitBtn3 = ui->BitBtn3;
-    v.BitBtn4 = ui->BitBtn4;
-    v.BitBtn5 = ui->BitBtn5;
-    v.BitBtn6 = ui->BitBtn6;
-    v.BitBtn7 = ui->BitBtn7;
-    v.BitBtn8 = ui->BitBtn8;
-    v.BitBtn9 = ui->BitBtn9;
-    v.BitBtn10 = ui->BitBtn10;
-    v.BitBtn11 = ui->BitBtn11;
-    v.BitBtn12 = ui->BitBtn12;
-    v.BitBtn13 = ui->BitBtn13;
-    v.BitBtn14 = ui->BitBtn14;
-    v.BitBtn15 = ui->BitBtn15;
-    v.BitBtn16 = ui->BitBtn16;
-    v.BitBtn17 = ui->BitBtn17;
-    v.TrackBar1 = ui->TrackBar1;
-    v.TrackBar2 = ui->TrackBar2;
-    v.TrackBar3 = ui->TrackBar3;
-    v.TrackBar4 = ui->TrackBar4;
-    v.TrackBar5 = ui->TrackBar5;
-    v.TrackBar6 = ui->TrackBar6;
+    v.heartRateDismissBelowSpin = ui->heartRateDismissBelowSpin;
+    v.heartRateDismissOverSpin = ui->heartRateDismissOverSpin;
+    v.speedDismissBelowSpin = ui->speedDismissBelowSpin;
+    v.speedDismissOverSpin = ui->speedDismissOverSpin;
+    v.cadenceDismissBelowSpin = ui->cadenceDismissBelowSpin;
+    v.cadenceDismissOverSpin = ui->cadenceDismissOverSpin;
+    v.zone1LowerSpin = ui->zone1LowerSpin;
+    v.zone1UpperSpin = ui->zone1UpperSpin;
+    v.zone2LowerSpin = ui->zone2LowerSpin;
+    v.zone2UpperSpin = ui->zone2UpperSpin;
+    v.zone3LowerSpin = ui->zone3LowerSpin;
+    v.zone3UpperSpin = ui->zone3UpperSpin;
+    v.cadenceBandLowerSpin = ui->cadenceBandLowerSpin;
+    v.cadenceBandUpperSpin = ui->cadenceBandUpperSpin;
+    v.speedBandLowerSpin = ui->speedBandLowerSpin;
+    v.speedBandUpperSpin = ui->speedBandUpperSpin;
+    v.altitudeAxisMinimumSpin = ui->altitudeAxisMinimumSpin;
+    v.altitudeAxisMaximumSpin = ui->altitudeAxisMaximumSpin;
+    v.powerAxisMinimumSpin = ui->powerAxisMinimumSpin;
+    v.powerAxisMaximumSpin = ui->powerAxisMaximumSpin;
+    v.speedColorButton = ui->speedColorButton;
+    v.cadenceColorButton = ui->cadenceColorButton;
+    v.zone1ColorButton = ui->zone1ColorButton;
+    v.heartRateColorButton = ui->heartRateColorButton;
+    v.zone2ColorButton = ui->zone2ColorButton;
+    v.zone3ColorButton = ui->zone3ColorButton;
+    v.cadenceBelowColorButton = ui->cadenceBelowColorButton;
+    v.cadenceInColorButton = ui->cadenceInColorButton;
+    v.cadenceAboveColorButton = ui->cadenceAboveColorButton;
+    v.gradientStartColorButton = ui->gradientStartColorButton;
+    v.gradientEndColorButton = ui->gradientEndColorButton;
+    v.speedBelowColorButton = ui->speedBelowColorButton;
+    v.speedInColorButton = ui->speedInColorButton;
+    v.speedAboveColorButton = ui->speedAboveColorButton;
+    v.altitudeColorButton = ui->altitudeColorButton;
+    v.powerColorButton = ui->powerColorButton;
+    v.leftAxisMaximumSlider = ui->leftAxisMaximumSlider;
+    v.leftAxisMinimumSlider = ui->leftAxisMinimumSlider;
+    v.rightAxisMaximumSlider = ui->rightAxisMaximumSlider;
+    v.rightAxisMinimumSlider = ui->rightAxisMinimumSlider;
+    v.timeRangeStartSlider = ui->timeRangeStartSlider;
+    v.timeRangeEndSlider = ui->timeRangeEndSlider;
 }
 
-void TVektaForm::setDesignColors()
+void MainWindow::setDesignColors()
 {
     const QColor blue(0, 0, 255), green(0, 128, 0), maroon(128, 0, 0), yellow(255, 255, 0), red(255, 0, 0),
         teal(0, 128, 128), olive(128, 128, 0), aqua(0, 255, 255), purple(128, 0, 128), orange(255, 128, 0);
     const std::pair<QAbstractButton *, QColor> buttons[] = {
-        {ui->BitBtn5, blue},   {ui->BitBtn2, green},   {ui->BitBtn3, maroon}, {ui->BitBtn4, green},
-        {ui->BitBtn6, yellow}, {ui->BitBtn7, red},     {ui->BitBtn8, maroon}, {ui->BitBtn9, teal},
-        {ui->BitBtn10, olive}, {ui->BitBtn13, maroon}, {ui->BitBtn14, teal},  {ui->BitBtn15, olive},
-        {ui->BitBtn11, aqua},  {ui->BitBtn12, teal},    {ui->BitBtn16, purple}, {ui->BitBtn17, orange},
+        {ui->heartRateColorButton, blue},   {ui->speedColorButton, green},   {ui->cadenceColorButton, maroon}, {ui->zone1ColorButton, green},
+        {ui->zone2ColorButton, yellow}, {ui->zone3ColorButton, red},     {ui->cadenceBelowColorButton, maroon}, {ui->cadenceInColorButton, teal},
+        {ui->cadenceAboveColorButton, olive}, {ui->speedBelowColorButton, maroon}, {ui->speedInColorButton, teal},  {ui->speedAboveColorButton, olive},
+        {ui->gradientStartColorButton, aqua},  {ui->gradientEndColorButton, teal},    {ui->altitudeColorButton, purple}, {ui->powerColorButton, orange},
     };
     for (const auto &[button, color] : buttons)
         setButtonColor(button, color);
     const std::pair<QWidget *, QColor> texts[] = {
-        {ui->Label19, green},  {ui->Label14, green},   {ui->Label18, green},    {ui->Label55, green},
-        {ui->Label20, yellow}, {ui->Label27, yellow},  {ui->Label53, yellow},   {ui->Label56, yellow},
-        {ui->Label21, red},    {ui->Label28, red},     {ui->Label54, red},      {ui->Label57, red},
-        {ui->CheckBox4, blue}, {ui->CheckBox5, green}, {ui->CheckBox6, maroon},
-        {ui->CheckBox13, purple}, {ui->CheckBox14, orange},
+        {ui->zone1TimeLabel, green},  {ui->zone1ShareLabel, green},   {ui->belowBandTimeLabel, green},    {ui->belowBandShareLabel, green},
+        {ui->zone2TimeLabel, yellow}, {ui->zone2ShareLabel, yellow},  {ui->inBandTimeLabel, yellow},   {ui->inBandShareLabel, yellow},
+        {ui->zone3TimeLabel, red},    {ui->zone3ShareLabel, red},     {ui->aboveBandTimeLabel, red},      {ui->aboveBandShareLabel, red},
+        {ui->heartRateCheck, blue}, {ui->speedCheck, green}, {ui->cadenceCheck, maroon},
+        {ui->altitudeCheck, purple}, {ui->powerCheck, orange},
         {ui->Alpha1Box, mainChartDesign().series(MainSeries::Alpha1Curve).color()},
     };
     for (const auto &[widget, color] : texts)
         setFontColor(widget, color);
 }
 
-void TVektaForm::connectHandlers()
+void MainWindow::connectHandlers()
 {
-    connect(ui->Open, &QAction::triggered, this, &TVektaForm::OpenExecute);
-    connect(ui->OpenFolder1, &QAction::triggered, this, &TVektaForm::OpenFolderExecute);
+    connect(ui->Open, &QAction::triggered, this, &MainWindow::OpenExecute);
+    connect(ui->openFolderAction, &QAction::triggered, this, &MainWindow::OpenFolderExecute);
     // The high-contrast look is a matter of legibility: it applies at once, not at the next rebuild.
     connect(ui->HighContrastBox, &QCheckBox::toggled, this, [this](bool on) {
-        ui->Chart1->chart().setHighContrast(on);
-        ui->Chart1->update();
+        ui->mainChartWidget->chart().setHighContrast(on);
+        ui->mainChartWidget->update();
     });
     // The title's mark of unsaved edits follows the editor, whichever document it holds.
     // Without a file the title is the program's name alone, and there is nothing to mark
     // (updateWindowTitle takes the editor's state when a file's title is put up).
-    connect(ui->Memo1, &QPlainTextEdit::modificationChanged, this, [this](bool modified) {
+    connect(ui->fileTextMemo, &QPlainTextEdit::modificationChanged, this, [this](bool modified) {
         if (windowTitle().contains(QLatin1String("[*]")))
             setWindowModified(modified);
     });
-    connect(ui->Exit, &QAction::triggered, this, &TVektaForm::ExitExecute);
-    connect(ui->Report, &QAction::triggered, this, &TVektaForm::ReportExecute);
-    connect(ui->New, &QAction::triggered, this, &TVektaForm::NewExecute);
-    connect(ui->Update, &QAction::triggered, this, &TVektaForm::UpdateExecute);
+    connect(ui->Exit, &QAction::triggered, this, &MainWindow::ExitExecute);
+    connect(ui->Report, &QAction::triggered, this, &MainWindow::ReportExecute);
+    connect(ui->New, &QAction::triggered, this, &MainWindow::NewExecute);
+    connect(ui->Update, &QAction::triggered, this, &MainWindow::UpdateExecute);
     // The athlete's heart rates weigh the training load: a changed value redraws an open workout.
     const auto reckonAgain = [this] {
         if (!m_currentFile.isEmpty())
@@ -424,106 +424,106 @@ void TVektaForm::connectHandlers()
     connect(ui->AthleteSexBox, &QComboBox::activated, this, reckonAgain);
     connect(ui->AthleteRestSpin, &QSpinBox::editingFinished, this, reckonAgain);
     connect(ui->AthleteMaxSpin, &QSpinBox::editingFinished, this, reckonAgain);
-    connect(ui->Undo, &QAction::triggered, this, &TVektaForm::UndoExecute);
-    connect(ui->Zoomin, &QAction::triggered, this, &TVektaForm::ZoominExecute);
-    connect(ui->Zoomout, &QAction::triggered, this, &TVektaForm::ZoomoutExecute);
-    connect(ui->Bitmap, &QAction::triggered, this, &TVektaForm::BitmapExecute);
-    connect(ui->View3D, &QAction::triggered, this, &TVektaForm::View3DExecute);
-    connect(ui->PrintGraph, &QAction::triggered, this, &TVektaForm::PrintGraphExecute);
-    connect(ui->PrintHR, &QAction::triggered, this, &TVektaForm::PrintHRExecute);
-    for (QAction *language : {ui->Dansk1, ui->English1})
+    connect(ui->Undo, &QAction::triggered, this, &MainWindow::UndoExecute);
+    connect(ui->Zoomin, &QAction::triggered, this, &MainWindow::ZoominExecute);
+    connect(ui->Zoomout, &QAction::triggered, this, &MainWindow::ZoomoutExecute);
+    connect(ui->Bitmap, &QAction::triggered, this, &MainWindow::BitmapExecute);
+    connect(ui->View3D, &QAction::triggered, this, &MainWindow::View3DExecute);
+    connect(ui->PrintGraph, &QAction::triggered, this, &MainWindow::PrintGraphExecute);
+    connect(ui->PrintHR, &QAction::triggered, this, &MainWindow::PrintHRExecute);
+    for (QAction *language : {ui->danishAction, ui->englishAction})
         connect(language, &QAction::triggered, this, [this, language] { LanguageExecute(language); });
-    connect(ui->Save, &QAction::triggered, this, &TVektaForm::SpeedButton6Click);
-    connect(ui->SaveAs, &QAction::triggered, this, &TVektaForm::SaveAsExecute);
-    connect(ui->OpenRecent1, &QMenu::aboutToShow, this, &TVektaForm::fillRecentMenu);
-    connect(ui->ClearRecent1, &QAction::triggered, this, [this] {
+    connect(ui->Save, &QAction::triggered, this, &MainWindow::saveEditedText);
+    connect(ui->SaveAs, &QAction::triggered, this, &MainWindow::SaveAsExecute);
+    connect(ui->openRecentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
+    connect(ui->clearRecentAction, &QAction::triggered, this, [this] {
         m_recentFiles.clear();
         fillRecentMenu();
     });
-    connect(ui->Homepage1, &QAction::triggered, this, &TVektaForm::Homepage1Click);
+    connect(ui->homepageAction, &QAction::triggered, this, &MainWindow::homepageClicked);
     // A build that names no home page has nothing for Homepage to open.
-    ui->Homepage1->setEnabled(!homepageUrl().isEmpty());
-    connect(ui->About1, &QAction::triggered, this, &TVektaForm::About1Click);
+    ui->homepageAction->setEnabled(!homepageUrl().isEmpty());
+    connect(ui->aboutAction, &QAction::triggered, this, &MainWindow::showAbout);
 
-    connect(ui->SpeedButton6, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton6Click);
-    connect(m_speedButton9, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton9Click);
-    connect(ui->SpeedButton13, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton13Click);
-    connect(ui->SpeedButton11, &QAbstractButton::clicked, this, &TVektaForm::SpeedButton11Click);
-    for (QCheckBox *box : {ui->CheckBox1, ui->CheckBox2, ui->CheckBox3, ui->CheckBox4, ui->CheckBox5,
-                           ui->CheckBox6, ui->CheckBox13, ui->CheckBox14})
-        connect(box, &QCheckBox::toggled, this, [this, box] { CheckBox1Click(box); });
+    connect(ui->saveEditedButton, &QAbstractButton::clicked, this, &MainWindow::saveEditedText);
+    connect(m_clockTimeButton, &QAbstractButton::clicked, this, &MainWindow::toggleClockTime);
+    connect(ui->switchBandsButton, &QAbstractButton::clicked, this, &MainWindow::switchBands);
+    connect(ui->backgroundPictureButton, &QAbstractButton::clicked, this, &MainWindow::chooseBackgroundPicture);
+    for (QCheckBox *box : {ui->zone1Check, ui->zone2Check, ui->zone3Check, ui->heartRateCheck, ui->speedCheck,
+                           ui->cadenceCheck, ui->altitudeCheck, ui->powerCheck})
+        connect(box, &QCheckBox::toggled, this, [this, box] { curveCheckClicked(box); });
     for (QAbstractButton *button :
-         {ui->BitBtn2, ui->BitBtn3, ui->BitBtn4, ui->BitBtn5, ui->BitBtn6, ui->BitBtn7, ui->BitBtn8, ui->BitBtn9,
-          ui->BitBtn10, ui->BitBtn11, ui->BitBtn12, ui->BitBtn13, ui->BitBtn14, ui->BitBtn15, ui->BitBtn16,
-          ui->BitBtn17})
-        connect(button, &QAbstractButton::clicked, this, [this, button] { BitBtn5Click(button); });
+         {ui->speedColorButton, ui->cadenceColorButton, ui->zone1ColorButton, ui->heartRateColorButton, ui->zone2ColorButton, ui->zone3ColorButton, ui->cadenceBelowColorButton, ui->cadenceInColorButton,
+          ui->cadenceAboveColorButton, ui->gradientStartColorButton, ui->gradientEndColorButton, ui->speedBelowColorButton, ui->speedInColorButton, ui->speedAboveColorButton, ui->altitudeColorButton,
+          ui->powerColorButton})
+        connect(button, &QAbstractButton::clicked, this, [this, button] { chooseColor(button); });
     connect(ui->Alpha1Box, &QCheckBox::toggled, this, [this] { followAlpha1Box(m_viewControls); });
     // A new correction, window or step of the HRV tab reaches the main chart at once.
     connect(m_hrvTab, &HrvTab::seriesChanged, this, [this] { showHrvOnChart(m_viewControls); });
-    for (QCheckBox *box : {ui->CheckBox15, ui->CheckBox16})
+    for (QCheckBox *box : {ui->altitudeAxisAutoCheck, ui->powerAxisAutoCheck})
         connect(box, &QCheckBox::toggled, this, [this] { applyOwnScales(m_viewControls); });
-    for (QSpinBox *spin : {ui->SpinEdit19, ui->SpinEdit20, ui->SpinEdit21, ui->SpinEdit22})
+    for (QSpinBox *spin : {ui->altitudeAxisMinimumSpin, ui->altitudeAxisMaximumSpin, ui->powerAxisMinimumSpin, ui->powerAxisMaximumSpin})
         connect(spin, &QSpinBox::valueChanged, this, [this] { applyOwnScales(m_viewControls); });
 
-    for (QSlider *slider : {ui->TrackBar1, ui->TrackBar2})
-        connect(slider, &QSlider::valueChanged, this, &TVektaForm::TrackBar1Change);
-    for (QSlider *slider : {ui->TrackBar3, ui->TrackBar4})
-        connect(slider, &QSlider::valueChanged, this, &TVektaForm::TrackBar4Change);
-    for (QSlider *slider : {ui->TrackBar5, ui->TrackBar6})
-        connect(slider, &QSlider::valueChanged, this, &TVektaForm::TrackBar5Change);
-    connect(ui->TrackBar7, &QSlider::valueChanged, this, &TVektaForm::TrackBar7Change);
-    connect(ui->SpinEdit18, &QSpinBox::valueChanged, this, &TVektaForm::SpinEdit18Change);
-    connect(ui->ComboBox4, &QComboBox::activated, this, &TVektaForm::ComboBox4Change);
+    for (QSlider *slider : {ui->leftAxisMaximumSlider, ui->leftAxisMinimumSlider})
+        connect(slider, &QSlider::valueChanged, this, &MainWindow::leftAxisSlidersChanged);
+    for (QSlider *slider : {ui->rightAxisMaximumSlider, ui->rightAxisMinimumSlider})
+        connect(slider, &QSlider::valueChanged, this, &MainWindow::rightAxisSlidersChanged);
+    for (QSlider *slider : {ui->timeRangeStartSlider, ui->timeRangeEndSlider})
+        connect(slider, &QSlider::valueChanged, this, &MainWindow::timeRangeSlidersChanged);
+    connect(ui->depth3DSlider, &QSlider::valueChanged, this, &MainWindow::depth3DChanged);
+    connect(ui->dataPerPointSpin, &QSpinBox::valueChanged, this, &MainWindow::dataPerPointChanged);
+    connect(ui->pictureModeCombo, &QComboBox::activated, this, &MainWindow::pictureModeChanged);
 
-    connect(ui->Chart1, &ChartWidget::mousePressed, this, &TVektaForm::Chart1MouseDown);
-    connect(ui->Chart1, &ChartWidget::mouseMoved, this, &TVektaForm::Chart1MouseMove);
-    connect(ui->Chart1, &ChartWidget::mouseReleased, this, &TVektaForm::Chart1MouseUp);
-    connect(ui->Chart1, &ChartWidget::zoomed, this, &TVektaForm::Chart1Zoom);
-    connect(ui->Chart1, &ChartWidget::scrolled, this, &TVektaForm::Chart1Scroll);
+    connect(ui->mainChartWidget, &ChartWidget::mousePressed, this, &MainWindow::mainChartPressed);
+    connect(ui->mainChartWidget, &ChartWidget::mouseMoved, this, &MainWindow::mainChartMouseMoved);
+    connect(ui->mainChartWidget, &ChartWidget::mouseReleased, this, &MainWindow::mainChartReleased);
+    connect(ui->mainChartWidget, &ChartWidget::zoomed, this, &MainWindow::mainChartZoomed);
+    connect(ui->mainChartWidget, &ChartWidget::scrolled, this, &MainWindow::mainChartScrolled);
     // A summary is a pass over the points in view: once a pan has paused for a moment.
     m_panSummaryTimer.setSingleShot(true);
     m_panSummaryTimer.setInterval(150);
-    connect(&m_panSummaryTimer, &QTimer::timeout, this, &TVektaForm::updateChartSummaries);
-    connect(ui->Chart1, &ChartWidget::undoZoomed, this, &TVektaForm::Chart1UndoZoom);
+    connect(&m_panSummaryTimer, &QTimer::timeout, this, &MainWindow::updateChartSummaries);
+    connect(ui->mainChartWidget, &ChartWidget::undoZoomed, this, &MainWindow::mainChartZoomUndone);
 }
 
 // The window's localisation component, linked to the program's dispatcher; texts
 // that are no property of a widget are routed to their holders.
-void TVektaForm::linkLanguage()
+void MainWindow::linkLanguage()
 {
-    m_language = new LanguageLink(LanguageWindow::VektaForm, this);
+    m_language = new LanguageLink(LanguageWindow::MainWindow, this);
     const std::pair<const char *, int> titles[] = {
-        {"Series1.Title", MainSeries::Series1},   {"Series9.Title", MainSeries::Series9},
-        {"Series10.Title", MainSeries::Series10}, {"Series14.Title", MainSeries::Series14},
-        {"Series15.Title", MainSeries::Series15}};
+        {"mainHeartRateSeries.Title", MainSeries::mainHeartRateSeries},   {"mainSpeedSeries.Title", MainSeries::mainSpeedSeries},
+        {"mainCadenceSeries.Title", MainSeries::mainCadenceSeries}, {"mainAltitudeSeries.Title", MainSeries::mainAltitudeSeries},
+        {"mainPowerSeries.Title", MainSeries::mainPowerSeries}};
     for (const auto &[key, index] : titles)
         m_language->setTextSetter(QLatin1String(key), [this, index = index](const QString &text) {
-            ui->Chart1->series(index).setTitle(text);
+            ui->mainChartWidget->series(index).setTitle(text);
         });
     // The chart repeats the info panel's line that the file holds no samples.
-    m_language->setTextSetter(QStringLiteral("Chart1.Notice"), [this](const QString &text) {
-        if (!ui->Chart1->notice().isEmpty())
-            ui->Chart1->setNotice(text);
+    m_language->setTextSetter(QStringLiteral("mainChartWidget.Notice"), [this](const QString &text) {
+        if (!ui->mainChartWidget->notice().isEmpty())
+            ui->mainChartWidget->setNotice(text);
     });
-    m_language->setTextSetter(QStringLiteral("Series11.Title"), [this](const QString &text) {
-        ui->Chart3->series(MainSeries::Series11).setTitle(text);
+    m_language->setTextSetter(QStringLiteral("lapSpeedSeries.Title"), [this](const QString &text) {
+        ui->lapChart->series(MainSeries::lapSpeedSeries).setTitle(text);
     });
-    m_language->setTextSetter(QStringLiteral("Series12.Title"), [this](const QString &text) {
-        ui->Chart3->series(MainSeries::Series12).setTitle(text);
+    m_language->setTextSetter(QStringLiteral("averageSpeedSeries.Title"), [this](const QString &text) {
+        ui->lapChart->series(MainSeries::averageSpeedSeries).setTitle(text);
     });
     m_language->setTextSetter(QStringLiteral("ArtefactMarks.Title"), [this](const QString &text) {
-        ui->Chart1->series(MainSeries::ArtefactMarks).setTitle(text);
+        ui->mainChartWidget->series(MainSeries::ArtefactMarks).setTitle(text);
     });
     m_language->setTextSetter(QStringLiteral("Alpha1Curve.Title"), [this](const QString &text) {
-        ui->Chart1->series(MainSeries::Alpha1Curve).setTitle(text);
+        ui->mainChartWidget->series(MainSeries::Alpha1Curve).setTitle(text);
     });
     for (const char *ignored :
-         {"OpenDialog1.Title", "OpenDialog1.Filter", "OpenDialog1.DefaultExt", "OpenPictureDialog1.Title",
-          "OpenPictureDialog1.Filter", "SavePictureDialog1.Title", "SavePictureDialog1.Filter",
-          "SavePictureDialog1.DefaultExt"})
+         {"openDialog.Title", "openDialog.Filter", "openDialog.DefaultExt", "openPictureDialog.Title",
+          "openPictureDialog.Filter", "savePictureDialog.Title", "savePictureDialog.Filter",
+          "savePictureDialog.DefaultExt"})
         m_language->setTextSetter(QLatin1String(ignored), [](const QString &) {});
     // The title names the open file and the program in every language (updateWindowTitle).
-    m_language->setTextSetter(QStringLiteral("VektaForm"), [](const QString &) {});
+    m_language->setTextSetter(QStringLiteral("mainWindow"), [](const QString &) {});
     Language::dispatcher().link(*m_language);
     // The designed texts are the table's English ones; applying the active
     // language once keeps every caption in one language even where the form
@@ -541,7 +541,7 @@ void TVektaForm::linkLanguage()
 
 // The standard keys of the file commands, F5 for Update. The actions are the
 // window's own, so their keys work wherever the focus is in the window.
-void TVektaForm::setUpShortcuts()
+void MainWindow::setUpShortcuts()
 {
     const struct
     {
@@ -564,7 +564,7 @@ void TVektaForm::setUpShortcuts()
     }
 }
 
-void TVektaForm::rememberFile(const QString &path)
+void MainWindow::rememberFile(const QString &path)
 {
     m_recentFiles = withRecentFile(m_recentFiles, path);
     fillRecentMenu();
@@ -572,9 +572,9 @@ void TVektaForm::rememberFile(const QString &path)
 
 // One item a file, "&1" to "&8" for the keyboard; a file that is not there now
 // is greyed. The list's own "Clear list" stays at the end.
-void TVektaForm::fillRecentMenu()
+void MainWindow::fillRecentMenu()
 {
-    QMenu *menu = ui->OpenRecent1;
+    QMenu *menu = ui->openRecentMenu;
     for (QAction *item : menu->actions()) {
         if (item->property("recentFile").isValid()) {
             menu->removeAction(item);
@@ -593,10 +593,10 @@ void TVektaForm::fillRecentMenu()
         connect(item, &QAction::triggered, this, [this, path] { openRecentFile(path); });
         menu->insertAction(before, item);
     }
-    ui->ClearRecent1->setEnabled(!m_recentFiles.isEmpty());
+    ui->clearRecentAction->setEnabled(!m_recentFiles.isEmpty());
 }
 
-void TVektaForm::openRecentFile(const QString &path)
+void MainWindow::openRecentFile(const QString &path)
 {
     if (fileKindAt(path) == FileKind::Missing) {
         m_recentFiles.removeAll(path);
@@ -607,23 +607,23 @@ void TVektaForm::openRecentFile(const QString &path)
     openFile(path);
 }
 
-void TVektaForm::updateChartSummaries()
+void MainWindow::updateChartSummaries()
 {
     ShowChartSummaries(m_viewControls);
 }
 
-void TVektaForm::FormCreate()
+void MainWindow::FormCreate()
 {
-    ui->Label30->setText(QStringLiteral("...."));
+    ui->selectionDurationLabel->setText(QStringLiteral("...."));
     m_chartPressed = false;
     LoadSettings();
     applyOwnScales(m_viewControls);
     setLanguageChecks(*this, Language::language());
-    ui->PageControl1->setCurrentWidget(ui->TabSheet1);
+    ui->pageTabs->setCurrentWidget(ui->graphicsTab);
     ResetInfoPanel();
     ShowSelectionValues();
-    TrackBar1Change();
-    TrackBar4Change();
+    leftAxisSlidersChanged();
+    rightAxisSlidersChanged();
     SetFileActionsEnabled(true);
     updateWindowTitle();
     releaseSplash();
@@ -633,7 +633,7 @@ void TVektaForm::FormCreate()
     RebuildGraphs();
 }
 
-bool TVektaForm::openFile(const QString &path)
+bool MainWindow::openFile(const QString &path)
 {
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return false;
@@ -643,7 +643,7 @@ bool TVektaForm::openFile(const QString &path)
     return loadAndShow(path);
 }
 
-bool TVektaForm::loadAndShow(const QString &path)
+bool MainWindow::loadAndShow(const QString &path)
 {
     // The graphs are built from the text just read while the editor's document
     // is being built from the same text, so the chart shows first.
@@ -655,11 +655,11 @@ bool TVektaForm::loadAndShow(const QString &path)
         },
         [this] {
             // The selection cache holds the lines the editor has only now been filled with.
-            m_editorSelection.attach(ui->Memo1->document());
+            m_editorSelection.attach(ui->fileTextMemo->document());
         });
     if (!loaded)
         return false;
-    ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
+    ui->mainChartWidget->setAxisAutomatic(AxisId::Bottom, true);
     updateChartSummaries();
     rememberFile(path);
     updateWindowTitle();
@@ -668,7 +668,7 @@ bool TVektaForm::loadAndShow(const QString &path)
 
 // "ride.hrm — Zorvan", with the platform's mark of unsaved edits where "[*]"
 // stands; the program's name alone while no file is open.
-void TVektaForm::updateWindowTitle()
+void MainWindow::updateWindowTitle()
 {
     const QString program = QStringLiteral("Zorvan");
     setWindowFilePath(m_currentFile);
@@ -680,10 +680,10 @@ void TVektaForm::updateWindowTitle()
         name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
         setWindowTitle(name + QStringLiteral("[*] \u2014 ") + program);
     }
-    setWindowModified(!m_currentFile.isEmpty() && ui->Memo1->document()->isModified());
+    setWindowModified(!m_currentFile.isEmpty() && ui->fileTextMemo->document()->isModified());
 }
 
-void TVektaForm::ExitExecute()
+void MainWindow::ExitExecute()
 {
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return;
@@ -694,23 +694,23 @@ void TVektaForm::ExitExecute()
     close();
 }
 
-void TVektaForm::About1Click()
+void MainWindow::showAbout()
 {
     showAboutBox(this);
 }
 
-void TVektaForm::Homepage1Click()
+void MainWindow::homepageClicked()
 {
     openHomepage(this);
 }
 
-void TVektaForm::LanguageExecute(QObject *Sender)
+void MainWindow::LanguageExecute(QObject *Sender)
 {
     zorvan::LanguageExecute(*this, Sender);
     refreshEditorNotice(m_fileControls);
 }
 
-void TVektaForm::OpenExecute()
+void MainWindow::OpenExecute()
 {
     OpenDialogState choice = m_openDialog;
     const std::optional<QString> path = chooseHrmFile(this, choice);
@@ -719,7 +719,7 @@ void TVektaForm::OpenExecute()
     openFile(*path);
 }
 
-void TVektaForm::OpenFolderExecute()
+void MainWindow::OpenFolderExecute()
 {
     FileDialogRequest request;
     request.title = seasonText(SeasonText::OpenFolderTitle, Language::language());
@@ -728,7 +728,7 @@ void TVektaForm::OpenFolderExecute()
         openSeason(*folder);
 }
 
-SeasonWindow *TVektaForm::openSeason(const QString &folder)
+SeasonWindow *MainWindow::openSeason(const QString &folder)
 {
     if (!m_seasonWindow) {
         m_seasonWindow = new SeasonWindow(this);
@@ -755,7 +755,7 @@ SeasonWindow *TVektaForm::openSeason(const QString &folder)
     return m_seasonWindow;
 }
 
-void TVektaForm::previewSeasonReport(SeasonWindow &season)
+void MainWindow::previewSeasonReport(SeasonWindow &season)
 {
     auto page = std::make_shared<ReportPage>(seasonReportPage(season.folder(), season.rows(), Language::language()));
     auto *preview = new QPrintPreviewDialog(&season);
@@ -767,7 +767,7 @@ void TVektaForm::previewSeasonReport(SeasonWindow &season)
     preview->open();
 }
 
-void TVektaForm::exportSeasonPdf(SeasonWindow &season)
+void MainWindow::exportSeasonPdf(SeasonWindow &season)
 {
     FileDialogRequest request;
     request.title = seasonText(SeasonText::PdfDialogTitle, Language::language());
@@ -786,7 +786,7 @@ void TVektaForm::exportSeasonPdf(SeasonWindow &season)
 
 // A chart of the season as a picture: PNG or Windows bitmap by the name's
 // extension, at its size on the screen, as the workout's chart is saved.
-void TVektaForm::saveSeasonChart(SeasonWindow &season, const ChartWidget &chart, const QString &name)
+void MainWindow::saveSeasonChart(SeasonWindow &season, const ChartWidget &chart, const QString &name)
 {
     FileDialogRequest request;
     request.title = seasonText(SeasonText::ChartDialogTitle, Language::language());
@@ -802,15 +802,15 @@ void TVektaForm::saveSeasonChart(SeasonWindow &season, const ChartWidget &chart,
         dialogs().message(&season, written.message);
 }
 
-void TVektaForm::UpdateExecute()
+void MainWindow::UpdateExecute()
 {
     RebuildGraphs();
 }
 
-void TVektaForm::SpeedButton6Click()
+void MainWindow::saveEditedText()
 {
     // A FIT, TCX or GPX file is never written over: Save is Save As an HRM file.
-    if (isConvertedDocument(*ui->Memo1)) {
+    if (isConvertedDocument(*ui->fileTextMemo)) {
         SaveAsExecute();
         return;
     }
@@ -827,7 +827,7 @@ void TVektaForm::SpeedButton6Click()
     }
 }
 
-void TVektaForm::SaveAsExecute()
+void MainWindow::SaveAsExecute()
 {
     FileDialogRequest request;
     request.title = ids(u"IDS_SaveAsTitle");
@@ -836,7 +836,7 @@ void TVektaForm::SaveAsExecute()
     request.filter = fileDialogFilter(ids(u"IDS_10"));
     request.defaultSuffix = QStringLiteral("hrm");
     // A workout read from another format is offered as NAME.hrm beside it.
-    const bool converted = isConvertedDocument(*ui->Memo1);
+    const bool converted = isConvertedDocument(*ui->fileTextMemo);
     if (converted)
         request = convertedSaveRequest(m_currentFile);
     const std::optional<QString> chosen = askSaveFileName(this, request);
@@ -849,14 +849,14 @@ void TVektaForm::SaveAsExecute()
     if (saved != SaveOutcome::Saved)
         return;
     m_currentFile = path;
-    ui->StaticText1->setText(QFileInfo(path).fileName());
+    ui->selectedFileText->setText(QFileInfo(path).fileName());
     m_openDialog.fileName = path;
     rememberFile(path);
     updateWindowTitle();
     RebuildGraphs();
 }
 
-void TVektaForm::NewExecute()
+void MainWindow::NewExecute()
 {
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return;
@@ -868,123 +868,123 @@ void TVektaForm::NewExecute()
         return loaded;
     };
     opening.rebuildGraphs = [this] { RebuildGraphs(); };
-    opening.setBottomAxisAutomatic = [this] { ui->Chart1->setAxisAutomatic(AxisId::Bottom, true); };
-    executeNewFile(*m_newFileForm, opening);
+    opening.setBottomAxisAutomatic = [this] { ui->mainChartWidget->setAxisAutomatic(AxisId::Bottom, true); };
+    executeNewFile(*m_newFileDialog, opening);
 }
 
-void TVektaForm::SpeedButton13Click()
+void MainWindow::switchBands()
 {
-    zorvan::SpeedButton13Click(m_viewControls, m_recording, m_dataPerPoint, m_zonePanel);
+    zorvan::switchBands(m_viewControls, m_recording, m_dataPerPoint, m_zonePanel);
     updateChartSummaries();
 }
 
-void TVektaForm::CheckBox1Click(QObject *Sender)
+void MainWindow::curveCheckClicked(QObject *Sender)
 {
-    zorvan::CheckBox1Click(m_viewControls, Sender);
+    zorvan::curveCheckClicked(m_viewControls, Sender);
     followHeartRateCurve(m_viewControls);
     // What the chart shows changed: the Selection box and the chart's summary say so at once.
     ShowSelectionValues();
     updateChartSummaries();
 }
 
-void TVektaForm::Chart1MouseDown(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)
+void MainWindow::mainChartPressed(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)
 {
     ShowSelectionValues();
     m_chartPressed = true;
 }
 
-void TVektaForm::Chart1MouseMove(Qt::MouseButtons, Qt::KeyboardModifiers, const QPoint &position)
+void MainWindow::mainChartMouseMoved(Qt::MouseButtons, Qt::KeyboardModifiers, const QPoint &position)
 {
     if (m_chartPressed)
-        Chart1MouseDown(Qt::NoButton, Qt::NoModifier, position);
+        mainChartPressed(Qt::NoButton, Qt::NoModifier, position);
     else
         showCursorReadout(m_viewControls, position);
 }
 
-void TVektaForm::Chart1MouseUp(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)
+void MainWindow::mainChartReleased(Qt::MouseButton, Qt::KeyboardModifiers, const QPoint &)
 {
     m_chartPressed = false;
 }
 
-void TVektaForm::Chart1Zoom()
+void MainWindow::mainChartZoomed()
 {
     ShowSelectionValues();
     updateChartSummaries();
 }
 
-void TVektaForm::Chart1Scroll()
+void MainWindow::mainChartScrolled()
 {
     ShowSelectionValues();
     m_panSummaryTimer.start();
 }
 
-void TVektaForm::Chart1UndoZoom()
+void MainWindow::mainChartZoomUndone()
 {
     ShowSelectionValues();
     updateChartSummaries();
 }
 
-void TVektaForm::UndoExecute()
+void MainWindow::UndoExecute()
 {
-    ui->Chart1->setAxisAutomatic(AxisId::Bottom, true);
-    ui->Chart1->undoZoom();
+    ui->mainChartWidget->setAxisAutomatic(AxisId::Bottom, true);
+    ui->mainChartWidget->undoZoom();
     ShowSelectionValues();
 }
 
-void TVektaForm::ZoominExecute()
+void MainWindow::ZoominExecute()
 {
-    ui->Chart1->zoomPercent(110);
+    ui->mainChartWidget->zoomPercent(110);
     ShowSelectionValues();
 }
 
-void TVektaForm::ZoomoutExecute()
+void MainWindow::ZoomoutExecute()
 {
-    ui->Chart1->zoomPercent(90);
+    ui->mainChartWidget->zoomPercent(90);
     ShowSelectionValues();
 }
 
-void TVektaForm::TrackBar1Change()
+void MainWindow::leftAxisSlidersChanged()
 {
-    zorvan::TrackBar1Change(m_viewControls);
+    zorvan::leftAxisSlidersChanged(m_viewControls);
 }
 
-void TVektaForm::TrackBar4Change()
+void MainWindow::rightAxisSlidersChanged()
 {
-    zorvan::TrackBar4Change(m_viewControls);
+    zorvan::rightAxisSlidersChanged(m_viewControls);
 }
 
-void TVektaForm::TrackBar5Change()
+void MainWindow::timeRangeSlidersChanged()
 {
-    zorvan::TrackBar5Change(m_viewControls, m_savedBottomMin, m_savedBottomMax);
+    zorvan::timeRangeSlidersChanged(m_viewControls, m_savedBottomMin, m_savedBottomMax);
     updateChartSummaries();
 }
 
-void TVektaForm::TrackBar7Change()
+void MainWindow::depth3DChanged()
 {
-    ui->Chart1->setDepthPercent(ui->TrackBar7->value());
+    ui->mainChartWidget->setDepthPercent(ui->depth3DSlider->value());
 }
 
-void TVektaForm::SpinEdit18Change()
+void MainWindow::dataPerPointChanged()
 {
-    m_dataPerPoint = ui->SpinEdit18->value();
+    m_dataPerPoint = ui->dataPerPointSpin->value();
 }
 
-void TVektaForm::SpeedButton9Click()
+void MainWindow::toggleClockTime()
 {
     RebuildGraphs();
 }
 
-void TVektaForm::SpeedButton11Click()
+void MainWindow::chooseBackgroundPicture()
 {
-    zorvan::SpeedButton11Click(m_viewControls, m_pictureFileName);
+    zorvan::chooseBackgroundPicture(m_viewControls, m_pictureFileName);
 }
 
-void TVektaForm::ComboBox4Change()
+void MainWindow::pictureModeChanged()
 {
-    zorvan::ComboBox4Change(m_viewControls);
+    zorvan::pictureModeChanged(m_viewControls);
 }
 
-void TVektaForm::BitBtn5Click(QObject *Sender)
+void MainWindow::chooseColor(QObject *Sender)
 {
     auto *button = qobject_cast<QAbstractButton *>(Sender);
     if (!button)
@@ -996,70 +996,70 @@ void TVektaForm::BitBtn5Click(QObject *Sender)
     setButtonColor(button, *chosen);
 }
 
-void TVektaForm::View3DExecute()
+void MainWindow::View3DExecute()
 {
-    ui->Chart1->setView3D(ui->View3D->isChecked());
+    ui->mainChartWidget->setView3D(ui->View3D->isChecked());
 }
 
-void TVektaForm::ReportExecute()
+void MainWindow::ReportExecute()
 {
     zorvan::ReportExecute(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment,
                           m_currentFile);
 }
 
-void TVektaForm::PrintHRExecute()
+void MainWindow::PrintHRExecute()
 {
     zorvan::PrintHRExecute(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment,
                            m_currentFile);
 }
 
-void TVektaForm::PrintGraphExecute()
+void MainWindow::PrintGraphExecute()
 {
-    zorvan::PrintGraphExecute(this, *ui->Chart1);
+    zorvan::PrintGraphExecute(this, *ui->mainChartWidget);
 }
 
-void TVektaForm::BitmapExecute()
+void MainWindow::BitmapExecute()
 {
-    zorvan::BitmapExecute(this, *ui->Chart1, m_savePictureDialog, m_currentFile);
+    zorvan::BitmapExecute(this, *ui->mainChartWidget, m_savePictureDialog, m_currentFile);
 }
 
-bool TVektaForm::LoadHrmFile(const QString &path)
+bool MainWindow::LoadHrmFile(const QString &path)
 {
     const bool loaded = zorvan::LoadHrmFile(m_fileControls, m_recording, m_currentFile, path);
     updateWindowTitle();
     return loaded;
 }
 
-void TVektaForm::ResetInfoPanel()
+void MainWindow::ResetInfoPanel()
 {
     zorvan::ResetInfoPanel(m_fileControls);
-    clearInfoPanelSeries(*ui->Chart1, *ui->Chart2);
+    clearInfoPanelSeries(*ui->mainChartWidget, *ui->zonePieChart);
 }
 
-void TVektaForm::SetFileActionsEnabled(bool enabled)
+void MainWindow::SetFileActionsEnabled(bool enabled)
 {
     zorvan::SetFileActionsEnabled(m_fileControls, enabled);
 }
 
-void TVektaForm::RebuildGraphs()
+void MainWindow::RebuildGraphs()
 {
     zorvan::RebuildGraphs(m_viewControls, m_recording, m_dataPerPoint, &m_editorSelection, &m_zonePanel);
     updateChartSummaries();
 }
 
-void TVektaForm::FillSplitTimes()
+void MainWindow::FillSplitTimes()
 {
-    zorvan::FillSplitTimes(m_viewControls, editorLines(*ui->Memo1), m_recording.layout);
+    zorvan::FillSplitTimes(m_viewControls, editorLines(*ui->fileTextMemo), m_recording.layout);
     updateChartSummaries();
 }
 
-void TVektaForm::ShowSelectionValues()
+void MainWindow::ShowSelectionValues()
 {
     zorvan::ShowSelectionValues(m_viewControls, m_recording, m_editorSelection);
     followHrvStretch(m_viewControls);
 }
 
-SettingsFormHooks TVektaForm::settingsHooks()
+SettingsFormHooks MainWindow::settingsHooks()
 {
     SettingsFormHooks hooks;
     hooks.setOpenDialogFolder = [this](const QString &folder) { m_openDialog.directory = folder; };
@@ -1067,7 +1067,7 @@ SettingsFormHooks TVektaForm::settingsHooks()
     hooks.setPicturePlacement = [this](int mode) {
         const PicturePlacement placements[] = {PicturePlacement::Center, PicturePlacement::Stretch,
                                                PicturePlacement::Tile};
-        ui->Chart1->setBackgroundPlacement(mode >= 0 && mode <= 2 ? placements[mode]
+        ui->mainChartWidget->setBackgroundPlacement(mode >= 0 && mode <= 2 ? placements[mode]
                                                                   : PicturePlacement::Center);
     };
     hooks.setDataPerPoint = [this](int dataPerPoint) { m_dataPerPoint = dataPerPoint; };
@@ -1078,7 +1078,7 @@ SettingsFormHooks TVektaForm::settingsHooks()
     return hooks;
 }
 
-void TVektaForm::LoadSettings()
+void MainWindow::LoadSettings()
 {
     QString failedPicture;
     PictureLoad pictureFailure;
@@ -1089,7 +1089,7 @@ void TVektaForm::LoadSettings()
             pictureFailure = std::move(load);
             return false;
         }
-        ui->Chart1->setBackgroundImage(load.picture);
+        ui->mainChartWidget->setBackgroundImage(load.picture);
         return true;
     };
     const RestoredSettings restored = zorvan::LoadSettings(*m_store, loadPicture);
@@ -1113,7 +1113,7 @@ void TVektaForm::LoadSettings()
 
 // The size, place, maximised state and tab of the last Exit; at the first start
 // (or when the stored geometry does not fit any screen) a large share of the screen.
-void TVektaForm::restoreWindowLayout()
+void MainWindow::restoreWindowLayout()
 {
     if (const QScreen *shown = screen())
         fitToScreen(shown->availableGeometry());
@@ -1122,12 +1122,12 @@ void TVektaForm::restoreWindowLayout()
     if (!m_storedState.isEmpty())
         restoreState(m_storedState);
     // The HRV tab is hidden until an R-R recording is open.
-    if (m_storedPage > 0 && m_storedPage < ui->PageControl1->count() &&
-        ui->PageControl1->isTabVisible(m_storedPage))
-        ui->PageControl1->setCurrentIndex(m_storedPage);
+    if (m_storedPage > 0 && m_storedPage < ui->pageTabs->count() &&
+        ui->pageTabs->isTabVisible(m_storedPage))
+        ui->pageTabs->setCurrentIndex(m_storedPage);
 }
 
-void TVektaForm::fitToScreen(const QRect &available)
+void MainWindow::fitToScreen(const QRect &available)
 {
     // Before the window manager has framed the window, a title bar and borders
     // of the style's size are allowed for.
@@ -1142,7 +1142,7 @@ void TVektaForm::fitToScreen(const QRect &available)
         resize(size().boundedTo(room));
 }
 
-void TVektaForm::showEvent(QShowEvent *event)
+void MainWindow::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
     if (const QScreen *shown = screen())
@@ -1156,7 +1156,7 @@ void TVektaForm::showEvent(QShowEvent *event)
     }
 }
 
-void TVektaForm::sizeForFirstStart()
+void MainWindow::sizeForFirstStart()
 {
     const QScreen *screen = this->screen();
     if (!screen)
@@ -1168,7 +1168,7 @@ void TVektaForm::sizeForFirstStart()
     setGeometry(frame);
 }
 
-bool TVektaForm::SaveSettings()
+bool MainWindow::SaveSettings()
 {
     SettingsFormState state;
     state.openedFileName = m_openDialog.fileName;
@@ -1182,7 +1182,7 @@ bool TVektaForm::SaveSettings()
     settings.setRecentFiles(m_recentFiles);
     settings.WindowGeometry = QString::fromLatin1(saveGeometry().toBase64());
     settings.WindowState = QString::fromLatin1(saveState().toBase64());
-    settings.ActivePage = ui->PageControl1->currentIndex();
+    settings.ActivePage = ui->pageTabs->currentIndex();
     const SaveResult result = zorvan::SaveSettings(*m_store, settings);
     if (!result.backupPath.isEmpty())
         dialogs().message(this, backupNoticeText(result.backupPath));
@@ -1193,21 +1193,21 @@ bool TVektaForm::SaveSettings()
     return true;
 }
 
-bool TVektaForm::eventFilter(QObject *watched, QEvent *event)
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_splitTimesContent && event->type() == QEvent::Resize) {
         const QRect design = m_splitChartDesign;
         const QSize tab = m_splitTimesContent->size();
-        const int margin = design.left() - ui->Bevel4->geometry().right() - 1;
+        const int margin = design.left() - ui->distanceSplitsSeparator->geometry().right() - 1;
         QRect grown = design;
         grown.setRight(std::max(design.right(), tab.width() - 1 - margin));
         grown.setBottom(std::max(design.bottom(), tab.height() - 1 - margin));
-        ui->Chart3->setGeometry(grown);
+        ui->lapChart->setGeometry(grown);
     }
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TVektaForm::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_exitConfirmed && !confirmUnsavedEdits(m_fileControls, m_currentFile)) {
         event->ignore();
@@ -1217,13 +1217,13 @@ void TVektaForm::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
-void TVektaForm::dragEnterEvent(QDragEnterEvent *event)
+void MainWindow::dragEnterEvent(QDragEnterEvent *event)
 {
     if (!droppedHrmFile(event->mimeData()).isEmpty())
         event->acceptProposedAction();
 }
 
-void TVektaForm::dropEvent(QDropEvent *event)
+void MainWindow::dropEvent(QDropEvent *event)
 {
     const QString path = droppedHrmFile(event->mimeData());
     if (path.isEmpty())

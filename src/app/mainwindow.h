@@ -38,21 +38,21 @@ class SeasonWindow;
 class LanguageLink;
 class SettingsStore;
 struct SettingsFormHooks;
-class TNewFileForm;
+class NewFileDialog;
 
 namespace Ui {
-class TVektaForm;
+class MainWindow;
 }
 
-class TVektaForm : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 
   public:
     // `store` (not owned) keeps the preferences; without one the program's INI
     // file under the user's configuration folder is used.
-    explicit TVektaForm(SettingsStore *store = nullptr, QWidget *parent = nullptr);
-    ~TVektaForm() override;
+    explicit MainWindow(SettingsStore *store = nullptr, QWidget *parent = nullptr);
+    ~MainWindow() override;
 
     const Recording &recording() const { return m_recording; }
     const QString &CurrentFile() const { return m_currentFile; }
@@ -61,12 +61,12 @@ class TVektaForm : public QMainWindow
     double SavedBottomMin() const { return m_savedBottomMin; }
     double SavedBottomMax() const { return m_savedBottomMax; }
     const QString &pictureFileName() const { return m_pictureFileName; }
-    const OpenDialogState &OpenDialog1() const { return m_openDialog; }
+    const OpenDialogState &openDialog() const { return m_openDialog; }
     const QString &ReportComment() const { return m_reportComment; }
     // File › Open Recent, most recent first (at most eight full paths).
     const QStringList &recentFiles() const { return m_recentFiles; }
     // The main chart as shown.
-    const ChartWidget &Chart1() const;
+    const ChartWidget &mainChartWidget() const;
     // What the window shows, as the report and the exports take it, with the
     // report comment `comment` (windowview.cpp).
     WorkoutView workoutView(const QString &comment) const;
@@ -89,40 +89,40 @@ class TVektaForm : public QMainWindow
 
     // Handlers.
     void ExitExecute();
-    void About1Click();
-    void Homepage1Click();
+    void showAbout();
+    void homepageClicked();
     void LanguageExecute(QObject *Sender);
     void OpenExecute();
     void OpenFolderExecute();
     void UpdateExecute();
-    void SpeedButton6Click();
+    void saveEditedText();
     // Save As: the edited text to a new file, which becomes CurrentFile.
     void SaveAsExecute();
     // A file chosen in File › Open Recent; one that no longer exists is removed
     // from the list with a message.
     void openRecentFile(const QString &path);
     void NewExecute();
-    void SpeedButton13Click();
-    void CheckBox1Click(QObject *Sender);
+    void switchBands();
+    void curveCheckClicked(QObject *Sender);
     // Button and shift state are passed on but not used.
-    void Chart1MouseDown(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint &position);
-    void Chart1MouseMove(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, const QPoint &position);
-    void Chart1MouseUp(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint &position);
-    void Chart1Zoom();
-    void Chart1Scroll();
-    void Chart1UndoZoom();
+    void mainChartPressed(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint &position);
+    void mainChartMouseMoved(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, const QPoint &position);
+    void mainChartReleased(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint &position);
+    void mainChartZoomed();
+    void mainChartScrolled();
+    void mainChartZoomUndone();
     void UndoExecute();
     void ZoominExecute();
     void ZoomoutExecute();
-    void TrackBar1Change();
-    void TrackBar4Change();
-    void TrackBar5Change();
-    void TrackBar7Change();
-    void SpinEdit18Change();
-    void SpeedButton9Click();
-    void SpeedButton11Click();
-    void ComboBox4Change();
-    void BitBtn5Click(QObject *Sender);
+    void leftAxisSlidersChanged();
+    void rightAxisSlidersChanged();
+    void timeRangeSlidersChanged();
+    void depth3DChanged();
+    void dataPerPointChanged();
+    void toggleClockTime();
+    void chooseBackgroundPicture();
+    void pictureModeChanged();
+    void chooseColor(QObject *Sender);
     void View3DExecute();
     void ReportExecute();
     void PrintHRExecute();
@@ -173,23 +173,23 @@ class TVektaForm : public QMainWindow
     void collectControls();
     SettingsFormHooks settingsHooks();
 
-    std::unique_ptr<Ui::TVektaForm> ui;
+    std::unique_ptr<Ui::MainWindow> ui;
     FileControls m_fileControls;
     ViewControls m_viewControls;
-    QToolButton *m_speedButton9 = nullptr;
+    QToolButton *m_clockTimeButton = nullptr;
     HrvTab *m_hrvTab = nullptr;
     SeasonWindow *m_seasonWindow = nullptr;
     LanguageLink *m_language = nullptr;
-    TNewFileForm *m_newFileForm = nullptr;
+    NewFileDialog *m_newFileDialog = nullptr;
     std::unique_ptr<SettingsStore> m_ownStore;
     SettingsStore *m_store = nullptr;
-    QString m_pictureFileName; // OpenPictureDialog1's file name
+    QString m_pictureFileName; // openPictureDialog's file name
     QStringList m_recentFiles;
     // The window layout LoadSettings found, applied once the window is built.
     QByteArray m_storedGeometry;
     QByteArray m_storedState;
     int m_storedPage = 0;
-    QRect m_splitChartDesign; // Chart3 as designed: the least it covers
+    QRect m_splitChartDesign; // lapChart as designed: the least it covers
     QWidget *m_splitTimesContent = nullptr; // the Splittimes tab's scrolled controls
     bool m_screenWatched = false;
     QStringList m_startupMessages; // said once start-up is done

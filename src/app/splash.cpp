@@ -11,7 +11,7 @@
 
 namespace zorvan {
 
-QPointer<TSplashscreen> Splashscreen;
+QPointer<SplashScreen> splashScreen;
 
 QUrl homepageUrl()
 {
@@ -24,56 +24,56 @@ void openHomepage(QWidget *parent)
         dialogs().message(parent, QStringLiteral("Couldn't launch default browser"));
 }
 
-TSplashscreen::TSplashscreen(QWidget *parent)
+SplashScreen::SplashScreen(QWidget *parent)
     : QDialog(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      ui(std::make_unique<Ui::TSplashscreen>())
+      ui(std::make_unique<Ui::SplashScreen>())
 {
     ui->setupUi(this);
     setFixedSize(293, 69);
-    ui->siLabel1->setText(QStringLiteral("Zorvan " ZORVAN_VERSION));
-    ui->WebLabel1->setText(
+    ui->versionLabel->setText(QStringLiteral("Zorvan " ZORVAN_VERSION));
+    ui->homepageLabel->setText(
         QStringLiteral("<a href=\"%1\">%2</a>").arg(homepageUrl().toString(), homepageUrl().host()));
-    ui->WebLabel1->setCursor(Qt::PointingHandCursor);
-    ui->WebLabel1->hide();
-    connect(ui->WebLabel1, &QLabel::linkActivated, this, [this] { openHomepage(this); });
+    ui->homepageLabel->setCursor(Qt::PointingHandCursor);
+    ui->homepageLabel->hide();
+    connect(ui->homepageLabel, &QLabel::linkActivated, this, [this] { openHomepage(this); });
 }
 
-TSplashscreen::~TSplashscreen() = default;
+SplashScreen::~SplashScreen() = default;
 
-void TSplashscreen::makeAboutBox()
+void SplashScreen::makeAboutBox()
 {
     setFixedDialogFlags(*this);
     setFixedSize(293, 150);
     // The link only when the build names a home page.
-    ui->WebLabel1->setVisible(!homepageUrl().isEmpty());
+    ui->homepageLabel->setVisible(!homepageUrl().isEmpty());
     setWindowTitle(QString());
 }
 
 void showStartupSplash()
 {
-    Splashscreen = new TSplashscreen;
-    Splashscreen->setAttribute(Qt::WA_DeleteOnClose);
+    splashScreen = new SplashScreen;
+    splashScreen->setAttribute(Qt::WA_DeleteOnClose);
     // A window without a parent is placed by the system; the splash stands in the middle.
     if (const QScreen *screen = QApplication::primaryScreen()) {
-        QRect frame = Splashscreen->frameGeometry();
+        QRect frame = splashScreen->frameGeometry();
         frame.moveCenter(screen->availableGeometry().center());
-        Splashscreen->move(frame.topLeft());
+        splashScreen->move(frame.topLeft());
     }
-    Splashscreen->show();
-    Splashscreen->repaint();
+    splashScreen->show();
+    splashScreen->repaint();
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void releaseSplash()
 {
-    if (Splashscreen)
-        Splashscreen->deleteLater();
+    if (splashScreen)
+        splashScreen->deleteLater();
 }
 
 void showAboutBox(QWidget *owner)
 {
-    auto *about = new TSplashscreen(owner);
-    Splashscreen = about;
+    auto *about = new SplashScreen(owner);
+    splashScreen = about;
     about->makeAboutBox();
     about->exec();
     delete about;

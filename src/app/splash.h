@@ -13,26 +13,26 @@
 namespace zorvan {
 
 namespace Ui {
-class TSplashscreen;
+class SplashScreen;
 }
 
-class TSplashscreen : public QDialog
+class SplashScreen : public QDialog
 {
     Q_OBJECT
 
   public:
-    explicit TSplashscreen(QWidget *parent = nullptr);
-    ~TSplashscreen() override;
+    explicit SplashScreen(QWidget *parent = nullptr);
+    ~SplashScreen() override;
 
     // Turns this window into the About box (before it is shown).
     void makeAboutBox();
 
   private:
-    std::unique_ptr<Ui::TSplashscreen> ui;
+    std::unique_ptr<Ui::SplashScreen> ui;
 };
 
 // The splash window that is alive now (the start-up splash or an About box).
-extern QPointer<TSplashscreen> Splashscreen;
+extern QPointer<SplashScreen> splashScreen;
 
 // Creates the start-up splash, shows it without waiting and paints it at once.
 void showStartupSplash();

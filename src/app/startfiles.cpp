@@ -7,7 +7,7 @@
 
 namespace zorvan {
 
-void openStartFiles(TVektaForm &window, const QStringList &files)
+void openStartFiles(MainWindow &window, const QStringList &files)
 {
     if (files.isEmpty())
         return;

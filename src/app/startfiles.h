@@ -7,8 +7,8 @@
 // the ones left out (a window shows one file at a time).
 namespace zorvan {
 
-class TVektaForm;
+class MainWindow;
 
-void openStartFiles(TVektaForm &window, const QStringList &files);
+void openStartFiles(MainWindow &window, const QStringList &files);
 
 } // namespace zorvan

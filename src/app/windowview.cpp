@@ -28,58 +28,58 @@ Series seriesOf(const Chart &chart, int index, SeriesKind kind)
 
 } // namespace
 
-WorkoutView TVektaForm::workoutView(const QString &comment) const
+WorkoutView MainWindow::workoutView(const QString &comment) const
 {
     WorkoutView view;
     const int language = Language::language();
     view.language = language == Danish ? ReportLanguage::Danish : ReportLanguage::English;
     view.texts = reportTableTexts(language);
     view.comment = comment;
-    view.fileNameText = ui->StaticText1->text();
-    view.noteText = ui->StaticText2->text();
+    view.fileNameText = ui->selectedFileText->text();
+    view.noteText = ui->fileNoteText->text();
     view.date = m_recording.Date;
     view.startTime = m_recording.StartTime;
     view.length = m_recording.Length;
     view.interval = m_recording.Interval;
-    view.dataPerPoint = ui->SpinEdit18->value();
-    view.pointCountText = ui->Label13->text();
-    view.averageHrText = ui->Label31->text();
-    view.averageCadenceText = ui->Label58->text();
-    view.averageSpeedText = ui->Label89->text();
-    view.averageAltitudeText = ui->Label91->text();
-    view.averagePowerText = ui->Label92->text();
-    view.chartNoticeText = ui->Chart1->notice();
+    view.dataPerPoint = ui->dataPerPointSpin->value();
+    view.pointCountText = ui->pointCountLabel->text();
+    view.averageHrText = ui->averageHeartRateLabel->text();
+    view.averageCadenceText = ui->averageCadenceLabel->text();
+    view.averageSpeedText = ui->averageSpeedLabel->text();
+    view.averageAltitudeText = ui->averageAltitudeLabel->text();
+    view.averagePowerText = ui->averagePowerLabel->text();
+    view.chartNoticeText = ui->mainChartWidget->notice();
     view.hrvLines = m_hrvTab->reportLines();
     view.alpha1Lines = m_hrvTab->alpha1ReportLines();
     view.trainingLoadText = ui->TrainingLoadLabel->text();
     view.zoneLower = {m_recording.Lower1, m_recording.Lower2, m_recording.Lower3};
     view.zoneUpper = {m_recording.Upper1, m_recording.Upper2, m_recording.Upper3};
-    const QLabel *zoneLabels[] = {ui->Label19, ui->Label20, ui->Label21};
+    const QLabel *zoneLabels[] = {ui->zone1TimeLabel, ui->zone2TimeLabel, ui->zone3TimeLabel};
     for (std::size_t zone = 0; zone < 3; ++zone) {
         view.zoneTimeTexts[zone] = zoneLabels[zone]->text();
         view.zoneColors[zone] = fontColor(zoneLabels[zone]);
     }
     view.hrSplitLines = ui->HeartRateSplitTable->lines();
     view.speedSplitLines = ui->DistanceSplitTable->lines();
-    view.showHr = isShown(*ui->CheckBox4);
-    view.showSpeed = isShown(*ui->CheckBox5);
-    view.showCadence = isShown(*ui->CheckBox6);
-    view.showAltitude = isShown(*ui->CheckBox13);
-    view.showPower = isShown(*ui->CheckBox14);
-    const Chart &main = ui->Chart1->chart();
+    view.showHr = isShown(*ui->heartRateCheck);
+    view.showSpeed = isShown(*ui->speedCheck);
+    view.showCadence = isShown(*ui->cadenceCheck);
+    view.showAltitude = isShown(*ui->altitudeCheck);
+    view.showPower = isShown(*ui->powerCheck);
+    const Chart &main = ui->mainChartWidget->chart();
     view.mainChart = main;
-    view.hrSeries = seriesOf(main, MainSeries::Series1, SeriesKind::Line);
-    view.speedSeries = seriesOf(main, MainSeries::Series9, SeriesKind::Line);
-    view.cadenceSeries = seriesOf(main, MainSeries::Series10, SeriesKind::Line);
-    view.altitudeSeries = seriesOf(main, MainSeries::Series14, SeriesKind::Line);
-    view.powerSeries = seriesOf(main, MainSeries::Series15, SeriesKind::Line);
-    view.zonePie = seriesOf(ui->Chart2->chart(), MainSeries::Series5, SeriesKind::Pie);
+    view.hrSeries = seriesOf(main, MainSeries::mainHeartRateSeries, SeriesKind::Line);
+    view.speedSeries = seriesOf(main, MainSeries::mainSpeedSeries, SeriesKind::Line);
+    view.cadenceSeries = seriesOf(main, MainSeries::mainCadenceSeries, SeriesKind::Line);
+    view.altitudeSeries = seriesOf(main, MainSeries::mainAltitudeSeries, SeriesKind::Line);
+    view.powerSeries = seriesOf(main, MainSeries::mainPowerSeries, SeriesKind::Line);
+    view.zonePie = seriesOf(ui->zonePieChart->chart(), MainSeries::zonePieSeries, SeriesKind::Pie);
     return view;
 }
 
-const ChartWidget &TVektaForm::Chart1() const
+const ChartWidget &MainWindow::mainChartWidget() const
 {
-    return *ui->Chart1;
+    return *ui->mainChartWidget;
 }
 
 } // namespace zorvan

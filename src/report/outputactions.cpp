@@ -31,35 +31,35 @@ namespace {
 constexpr int CommentLength = 255;
 constexpr double PrintMargin = 0.15;
 
-QPrintPreviewDialog *previewReport(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
+QPrintPreviewDialog *previewReport(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
                                    ReportChoice choice, const QString &workoutFile)
 {
     ReportComment.clear();
-    ReportComment = askReportComment(vektaForm);
-    auto *form = new TPrintVektaForm(view(ReportComment), choice);
-    return form->preview(vektaForm, workoutFile);
+    ReportComment = askReportComment(parentWindow);
+    auto *form = new ReportForm(view(ReportComment), choice);
+    return form->preview(parentWindow, workoutFile);
 }
 
 } // namespace
 
-QString askReportComment(QWidget *vektaForm)
+QString askReportComment(QWidget *parentWindow)
 {
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const std::optional<QString> answer = dialogs().textInput(
-        vektaForm, Language::text(u"IDS_223"), Language::text(u"IDS_224"), today, CommentLength);
+        parentWindow, Language::text(u"IDS_223"), Language::text(u"IDS_224"), today, CommentLength);
     return answer ? answer->left(CommentLength) : today;
 }
 
-QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
+QPrintPreviewDialog *ReportExecute(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
                                    const QString &workoutFile)
 {
-    return previewReport(vektaForm, view, ReportComment, ReportChoice::QuickRep1, workoutFile);
+    return previewReport(parentWindow, view, ReportComment, ReportChoice::Portrait, workoutFile);
 }
 
-QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
+QPrintPreviewDialog *PrintHRExecute(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
                                     const QString &workoutFile)
 {
-    return previewReport(vektaForm, view, ReportComment, ReportChoice::QuickRep2, workoutFile);
+    return previewReport(parentWindow, view, ReportComment, ReportChoice::Landscape, workoutFile);
 }
 
 QRectF chartPrintArea(const QRectF &page)
@@ -86,20 +86,20 @@ OutputResult printChart(QPrinter &printer, const Chart &chart)
     return printJobResult(printer, ended);
 }
 
-void PrintGraphExecute(QWidget *vektaForm, const ChartWidget &Chart1)
+void PrintGraphExecute(QWidget *parentWindow, const ChartWidget &mainChartWidget)
 {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
         dialogs().message(
-            vektaForm,
+            parentWindow,
             inLanguage(QStringLiteral("Der er ingen printer installeret; der blev ikke udskrevet noget."),
                        QStringLiteral("No printer is installed; nothing was printed.")));
         return;
     }
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
-    const OutputResult result = printChart(printer, Chart1.chart());
+    const OutputResult result = printChart(printer, mainChartWidget.chart());
     if (!result.ok)
-        dialogs().message(vektaForm, result.message);
+        dialogs().message(parentWindow, result.message);
 }
 
 namespace {
@@ -216,28 +216,28 @@ OutputResult savePicture(QImage image, const QString &fileName, const char *form
     return {};
 }
 
-void BitmapExecute(QWidget *vektaForm, const ChartWidget &Chart1, SavePictureDialogState &SavePictureDialog1,
+void BitmapExecute(QWidget *parentWindow, const ChartWidget &mainChartWidget, SavePictureDialogState &savePictureDialog,
                    const QString &workoutFile)
 {
     FileDialogRequest request;
     request.title = QStringLiteral("Save as bitmap");
-    request.fileName = SavePictureDialog1.fileName;
+    request.fileName = savePictureDialog.fileName;
     request.filter = QStringLiteral("Bitmaps (*.bmp)");
     request.defaultSuffix = QStringLiteral("bmp");
     offerBesideWorkout(request, workoutFile, request.defaultSuffix);
-    const std::optional<QString> chosen = askSaveFileName(vektaForm, request, SaveDialogKind::Picture);
+    const std::optional<QString> chosen = askSaveFileName(parentWindow, request, SaveDialogKind::Picture);
     if (!chosen)
         return;
     const QString &fileName = *chosen;
-    SavePictureDialog1.fileName = fileName;
-    const OutputResult result = savePicture(Chart1.toImage(), fileName, "bmp");
+    savePictureDialog.fileName = fileName;
+    const OutputResult result = savePicture(mainChartWidget.toImage(), fileName, "bmp");
     if (!result.ok)
-        dialogs().message(vektaForm, result.message);
+        dialogs().message(parentWindow, result.message);
 }
 
 OutputResult writeReport(const WorkoutView &view, ReportChoice choice, const QString &fileName)
 {
-    const TPrintVektaForm form(view, choice);
+    const ReportForm form(view, choice);
     return writeReportPdf(form.page(), fileName);
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The bodies of the main window's four output actions. The window calls them from its
-// handlers of the same names, passing itself as `vektaForm` (the parent of dialogs), its main
-// chart Chart1, the view of what it shows and its ReportComment.
+// handlers of the same names, passing itself as `parentWindow` (the parent of dialogs), its main
+// chart mainChartWidget, the view of what it shows and its ReportComment.
 //
 // Also the same outputs without a window on screen, for exports from the command line.
 
@@ -31,42 +31,42 @@ using WorkoutViewSource = std::function<WorkoutView(const QString &comment)>;
 
 // Asks for the comment (title "IDS_223", prompt "IDS_224", today's date in the short date
 // format, at most 255 characters); Cancel gives today's date.
-QString askReportComment(QWidget *vektaForm);
+QString askReportComment(QWidget *parentWindow);
 
 // ReportExecute / PrintHRExecute: empties ReportComment, asks for the comment, creates a
-// report form and previews QuickRep1 / QuickRep2 without blocking the window. The form is
+// report form and previews portraitPage / landscapePage without blocking the window. The form is
 // released when its own preview closes. Returns the preview window. Its Export PDF offers
 // the name of `workoutFile` (the open workout; empty: none) with ".pdf", in its folder.
-QPrintPreviewDialog *ReportExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
+QPrintPreviewDialog *ReportExecute(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
                                    const QString &workoutFile = {});
-QPrintPreviewDialog *PrintHRExecute(QWidget *vektaForm, const WorkoutViewSource &view, QString &ReportComment,
+QPrintPreviewDialog *PrintHRExecute(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
                                     const QString &workoutFile = {});
 
-// PrintGraphExecute: prints Chart1 at once on the default printer, landscape, one job
-// "Chart1", the chart scaled into the page less 15 percent margins. Without a printer, or
+// PrintGraphExecute: prints mainChartWidget at once on the default printer, landscape, one job
+// "mainChartWidget", the chart scaled into the page less 15 percent margins. Without a printer, or
 // when the printer fails, a message says so and nothing is printed.
-void PrintGraphExecute(QWidget *vektaForm, const ChartWidget &Chart1);
+void PrintGraphExecute(QWidget *parentWindow, const ChartWidget &mainChartWidget);
 
-// What the picture save dialog SavePictureDialog1 keeps between uses: the file name chosen
+// What the picture save dialog savePictureDialog keeps between uses: the file name chosen
 // last, offered again at the next use. The window holds it.
 struct SavePictureDialogState
 {
     QString fileName;
 };
 
-// BitmapExecute: asks for a file name (SavePictureDialog1) and saves Chart1 as shown, at its
+// BitmapExecute: asks for a file name (savePictureDialog) and saves mainChartWidget as shown, at its
 // on-screen size, as a Windows bitmap; "Cannot create file %s" when it cannot be written. It
 // offers the name of `workoutFile` (the open workout) with ".bmp" in its folder, or the
 // previous choice while no workout is open. ".bmp" is added to a name without an extension,
 // and replacing an existing file is asked about first (askSaveFileName).
-void BitmapExecute(QWidget *vektaForm, const ChartWidget &Chart1, SavePictureDialogState &SavePictureDialog1,
+void BitmapExecute(QWidget *parentWindow, const ChartWidget &mainChartWidget, SavePictureDialogState &savePictureDialog,
                    const QString &workoutFile = {});
 
 // The area of a page (device units) that a printed chart fills: the page less 15 percent of
 // its width at the left and the right and 15 percent of its height at the top and bottom.
 QRectF chartPrintArea(const QRectF &page);
 
-// Prints the chart on `printer` as one landscape job titled "Chart1". On failure the job is
+// Prints the chart on `printer` as one landscape job titled "mainChartWidget". On failure the job is
 // aborted and the result says why.
 OutputResult printChart(QPrinter &printer, const Chart &chart);
 

@@ -18,7 +18,7 @@ namespace zorvan {
 
 ReportTextSource reportTableTexts(int language)
 {
-    const LanguageTable &table = LanguageTable::of(LanguageWindow::PrintVektaForm);
+    const LanguageTable &table = LanguageTable::of(LanguageWindow::ReportForm);
     ReportTextSource texts;
     texts.caption = [&table, language](const QString &name) {
         return table.text(LanguageKind::Captions, name, language);
@@ -76,16 +76,16 @@ void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page)
     printer.setPageLayout(page.pageLayout());
 }
 
-TPrintVektaForm::TPrintVektaForm(const WorkoutView &input, ReportChoice page, QObject *parent)
+ReportForm::ReportForm(const WorkoutView &input, ReportChoice page, QObject *parent)
     : QObject(parent), m_layouts(makeReportLayouts()), m_page(page)
 {
-    setObjectName(QStringLiteral("PrintVektaForm"));
+    setObjectName(QStringLiteral("reportForm"));
     FormCreate(input);
 }
 
-TPrintVektaForm::~TPrintVektaForm() = default;
+ReportForm::~ReportForm() = default;
 
-void TPrintVektaForm::FormCreate(const WorkoutView &input)
+void ReportForm::FormCreate(const WorkoutView &input)
 {
     fillReportLayout(m_layouts, input, m_page);
     m_title =
@@ -94,7 +94,7 @@ void TPrintVektaForm::FormCreate(const WorkoutView &input)
         m_title = QStringLiteral("Print HRM file");
 }
 
-QPrintPreviewDialog *TPrintVektaForm::preview(QWidget *parent, const QString &workoutFile)
+QPrintPreviewDialog *ReportForm::preview(QWidget *parent, const QString &workoutFile)
 {
     const ReportPage &page = this->page();
     // The printer outlives the preview's use of it: the form is deleted with the dialog's

@@ -1,7 +1,7 @@
 #pragma once
 
-// The report form: never shown itself, it carries the two report layouts, QuickRep1 (portrait
-// report) and QuickRep2 (landscape graph page), of which the one to be printed or previewed
+// The report form: never shown itself, it carries the two report layouts, portraitPage (portrait
+// report) and landscapePage (landscape graph page), of which the one to be printed or previewed
 // is filled once at creation from what the main window shows (a WorkoutView). A new form is
 // made for every preview and released when that preview closes.
 
@@ -35,22 +35,22 @@ void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page);
 // language and names the printer or the file.
 OutputResult printJobResult(const QPrinter &printer, bool painted);
 
-class TPrintVektaForm : public QObject
+class ReportForm : public QObject
 {
     Q_OBJECT
 
 public:
     // Creates the form and fills the layout `page` from the view (FormCreate).
-    TPrintVektaForm(const WorkoutView &input, ReportChoice page, QObject *parent = nullptr);
-    ~TPrintVektaForm() override;
+    ReportForm(const WorkoutView &input, ReportChoice page, QObject *parent = nullptr);
+    ~ReportForm() override;
 
     const ReportLayouts &layouts() const { return m_layouts; }
     // The form's title in the active language ("Print HRM file").
     QString title() const { return m_title; }
 
     // The filled layout.
-    ReportPage &page() { return m_page == ReportChoice::QuickRep1 ? m_layouts.QuickRep1 : m_layouts.QuickRep2; }
-    const ReportPage &page() const { return m_page == ReportChoice::QuickRep1 ? m_layouts.QuickRep1 : m_layouts.QuickRep2; }
+    ReportPage &page() { return m_page == ReportChoice::Portrait ? m_layouts.portraitPage : m_layouts.landscapePage; }
+    const ReportPage &page() const { return m_page == ReportChoice::Portrait ? m_layouts.portraitPage : m_layouts.landscapePage; }
 
     // Opens a preview window of the filled layout over `parent` and returns at once: the main
     // window stays usable. The preview takes ownership of the form, which is released when

@@ -123,78 +123,78 @@ Chart reportPieChart()
 
 ReportPage makePortrait()
 {
-    ReportPage page(QStringLiteral("QuickRep1"), QPageLayout::Portrait, PageMargin);
+    ReportPage page(QStringLiteral("portraitPage"), QPageLayout::Portrait, PageMargin);
     page.setBaseFont(font(BodyFamily, 10));
     const QFont rowFont = font(TitleFamily, 9);
 
-    ReportBand &title = page.addBand(QStringLiteral("TitleBand1"), BandKind::Title, 46.8);
-    addLabel(title, QStringLiteral("QRLabel1"), 0, 2.1, font(TitleFamily, 18), Qt::blue,
-             reportCaption(QStringLiteral("QRLabel1"), ReportLanguage::English))
+    ReportBand &title = page.addBand(QStringLiteral("portraitTitleBand"), BandKind::Title, 46.8);
+    addLabel(title, QStringLiteral("reportTitleLabel"), 0, 2.1, font(TitleFamily, 18), Qt::blue,
+             reportCaption(QStringLiteral("reportTitleLabel"), ReportLanguage::English))
         .setPlacement(HorizontalPlacement::Center);
-    addLabel(title, QStringLiteral("QRLabel16"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
-             reportCaption(QStringLiteral("QRLabel16"), ReportLanguage::English));
+    addLabel(title, QStringLiteral("reportCommentLabel"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
+             reportCaption(QStringLiteral("reportCommentLabel"), ReportLanguage::English));
     const struct
     {
         const char *name;
         double left;
         double top;
     } rows[] = {
-        {"QRLabel3", 4.2, 27.3},    {"QRLabel4", 4.2, 33.6},    {"QRLabel5", 4.2, 40.0},
-        {"QRLabel6", 46.6, 27.3},   {"QRLabel12", 46.6, 33.6},  {"QRLabel25", 46.6, 40.0},
-        {"QRLabel9", 97.4, 27.3},   {"QRLabel10", 97.4, 33.6},  {"QRLabel11", 97.4, 40.0},
-        {"QRLabel13", 143.9, 27.3}, {"QRLabel26", 143.9, 33.6}, {"QRLabel27", 143.9, 40.0},
-        {"QRLabel29", 97.4, 42.2},
+        {"reportDateLabel", 4.2, 27.3},    {"reportStartTimeLabel", 4.2, 33.6},    {"reportTotalTimeLabel", 4.2, 40.0},
+        {"reportIntervalLabel", 46.6, 27.3},   {"reportPointCountLabel", 46.6, 33.6},  {"reportDataPerPointLabel", 46.6, 40.0},
+        {"reportAverageHeartRateLabel", 97.4, 27.3},   {"reportAverageCadenceLabel", 97.4, 33.6},  {"reportAverageSpeedLabel", 97.4, 40.0},
+        {"reportNoteLabel", 143.9, 27.3}, {"reportAverageAltitudeLabel", 143.9, 33.6}, {"reportAveragePowerLabel", 143.9, 40.0},
+        {"reportHrvThirdLineLabel", 97.4, 42.2},
     };
     for (const auto &row : rows)
         addLabel(title, QLatin1String(row.name), row.left, row.top, rowFont);
     // The third line of an R-R recording's variability figures; empty otherwise.
-    page.find<ReportLabel>(QStringLiteral("QRLabel29"))->setText(QString());
+    page.find<ReportLabel>(QStringLiteral("reportHrvThirdLineLabel"))->setText(QString());
     // The note and the comment run on over several lines rather than ending in an ellipsis;
     // the comment stops above the header rows.
-    page.find<ReportLabel>(QStringLiteral("QRLabel13"))->setWraps(true);
-    page.find<ReportLabel>(QStringLiteral("QRLabel16"))->setWraps(true, 27.3 - 14.8);
+    page.find<ReportLabel>(QStringLiteral("reportNoteLabel"))->setWraps(true);
+    page.find<ReportLabel>(QStringLiteral("reportCommentLabel"))->setWraps(true, 27.3 - 14.8);
 
-    ReportBand &detail = page.addBand(QStringLiteral("DetailBand1"), BandKind::Detail, 215.6);
-    addChart(detail, QStringLiteral("QRChart1"), QRectF(4.2, 4.2, 175.4, 114.6), reportLineChart());
-    addNoSamplesLabel(detail, QStringLiteral("QRLabel28"), 55.0);
+    ReportBand &detail = page.addBand(QStringLiteral("portraitDetailBand"), BandKind::Detail, 215.6);
+    addChart(detail, QStringLiteral("portraitChart"), QRectF(4.2, 4.2, 175.4, 114.6), reportLineChart());
+    addNoSamplesLabel(detail, QStringLiteral("reportNoSamplesLabel"), 55.0);
     const QFont headingFont = font(TitleFamily, 12);
     const QFont bodyFont = font(BodyFamily, 10);
     for (const auto &[name, left, top, f] : {
-             std::tuple{"QRLabel7", 4.2, 122.2, headingFont},
-             std::tuple{"QRLabel21", 94.7, 122.2, headingFont},
-             std::tuple{"QRLabel22", 4.2, 130.2, bodyFont},
-             std::tuple{"QRLabel23", 94.7, 130.2, bodyFont},
+             std::tuple{"heartRateSplitsCaption", 4.2, 122.2, headingFont},
+             std::tuple{"speedSplitsCaption", 94.7, 122.2, headingFont},
+             std::tuple{"heartRateSplitsHeadings", 4.2, 130.2, bodyFont},
+             std::tuple{"speedSplitsHeadings", 94.7, 130.2, bodyFont},
          }) {
         const QString elementName = QLatin1String(name);
         addLabel(detail, elementName, left, top, f, Qt::black,
                  reportCaption(elementName, ReportLanguage::English));
     }
-    // The split lists are tables that carry the column headings of QRLabel22 and QRLabel23
+    // The split lists are tables that carry the column headings of heartRateSplitsHeadings and speedSplitsHeadings
     // themselves, so that every column stands under its heading; the heading labels keep
     // their texts but are not painted. Each table reaches down to the zone lines (left) or
     // the pie (right), and its rows shrink until every lap fits.
-    for (const auto &[name, mm] : {std::pair{"QRMemo1", QRectF(4.2, 130.2, 86.0, 52.0)},
-                                   std::pair{"QRMemo2", QRectF(94.7, 130.2, 88.0, 42.4)}}) {
+    for (const auto &[name, mm] : {std::pair{"heartRateSplitsMemo", QRectF(4.2, 130.2, 86.0, 52.0)},
+                                   std::pair{"speedSplitsMemo", QRectF(94.7, 130.2, 88.0, 42.4)}}) {
         ReportMemo &memo = detail.add<ReportMemo>(QLatin1String(name));
         memo.setPosition(mm.left(), mm.top());
         memo.setSize(mm.size());
         memo.setFont(bodyFont);
     }
-    addChart(detail, QStringLiteral("QRChart2"), QRectF(80.4, 173.3, 59.5, 39.4), reportPieChart());
+    addChart(detail, QStringLiteral("reportZonePieChart"), QRectF(80.4, 173.3, 59.5, 39.4), reportPieChart());
     // An R-R recording's α1 and thresholds, right of the pie; empty otherwise.
-    addLabel(detail, QStringLiteral("QRLabel30"), Alpha1LinesLeft, Alpha1LinesTop, font(BodyFamily, HrvFigurePoints),
+    addLabel(detail, QStringLiteral("reportAlpha1Label"), Alpha1LinesLeft, Alpha1LinesTop, font(BodyFamily, HrvFigurePoints),
              Qt::black, QString())
         .setWraps(true, Alpha1LinesHeight);
     const QFont zoneFont = font(BodyFamily, 10, true);
-    addLabel(detail, QStringLiteral("QRLabel8"), 6.3, 184.2, zoneFont);
-    addLabel(detail, QStringLiteral("QRLabel14"), 6.3, 192.6, zoneFont);
-    addLabel(detail, QStringLiteral("QRLabel15"), 6.3, 201.1, zoneFont);
+    addLabel(detail, QStringLiteral("reportZone1Label"), 6.3, 184.2, zoneFont);
+    addLabel(detail, QStringLiteral("reportZone2Label"), 6.3, 192.6, zoneFont);
+    addLabel(detail, QStringLiteral("reportZone3Label"), 6.3, 201.1, zoneFont);
     // Under the zone lines: the training load of the whole recording.
     addLabel(detail, QStringLiteral("TrainingLoadLabel"), 6.3, 209.6, bodyFont).setText(QString());
 
-    ReportBand &footer = page.addBand(QStringLiteral("PageFooterBand1"), BandKind::PageFooter, 8.5);
-    addLabel(footer, QStringLiteral("QRLabel2"), 0, 4.2, bodyFont, Qt::black, QString());
-    addDateTime(footer, QStringLiteral("QRSysData1"), 4.2);
+    ReportBand &footer = page.addBand(QStringLiteral("portraitFooterBand"), BandKind::PageFooter, 8.5);
+    addLabel(footer, QStringLiteral("reportFileNameLabel"), 0, 4.2, bodyFont, Qt::black, QString());
+    addDateTime(footer, QStringLiteral("reportPrintedAtData"), 4.2);
     return page;
 }
 
@@ -203,8 +203,8 @@ struct ContinuationTexts
 {
     QString heading;      // the file name and "continued"
     QString fileName;     // the footer's
-    QString hrCaption;    // QRLabel7
-    QString speedCaption; // QRLabel21
+    QString hrCaption;    // heartRateSplitsCaption
+    QString speedCaption; // speedSplitsCaption
 };
 
 // A further page of the portrait report: a heading naming the file, the two split tables
@@ -212,7 +212,7 @@ struct ContinuationTexts
 // to the footer, and the footer of the first page.
 ReportPage makeContinuation(const ContinuationTexts &texts)
 {
-    ReportPage page(QStringLiteral("QuickRep1"), QPageLayout::Portrait, PageMargin);
+    ReportPage page(QStringLiteral("portraitPage"), QPageLayout::Portrait, PageMargin);
     page.setBaseFont(font(BodyFamily, 10));
     constexpr double TitleHeight = 12.0;
     constexpr double FooterHeight = 8.5;
@@ -225,8 +225,8 @@ ReportPage makeContinuation(const ContinuationTexts &texts)
     const QFont headingFont = font(TitleFamily, 12);
     constexpr double TableTop = 8.0;
     for (const auto &[name, caption, left, width] :
-         {std::tuple{"QRMemo1", &texts.hrCaption, 4.2, 86.0},
-          std::tuple{"QRMemo2", &texts.speedCaption, 94.7, 88.0}}) {
+         {std::tuple{"heartRateSplitsMemo", &texts.hrCaption, 4.2, 86.0},
+          std::tuple{"speedSplitsMemo", &texts.speedCaption, 94.7, 88.0}}) {
         const QString memoName = QLatin1String(name);
         addLabel(detail, memoName + QStringLiteral("Caption"), left, 0, headingFont, Qt::black, *caption);
         ReportMemo &memo = detail.add<ReportMemo>(memoName);
@@ -245,37 +245,37 @@ ReportPage makeContinuation(const ContinuationTexts &texts)
 
 ReportPage makeLandscape()
 {
-    ReportPage page(QStringLiteral("QuickRep2"), QPageLayout::Landscape, PageMargin);
+    ReportPage page(QStringLiteral("landscapePage"), QPageLayout::Landscape, PageMargin);
     page.setBaseFont(font(BodyFamily, 10));
 
-    ReportBand &title = page.addBand(QStringLiteral("QRBand1"), BandKind::Title, 29.9);
-    addLabel(title, QStringLiteral("QRLabel18"), 0, 2.1, font(TitleFamily, 18), Qt::blue,
-             reportCaption(QStringLiteral("QRLabel18"), ReportLanguage::English))
+    ReportBand &title = page.addBand(QStringLiteral("graphTitleBand"), BandKind::Title, 29.9);
+    addLabel(title, QStringLiteral("graphTitleLabel"), 0, 2.1, font(TitleFamily, 18), Qt::blue,
+             reportCaption(QStringLiteral("graphTitleLabel"), ReportLanguage::English))
         .setPlacement(HorizontalPlacement::Center);
-    addLabel(title, QStringLiteral("QRLabel34"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
+    addLabel(title, QStringLiteral("graphCommentLabel"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
              QStringLiteral(".........."))
         .setWraps(true);
 
-    ReportBand &detail = page.addBand(QStringLiteral("QRBand2"), BandKind::Detail, 143.1);
+    ReportBand &detail = page.addBand(QStringLiteral("graphDetailBand"), BandKind::Detail, 143.1);
     Chart chart = reportLineChart();
-    const char16_t *titles[] = {u"LineSeries1", u"LineSeries2", u"LineSeries3", u"LineSeries4", u"LineSeries5"};
+    const char16_t *titles[] = {u"graphHeartRateSeries", u"graphSpeedSeries", u"graphCadenceSeries", u"graphAltitudeSeries", u"graphPowerSeries"};
     for (int i = 0; i < 5; ++i)
         chart.series(i).setTitle(QString::fromUtf16(titles[i]));
-    addChart(detail, QStringLiteral("QRChart3"), QRectF(4.2, 4.2, 259.3, 134.9), chart);
-    addNoSamplesLabel(detail, QStringLiteral("QRLabel44"), 65.0);
+    addChart(detail, QStringLiteral("graphChart"), QRectF(4.2, 4.2, 259.3, 134.9), chart);
+    addNoSamplesLabel(detail, QStringLiteral("graphNoSamplesLabel"), 65.0);
 
-    ReportBand &footer = page.addBand(QStringLiteral("QRBand3"), BandKind::PageFooter, 8.5);
-    addLabel(footer, QStringLiteral("QRLabel43"), 0, 2.1, font(BodyFamily, 10), Qt::black, QString());
-    addDateTime(footer, QStringLiteral("QRSysData2"), 4.2);
+    ReportBand &footer = page.addBand(QStringLiteral("graphFooterBand"), BandKind::PageFooter, 8.5);
+    addLabel(footer, QStringLiteral("graphFileNameLabel"), 0, 2.1, font(BodyFamily, 10), Qt::black, QString());
+    addDateTime(footer, QStringLiteral("graphPrintedAtData"), 4.2);
     return page;
 }
 
 ReportLabel &label(const ReportLayouts &layouts, const char *name)
 {
     const QString key = QLatin1String(name);
-    ReportLabel *found = layouts.QuickRep1.find<ReportLabel>(key);
+    ReportLabel *found = layouts.portraitPage.find<ReportLabel>(key);
     if (!found)
-        found = layouts.QuickRep2.find<ReportLabel>(key);
+        found = layouts.landscapePage.find<ReportLabel>(key);
     Q_ASSERT(found);
     return *found;
 }
@@ -283,9 +283,9 @@ ReportLabel &label(const ReportLayouts &layouts, const char *name)
 Chart &chart(const ReportLayouts &layouts, const char *name)
 {
     const QString key = QLatin1String(name);
-    ReportChart *found = layouts.QuickRep1.find<ReportChart>(key);
+    ReportChart *found = layouts.portraitPage.find<ReportChart>(key);
     if (!found)
-        found = layouts.QuickRep2.find<ReportChart>(key);
+        found = layouts.landscapePage.find<ReportChart>(key);
     Q_ASSERT(found);
     return found->chart();
 }
@@ -373,21 +373,21 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
 {
     auto text = [&texts](const char *id) { return texts.string(QLatin1String(id)); };
 
-    applyLanguage(layouts.QuickRep1, texts);
-    label(layouts, "QRLabel16").setText(input.comment);
-    label(layouts, "QRLabel2").setText(fileNamePart(input.fileNameText));
+    applyLanguage(layouts.portraitPage, texts);
+    label(layouts, "reportCommentLabel").setText(input.comment);
+    label(layouts, "reportFileNameLabel").setText(fileNamePart(input.fileNameText));
 
-    Chart &portrait = chart(layouts, "QRChart1");
+    Chart &portrait = chart(layouts, "portraitChart");
     const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
                                &input.powerSeries};
     for (int curve = 0; curve < 5; ++curve)
         copyCurve(portrait.series(curve), *sources[curve]);
 
-    const std::pair<const char *, const QStringList *> tables[] = {{"QRMemo1", &input.hrSplitLines},
-                                                                   {"QRMemo2", &input.speedSplitLines}};
-    const char *headingLabels[] = {"QRLabel22", "QRLabel23"};
+    const std::pair<const char *, const QStringList *> tables[] = {{"heartRateSplitsMemo", &input.hrSplitLines},
+                                                                   {"speedSplitsMemo", &input.speedSplitLines}};
+    const char *headingLabels[] = {"heartRateSplitsHeadings", "speedSplitsHeadings"};
     for (size_t i = 0; i < 2; ++i) {
-        ReportMemo &memo = *layouts.QuickRep1.find<ReportMemo>(QLatin1String(tables[i].first));
+        ReportMemo &memo = *layouts.portraitPage.find<ReportMemo>(QLatin1String(tables[i].first));
         memo.setLines(*tables[i].second);
         ReportLabel &heading = label(layouts, headingLabels[i]);
         memo.setColumnHeadings(columnHeadings(heading.text()));
@@ -400,20 +400,20 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     portrait.series(AltitudeCurve).setActive(input.showAltitude);
     portrait.series(PowerCurve).setActive(input.showPower);
 
-    chart(layouts, "QRChart2").series(PieSlices).copyPointsFrom(input.zonePie);
+    chart(layouts, "reportZonePieChart").series(PieSlices).copyPointsFrom(input.zonePie);
 
-    label(layouts, "QRLabel3").setText(text("IDS_0") + input.date);
-    label(layouts, "QRLabel4").setText(text("IDS_1") + input.startTime);
-    label(layouts, "QRLabel5").setText(text("IDS_2") + input.length);
-    label(layouts, "QRLabel6").setText(text("IDS_3") + QString::number(input.interval));
+    label(layouts, "reportDateLabel").setText(text("IDS_0") + input.date);
+    label(layouts, "reportStartTimeLabel").setText(text("IDS_1") + input.startTime);
+    label(layouts, "reportTotalTimeLabel").setText(text("IDS_2") + input.length);
+    label(layouts, "reportIntervalLabel").setText(text("IDS_3") + QString::number(input.interval));
 
-    label(layouts, "QRLabel9").setText(input.averageHrText);
+    label(layouts, "reportAverageHeartRateLabel").setText(input.averageHrText);
     const bool beatToBeat = !input.hrvLines.isEmpty();
-    label(layouts, "QRLabel10").setText(beatToBeat ? input.hrvLines.value(0) : input.averageCadenceText);
-    label(layouts, "QRLabel11").setText(beatToBeat ? input.hrvLines.value(1) : input.averageSpeedText);
+    label(layouts, "reportAverageCadenceLabel").setText(beatToBeat ? input.hrvLines.value(0) : input.averageCadenceText);
+    label(layouts, "reportAverageSpeedLabel").setText(beatToBeat ? input.hrvLines.value(1) : input.averageSpeedText);
     if (beatToBeat) {
         // Three lines of figures in the room of two rows, from the second row down to the band's foot.
-        const char *figureRows[] = {"QRLabel10", "QRLabel11", "QRLabel29"};
+        const char *figureRows[] = {"reportAverageCadenceLabel", "reportAverageSpeedLabel", "reportHrvThirdLineLabel"};
         for (int row = 0; row < 3; ++row) {
             ReportLabel &figures = label(layouts, figureRows[row]);
             figures.setText(input.hrvLines.value(row));
@@ -424,15 +424,15 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
         }
     }
     // One line each; a line too long for the corner runs on below.
-    label(layouts, "QRLabel30").setText(input.alpha1Lines.join(QChar::LineSeparator));
-    label(layouts, "QRLabel26").setText(input.averageAltitudeText);
-    label(layouts, "QRLabel27").setText(input.averagePowerText);
-    label(layouts, "QRLabel28").setText(input.chartNoticeText);
+    label(layouts, "reportAlpha1Label").setText(input.alpha1Lines.join(QChar::LineSeparator));
+    label(layouts, "reportAverageAltitudeLabel").setText(input.averageAltitudeText);
+    label(layouts, "reportAveragePowerLabel").setText(input.averagePowerText);
+    label(layouts, "reportNoSamplesLabel").setText(input.chartNoticeText);
     label(layouts, "TrainingLoadLabel").setText(input.trainingLoadText);
-    label(layouts, "QRLabel12").setText(input.pointCountText);
-    label(layouts, "QRLabel13").setText(input.noteText);
+    label(layouts, "reportPointCountLabel").setText(input.pointCountText);
+    label(layouts, "reportNoteLabel").setText(input.noteText);
 
-    const char *zoneLabels[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
+    const char *zoneLabels[] = {"reportZone1Label", "reportZone2Label", "reportZone3Label"};
     const char *zoneIds[] = {"IDS_4", "IDS_6", "IDS_8"};
     // The zone's own colour may be too pale for white paper (yellow); its text takes a shade that reads.
     for (size_t zone = 0; zone < 3; ++zone)
@@ -444,25 +444,25 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     }
 
     takeOverChartLook(portrait, input.mainChart);
-    label(layouts, "QRLabel25").setText(text("IDS_11") + QString::number(input.dataPerPoint));
+    label(layouts, "reportDataPerPointLabel").setText(text("IDS_11") + QString::number(input.dataPerPoint));
     for (int curve = 0; curve < 5; ++curve)
         portrait.series(curve).setTitle(sources[curve]->title());
 
     // The laps that the first page cannot hold go on further pages.
     ContinuationTexts further;
-    further.fileName = label(layouts, "QRLabel2").text();
-    further.heading = (further.fileName.isEmpty() ? label(layouts, "QRLabel1").text() : further.fileName) +
+    further.fileName = label(layouts, "reportFileNameLabel").text();
+    further.heading = (further.fileName.isEmpty() ? label(layouts, "reportTitleLabel").text() : further.fileName) +
                       QStringLiteral(" (") + reportContinuedText(input.language) + QLatin1Char(')');
-    further.hrCaption = label(layouts, "QRLabel7").text();
-    further.speedCaption = label(layouts, "QRLabel21").text();
-    layouts.QuickRep1.setContinuation([further] { return makeContinuation(further); });
+    further.hrCaption = label(layouts, "heartRateSplitsCaption").text();
+    further.speedCaption = label(layouts, "speedSplitsCaption").text();
+    layouts.portraitPage.setContinuation([further] { return makeContinuation(further); });
 }
 
 // The landscape graph page: every curve the file has over the stretch the main chart shows.
 void fillLandscape(ReportLayouts &layouts, const WorkoutView &input, const ReportTextSource &texts)
 {
-    applyLanguage(layouts.QuickRep2, texts);
-    Chart &landscape = chart(layouts, "QRChart3");
+    applyLanguage(layouts.landscapePage, texts);
+    Chart &landscape = chart(layouts, "graphChart");
     takeOverChartLook(landscape, input.mainChart);
     const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
                                &input.powerSeries};
@@ -472,9 +472,9 @@ void fillLandscape(ReportLayouts &layouts, const WorkoutView &input, const Repor
         landscape.series(curve).setActive(curve < AltitudeCurve || !sources[curve]->isEmpty());
         landscape.series(curve).setTitle(sources[curve]->title());
     }
-    label(layouts, "QRLabel43").setText(fileNamePart(input.fileNameText));
-    label(layouts, "QRLabel34").setText(input.comment);
-    label(layouts, "QRLabel44").setText(input.chartNoticeText);
+    label(layouts, "graphFileNameLabel").setText(fileNamePart(input.fileNameText));
+    label(layouts, "graphCommentLabel").setText(input.comment);
+    label(layouts, "graphNoSamplesLabel").setText(input.chartNoticeText);
 }
 
 } // namespace
@@ -482,7 +482,7 @@ void fillLandscape(ReportLayouts &layouts, const WorkoutView &input, const Repor
 void fillReportLayout(ReportLayouts &layouts, const WorkoutView &input, ReportChoice page)
 {
     const ReportTextSource texts = resolvedTexts(input);
-    if (page == ReportChoice::QuickRep1)
+    if (page == ReportChoice::Portrait)
         fillPortrait(layouts, input, texts);
     else
         fillLandscape(layouts, input, texts);

@@ -2,9 +2,9 @@
 
 // The two report layouts of the report form and the routine that fills them.
 //
-// `QuickRep1` is the portrait one-page report (title band with the comment and the header
+// `portraitPage` is the portrait one-page report (title band with the comment and the header
 // values, detail band with the chart copy, the split lists, the zone pie and the zone lines,
-// footer with the file name and the date and time of printing); `QuickRep2` is the landscape
+// footer with the file name and the date and time of printing); `landscapePage` is the landscape
 // graph page (title, comment, a large chart copy, footer). Both are built with their designed
 // texts by makeReportLayouts(); the one printed or previewed is then filled from a WorkoutView
 // (workout/workoutview.h), the plain value of what the main window shows, by fillReportLayout().
@@ -27,23 +27,23 @@
 namespace zorvan {
 
 // Series indices inside the report charts.
-constexpr int HrCurve = 0;       // Series1 / LineSeries1, left axis
-constexpr int SpeedCurve = 1;    // Series2 / LineSeries2, right axis
-constexpr int CadenceCurve = 2;  // Series3 / LineSeries3, right axis
-constexpr int AltitudeCurve = 3; // Series5 / LineSeries4, own scale
-constexpr int PowerCurve = 4;    // Series6 / LineSeries5, own scale
-constexpr int PieSlices = 0;     // Series4
+constexpr int HrCurve = 0;       // portraitHeartRateSeries / graphHeartRateSeries, left axis
+constexpr int SpeedCurve = 1;    // portraitSpeedSeries / graphSpeedSeries, right axis
+constexpr int CadenceCurve = 2;  // portraitCadenceSeries / graphCadenceSeries, right axis
+constexpr int AltitudeCurve = 3; // portraitAltitudeSeries / graphAltitudeSeries, own scale
+constexpr int PowerCurve = 4;    // portraitPowerSeries / graphPowerSeries, own scale
+constexpr int PieSlices = 0;     // portraitZonePieSeries
 
 struct ReportLayouts
 {
-    ReportPage QuickRep1; // portrait report
-    ReportPage QuickRep2; // landscape graph page
+    ReportPage portraitPage; // portrait report
+    ReportPage landscapePage; // landscape graph page
 };
 
 // Both layouts with every element at its place and their designed (English) texts.
 ReportLayouts makeReportLayouts();
 
-enum class ReportChoice { QuickRep1, QuickRep2 };
+enum class ReportChoice { Portrait, Landscape };
 
 // Fills the one layout `page` from the input; the other keeps its designed texts. The
 // portrait chart and the landscape one both take their look and stretch from the main chart.

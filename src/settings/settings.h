@@ -94,7 +94,7 @@ struct Settings
     bool VektaGradient = true;
     // The background picture's file; empty: no picture.
     QString VektaPictureFileName;
-    // 0 centred, 1 stretched, 2 tiled (the item of ComboBox4); -1: centred, no item.
+    // 0 centred, 1 stretched, 2 tiled (the item of pictureModeCombo); -1: centred, no item.
     int VektaPictureMode = -1;
     int VektaHastLower = 30;
     int VektaHastUpper = 35;

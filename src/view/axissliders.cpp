@@ -37,26 +37,26 @@ OwnScale ownScaleFrom(const Series &curve, double leastSpan, const QCheckBox &au
 void applyOwnScales(const ViewControls &c)
 {
     using namespace MainSeries;
-    Chart &chart = c.Chart1->chart();
-    Series &altitude = chart.series(Series14);
-    altitude.setOwnScale(ownScaleFrom(altitude, 20.0, *c.CheckBox15, *c.SpinEdit19, *c.SpinEdit20));
-    Series &power = chart.series(Series15);
-    power.setOwnScale(ownScaleFrom(power, 50.0, *c.CheckBox16, *c.SpinEdit21, *c.SpinEdit22));
+    Chart &chart = c.mainChartWidget->chart();
+    Series &altitude = chart.series(mainAltitudeSeries);
+    altitude.setOwnScale(ownScaleFrom(altitude, 20.0, *c.altitudeAxisAutoCheck, *c.altitudeAxisMinimumSpin, *c.altitudeAxisMaximumSpin));
+    Series &power = chart.series(mainPowerSeries);
+    power.setOwnScale(ownScaleFrom(power, 50.0, *c.powerAxisAutoCheck, *c.powerAxisMinimumSpin, *c.powerAxisMaximumSpin));
 }
 
-void TrackBar1Change(const ViewControls &c)
+void leftAxisSlidersChanged(const ViewControls &c)
 {
-    applySliders(*c.Chart1, AxisId::Left, *c.TrackBar1, *c.TrackBar2);
+    applySliders(*c.mainChartWidget, AxisId::Left, *c.leftAxisMaximumSlider, *c.leftAxisMinimumSlider);
 }
 
-void TrackBar4Change(const ViewControls &c)
+void rightAxisSlidersChanged(const ViewControls &c)
 {
-    applySliders(*c.Chart1, AxisId::Right, *c.TrackBar3, *c.TrackBar4);
+    applySliders(*c.mainChartWidget, AxisId::Right, *c.rightAxisMaximumSlider, *c.rightAxisMinimumSlider);
 }
 
-void TrackBar5Change(const ViewControls &c, double &SavedBottomMin, double &SavedBottomMax)
+void timeRangeSlidersChanged(const ViewControls &c, double &SavedBottomMin, double &SavedBottomMax)
 {
-    ChartWidget &chart = *c.Chart1;
+    ChartWidget &chart = *c.mainChartWidget;
     if (chart.isAxisAutomatic(AxisId::Bottom)) {
         // Read before switching: the automatic bounds are the data's.
         SavedBottomMin = chart.axisMinimum(AxisId::Bottom);
@@ -65,9 +65,9 @@ void TrackBar5Change(const ViewControls &c, double &SavedBottomMin, double &Save
         return;
     }
     const double span = SavedBottomMax - SavedBottomMin;
-    if (!chart.setAxisMinimum(AxisId::Bottom, SavedBottomMin + span * c.TrackBar5->value() / 100.0))
+    if (!chart.setAxisMinimum(AxisId::Bottom, SavedBottomMin + span * c.timeRangeStartSlider->value() / 100.0))
         return;
-    chart.setAxisMaximum(AxisId::Bottom, SavedBottomMin + span * c.TrackBar6->value() / 100.0);
+    chart.setAxisMaximum(AxisId::Bottom, SavedBottomMin + span * c.timeRangeEndSlider->value() / 100.0);
 }
 
 } // namespace zorvan

@@ -112,9 +112,9 @@ QString pictureDialogFilter()
     return QStringLiteral("Alle (") + patterns.join(u' ') + u')';
 }
 
-void SpeedButton11Click(const ViewControls &c, QString &pictureFileName)
+void chooseBackgroundPicture(const ViewControls &c, QString &pictureFileName)
 {
-    if (!c.SpeedButton11->isChecked())
+    if (!c.backgroundPictureButton->isChecked())
         return;
     FileDialogRequest request;
     request.title =
@@ -125,7 +125,7 @@ void SpeedButton11Click(const ViewControls &c, QString &pictureFileName)
     request.filter = pictureDialogFilter();
     const std::optional<QString> chosen = dialogs().openPictureFileName(c.form, request);
     if (!chosen) {
-        c.Chart1->clearBackgroundImage();
+        c.mainChartWidget->clearBackgroundImage();
         pictureFileName.clear();
         return;
     }
@@ -135,17 +135,17 @@ void SpeedButton11Click(const ViewControls &c, QString &pictureFileName)
         dialogs().message(c.form, pictureLoadMessage(*chosen, load));
         return;
     }
-    c.Chart1->setBackgroundImage(load.picture);
+    c.mainChartWidget->setBackgroundImage(load.picture);
 }
 
-void ComboBox4Change(const ViewControls &c)
+void pictureModeChanged(const ViewControls &c)
 {
     const PicturePlacement placements[] = {PicturePlacement::Center, PicturePlacement::Stretch,
                                            PicturePlacement::Tile};
-    const int index = c.ComboBox4->currentIndex();
+    const int index = c.pictureModeCombo->currentIndex();
     if (index < 0 || index >= int(std::size(placements)))
         return;
-    c.Chart1->setBackgroundPlacement(placements[index]);
+    c.mainChartWidget->setBackgroundPlacement(placements[index]);
 }
 
 } // namespace zorvan

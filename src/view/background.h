@@ -5,8 +5,8 @@
 #include <QImage>
 #include <QString>
 
-// The main chart's background picture: the toggle SpeedButton11 with the
-// picture dialog, and the placement list ComboBox4 (0 centred, 1 stretched,
+// The main chart's background picture: the toggle backgroundPictureButton with the
+// picture dialog, and the placement list pictureModeCombo (0 centred, 1 stretched,
 // 2 tiled). Both act on the chart at once.
 namespace zorvan {
 
@@ -15,10 +15,10 @@ namespace zorvan {
 // the former picture stays), cancelling clears the background and
 // `pictureFileName`. Up: nothing. `pictureFileName` is the dialog's file name,
 // kept even for a file that could not be read.
-void SpeedButton11Click(const ViewControls &controls, QString &pictureFileName);
+void chooseBackgroundPicture(const ViewControls &controls, QString &pictureFileName);
 
 // Sets the placement of the chosen item; no item chosen changes nothing.
-void ComboBox4Change(const ViewControls &controls);
+void pictureModeChanged(const ViewControls &controls);
 
 // A background picture read from a file, or why it could not be.
 struct PictureLoad

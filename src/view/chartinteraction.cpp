@@ -27,7 +27,7 @@ std::optional<CursorValues> cursorValues(const QRect &plot, const AxisRange &bot
 
 void showCursorReadout(const ViewControls &c, const QPoint &pointer)
 {
-    const ChartWidget &chart = *c.Chart1;
+    const ChartWidget &chart = *c.mainChartWidget;
     const auto range = [&chart](AxisId id) {
         return AxisRange{chart.axisMinimum(id), chart.axisMaximum(id)};
     };
@@ -35,9 +35,9 @@ void showCursorReadout(const ViewControls &c, const QPoint &pointer)
                                                        range(AxisId::Left), range(AxisId::Right), pointer);
     if (!v)
         return;
-    c.Label46->setText(ids(u"IDS_197") + formatDayFraction(v->time, pattern::HhMmSs));
-    c.Label52->setText(ids(u"IDS_199") + formatNumber(v->left, pattern::OptionalInt));
-    c.Label60->setText(ids(u"IDS_207") + formatNumber(v->right, pattern::Optional1Dec));
+    c.cursorTimeLabel->setText(ids(u"IDS_197") + formatDayFraction(v->time, pattern::HhMmSs));
+    c.cursorLeftAxisLabel->setText(ids(u"IDS_199") + formatNumber(v->left, pattern::OptionalInt));
+    c.cursorRightAxisLabel->setText(ids(u"IDS_207") + formatNumber(v->right, pattern::Optional1Dec));
 }
 
 } // namespace zorvan

@@ -9,8 +9,8 @@
 #include <optional>
 
 // The cursor readout above the main chart: the time, the heart-rate value and
-// the speed/cadence value under the mouse pointer, in Label46, Label52 and
-// Label60. The mapping from widget pixels to axis values is linear over the
+// the speed/cadence value under the mouse pointer, in cursorTimeLabel, cursorLeftAxisLabel and
+// cursorRightAxisLabel. The mapping from widget pixels to axis values is linear over the
 // plot rectangle and not clipped, so over the margins it runs past the axes.
 namespace zorvan {
 
@@ -25,7 +25,7 @@ struct CursorValues
 std::optional<CursorValues> cursorValues(const QRect &plot, const AxisRange &bottom, const AxisRange &left,
                                          const AxisRange &right, const QPoint &pointer);
 
-// Writes the readout for `pointer` (Chart1's pixels); leaves it as it was when
+// Writes the readout for `pointer` (mainChartWidget's pixels); leaves it as it was when
 // the plot rectangle has no width.
 void showCursorReadout(const ViewControls &controls, const QPoint &pointer);
 

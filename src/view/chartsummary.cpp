@@ -18,7 +18,7 @@ namespace {
 
 QString baseName(QStringView chart)
 {
-    return LanguageTable::of(LanguageWindow::VektaForm).text(LanguageKind::AccessibleNames, chart, Language::language());
+    return LanguageTable::of(LanguageWindow::MainWindow).text(LanguageKind::AccessibleNames, chart, Language::language());
 }
 
 void setName(ChartWidget &chart, const QString &name)
@@ -53,9 +53,9 @@ struct Curve
 
 // The main chart's curves in the order of their check boxes.
 constexpr Curve kCurves[] = {
-    {MainSeries::Series1, u"IDS_SummaryHeartRate", 0}, {MainSeries::Series9, u"IDS_SummarySpeed", 1},
-    {MainSeries::Series10, u"IDS_SummaryCadence", 0},  {MainSeries::Series14, u"IDS_SummaryAltitude", 0},
-    {MainSeries::Series15, u"IDS_SummaryPower", 0},    {MainSeries::Alpha1Curve, u"IDS_SummaryAlpha1", 2},
+    {MainSeries::mainHeartRateSeries, u"IDS_SummaryHeartRate", 0}, {MainSeries::mainSpeedSeries, u"IDS_SummarySpeed", 1},
+    {MainSeries::mainCadenceSeries, u"IDS_SummaryCadence", 0},  {MainSeries::mainAltitudeSeries, u"IDS_SummaryAltitude", 0},
+    {MainSeries::mainPowerSeries, u"IDS_SummaryPower", 0},    {MainSeries::Alpha1Curve, u"IDS_SummaryAlpha1", 2},
 };
 
 // "a", "a and b", "a, b and c".
@@ -97,7 +97,7 @@ QString mainChartSummary(const ChartWidget &chart)
                             locale.toString(sum / (end - first), 'f', curve.decimals));
     }
     if (names.isEmpty())
-        return baseName(u"Chart1");
+        return baseName(u"mainChartWidget");
     QString curves = listed(names);
     curves[0] = curves[0].toUpper();
     QString text = ids(u"IDS_ChartSummary")
@@ -137,24 +137,24 @@ QString spectrumSummary(const Series &power)
             top = i;
     }
     if (top < 0)
-        return baseName(u"HrvChart2");
-    return ids(u"IDS_SpectrumSummary").arg(baseName(u"HrvChart2"), QLocale().toString(power.x(top), 'f', 2));
+        return baseName(u"hrvSpectrumChart");
+    return ids(u"IDS_SpectrumSummary").arg(baseName(u"hrvSpectrumChart"), QLocale().toString(power.x(top), 'f', 2));
 }
 
 } // namespace
 
 void ShowChartSummaries(const ViewControls &c)
 {
-    setName(*c.Chart1, mainChartSummary(*c.Chart1));
-    setName(*c.Chart2, pieSummary(*c.Chart2, u"Chart2"));
-    setName(*c.Chart4, pieSummary(*c.Chart4, u"Chart4"));
-    setName(*c.Chart3, pointsSummary(c.Chart3->series(MainSeries::Series11), u"Chart3"));
+    setName(*c.mainChartWidget, mainChartSummary(*c.mainChartWidget));
+    setName(*c.zonePieChart, pieSummary(*c.zonePieChart, u"zonePieChart"));
+    setName(*c.bandPieChart, pieSummary(*c.bandPieChart, u"bandPieChart"));
+    setName(*c.lapChart, pointsSummary(c.lapChart->series(MainSeries::lapSpeedSeries), u"lapChart"));
     if (c.hrvTab) {
         const HrvTab &hrv = *c.hrvTab;
-        setName(*hrv.poincareChart(), pointsSummary(hrv.poincarePairs(), u"HrvChart1"));
+        setName(*hrv.poincareChart(), pointsSummary(hrv.poincarePairs(), u"hrvPoincareChart"));
         setName(*hrv.spectrumChart(), spectrumSummary(hrv.spectrumChart()->series(0)));
-        setName(*hrv.tachogramChart(), pointsSummary(hrv.tachogramIntervals(), u"HrvChart3"));
-        setName(*hrv.alpha1Chart(), pointsSummary(hrv.alpha1Chart()->series(0), u"HrvChart4"));
+        setName(*hrv.tachogramChart(), pointsSummary(hrv.tachogramIntervals(), u"hrvTachogramChart"));
+        setName(*hrv.alpha1Chart(), pointsSummary(hrv.alpha1Chart()->series(0), u"hrvAlpha1Chart"));
     }
 }
 

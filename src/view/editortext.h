@@ -10,7 +10,7 @@
 class QPlainTextEdit;
 class QTextDocument;
 
-// The editor (Memo1) as the working copy of a file: its lines, and what the
+// The editor (fileTextMemo) as the working copy of a file: its lines, and what the
 // document remembers of the file it shows. The file commands fill and save it;
 // the graphs and the selection read its lines.
 namespace zorvan {

@@ -61,27 +61,27 @@ class BusyCursor
 
 ChannelColors curveColors(const ViewControls &c)
 {
-    return {buttonColor(c.BitBtn5), buttonColor(c.BitBtn2), buttonColor(c.BitBtn3), buttonColor(c.BitBtn16),
-            buttonColor(c.BitBtn17)};
+    return {buttonColor(c.heartRateColorButton), buttonColor(c.speedColorButton), buttonColor(c.cadenceColorButton), buttonColor(c.altitudeColorButton),
+            buttonColor(c.powerColorButton)};
 }
 
 // The chart's look from the Settings tab, and the curve colours on their check boxes.
 void applyAppearance(const ViewControls &c)
 {
     ChartLook look;
-    look.horizontalGrid = c.CheckBox7->isChecked();
-    look.verticalGrid = c.CheckBox8->isChecked();
-    look.orthogonal = c.CheckBox11->isChecked();
-    look.gradient = c.CheckBox12->isChecked();
-    look.gradientStart = buttonColor(c.BitBtn11);
-    look.gradientEnd = buttonColor(c.BitBtn12);
+    look.horizontalGrid = c.horizontalGridCheck->isChecked();
+    look.verticalGrid = c.verticalGridCheck->isChecked();
+    look.orthogonal = c.orthogonalCheck->isChecked();
+    look.gradient = c.gradientCheck->isChecked();
+    look.gradientStart = buttonColor(c.gradientStartColorButton);
+    look.gradientEnd = buttonColor(c.gradientEndColorButton);
     look.highContrast = c.HighContrastBox && c.HighContrastBox->isChecked();
     look.curveColors = curveColors(c);
-    applyChartLook(c.Chart1->chart(), look);
-    c.Chart1->update();
+    applyChartLook(c.mainChartWidget->chart(), look);
+    c.mainChartWidget->update();
     const std::pair<QWidget *, Channel> boxes[] = {
-        {c.CheckBox4, Channel::HeartRate}, {c.CheckBox5, Channel::Speed}, {c.CheckBox6, Channel::Cadence},
-        {c.CheckBox13, Channel::Altitude}, {c.CheckBox14, Channel::Power},
+        {c.heartRateCheck, Channel::HeartRate}, {c.speedCheck, Channel::Speed}, {c.cadenceCheck, Channel::Cadence},
+        {c.altitudeCheck, Channel::Altitude}, {c.powerCheck, Channel::Power},
     };
     for (const auto &[box, channel] : boxes)
         setFontColor(box, look.curveColors[std::size_t(channel)]);
@@ -89,38 +89,38 @@ void applyAppearance(const ViewControls &c)
 
 void readLimits(const ViewControls &c, Recording &r)
 {
-    r.Lower1 = c.SpinEdit7->value();
-    r.Upper1 = c.SpinEdit8->value();
-    r.Lower2 = c.SpinEdit9->value();
-    r.Upper2 = c.SpinEdit10->value();
-    r.Lower3 = c.SpinEdit11->value();
-    r.Upper3 = c.SpinEdit12->value();
-    r.CadenceLower = c.SpinEdit14->value();
-    r.CadenceUpper = c.SpinEdit15->value();
-    r.SpeedLower = c.SpinEdit16->value();
-    r.SpeedUpper = c.SpinEdit17->value();
+    r.Lower1 = c.zone1LowerSpin->value();
+    r.Upper1 = c.zone1UpperSpin->value();
+    r.Lower2 = c.zone2LowerSpin->value();
+    r.Upper2 = c.zone2UpperSpin->value();
+    r.Lower3 = c.zone3LowerSpin->value();
+    r.Upper3 = c.zone3UpperSpin->value();
+    r.CadenceLower = c.cadenceBandLowerSpin->value();
+    r.CadenceUpper = c.cadenceBandUpperSpin->value();
+    r.SpeedLower = c.speedBandLowerSpin->value();
+    r.SpeedUpper = c.speedBandUpperSpin->value();
 }
 
 // The altitude rise and descent, or nothing without altitudes.
 void writeAltitudeLine(const ViewControls &c, const ZonePanelFigures &figures)
 {
-    if (c.Label90)
-        c.Label90->setText(altitudeText(figures));
+    if (c.riseAndDescentLabel)
+        c.riseAndDescentLabel->setText(altitudeText(figures));
 }
 
 // What the info panel says of the samples, in the altitude line's place
 // (which it hides meanwhile), and over the chart while that is empty.
 void writeSampleNotice(const ViewControls &c, const SampleNotice &notice)
 {
-    if (!c.Label93)
+    if (!c.sampleNoticeLabel)
         return;
     const QString text = notice.text();
     if (notice.isShown())
-        c.Label93->setText(text);
-    c.Label93->setVisible(notice.isShown());
-    if (c.Label90)
-        c.Label90->setVisible(!notice.isShown());
-    c.Chart1->setNotice(notice.overChart ? text : QString());
+        c.sampleNoticeLabel->setText(text);
+    c.sampleNoticeLabel->setVisible(notice.isShown());
+    if (c.riseAndDescentLabel)
+        c.riseAndDescentLabel->setVisible(!notice.isShown());
+    c.mainChartWidget->setNotice(notice.overChart ? text : QString());
 }
 
 void applyPanelColors(const ViewControls &c)
@@ -130,9 +130,9 @@ void applyPanelColors(const ViewControls &c)
         QAbstractButton *button;
         std::array<QWidget *, 3> widgets;
     } groups[] = {
-        {c.BitBtn4, {c.CheckBox1, c.Label14, c.Label19}}, {c.BitBtn6, {c.CheckBox2, c.Label20, c.Label27}},
-        {c.BitBtn7, {c.CheckBox3, c.Label21, c.Label28}}, {c.BitBtn8, {c.Label18, c.Label55, nullptr}},
-        {c.BitBtn9, {c.Label53, c.Label56, nullptr}},     {c.BitBtn10, {c.Label54, c.Label57, nullptr}},
+        {c.zone1ColorButton, {c.zone1Check, c.zone1ShareLabel, c.zone1TimeLabel}}, {c.zone2ColorButton, {c.zone2Check, c.zone2TimeLabel, c.zone2ShareLabel}},
+        {c.zone3ColorButton, {c.zone3Check, c.zone3TimeLabel, c.zone3ShareLabel}}, {c.cadenceBelowColorButton, {c.belowBandTimeLabel, c.belowBandShareLabel, nullptr}},
+        {c.cadenceInColorButton, {c.inBandTimeLabel, c.inBandShareLabel, nullptr}},     {c.cadenceAboveColorButton, {c.aboveBandTimeLabel, c.aboveBandShareLabel, nullptr}},
     };
     for (const auto &group : groups)
         for (QWidget *widget : group.widgets)
@@ -157,7 +157,7 @@ AthleteProfile athleteFrom(const ViewControls &c)
 void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, EditorSelection *selection,
                    ZonePanelFigures *figures)
 {
-    RebuildGraphs(c, r, DataPerPoint, editorLines(*c.Memo1), selection, figures);
+    RebuildGraphs(c, r, DataPerPoint, editorLines(*c.fileTextMemo), selection, figures);
 }
 
 void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoint, const TextLines &lines,
@@ -166,31 +166,31 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     using namespace MainSeries;
     const BusyCursor busy(c.form);
 
-    if (c.SpeedButton13->isChecked()) {
-        c.SpeedButton13->setChecked(false);
-        c.Label17->setText(ids(u"IDS_222"));
+    if (c.switchBandsButton->isChecked()) {
+        c.switchBandsButton->setChecked(false);
+        c.bandsLabel->setText(ids(u"IDS_222"));
     }
 
     {
         // The selection box is refreshed once the new curves exist (at the end);
         // a refresh from the undo notification here would only be overwritten.
-        const QSignalBlocker quiet(c.Chart1);
-        c.Chart1->undoZoom();
+        const QSignalBlocker quiet(c.mainChartWidget);
+        c.mainChartWidget->undoZoom();
     }
-    c.Chart1->setAxisAutomatic(AxisId::Bottom, true);
+    c.mainChartWidget->setAxisAutomatic(AxisId::Bottom, true);
     applyAppearance(c);
     readLimits(c, r);
-    c.CheckBox1->setText(zoneCaption(1, r.Lower1, r.Upper1));
-    c.CheckBox2->setText(zoneCaption(2, r.Lower2, r.Upper2));
-    c.CheckBox3->setText(zoneCaption(3, r.Lower3, r.Upper3));
+    c.zone1Check->setText(zoneCaption(1, r.Lower1, r.Upper1));
+    c.zone2Check->setText(zoneCaption(2, r.Lower2, r.Upper2));
+    c.zone3Check->setText(zoneCaption(3, r.Lower3, r.Upper3));
 
-    Chart &chart = c.Chart1->chart();
+    Chart &chart = c.mainChartWidget->chart();
     for (int index = 0; index < chart.seriesCount(); ++index)
         chart.series(index).clear();
-    c.Chart2->series(Series5).clear();
+    c.zonePieChart->series(zonePieSeries).clear();
     FillSplitTimes(c, lines, r.layout);
 
-    r.ClockOffset = c.SpeedButton9->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
+    r.ClockOffset = c.clockTimeButton->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
     CurveResult result = BuildCurves(lines, curveSettingsOf(r, DataPerPoint, filterLimitsFrom(c)));
     // The load of the whole recording takes every sample: this build's when it has
     // one a point, else a build of its own beside the rest of the work.
@@ -210,7 +210,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     // so that the Selection box then averages every sample.
     chart.axis(AxisId::Bottom).setAutomaticExtent(recordingSpan(result, r));
     addZoneLimitLines(chart, r, DataPerPoint, result,
-                      {buttonColor(c.BitBtn4), buttonColor(c.BitBtn6), buttonColor(c.BitBtn7)});
+                      {buttonColor(c.zone1ColorButton), buttonColor(c.zone2ColorButton), buttonColor(c.zone3ColorButton)});
 
     // The selection box describes the curves just built (the refresh inside the
     // undo above would have seen the previous ones). Its averages are worked out
@@ -238,35 +238,35 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
         *figures = panel;
     writeSampleNotice(c, panel.notice);
     writeAltitudeLine(c, panel);
-    c.Label13->setText(pointCountText(r.PointCount));
-    c.StaticText2->setText(noteText(r.Note));
-    writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
+    c.pointCountLabel->setText(pointCountText(r.PointCount));
+    c.fileNoteText->setText(noteText(r.Note));
+    writeZoneLabels({c.zone1TimeLabel, c.zone2TimeLabel, c.zone3TimeLabel}, {c.zone1ShareLabel, c.zone2ShareLabel, c.zone3ShareLabel}, r.HrZoneCounts,
                     panel.HrZoneSeconds, DataPerPoint, r, panel);
-    const std::array<QLabel *, 3> bandTimes = {c.Label18, c.Label53, c.Label54};
-    const std::array<QLabel *, 3> bandShares = {c.Label55, c.Label56, c.Label57};
+    const std::array<QLabel *, 3> bandTimes = {c.belowBandTimeLabel, c.inBandTimeLabel, c.aboveBandTimeLabel};
+    const std::array<QLabel *, 3> bandShares = {c.belowBandShareLabel, c.inBandShareLabel, c.aboveBandShareLabel};
     if (panel.hasCadence)
         writeZoneLabels(bandTimes, bandShares, r.CadenceBandCounts, panel.CadenceBandSeconds, DataPerPoint, r, panel);
     else
         writeEmptyZoneLabels(bandTimes, bandShares);
 
-    Series &zonePie = c.Chart2->series(Series5);
-    fillZonePie(zonePie, r.HrZoneCounts, {buttonColor(c.BitBtn4), buttonColor(c.BitBtn6), buttonColor(c.BitBtn7)});
+    Series &zonePie = c.zonePieChart->series(zonePieSeries);
+    fillZonePie(zonePie, r.HrZoneCounts, {buttonColor(c.zone1ColorButton), buttonColor(c.zone2ColorButton), buttonColor(c.zone3ColorButton)});
     applyPanelColors(c);
     if (panel.hasCadence)
-        fillBandPie(c, r.CadenceBandCounts, {c.BitBtn8, c.BitBtn9, c.BitBtn10});
+        fillBandPie(c, r.CadenceBandCounts, {c.cadenceBelowColorButton, c.cadenceInColorButton, c.cadenceAboveColorButton});
     else
-        c.Chart4->series(Series13).clear();
+        c.bandPieChart->series(bandPieSeries).clear();
 
     // A watch's file with R-R values has the HRV of its beats beside its curves.
     BeatSeries beats = std::move(result.beats);
-    if (const DocumentFile *file = documentFile(c.Memo1->document());
+    if (const DocumentFile *file = documentFile(c.fileTextMemo->document());
         beats.rrIntervalsMs.empty() && file && !file->beatsText.isEmpty())
         beats = beatsOfRecordingText(TextLines(file->beatsText));
     bindHrvTab(c, r, std::move(beats.rrIntervalsMs), std::move(beats.beatTimes));
 
     SelectionValues values = averaging.get();
     if (selection)
-        selection->attach(c.Memo1->document());
+        selection->attach(c.fileTextMemo->document());
     const SelectionInput shown = selectionInput(c, r);
     if (shown.bottomMin != input.bottomMin || shown.bottomMax != input.bottomMax)
         values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
@@ -278,17 +278,17 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
 void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,
                      const ZonePanelFigures &figures)
 {
-    c.CheckBox1->setText(zoneCaption(1, r.Lower1, r.Upper1));
-    c.CheckBox2->setText(zoneCaption(2, r.Lower2, r.Upper2));
-    c.CheckBox3->setText(zoneCaption(3, r.Lower3, r.Upper3));
-    c.Label13->setText(pointCountText(r.PointCount));
-    c.StaticText2->setText(noteText(r.Note));
-    writeZoneLabels({c.Label19, c.Label20, c.Label21}, {c.Label14, c.Label27, c.Label28}, r.HrZoneCounts,
+    c.zone1Check->setText(zoneCaption(1, r.Lower1, r.Upper1));
+    c.zone2Check->setText(zoneCaption(2, r.Lower2, r.Upper2));
+    c.zone3Check->setText(zoneCaption(3, r.Lower3, r.Upper3));
+    c.pointCountLabel->setText(pointCountText(r.PointCount));
+    c.fileNoteText->setText(noteText(r.Note));
+    writeZoneLabels({c.zone1TimeLabel, c.zone2TimeLabel, c.zone3TimeLabel}, {c.zone1ShareLabel, c.zone2ShareLabel, c.zone3ShareLabel}, r.HrZoneCounts,
                     figures.HrZoneSeconds, DataPerPoint, r, figures);
     writeAltitudeLine(c, figures);
     writeSampleNotice(c, figures.notice);
     // The band group as the toggle shows it now, with its title and slice names.
-    SpeedButton13Click(c, r, DataPerPoint, figures);
+    switchBands(c, r, DataPerPoint, figures);
 }
 
 } // namespace zorvan

@@ -37,9 +37,9 @@ void bindHrvTab(const ViewControls &c, const Recording &r, std::vector<double> i
     tab.setClockOffset(r.ClockOffset);
     if (intervalsMs.empty()) {
         tab.clear();
-        c.Chart1->series(MainSeries::ArtefactMarks).clear();
-        c.Chart1->series(MainSeries::ArtefactMarks).setActive(false);
-        c.Chart1->series(MainSeries::Alpha1Curve).clear();
+        c.mainChartWidget->series(MainSeries::ArtefactMarks).clear();
+        c.mainChartWidget->series(MainSeries::ArtefactMarks).setActive(false);
+        c.mainChartWidget->series(MainSeries::Alpha1Curve).clear();
         followAlpha1Box(c);
         setTabPresent(tab, false);
         return;
@@ -56,19 +56,19 @@ void followHrvStretch(const ViewControls &c)
         return;
     // Unzoomed, the chart spans only the beats it draws, and the heart-rate filter may
     // leave out many of a resting recording; the figures then cover every beat.
-    if (c.Chart1->chart().axis(AxisId::Bottom).isAutomatic()) {
+    if (c.mainChartWidget->chart().axis(AxisId::Bottom).isAutomatic()) {
         const std::vector<double> &times = c.hrvTab->series().beatTimes();
         c.hrvTab->showStretch(times.front(), times.back());
         return;
     }
-    c.hrvTab->showStretch(secondsOf(*c.hrvTab, c.Chart1->axisMinimum(AxisId::Bottom)),
-                          secondsOf(*c.hrvTab, c.Chart1->axisMaximum(AxisId::Bottom)));
+    c.hrvTab->showStretch(secondsOf(*c.hrvTab, c.mainChartWidget->axisMinimum(AxisId::Bottom)),
+                          secondsOf(*c.hrvTab, c.mainChartWidget->axisMaximum(AxisId::Bottom)));
 }
 
 void followHeartRateCurve(const ViewControls &c)
 {
-    Series &marks = c.Chart1->series(MainSeries::ArtefactMarks);
-    marks.setActive(!marks.isEmpty() && c.Chart1->chart().series(MainSeries::Series1).isActive());
+    Series &marks = c.mainChartWidget->series(MainSeries::ArtefactMarks);
+    marks.setActive(!marks.isEmpty() && c.mainChartWidget->chart().series(MainSeries::mainHeartRateSeries).isActive());
 }
 
 void showHrvOnChart(const ViewControls &c)
@@ -76,9 +76,9 @@ void showHrvOnChart(const ViewControls &c)
     if (!c.hrvTab)
         return;
     const HrvTab &tab = *c.hrvTab;
-    markArtefacts(c.Chart1->series(MainSeries::ArtefactMarks), tab.series(), tab.clockOffset(),
-                  c.Chart1->series(MainSeries::Series1).isActive());
-    fillAlpha1Curve(c.Chart1->series(MainSeries::Alpha1Curve), tab.alpha1Windows(), tab.clockOffset(), false);
+    markArtefacts(c.mainChartWidget->series(MainSeries::ArtefactMarks), tab.series(), tab.clockOffset(),
+                  c.mainChartWidget->series(MainSeries::mainHeartRateSeries).isActive());
+    fillAlpha1Curve(c.mainChartWidget->series(MainSeries::Alpha1Curve), tab.alpha1Windows(), tab.clockOffset(), false);
     followAlpha1Box(c);
 }
 
@@ -87,9 +87,9 @@ void followAlpha1Box(const ViewControls &c)
     const bool beats = c.hrvTab && c.hrvTab->hasBeats();
     if (c.Alpha1Box)
         c.Alpha1Box->setEnabled(beats);
-    Series &curve = c.Chart1->series(MainSeries::Alpha1Curve);
+    Series &curve = c.mainChartWidget->series(MainSeries::Alpha1Curve);
     curve.setActive(beats && c.Alpha1Box && c.Alpha1Box->isChecked() && !curve.isEmpty());
-    c.Chart1->update();
+    c.mainChartWidget->update();
 }
 
 } // namespace zorvan

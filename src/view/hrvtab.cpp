@@ -20,14 +20,14 @@ namespace zorvan {
 
 namespace {
 
-// HrvChart1: the ellipse first, so that it is drawn over the pairs.
-constexpr int EllipseSeries = 0;  // HrvChart1: the SD1/SD2 ellipse
-constexpr int PoincareSeries = 1; // HrvChart1: the pairs
-constexpr int IdentitySeries = 2; // HrvChart1: the line NN(i+1) = NN(i)
-constexpr int SpectrumSeries = 0; // HrvChart2
-constexpr int TachogramSeries = 0; // HrvChart3: the corrected intervals
-constexpr int CorrectedSeries = 1; // HrvChart3: the corrected beats
-constexpr int Alpha1Series = 0;    // HrvChart4
+// hrvPoincareChart: the ellipse first, so that it is drawn over the pairs.
+constexpr int EllipseSeries = 0;  // hrvPoincareChart: the SD1/SD2 ellipse
+constexpr int PoincareSeries = 1; // hrvPoincareChart: the pairs
+constexpr int IdentitySeries = 2; // hrvPoincareChart: the line NN(i+1) = NN(i)
+constexpr int SpectrumSeries = 0; // hrvSpectrumChart
+constexpr int TachogramSeries = 0; // hrvTachogramChart: the corrected intervals
+constexpr int CorrectedSeries = 1; // hrvTachogramChart: the corrected beats
+constexpr int Alpha1Series = 0;    // hrvAlpha1Chart
 constexpr double SpectrumTopHz = 0.5;
 constexpr int EllipsePoints = 72;
 const QColor CorrectedColor(255, 0, 0);
@@ -127,15 +127,15 @@ Chart alpha1Design()
 HrvTab::HrvTab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::HrvTab>())
 {
     ui->setupUi(this);
-    for (ChartWidget *chart : {ui->HrvChart1, ui->HrvChart2, ui->HrvChart3, ui->HrvChart4}) {
+    for (ChartWidget *chart : {ui->hrvPoincareChart, ui->hrvSpectrumChart, ui->hrvTachogramChart, ui->hrvAlpha1Chart}) {
         chart->setZoomEnabled(false);
         chart->setPanEnabled(false);
         chart->setMinimumSize(150, 120);
     }
-    ui->HrvChart1->setChart(poincareDesign());
-    ui->HrvChart2->setChart(spectrumDesign());
-    ui->HrvChart3->setChart(tachogramDesign());
-    ui->HrvChart4->setChart(alpha1Design());
+    ui->hrvPoincareChart->setChart(poincareDesign());
+    ui->hrvSpectrumChart->setChart(spectrumDesign());
+    ui->hrvTachogramChart->setChart(tachogramDesign());
+    ui->hrvAlpha1Chart->setChart(alpha1Design());
     ui->HrvArtefactLevelBox->setCurrentIndex(int(ArtefactChoice().level));
     ui->HrvCorrectionWarning->setStyleSheet(QStringLiteral("color: #c00000"));
     connect(ui->HrvArtefactMethodBox, &QComboBox::currentIndexChanged, this, &HrvTab::rebuildSeries);
@@ -164,32 +164,32 @@ HrvTab::~HrvTab() = default;
 
 const Series &HrvTab::poincarePairs() const
 {
-    return ui->HrvChart1->series(PoincareSeries);
+    return ui->hrvPoincareChart->series(PoincareSeries);
 }
 
 const Series &HrvTab::tachogramIntervals() const
 {
-    return ui->HrvChart3->series(TachogramSeries);
+    return ui->hrvTachogramChart->series(TachogramSeries);
 }
 
 ChartWidget *HrvTab::poincareChart() const
 {
-    return ui->HrvChart1;
+    return ui->hrvPoincareChart;
 }
 
 ChartWidget *HrvTab::spectrumChart() const
 {
-    return ui->HrvChart2;
+    return ui->hrvSpectrumChart;
 }
 
 ChartWidget *HrvTab::tachogramChart() const
 {
-    return ui->HrvChart3;
+    return ui->hrvTachogramChart;
 }
 
 ChartWidget *HrvTab::alpha1Chart() const
 {
-    return ui->HrvChart4;
+    return ui->hrvAlpha1Chart;
 }
 
 ArtefactChoice HrvTab::artefactChoice() const
@@ -219,13 +219,13 @@ void HrvTab::clear()
     m_windows.clear();
     m_thresholds = Alpha1Thresholds();
     m_shown.reset();
-    ui->HrvChart1->series(PoincareSeries).clear();
-    ui->HrvChart1->series(IdentitySeries).clear();
-    ui->HrvChart1->series(EllipseSeries).clear();
-    ui->HrvChart2->series(SpectrumSeries).clear();
-    ui->HrvChart3->series(TachogramSeries).clear();
-    ui->HrvChart3->series(CorrectedSeries).clear();
-    ui->HrvChart4->series(Alpha1Series).clear();
+    ui->hrvPoincareChart->series(PoincareSeries).clear();
+    ui->hrvPoincareChart->series(IdentitySeries).clear();
+    ui->hrvPoincareChart->series(EllipseSeries).clear();
+    ui->hrvSpectrumChart->series(SpectrumSeries).clear();
+    ui->hrvTachogramChart->series(TachogramSeries).clear();
+    ui->hrvTachogramChart->series(CorrectedSeries).clear();
+    ui->hrvAlpha1Chart->series(Alpha1Series).clear();
     showFigures();
     showCorrection();
     showThresholds();
@@ -252,12 +252,12 @@ void HrvTab::rebuildWindows()
     m_windows = m_series.isEmpty() ? std::vector<Alpha1Window>() : zorvan::alpha1Windows(m_series, alpha1Settings());
     m_thresholds = alpha1Thresholds(m_windows);
     showThresholds();
-    Series &curve = ui->HrvChart4->series(Alpha1Series);
+    Series &curve = ui->hrvAlpha1Chart->series(Alpha1Series);
     curve.clear();
     curve.reserve(int(m_windows.size()));
     for (const Alpha1Window &window : m_windows)
         curve.add(m_clockOffset + window.time / 86400.0, window.alpha1);
-    ui->HrvChart4->update();
+    ui->hrvAlpha1Chart->update();
 }
 
 void HrvTab::showAgain()
@@ -323,7 +323,7 @@ void HrvTab::showThresholds()
 
 void HrvTab::showPoincare(double fromSeconds, double toSeconds)
 {
-    Chart &chart = ui->HrvChart1->chart();
+    Chart &chart = ui->hrvPoincareChart->chart();
     Series &pairs = chart.series(PoincareSeries);
     pairs.clear();
     const std::vector<std::pair<double, double>> points = poincarePoints(m_series, fromSeconds, toSeconds);
@@ -366,7 +366,7 @@ void HrvTab::showPoincare(double fromSeconds, double toSeconds)
 
 void HrvTab::showSpectrum()
 {
-    Chart &chart = ui->HrvChart2->chart();
+    Chart &chart = ui->hrvSpectrumChart->chart();
     Series &power = chart.series(SpectrumSeries);
     power.clear();
     if (!m_figures.spectrum) {
@@ -390,7 +390,7 @@ void HrvTab::showSpectrum()
 // corrected values.
 void HrvTab::showTachogram(double fromSeconds, double toSeconds)
 {
-    Chart &chart = ui->HrvChart3->chart();
+    Chart &chart = ui->hrvTachogramChart->chart();
     Series &intervals = chart.series(TachogramSeries);
     Series &corrected = chart.series(CorrectedSeries);
     intervals.clear();
@@ -410,19 +410,19 @@ void HrvTab::showTachogram(double fromSeconds, double toSeconds)
     }
     if (first >= last) {
         chart.setAxisRange(AxisId::Left, 0.0, 1.0);
-        ui->HrvChart3->update();
+        ui->hrvTachogramChart->update();
         return;
     }
     const double room = std::max(10.0, (high - low) * 0.05);
     chart.setAxisRange(AxisId::Left, low - room, high + room);
     chart.setAxisRange(AxisId::Bottom, m_clockOffset + fromSeconds / 86400.0, m_clockOffset + toSeconds / 86400.0);
-    ui->HrvChart3->update();
+    ui->hrvTachogramChart->update();
 }
 
 // α1 over the whole workout, the stretch the other charts show shaded.
 void HrvTab::showAlpha1(double fromSeconds, double toSeconds)
 {
-    Chart &chart = ui->HrvChart4->chart();
+    Chart &chart = ui->hrvAlpha1Chart->chart();
     if (hasBeats()) {
         const std::vector<double> &times = m_series.beatTimes();
         chart.setAxisRange(AxisId::Bottom, m_clockOffset + times.front() / 86400.0,
@@ -432,7 +432,7 @@ void HrvTab::showAlpha1(double fromSeconds, double toSeconds)
     } else {
         chart.setShadedBands({});
     }
-    ui->HrvChart4->update();
+    ui->hrvAlpha1Chart->update();
 }
 
 // The figures in three lines of four, for the report: beats, artefacts, mean NN and mean

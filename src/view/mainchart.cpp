@@ -4,27 +4,27 @@
 
 namespace zorvan {
 
-void setUpCharts(ChartWidget &Chart1, ChartWidget &Chart2, ChartWidget &Chart3, ChartWidget &Chart4)
+void setUpCharts(ChartWidget &mainChartWidget, ChartWidget &zonePieChart, ChartWidget &lapChart, ChartWidget &bandPieChart)
 {
-    Chart1.setChart(mainChartDesign());
-    Chart2.setChart(heartZonePieDesign());
-    Chart4.setChart(zonePieDesign());
-    for (ChartWidget *pie : {&Chart2, &Chart4}) {
+    mainChartWidget.setChart(mainChartDesign());
+    zonePieChart.setChart(heartZonePieDesign());
+    bandPieChart.setChart(zonePieDesign());
+    for (ChartWidget *pie : {&zonePieChart, &bandPieChart}) {
         pie->setZoomEnabled(false);
         pie->setPanEnabled(false);
     }
-    Chart3.setChart(splitChartDesign());
-    Chart3.setZoomEnabled(false);
-    Chart3.setPanEnabled(false);
+    lapChart.setChart(splitChartDesign());
+    lapChart.setZoomEnabled(false);
+    lapChart.setPanEnabled(false);
 }
 
-void clearInfoPanelSeries(ChartWidget &Chart1, ChartWidget &Chart2)
+void clearInfoPanelSeries(ChartWidget &mainChartWidget, ChartWidget &zonePieChart)
 {
     using namespace MainSeries;
-    for (int index : {Series1, Series2, Series3, Series4, Series6, Series7, Series8, Series14, Series15,
+    for (int index : {mainHeartRateSeries, zone1UpperSeries, zone2UpperSeries, zone3UpperSeries, zone1LowerSeries, zone2LowerSeries, zone3LowerSeries, mainAltitudeSeries, mainPowerSeries,
                       Alpha1Curve})
-        Chart1.series(index).clear();
-    Chart2.series(Series5).clear();
+        mainChartWidget.series(index).clear();
+    zonePieChart.series(zonePieSeries).clear();
 }
 
 } // namespace zorvan

@@ -9,9 +9,9 @@ class ChartWidget;
 
 // Gives the four charts their designed look and series; the pies and the split
 // chart neither zoom nor pan.
-void setUpCharts(ChartWidget &Chart1, ChartWidget &Chart2, ChartWidget &Chart3, ChartWidget &Chart4);
+void setUpCharts(ChartWidget &mainChartWidget, ChartWidget &zonePieChart, ChartWidget &lapChart, ChartWidget &bandPieChart);
 
 // Empties the heart-rate curve, the six limit lines and the zone pie.
-void clearInfoPanelSeries(ChartWidget &Chart1, ChartWidget &Chart2);
+void clearInfoPanelSeries(ChartWidget &mainChartWidget, ChartWidget &zonePieChart);
 
 } // namespace zorvan

@@ -17,23 +17,23 @@ namespace zorvan {
 FilterLimits filterLimitsFrom(const ViewControls &c)
 {
     FilterLimits limits;
-    limits.heartRateLow = c.SpinEdit1->value();
-    limits.heartRateHigh = c.SpinEdit2->value();
-    limits.speedLow = c.SpinEdit3->value();
-    limits.speedHigh = c.SpinEdit4->value();
-    limits.cadenceLow = c.SpinEdit5->value();
-    limits.cadenceHigh = c.SpinEdit6->value();
+    limits.heartRateLow = c.heartRateDismissBelowSpin->value();
+    limits.heartRateHigh = c.heartRateDismissOverSpin->value();
+    limits.speedLow = c.speedDismissBelowSpin->value();
+    limits.speedHigh = c.speedDismissOverSpin->value();
+    limits.cadenceLow = c.cadenceDismissBelowSpin->value();
+    limits.cadenceHigh = c.cadenceDismissOverSpin->value();
     return limits;
 }
 
 void ShowSelectionValues(const ViewControls &c, const Recording &r, EditorSelection &selection)
 {
-    writeSelectionLabels(c, selection.refresh(*c.Memo1, selectionInput(c, r)));
+    writeSelectionLabels(c, selection.refresh(*c.fileTextMemo, selectionInput(c, r)));
 }
 
 SelectionInput selectionInput(const ViewControls &c, const Recording &r)
 {
-    return selectionInputOf(r, filterLimitsFrom(c), c.Chart1->chart().range(AxisId::Bottom));
+    return selectionInputOf(r, filterLimitsFrom(c), c.mainChartWidget->chart().range(AxisId::Bottom));
 }
 
 void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)
@@ -42,10 +42,10 @@ void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)
     for (int ch = 0; ch < kChannelCount; ++ch)
         present[std::size_t(ch)] = hasChannel(c, channelIndex(Channel(ch)));
     const SelectionTexts texts = selectionTexts(values, present);
-    c.Label30->setText(texts.duration);
+    c.selectionDurationLabel->setText(texts.duration);
     const std::pair<QLabel *, Channel> fields[] = {
-        {c.Label31, Channel::HeartRate}, {c.Label58, Channel::Cadence}, {c.Label89, Channel::Speed},
-        {c.Label91, Channel::Altitude},  {c.Label92, Channel::Power},
+        {c.averageHeartRateLabel, Channel::HeartRate}, {c.averageCadenceLabel, Channel::Cadence}, {c.averageSpeedLabel, Channel::Speed},
+        {c.averageAltitudeLabel, Channel::Altitude},  {c.averagePowerLabel, Channel::Power},
     };
     for (const auto &[label, channel] : fields) {
         if (label)

@@ -7,8 +7,8 @@
 
 // The "Selection" box: the duration of the stretch the main chart shows and the
 // average heart rate, cadence, speed, altitude and power of the raw samples of
-// the editor text inside it, written into Label30, Label31, Label58, Label89,
-// Label91 and Label92. A channel the file does not have (its curve box is
+// the editor text inside it, written into selectionDurationLabel, averageHeartRateLabel, averageCadenceLabel, averageSpeedLabel,
+// averageAltitudeLabel and averagePowerLabel. A channel the file does not have (its curve box is
 // disabled) leaves its field empty; one it has shows 0 when no sample of the
 // stretch was accepted.
 namespace zorvan {
@@ -16,7 +16,7 @@ namespace zorvan {
 class EditorSelection;
 class TextLines;
 
-// The dismiss limits of the Settings tab (SpinEdit1 to SpinEdit6).
+// The dismiss limits of the Settings tab (heartRateDismissBelowSpin to cadenceDismissOverSpin).
 FilterLimits filterLimitsFrom(const ViewControls &controls);
 
 // What the averaging needs: the recording's sample lines and the bottom axis's

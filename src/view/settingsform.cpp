@@ -24,27 +24,27 @@ struct Binding
 };
 
 const Binding<bool> kCheckBoxes[] = {
-    {2, "CheckBox1", &Settings::VektaZone1},         {3, "CheckBox2", &Settings::VektaZone2},
-    {4, "CheckBox3", &Settings::VektaZone3},         {5, "CheckBox4", &Settings::VektaPulsGraf},
-    {6, "CheckBox5", &Settings::VektaHastGraf},      {7, "CheckBox6", &Settings::VektaKadeGraf},
-    {14, "CheckBox11", &Settings::VektaAnimatedZoom}, {15, "CheckBox7", &Settings::VektaGitterHor},
-    {16, "CheckBox8", &Settings::VektaGitterVer},    {30, "CheckBox12", &Settings::VektaGradient},
-    {50, "CheckBox13", &Settings::VektaHoejdeGraf},   {51, "CheckBox14", &Settings::VektaKraftGraf},
-    {54, "CheckBox15", &Settings::VektaHoejdeAkseAuto}, {57, "CheckBox16", &Settings::VektaKraftAkseAuto},
+    {2, "zone1Check", &Settings::VektaZone1},         {3, "zone2Check", &Settings::VektaZone2},
+    {4, "zone3Check", &Settings::VektaZone3},         {5, "heartRateCheck", &Settings::VektaPulsGraf},
+    {6, "speedCheck", &Settings::VektaHastGraf},      {7, "cadenceCheck", &Settings::VektaKadeGraf},
+    {14, "orthogonalCheck", &Settings::VektaAnimatedZoom}, {15, "horizontalGridCheck", &Settings::VektaGitterHor},
+    {16, "verticalGridCheck", &Settings::VektaGitterVer},    {30, "gradientCheck", &Settings::VektaGradient},
+    {50, "altitudeCheck", &Settings::VektaHoejdeGraf},   {51, "powerCheck", &Settings::VektaKraftGraf},
+    {54, "altitudeAxisAutoCheck", &Settings::VektaHoejdeAkseAuto}, {57, "powerAxisAutoCheck", &Settings::VektaKraftAkseAuto},
     {60, "HighContrastBox", &Settings::HighContrastChart}, {65, "Alpha1Box", &Settings::Alpha1Graf},
 };
 
 // The band limits (20, 21, 33, 34) are shown in their spin edits on loading but
 // saved from the last rebuild, not from the spin edits.
 const Binding<int> kSpinEdits[] = {
-    {8, "SpinEdit1", &Settings::VektaPulsLow},       {9, "SpinEdit2", &Settings::VektaPulsHigh},
-    {10, "SpinEdit3", &Settings::VektaHastLow},      {11, "SpinEdit4", &Settings::VektaHastHigh},
-    {12, "SpinEdit5", &Settings::VektaKadeLow},      {13, "SpinEdit6", &Settings::VektaKadeHigh},
-    {20, "SpinEdit14", &Settings::VektaKadenceLower}, {21, "SpinEdit15", &Settings::VektaKadenceUpper},
-    {33, "SpinEdit16", &Settings::VektaHastLower},   {34, "SpinEdit17", &Settings::VektaHastUpper},
-    {38, "SpinEdit18", &Settings::VektaSnitPunkt},
-    {55, "SpinEdit19", &Settings::VektaHoejdeAkseMin}, {56, "SpinEdit20", &Settings::VektaHoejdeAkseMax},
-    {58, "SpinEdit21", &Settings::VektaKraftAkseMin}, {59, "SpinEdit22", &Settings::VektaKraftAkseMax},
+    {8, "heartRateDismissBelowSpin", &Settings::VektaPulsLow},       {9, "heartRateDismissOverSpin", &Settings::VektaPulsHigh},
+    {10, "speedDismissBelowSpin", &Settings::VektaHastLow},      {11, "speedDismissOverSpin", &Settings::VektaHastHigh},
+    {12, "cadenceDismissBelowSpin", &Settings::VektaKadeLow},      {13, "cadenceDismissOverSpin", &Settings::VektaKadeHigh},
+    {20, "cadenceBandLowerSpin", &Settings::VektaKadenceLower}, {21, "cadenceBandUpperSpin", &Settings::VektaKadenceUpper},
+    {33, "speedBandLowerSpin", &Settings::VektaHastLower},   {34, "speedBandUpperSpin", &Settings::VektaHastUpper},
+    {38, "dataPerPointSpin", &Settings::VektaSnitPunkt},
+    {55, "altitudeAxisMinimumSpin", &Settings::VektaHoejdeAkseMin}, {56, "altitudeAxisMaximumSpin", &Settings::VektaHoejdeAkseMax},
+    {58, "powerAxisMinimumSpin", &Settings::VektaKraftAkseMin}, {59, "powerAxisMaximumSpin", &Settings::VektaKraftAkseMax},
     {63, "Alpha1WindowSpin", &Settings::Alpha1WindowSeconds}, {64, "Alpha1StepSpin", &Settings::Alpha1StepSeconds},
     {67, "AthleteRestSpin", &Settings::AthleteRestHR}, {68, "AthleteMaxSpin", &Settings::AthleteMaxHR},
 };
@@ -57,14 +57,14 @@ const Binding<int> kLists[] = {
 };
 
 const Binding<QColor> kColourButtons[] = {
-    {17, "BitBtn5", &Settings::VektaPulsColor},       {18, "BitBtn2", &Settings::VektaHastColor},
-    {19, "BitBtn3", &Settings::VektaKadeColor},       {22, "BitBtn4", &Settings::VektaZone1Color},
-    {23, "BitBtn6", &Settings::VektaZone2Color},      {24, "BitBtn7", &Settings::VektaZone3Color},
-    {25, "BitBtn8", &Settings::VektaKadence1Color},   {26, "BitBtn9", &Settings::VektaKadence2Color},
-    {27, "BitBtn10", &Settings::VektaKadence3Color},  {28, "BitBtn11", &Settings::VektaGradient1Color},
-    {29, "BitBtn12", &Settings::VektaGradient2Color}, {35, "BitBtn13", &Settings::VektaHast1Color},
-    {36, "BitBtn14", &Settings::VektaHast2Color},     {37, "BitBtn15", &Settings::VektaHast3Color},
-    {52, "BitBtn16", &Settings::VektaHoejdeColor},    {53, "BitBtn17", &Settings::VektaKraftColor},
+    {17, "heartRateColorButton", &Settings::VektaPulsColor},       {18, "speedColorButton", &Settings::VektaHastColor},
+    {19, "cadenceColorButton", &Settings::VektaKadeColor},       {22, "zone1ColorButton", &Settings::VektaZone1Color},
+    {23, "zone2ColorButton", &Settings::VektaZone2Color},      {24, "zone3ColorButton", &Settings::VektaZone3Color},
+    {25, "cadenceBelowColorButton", &Settings::VektaKadence1Color},   {26, "cadenceInColorButton", &Settings::VektaKadence2Color},
+    {27, "cadenceAboveColorButton", &Settings::VektaKadence3Color},  {28, "gradientStartColorButton", &Settings::VektaGradient1Color},
+    {29, "gradientEndColorButton", &Settings::VektaGradient2Color}, {35, "speedBelowColorButton", &Settings::VektaHast1Color},
+    {36, "speedInColorButton", &Settings::VektaHast2Color},     {37, "speedAboveColorButton", &Settings::VektaHast3Color},
+    {52, "altitudeColorButton", &Settings::VektaHoejdeColor},    {53, "powerColorButton", &Settings::VektaKraftColor},
 };
 
 constexpr int kFolder = SettingsIndex::Folder;
@@ -171,17 +171,17 @@ void applySettings(QWidget &form, const RestoredSettings &restored, const Settin
     }
 
     if (hooks.setDataPerPoint) {
-        const QWidget *spinEdit18 = control<QWidget>(form, "SpinEdit18");
-        hooks.setDataPerPoint(spinEdit18 ? spinEdit18->property("value").toInt() : restored.DataPerPoint);
+        const QWidget *dataPerPointField = control<QWidget>(form, "dataPerPointSpin");
+        hooks.setDataPerPoint(dataPerPointField ? dataPerPointField->property("value").toInt() : restored.DataPerPoint);
     }
 
     const int mode = restored.isRestored(kPictureMode) ? s.VektaPictureMode : -1;
     const bool listed = mode >= 0 && mode <= 2;
     if (hooks.setPicturePlacement)
         hooks.setPicturePlacement(listed ? mode : 0);
-    if (auto *comboBox4 = control<QComboBox>(form, "ComboBox4")) {
-        const QSignalBlocker blocker(comboBox4);
-        comboBox4->setCurrentIndex(listed ? mode : -1);
+    if (auto *pictureModeBox = control<QComboBox>(form, "pictureModeCombo")) {
+        const QSignalBlocker blocker(pictureModeBox);
+        pictureModeBox->setCurrentIndex(listed ? mode : -1);
     }
 }
 
@@ -212,8 +212,8 @@ Settings settingsFromForm(const QWidget &form, const SettingsFormState &state, c
             s.*b.field = list->currentIndex();
     }
     s.VektaPictureFileName = state.pictureFileName;
-    if (const auto *comboBox4 = control<QComboBox>(form, "ComboBox4"))
-        s.VektaPictureMode = comboBox4->currentIndex();
+    if (const auto *pictureModeBox = control<QComboBox>(form, "pictureModeCombo"))
+        s.VektaPictureMode = pictureModeBox->currentIndex();
     return s;
 }
 

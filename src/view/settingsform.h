@@ -11,10 +11,10 @@ class QAbstractButton;
 class QWidget;
 
 // The binding of the Settings record to the main window's controls, found
-// below `form` by objectName: the check boxes CheckBox1 to CheckBox8 and
-// CheckBox11 to CheckBox16, the spin edits SpinEdit1 to SpinEdit6 and
-// SpinEdit14 to SpinEdit22 (any widget with an int "value" property), the
-// colour buttons BitBtn2 to BitBtn17, the list ComboBox4, and the athlete's
+// below `form` by objectName: the check boxes zone1Check to verticalGridCheck and
+// orthogonalCheck to powerAxisAutoCheck, the spin edits heartRateDismissBelowSpin to cadenceDismissOverSpin and
+// cadenceBandLowerSpin to powerAxisMaximumSpin (any widget with an int "value" property), the
+// colour buttons speedColorButton to powerColorButton, the list pictureModeCombo, and the athlete's
 // AthleteSexBox (the item chosen), AthleteRestSpin and AthleteMaxSpin. A control that
 // cannot be found is skipped. What is not a control (the dialogs, the chart's
 // picture placement, DataPerPoint, the band limits of the last rebuild) the
@@ -31,9 +31,9 @@ class LanguageDispatcher;
 
 struct SettingsFormHooks
 {
-    // The open dialog OpenDialog1: its starting folder.
+    // The open dialog openDialog: its starting folder.
     std::function<void(const QString &folder)> setOpenDialogFolder;
-    // The picture dialog OpenPictureDialog1: its file name.
+    // The picture dialog openPictureDialog: its file name.
     std::function<void(const QString &fileName)> setPictureDialogFileName;
     // The chart's picture placement: 0 centred, 1 stretched, 2 tiled.
     std::function<void(int mode)> setPicturePlacement;
@@ -49,8 +49,8 @@ struct SettingsFormHooks
 // was not restored leaves its control at its default): the folder (when not empty), the language (through
 // `dispatcher`), the check boxes (a box whose state changes is clicked, so its
 // click handler runs), spin edits, colours and the picture dialog's name.
-// Then DataPerPoint takes the value SpinEdit18 shows, and the placement is
-// applied: the restored 0, 1 or 2 selects that item of ComboBox4 (its signals
+// Then DataPerPoint takes the value dataPerPointSpin shows, and the placement is
+// applied: the restored 0, 1 or 2 selects that item of pictureModeCombo (its signals
 // blocked, so its change handler does not run); anything else leaves the
 // picture centred and no item selected.
 void applySettings(QWidget &form, const RestoredSettings &restored, const SettingsFormHooks &hooks,
@@ -59,8 +59,8 @@ void applySettings(QWidget &form, const RestoredSettings &restored, const Settin
 // What SaveSettings takes from the window besides its controls.
 struct SettingsFormState
 {
-    QString openedFileName;  // OpenDialog1's file name; empty when no file was opened or created
-    QString pictureFileName; // OpenPictureDialog1's file name
+    QString openedFileName;  // openDialog's file name; empty when no file was opened or created
+    QString pictureFileName; // openPictureDialog's file name
     int language = 2;        // the dispatcher's number
     // The band limits as the last RebuildGraphs took them.
     int CadenceLower = 80;

@@ -11,8 +11,8 @@ namespace zorvan {
 void FillSplitTimes(const ViewControls &c, const TextLines &lines, const SampleLayout &layout)
 {
     using namespace MainSeries;
-    Series &speeds = c.Chart3->series(Series11);
-    Series &average = c.Chart3->series(Series12);
+    Series &speeds = c.lapChart->series(lapSpeedSeries);
+    Series &average = c.lapChart->series(averageSpeedSeries);
     speeds.clear();
     average.clear();
 

@@ -3,7 +3,7 @@
 #include "view/viewcontrols.h"
 
 // The "Splittimes" tab: the heart-rate and the distance lap tables and the
-// lap-speed chart Chart3, filled from the laps of the editor text, read as
+// lap-speed chart lapChart, filled from the laps of the editor text, read as
 // the recording's line layout says (a device recording's laps span several
 // rows and take their distances from its speed samples).
 namespace zorvan {

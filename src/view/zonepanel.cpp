@@ -17,7 +17,7 @@ namespace zorvan {
 void fillBandPie(const ViewControls &c, const std::array<std::int32_t, 3> &counts,
                  const std::array<QAbstractButton *, 3> &colorButtons)
 {
-    fillBandPie(c.Chart4->series(MainSeries::Series13), counts,
+    fillBandPie(c.bandPieChart->series(MainSeries::bandPieSeries), counts,
                 {buttonColor(colorButtons[0]), buttonColor(colorButtons[1]), buttonColor(colorButtons[2])});
 }
 
@@ -46,21 +46,21 @@ void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLab
         writeTexts(times, shares, *texts);
 }
 
-void SpeedButton13Click(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,
+void switchBands(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,
                         const ZonePanelFigures &figures)
 {
-    const bool speedView = c.SpeedButton13->isChecked();
+    const bool speedView = c.switchBandsButton->isChecked();
     const std::array<std::int32_t, 3> &counts = speedView ? r.SpeedBandCounts : r.CadenceBandCounts;
     const std::array<double, 3> &seconds = speedView ? figures.SpeedBandSeconds : figures.CadenceBandSeconds;
     const bool present = speedView ? figures.hasSpeed : figures.hasCadence;
     const std::array<QAbstractButton *, 3> buttons = speedView
-                                                         ? std::array{c.BitBtn13, c.BitBtn14, c.BitBtn15}
-                                                         : std::array{c.BitBtn8, c.BitBtn9, c.BitBtn10};
-    c.Label17->setText(ids(speedView ? u"IDS_218" : u"IDS_222"));
-    const std::array<QLabel *, 3> times = {c.Label18, c.Label53, c.Label54};
-    const std::array<QLabel *, 3> shares = {c.Label55, c.Label56, c.Label57};
+                                                         ? std::array{c.speedBelowColorButton, c.speedInColorButton, c.speedAboveColorButton}
+                                                         : std::array{c.cadenceBelowColorButton, c.cadenceInColorButton, c.cadenceAboveColorButton};
+    c.bandsLabel->setText(ids(speedView ? u"IDS_218" : u"IDS_222"));
+    const std::array<QLabel *, 3> times = {c.belowBandTimeLabel, c.inBandTimeLabel, c.aboveBandTimeLabel};
+    const std::array<QLabel *, 3> shares = {c.belowBandShareLabel, c.inBandShareLabel, c.aboveBandShareLabel};
     if (!present) {
-        c.Chart4->series(MainSeries::Series13).clear();
+        c.bandPieChart->series(MainSeries::bandPieSeries).clear();
         writeEmptyZoneLabels(times, shares);
         return;
     }
@@ -74,7 +74,7 @@ void SpeedButton13Click(const ViewControls &c, const Recording &r, std::int32_t 
     }
 }
 
-void CheckBox1Click(const ViewControls &c, const QObject *sender)
+void curveCheckClicked(const ViewControls &c, const QObject *sender)
 {
     using namespace MainSeries;
     const struct
@@ -82,15 +82,15 @@ void CheckBox1Click(const ViewControls &c, const QObject *sender)
         QCheckBox *box;
         std::vector<int> series;
     } rows[] = {
-        {c.CheckBox3, {Series4, Series8}}, {c.CheckBox2, {Series3, Series7}},
-        {c.CheckBox1, {Series2, Series6}}, {c.CheckBox4, {Series1}},
-        {c.CheckBox5, {Series9}},          {c.CheckBox6, {Series10}},
-        {c.CheckBox13, {Series14}},        {c.CheckBox14, {Series15}},
+        {c.zone3Check, {zone3UpperSeries, zone3LowerSeries}}, {c.zone2Check, {zone2UpperSeries, zone2LowerSeries}},
+        {c.zone1Check, {zone1UpperSeries, zone1LowerSeries}}, {c.heartRateCheck, {mainHeartRateSeries}},
+        {c.speedCheck, {mainSpeedSeries}},          {c.cadenceCheck, {mainCadenceSeries}},
+        {c.altitudeCheck, {mainAltitudeSeries}},        {c.powerCheck, {mainPowerSeries}},
     };
     for (const auto &row : rows) {
         if (!row.box || row.box != sender)
             continue;
-        Chart &chart = c.Chart1->chart();
+        Chart &chart = c.mainChartWidget->chart();
         for (int index : row.series)
             chart.series(index).setActive(row.box->isChecked() && row.box->isEnabled());
     }
@@ -100,7 +100,7 @@ namespace {
 
 std::array<QCheckBox *, 5> curveBoxes(const ViewControls &c)
 {
-    return {c.CheckBox4, c.CheckBox5, c.CheckBox6, c.CheckBox13, c.CheckBox14};
+    return {c.heartRateCheck, c.speedCheck, c.cadenceCheck, c.altitudeCheck, c.powerCheck};
 }
 
 } // namespace
@@ -125,7 +125,7 @@ void enableCurveBoxes(const ViewControls &c, const std::array<bool, 5> &present)
             palette.setColor(QPalette::Disabled, role, standard.color(QPalette::Disabled, role));
         boxes[i]->setPalette(palette);
         boxes[i]->setEnabled(present[i]);
-        CheckBox1Click(c, boxes[i]);
+        curveCheckClicked(c, boxes[i]);
     }
 }
 

@@ -11,16 +11,16 @@ class QLabel;
 class QObject;
 
 // The zone panel's band group (cadence bands, or speed bands while the toggle
-// SpeedButton13 is down) and the six check boxes that show or hide the curves
+// switchBandsButton is down) and the six check boxes that show or hide the curves
 // and the zone limit lines of the main chart.
 namespace zorvan {
 
 // Runs after the toggle changed its state: refills the band pie, its title and
 // its labels from the counters of the last rebuild.
-void SpeedButton13Click(const ViewControls &controls, const Recording &recording, std::int32_t DataPerPoint,
+void switchBands(const ViewControls &controls, const Recording &recording, std::int32_t DataPerPoint,
                         const ZonePanelFigures &figures = {});
 
-// The band pie Series13: below, inside, above with the labels "IDS_56" to
+// The band pie bandPieSeries: below, inside, above with the labels "IDS_56" to
 // "IDS_58" in the colours of the three buttons.
 void fillBandPie(const ViewControls &controls, const std::array<std::int32_t, 3> &counts,
                  const std::array<QAbstractButton *, 3> &colorButtons);
@@ -39,7 +39,7 @@ void writeEmptyZoneLabels(const std::array<QLabel *, 3> &times, const std::array
 // Shows the series of the sender's row when it is checked, hides them when not.
 // A curve whose check box is disabled (its channel is not in the file) stays
 // hidden whatever the box shows.
-void CheckBox1Click(const ViewControls &controls, const QObject *sender);
+void curveCheckClicked(const ViewControls &controls, const QObject *sender);
 
 // The curve check boxes (HR, speed, cadence, altitude, power) as the open file
 // has the channels: `present(i)` for i = 0 .. 4 in that order. The box of a

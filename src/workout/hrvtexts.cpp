@@ -26,7 +26,7 @@ constexpr std::array<const char *, HrvFigureCount> EnglishCaptions = {
 
 QString tableText(const char *key, int language)
 {
-    return LanguageTable::of(LanguageWindow::VektaForm)
+    return LanguageTable::of(LanguageWindow::MainWindow)
         .text(LanguageKind::OtherStrings, QString::fromLatin1(key), language);
 }
 
@@ -65,7 +65,7 @@ HrvRow hrvValues(const HrvFigureTexts &t)
 
 HrvRow hrvCaptions(int language)
 {
-    const LanguageTable &table = LanguageTable::of(LanguageWindow::VektaForm);
+    const LanguageTable &table = LanguageTable::of(LanguageWindow::MainWindow);
     HrvRow captions;
     for (std::size_t i = 0; i < HrvFigureCount; ++i)
         captions[i] = table.text(LanguageKind::Captions, QString::fromLatin1(HrvCaptionNames[i]), language);
@@ -136,7 +136,7 @@ ThresholdTexts thresholdTexts(const Alpha1Thresholds &t, int language)
 QStringList alpha1ReportLines(const std::optional<double> &alpha1, const Alpha1Thresholds &thresholds,
                               int language)
 {
-    const QString caption = LanguageTable::of(LanguageWindow::VektaForm)
+    const QString caption = LanguageTable::of(LanguageWindow::MainWindow)
                                 .text(LanguageKind::Captions, QStringLiteral("HrvAlpha1Caption"), language);
     QStringList lines{(caption.isEmpty() ? QStringLiteral("DFA α1") : caption) + u' ' +
                       orDash(alpha1, pattern::Int2Dec)};

@@ -32,10 +32,10 @@ Chart titledMainChart()
 {
     using namespace MainSeries;
     Chart chart = mainChartDesign();
-    const LanguageTable &table = LanguageTable::of(LanguageWindow::VektaForm);
+    const LanguageTable &table = LanguageTable::of(LanguageWindow::MainWindow);
     const std::pair<const char *, int> titles[] = {
-        {"Series1.Title", Series1},   {"Series9.Title", Series9},   {"Series10.Title", Series10},
-        {"Series14.Title", Series14}, {"Series15.Title", Series15}, {"ArtefactMarks.Title", ArtefactMarks},
+        {"mainHeartRateSeries.Title", mainHeartRateSeries},   {"mainSpeedSeries.Title", mainSpeedSeries},   {"mainCadenceSeries.Title", mainCadenceSeries},
+        {"mainAltitudeSeries.Title", mainAltitudeSeries}, {"mainPowerSeries.Title", mainPowerSeries}, {"ArtefactMarks.Title", ArtefactMarks},
         {"Alpha1Curve.Title", Alpha1Curve},
     };
     for (const auto &[key, index] : titles) {
@@ -145,27 +145,27 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice(), lines);
     moveCurvesIntoSeries(chart, result, o.look.curveColors, isConvertedText(lines));
     const std::array<bool, kChannelCount> present = shownChannels(result, r.layout);
-    const std::pair<Channel, int> curves[] = {{Channel::HeartRate, Series1}, {Channel::Speed, Series9},
-                                              {Channel::Cadence, Series10},  {Channel::Altitude, Series14},
-                                              {Channel::Power, Series15}};
+    const std::pair<Channel, int> curves[] = {{Channel::HeartRate, mainHeartRateSeries}, {Channel::Speed, mainSpeedSeries},
+                                              {Channel::Cadence, mainCadenceSeries},  {Channel::Altitude, mainAltitudeSeries},
+                                              {Channel::Power, mainPowerSeries}};
     std::array<bool, kChannelCount> shown{};
     for (const auto &[channel, index] : curves) {
         const auto ch = std::size_t(channelIndex(channel));
         shown[ch] = o.curves[ch] && present[ch];
         chart.series(index).setActive(shown[ch]);
     }
-    showSeries(chart, {Series2, Series6}, o.zoneLines[0]);
-    showSeries(chart, {Series3, Series7}, o.zoneLines[1]);
-    showSeries(chart, {Series4, Series8}, o.zoneLines[2]);
-    Series &altitude = chart.series(Series14);
+    showSeries(chart, {zone1UpperSeries, zone1LowerSeries}, o.zoneLines[0]);
+    showSeries(chart, {zone2UpperSeries, zone2LowerSeries}, o.zoneLines[1]);
+    showSeries(chart, {zone3UpperSeries, zone3LowerSeries}, o.zoneLines[2]);
+    Series &altitude = chart.series(mainAltitudeSeries);
     altitude.setOwnScale(ownScaleOf(altitude, 20.0, o.altitudeScale.automatic, o.altitudeScale.lowest,
                                     o.altitudeScale.highest));
-    Series &power = chart.series(Series15);
+    Series &power = chart.series(mainPowerSeries);
     power.setOwnScale(
         ownScaleOf(power, 50.0, o.powerScale.automatic, o.powerScale.lowest, o.powerScale.highest));
 
     Chart pies = heartZonePieDesign();
-    fillZonePie(pies.series(Series5), r.HrZoneCounts, o.zoneColors);
+    fillZonePie(pies.series(zonePieSeries), r.HrZoneCounts, o.zoneColors);
 
     WorkoutView &view = build.view;
     // A watch's file with R-R values has the HRV of its beats beside its curves.
@@ -220,12 +220,12 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     view.showCadence = shown[std::size_t(channelIndex(Channel::Cadence))];
     view.showAltitude = shown[std::size_t(channelIndex(Channel::Altitude))];
     view.showPower = shown[std::size_t(channelIndex(Channel::Power))];
-    view.hrSeries = chart.series(Series1);
-    view.speedSeries = chart.series(Series9);
-    view.cadenceSeries = chart.series(Series10);
-    view.altitudeSeries = chart.series(Series14);
-    view.powerSeries = chart.series(Series15);
-    view.zonePie = pies.series(Series5);
+    view.hrSeries = chart.series(mainHeartRateSeries);
+    view.speedSeries = chart.series(mainSpeedSeries);
+    view.cadenceSeries = chart.series(mainCadenceSeries);
+    view.altitudeSeries = chart.series(mainAltitudeSeries);
+    view.powerSeries = chart.series(mainPowerSeries);
+    view.zonePie = pies.series(zonePieSeries);
     view.mainChart = std::move(chart);
     return build;
 }

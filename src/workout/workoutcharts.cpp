@@ -81,7 +81,7 @@ Series lineSeries(const QString &title, const QColor &color, VerticalAxis axis, 
 Chart mainChartDesign()
 {
     Chart chart = workoutChartTemplate();
-    // The form's own gradient; every rebuild replaces it by the colours of BitBtn11 and BitBtn12.
+    // The form's own gradient; every rebuild replaces it by the colours of gradientStartColorButton and gradientEndColorButton.
     chart.gradient() = Gradient{true, QColor(128, 255, 255), QColor(64, 128, 128)};
     chart.addSeries(lineSeries(QStringLiteral("HR"), QColor(0, 0, 255), VerticalAxis::Left, true, true));
     chart.addSeries(lineSeries(QStringLiteral("Speed"), QColor(0, 128, 0), VerticalAxis::Right, false, true));

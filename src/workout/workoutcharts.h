@@ -18,28 +18,28 @@ Chart workoutChartTemplate();
 Chart pieChartTemplate();
 
 namespace MainSeries {
-// Chart1: the three curves (in the legend), then the zone limit lines, then the
+// mainChartWidget: the three curves (in the legend), then the zone limit lines, then the
 // altitude and power curves (in the legend).
-constexpr int Series1 = 0;  // heart rate, left axis
-constexpr int Series9 = 1;  // speed, right axis
-constexpr int Series10 = 2; // cadence, right axis
-constexpr int Series2 = 3;  // upper limit of zone 1
-constexpr int Series3 = 4;  // upper limit of zone 2
-constexpr int Series4 = 5;  // upper limit of zone 3
-constexpr int Series6 = 6;  // lower limit of zone 1
-constexpr int Series7 = 7;  // lower limit of zone 2
-constexpr int Series8 = 8;  // lower limit of zone 3
+constexpr int mainHeartRateSeries = 0;  // heart rate, left axis
+constexpr int mainSpeedSeries = 1;  // speed, right axis
+constexpr int mainCadenceSeries = 2; // cadence, right axis
+constexpr int zone1UpperSeries = 3;  // upper limit of zone 1
+constexpr int zone2UpperSeries = 4;  // upper limit of zone 2
+constexpr int zone3UpperSeries = 5;  // upper limit of zone 3
+constexpr int zone1LowerSeries = 6;  // lower limit of zone 1
+constexpr int zone2LowerSeries = 7;  // lower limit of zone 2
+constexpr int zone3LowerSeries = 8;  // lower limit of zone 3
 constexpr int ArtefactMarks = 9; // beats of an R-R recording left out of the HRV figures
-constexpr int Series14 = 10; // altitude, own scale (metres)
-constexpr int Series15 = 11; // power, own scale (watts)
+constexpr int mainAltitudeSeries = 10; // altitude, own scale (metres)
+constexpr int mainPowerSeries = 11; // power, own scale (watts)
 constexpr int Alpha1Curve = 12; // DFA α1 over the workout of an R-R recording, own scale 0 to 1.5
-constexpr int Series5 = 0;  // Chart2: heart-rate zone pie
-constexpr int Series13 = 0; // Chart4: band pie
-constexpr int Series11 = 0; // Chart3: lap speeds
-constexpr int Series12 = 1; // Chart3: average speed
+constexpr int zonePieSeries = 0;  // zonePieChart: heart-rate zone pie
+constexpr int bandPieSeries = 0; // bandPieChart: band pie
+constexpr int lapSpeedSeries = 0; // lapChart: lap speeds
+constexpr int averageSpeedSeries = 1; // lapChart: average speed
 } // namespace MainSeries
 
-// Chart1 as designed: curves without point marks, HR shown and the others
+// mainChartWidget as designed: curves without point marks, HR shown and the others
 // hidden, limit lines hidden and left out of the legend, artefact marks (red
 // circles without a line, on the left axis) hidden until an R-R recording has
 // some; the altitude and power curves each on an automatic scale of their own;
@@ -49,12 +49,12 @@ Chart mainChartDesign();
 
 // The α1 curve's own scale; its guides are kAerobicAlpha1 and kAnaerobicAlpha1.
 OwnScale alpha1Scale();
-// Chart2 and Chart4: a pie without marks.
+// zonePieChart and bandPieChart: a pie without marks.
 Chart zonePieDesign();
-// Chart2: the heart-zone pie, with its own percent format "##0 %".
+// zonePieChart: the heart-zone pie, with its own percent format "##0 %".
 Chart heartZonePieDesign();
 
-// Chart3: 2D, legend at the top, "Distance" and "km/t" axis titles.
+// lapChart: 2D, legend at the top, "Distance" and "km/t" axis titles.
 Chart splitChartDesign();
 
 } // namespace zorvan

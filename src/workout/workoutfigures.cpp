@@ -22,9 +22,9 @@ namespace {
 constexpr qsizetype ParallelFrom = 20000;
 
 // The chart series of each channel, in Channel order.
-constexpr std::array<int, kChannelCount> kChannelSeries = {MainSeries::Series1, MainSeries::Series9,
-                                                           MainSeries::Series10, MainSeries::Series14,
-                                                           MainSeries::Series15};
+constexpr std::array<int, kChannelCount> kChannelSeries = {MainSeries::mainHeartRateSeries, MainSeries::mainSpeedSeries,
+                                                           MainSeries::mainCadenceSeries, MainSeries::mainAltitudeSeries,
+                                                           MainSeries::mainPowerSeries};
 
 // The point numbers of a curve on the sample grid, none while they run 1, 2, 3 ... (they only
 // ever ascend, so the last one tells).
@@ -200,8 +200,8 @@ QString SampleNotice::text() const
     case Kind::None:
         break;
     case Kind::NoSamples:
-        return LanguageTable::of(LanguageWindow::VektaForm)
-            .text(LanguageKind::Captions, u"Label93", Language::language());
+        return LanguageTable::of(LanguageWindow::MainWindow)
+            .text(LanguageKind::Captions, u"sampleNoticeLabel", Language::language());
     case Kind::NotSeparatedByTabs:
         return ids(u"IDS_NotSeparatedByTabs");
     }
@@ -419,8 +419,8 @@ void addZoneLimitLines(Chart &chart, const Recording &r, std::int32_t DataPerPoi
         std::int32_t limit;
         std::size_t zone;
     } lines[] = {
-        {Series2, r.Upper1, 0}, {Series3, r.Upper2, 1}, {Series4, r.Upper3, 2},
-        {Series6, r.Lower1, 0}, {Series7, r.Lower2, 1}, {Series8, r.Lower3, 2},
+        {zone1UpperSeries, r.Upper1, 0}, {zone2UpperSeries, r.Upper2, 1}, {zone3UpperSeries, r.Upper3, 2},
+        {zone1LowerSeries, r.Lower1, 0}, {zone2LowerSeries, r.Lower2, 1}, {zone3LowerSeries, r.Lower3, 2},
     };
     for (const auto &line : lines) {
         Series &series = chart.series(line.series);

@@ -174,8 +174,8 @@ void applyChartLook(Chart &chart, const ChartLook &look);
 // with a twentieth of room above and below, and at least `leastSpan`.
 OwnScale ownScaleOf(const Series &curve, double leastSpan, bool automatic, int lowest, int highest);
 
-// Each channel's curve of `result` into its series of the main chart (Series1,
-// Series9, Series10, Series14, Series15), in place of what they hold (a channel
+// Each channel's curve of `result` into its series of the main chart (mainHeartRateSeries,
+// mainSpeedSeries, mainCadenceSeries, mainAltitudeSeries, mainPowerSeries), in place of what they hold (a channel
 // without points leaves its series as it is). Long curves are filled side by side,
 // one thread a series.
 // With `breakAtLeftOut` (a text converted from a watch's file, whose pauses
@@ -188,7 +188,7 @@ void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColor
 void moveCurvesIntoSeries(Chart &chart, CurveResult &result, const ChannelColors &colors,
                           bool breakAtLeftOut = false);
 
-// The zone limit lines Series2 to Series4 (upper) and Series6 to Series8 (lower)
+// The zone limit lines zone1UpperSeries to zone3UpperSeries (upper) and zone1LowerSeries to zone3LowerSeries (lower)
 // of the main chart, across the recording, in the zone colours.
 void addZoneLimitLines(Chart &chart, const Recording &recording, std::int32_t DataPerPoint,
                        const CurveResult &result, const std::array<QColor, 3> &zoneColors);

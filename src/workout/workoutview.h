@@ -33,21 +33,21 @@ struct WorkoutView
     ReportLanguage language = ReportLanguage::English;
     ReportTextSource texts;
     QString comment;              // ReportComment
-    QString fileNameText;         // StaticText1: the open file, possibly with its folder
-    QString noteText;             // StaticText2: "Note: " + note
+    QString fileNameText;         // selectedFileText: the open file, possibly with its folder
+    QString noteText;             // fileNoteText: "Note: " + note
     // The recording's header fields, as read from the file.
     QString date;
     QString startTime;
     QString length;
     int interval = 0;             // seconds
-    int dataPerPoint = 1;         // SpinEdit18
-    QString pointCountText;       // Label13
-    QString averageHrText;        // Label31
-    QString averageCadenceText;   // Label58
-    QString averageSpeedText;     // Label89
-    QString averageAltitudeText;  // Label91, empty when the file has no altitude
-    QString averagePowerText;     // Label92, empty when the file has no power
-    // The info panel's sample notice (Label93) as the window repeats it over an
+    int dataPerPoint = 1;         // dataPerPointSpin
+    QString pointCountText;       // pointCountLabel
+    QString averageHrText;        // averageHeartRateLabel
+    QString averageCadenceText;   // averageCadenceLabel
+    QString averageSpeedText;     // averageSpeedLabel
+    QString averageAltitudeText;  // averageAltitudeLabel, empty when the file has no altitude
+    QString averagePowerText;     // averagePowerLabel, empty when the file has no power
+    // The info panel's sample notice (sampleNoticeLabel) as the window repeats it over an
     // empty chart: that the file holds no samples, or that they are not
     // separated by tabs; empty while the chart has points or there is no notice.
     QString chartNoticeText;
@@ -63,21 +63,21 @@ struct WorkoutView
     QString trainingLoadText;
     std::array<int, 3> zoneLower{};  // Lower1 to Lower3 in use by the graphs
     std::array<int, 3> zoneUpper{};  // Upper1 to Upper3
-    std::array<QString, 3> zoneTimeTexts; // Label19, Label20, Label21
+    std::array<QString, 3> zoneTimeTexts; // zone1TimeLabel, zone2TimeLabel, zone3TimeLabel
     std::array<QColor, 3> zoneColors{Qt::black, Qt::black, Qt::black}; // their font colours
     QStringList hrSplitLines;     // the heart-rate lap table
     QStringList speedSplitLines;  // the distance lap table
-    bool showHr = true;           // CheckBox4
-    bool showSpeed = true;        // CheckBox5
-    bool showCadence = true;      // CheckBox6
-    bool showAltitude = false;    // CheckBox13, and the file has altitudes
-    bool showPower = false;       // CheckBox14, and the file has power
-    // A copy of the main chart Chart1 with its series (automatic axes take their shown range
+    bool showHr = true;           // heartRateCheck
+    bool showSpeed = true;        // speedCheck
+    bool showCadence = true;      // cadenceCheck
+    bool showAltitude = false;    // altitudeCheck, and the file has altitudes
+    bool showPower = false;       // powerCheck, and the file has power
+    // A copy of the main chart mainChartWidget with its series (automatic axes take their shown range
     // from them); only its axes, legend, 3D, gradient and background are read.
     Chart mainChart;
-    // Copies of the main chart's curves Series1 (heart rate), Series9 (speed), Series10
-    // (cadence), Series14 (altitude) and Series15 (power), with their titles, colours and
-    // scales, and of the zone pie series Series5.
+    // Copies of the main chart's curves mainHeartRateSeries (heart rate), mainSpeedSeries (speed), mainCadenceSeries
+    // (cadence), mainAltitudeSeries (altitude) and mainPowerSeries (power), with their titles, colours and
+    // scales, and of the zone pie series zonePieSeries.
     Series hrSeries;
     Series speedSeries;
     Series cadenceSeries;

@@ -58,7 +58,7 @@ class StartFiles : public ::testing::TestWithParam<StartFilesCase>
 TEST_P(StartFiles, FirstOpensOthersAreNamed)
 {
     const StartFilesCase &row = GetParam();
-    TVektaForm window(&store);
+    MainWindow window(&store);
     Language::dispatcher().setLanguage(row.language);
     openStartFiles(window, row.files);
     EXPECT_EQ(window.CurrentFile(), row.current);
@@ -125,12 +125,12 @@ TEST(StartFilesRawName, OpensTheFileItNames)
         {bytes, bytes}, {"s\xf8ren.hrm", here}, {"./s\xf8ren.hrm", here}};
     for (const auto &[given, opened] : rows) {
         SCOPED_TRACE(given.constData());
-        TVektaForm window(&store);
+        MainWindow window(&store);
         openStartFiles(window, {decodeFileName(given)});
         EXPECT_EQ(encodeFileName(window.CurrentFile()), opened);
         EXPECT_EQ(window.recentFiles(), QStringList{decodeFileName(opened)});
         EXPECT_TRUE(dialogs.messages.isEmpty()) << dialogs.messages.join('|').toStdString();
-        const auto *shown = window.findChild<QLabel *>(QStringLiteral("StaticText1"));
+        const auto *shown = window.findChild<QLabel *>(QStringLiteral("selectedFileText"));
         ASSERT_TRUE(shown);
         EXPECT_EQ(shown->text(), QStringLiteral(u"s\ufffdren.hrm"));
     }

@@ -14,8 +14,8 @@ using namespace zorvan;
 TEST(Version, SameInTheSplashTheAboutBoxAndTheCommandLine)
 {
     const QString shown = QStringLiteral("Zorvan " ZORVAN_VERSION);
-    TSplashscreen splash;
-    const auto *title = splash.findChild<QLabel *>(QStringLiteral("siLabel1"));
+    SplashScreen splash;
+    const auto *title = splash.findChild<QLabel *>(QStringLiteral("versionLabel"));
     ASSERT_TRUE(title);
     EXPECT_EQ(title->text(), shown);
     splash.makeAboutBox();

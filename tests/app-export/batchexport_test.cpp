@@ -113,10 +113,10 @@ class ExportTest : public ::testing::Test
     // export's default size).
     QImage windowChart(const std::optional<QSize> &size)
     {
-        TVektaForm window(&store);
+        MainWindow window(&store);
         window.show();
         EXPECT_TRUE(window.openFile(Example));
-        const auto *chart = window.findChild<ChartWidget *>(QStringLiteral("Chart1"));
+        const auto *chart = window.findChild<ChartWidget *>(QStringLiteral("mainChartWidget"));
         if (!chart)
             return {};
         return renderImage(chart->chart(), size.value_or(DefaultChartPictureSize))

@@ -158,13 +158,13 @@ TEST_P(SameView, ReportAndChartEqualTheWindows)
     const QDateTime started = QDateTime::currentDateTime();
     QImage windowChart;
     {
-        TVektaForm window(&store);
+        MainWindow window(&store);
         window.show();
         ASSERT_TRUE(window.openFile(workout));
         ASSERT_TRUE(writeReport(window.workoutView(comment),
-                                row.landscape ? ReportChoice::QuickRep2 : ReportChoice::QuickRep1, windowPdf)
+                                row.landscape ? ReportChoice::Landscape : ReportChoice::Portrait, windowPdf)
                         .ok);
-        windowChart = renderImage(window.Chart1().chart(), size).convertToFormat(QImage::Format_RGB32);
+        windowChart = renderImage(window.mainChartWidget().chart(), size).convertToFormat(QImage::Format_RGB32);
     }
 
     const QString exportPdf = folder.filePath(QStringLiteral("export.pdf"));

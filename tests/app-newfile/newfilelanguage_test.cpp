@@ -20,10 +20,10 @@ namespace {
 TEST(NewFileLanguage, TablesApplyToTheDialogsControls)
 {
     QPlainTextEdit editor;
-    TNewFileForm form(&editor, {});
-    auto *link = new LanguageLink(LanguageWindow::NewFileForm, &form);
-    auto *mask = form.findChild<MaskEdit *>("MaskEdit1");
-    auto *combo = form.findChild<QComboBox *>("ComboBox1");
+    NewFileDialog form(&editor, {});
+    auto *link = new LanguageLink(LanguageWindow::NewFileDialog, &form);
+    auto *mask = form.findChild<MaskEdit *>("startEdit");
+    auto *combo = form.findChild<QComboBox *>("sampleIntervalCombo");
     combo->setCurrentIndex(2);
     mask->setText("07:00:00");
 
@@ -34,12 +34,12 @@ TEST(NewFileLanguage, TablesApplyToTheDialogsControls)
     EXPECT_EQ(mask->text(), "13:30:00");
     EXPECT_EQ(combo->currentIndex(), 2);
     EXPECT_EQ(combo->count(), 4);
-    EXPECT_EQ(form.findChild<QPlainTextEdit *>("Memo2")->toPlainText(), "28.3\n29.1\n30.8\n...");
-    EXPECT_EQ(form.findChild<SaveDialog *>("SaveDialog1")->filter(), "Vekta files|*.hrm|All files|*.*");
+    EXPECT_EQ(form.findChild<QPlainTextEdit *>("speedsMemo")->toPlainText(), "28.3\n29.1\n30.8\n...");
+    EXPECT_EQ(form.findChild<SaveDialog *>("saveFileDialog")->filter(), "Vekta files|*.hrm|All files|*.*");
 
     link->setLanguage(2);
     EXPECT_EQ(form.windowTitle(), "Create new HRM-file");
-    EXPECT_EQ(form.findChild<QLabel *>("Label4")->text(), "Pulsværdier");
+    EXPECT_EQ(form.findChild<QLabel *>("heartRatesLabel")->text(), "Pulsværdier");
     EXPECT_EQ(combo->itemText(1), "5 sek");
 }
 

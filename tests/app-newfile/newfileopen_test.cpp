@@ -51,20 +51,20 @@ TEST(NewFileOpen, SavedFileIsOpenedInTheMainWindow)
     SaveTo dialogs(path);
     setDialogs(&dialogs);
     {
-        TVektaForm window;
-        auto *form = window.findChild<TNewFileForm *>("NewFileForm");
+        MainWindow window;
+        auto *form = window.findChild<NewFileDialog *>("newFileDialog");
         ASSERT_NE(form, nullptr);
-        form->findChild<QDateEdit *>("DateTimePicker1")->setDate(QDate(1999, 12, 21));
-        form->findChild<QComboBox *>("ComboBox1")->setCurrentIndex(2);
-        form->findChild<QLineEdit *>("Edit1")->setText("Hill");
+        form->findChild<QDateEdit *>("workoutDatePicker")->setDate(QDate(1999, 12, 21));
+        form->findChild<QComboBox *>("sampleIntervalCombo")->setCurrentIndex(2);
+        form->findChild<QLineEdit *>("commentEdit")->setText("Hill");
 
         QTimer::singleShot(0, form, [form] {
-            QTest::mouseClick(form->findChild<QPushButton *>("BitBtn1"), Qt::LeftButton);
+            QTest::mouseClick(form->findChild<QPushButton *>("saveNewFileButton"), Qt::LeftButton);
         });
         window.NewExecute();
 
         EXPECT_EQ(window.CurrentFile(), path);
-        EXPECT_EQ(window.OpenDialog1().fileName, path);
+        EXPECT_EQ(window.openDialog().fileName, path);
         EXPECT_EQ(window.recording().Note, "Hill");
         EXPECT_TRUE(dialogs.messages.isEmpty());
 
@@ -73,9 +73,9 @@ TEST(NewFileOpen, SavedFileIsOpenedInTheMainWindow)
         {
             const char *name;
             const char *text;
-        } labels[] = {{"Label3", "Date:21-12-1999"},   {"Label4", "Starttime: 13:30:00"},
-                      {"Label5", "Total time: 02:30:00"}, {"Label12", "Interval 15"},
-                      {"Label13", "Points: 4"}};
+        } labels[] = {{"dateLabel", "Date:21-12-1999"},   {"startTimeLabel", "Starttime: 13:30:00"},
+                      {"totalTimeLabel", "Total time: 02:30:00"}, {"intervalLabel", "Interval 15"},
+                      {"pointCountLabel", "Points: 4"}};
         for (const auto &l : labels) {
             const QLabel *shown = window.findChild<QLabel *>(l.name);
             ASSERT_NE(shown, nullptr) << l.name;
@@ -83,15 +83,15 @@ TEST(NewFileOpen, SavedFileIsOpenedInTheMainWindow)
         }
 
         // Three points every 15 seconds; the last row ("...") is no sample.
-        const ChartWidget *chart = window.findChild<ChartWidget *>("Chart1");
+        const ChartWidget *chart = window.findChild<ChartWidget *>("mainChartWidget");
         ASSERT_NE(chart, nullptr);
         const struct
         {
             int series;
             std::vector<double> y;
-        } curves[] = {{MainSeries::Series1, {123, 126, 131}},
-                      {MainSeries::Series9, {28.3, 29.1, 30.8}},
-                      {MainSeries::Series10, {89, 94, 107}}};
+        } curves[] = {{MainSeries::mainHeartRateSeries, {123, 126, 131}},
+                      {MainSeries::mainSpeedSeries, {28.3, 29.1, 30.8}},
+                      {MainSeries::mainCadenceSeries, {89, 94, 107}}};
         for (const auto &c : curves) {
             const Series &series = chart->series(c.series);
             ASSERT_EQ(series.count(), 3) << c.series;

@@ -24,7 +24,7 @@ struct Form
 {
     std::unique_ptr<QWidget> widget = std::make_unique<QWidget>();
     std::map<QString, int> clicks; // check box name -> runs of its click handler
-    QComboBox *comboBox4;
+    QComboBox *pictureModeBox;
 
     QString folder;
     QString pictureName = QStringLiteral("untouched");
@@ -36,23 +36,23 @@ struct Form
     {
         auto *layout = new QVBoxLayout(widget.get());
         const Settings defaults;
-        for (const char *name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6",
-                                 "CheckBox7", "CheckBox8", "CheckBox11", "CheckBox12"}) {
+        for (const char *name : {"zone1Check", "zone2Check", "zone3Check", "heartRateCheck", "speedCheck", "cadenceCheck",
+                                 "horizontalGridCheck", "verticalGridCheck", "orthogonalCheck", "gradientCheck"}) {
             auto *box = new QCheckBox(name);
             box->setObjectName(name);
             layout->addWidget(box);
             QObject::connect(box, &QCheckBox::clicked, [this, n = QString(name)] { ++clicks[n]; });
         }
         // The states the window's form starts with; the settings do not set them.
-        for (const char *name : {"CheckBox4", "CheckBox7", "CheckBox11", "CheckBox12"})
+        for (const char *name : {"heartRateCheck", "horizontalGridCheck", "orthogonalCheck", "gradientCheck"})
             widget->findChild<QCheckBox *>(name)->setChecked(true);
         const std::tuple<const char *, int, int, int> spins[] = {
-            {"SpinEdit1", -100000, 100000, 80}, {"SpinEdit2", -100000, 100000, 220},
-            {"SpinEdit3", -100000, 100000, 5},  {"SpinEdit4", -100000, 100000, 80},
-            {"SpinEdit5", -100000, 100000, 20}, {"SpinEdit6", -100000, 100000, 150},
-            {"SpinEdit14", 0, 250, 80},         {"SpinEdit15", 0, 250, 100},
-            {"SpinEdit16", 0, 250, 30},         {"SpinEdit17", 0, 250, 35},
-            {"SpinEdit18", 1, 1000, 1},
+            {"heartRateDismissBelowSpin", -100000, 100000, 80}, {"heartRateDismissOverSpin", -100000, 100000, 220},
+            {"speedDismissBelowSpin", -100000, 100000, 5},  {"speedDismissOverSpin", -100000, 100000, 80},
+            {"cadenceDismissBelowSpin", -100000, 100000, 20}, {"cadenceDismissOverSpin", -100000, 100000, 150},
+            {"cadenceBandLowerSpin", 0, 250, 80},         {"cadenceBandUpperSpin", 0, 250, 100},
+            {"speedBandLowerSpin", 0, 250, 30},         {"speedBandUpperSpin", 0, 250, 35},
+            {"dataPerPointSpin", 1, 1000, 1},
         };
         for (const auto &[name, low, high, value] : spins) {
             auto *spin = new QSpinBox;
@@ -61,24 +61,28 @@ struct Form
             spin->setValue(value);
             layout->addWidget(spin);
         }
-        for (int i = 2; i <= 15; ++i) {
+        for (const char *name :
+             {"speedColorButton", "cadenceColorButton", "zone1ColorButton", "heartRateColorButton",
+              "zone2ColorButton", "zone3ColorButton", "cadenceBelowColorButton", "cadenceInColorButton",
+              "cadenceAboveColorButton", "gradientStartColorButton", "gradientEndColorButton",
+              "speedBelowColorButton", "speedInColorButton", "speedAboveColorButton"}) {
             auto *button = new QPushButton;
-            button->setObjectName(QStringLiteral("BitBtn%1").arg(i));
+            button->setObjectName(QLatin1String(name));
             layout->addWidget(button);
         }
-        comboBox4 = new QComboBox;
-        comboBox4->setObjectName("ComboBox4");
-        comboBox4->addItems({"Center", "Stretch", "Copy"});
-        comboBox4->setCurrentIndex(-1);
-        layout->addWidget(comboBox4);
+        pictureModeBox = new QComboBox;
+        pictureModeBox->setObjectName("pictureModeCombo");
+        pictureModeBox->addItems({"Center", "Stretch", "Copy"});
+        pictureModeBox->setCurrentIndex(-1);
+        layout->addWidget(pictureModeBox);
 
         hooks.setOpenDialogFolder = [this](const QString &f) { folder = f; };
         hooks.setPictureDialogFileName = [this](const QString &f) { pictureName = f; };
         hooks.setPicturePlacement = [this](int mode) { placement = mode; };
         hooks.setDataPerPoint = [this](int n) { dataPerPoint = n; };
         // The design colours of the buttons, as the window sets them.
-        for (const auto &[name, colour] : {std::pair{"BitBtn5", defaults.VektaPulsColor},
-                                           std::pair{"BitBtn13", defaults.VektaHast1Color}})
+        for (const auto &[name, colour] : {std::pair{"heartRateColorButton", defaults.VektaPulsColor},
+                                           std::pair{"speedBelowColorButton", defaults.VektaHast1Color}})
             setColour(name, colour);
     }
 
@@ -131,29 +135,29 @@ TEST(SettingsForm, FullRestoreSetsEveryControlAndRunsClickHandlersOfChangedBoxes
 {
     Form form;
     LanguageDispatcher dispatcher;
-    QSignalSpy listChanges(form.comboBox4, &QComboBox::currentIndexChanged);
+    QSignalSpy listChanges(form.pictureModeBox, &QComboBox::currentIndexChanged);
     applySettings(*form.widget, restore(savedSettings(), true), form.hooks, dispatcher);
 
     EXPECT_EQ(dispatcher.language(), Danish);
     EXPECT_EQ(form.folder, QStringLiteral("/rides/"));
-    EXPECT_TRUE(form.checked("CheckBox2"));
-    EXPECT_FALSE(form.checked("CheckBox4"));
-    EXPECT_TRUE(form.checked("CheckBox6"));
-    EXPECT_TRUE(form.checked("CheckBox8"));
-    EXPECT_FALSE(form.checked("CheckBox12"));
+    EXPECT_TRUE(form.checked("zone2Check"));
+    EXPECT_FALSE(form.checked("heartRateCheck"));
+    EXPECT_TRUE(form.checked("cadenceCheck"));
+    EXPECT_TRUE(form.checked("verticalGridCheck"));
+    EXPECT_FALSE(form.checked("gradientCheck"));
     const std::map<QString, int> expectedClicks = {
-        {"CheckBox2", 1}, {"CheckBox4", 1}, {"CheckBox6", 1}, {"CheckBox8", 1}, {"CheckBox12", 1}};
+        {"zone2Check", 1}, {"heartRateCheck", 1}, {"cadenceCheck", 1}, {"verticalGridCheck", 1}, {"gradientCheck", 1}};
     EXPECT_EQ(form.clicks, expectedClicks) << "only boxes whose state changed run their handler";
-    EXPECT_EQ(form.spin("SpinEdit2"), 190);
-    EXPECT_EQ(form.spin("SpinEdit14"), 60);
-    EXPECT_EQ(form.spin("SpinEdit17"), 44);
-    EXPECT_EQ(form.spin("SpinEdit18"), 10);
-    EXPECT_EQ(form.colour("BitBtn5"), QColor(200, 0, 0));
-    EXPECT_EQ(form.colour("BitBtn13"), QColor(1, 2, 3));
+    EXPECT_EQ(form.spin("heartRateDismissOverSpin"), 190);
+    EXPECT_EQ(form.spin("cadenceBandLowerSpin"), 60);
+    EXPECT_EQ(form.spin("speedBandUpperSpin"), 44);
+    EXPECT_EQ(form.spin("dataPerPointSpin"), 10);
+    EXPECT_EQ(form.colour("heartRateColorButton"), QColor(200, 0, 0));
+    EXPECT_EQ(form.colour("speedBelowColorButton"), QColor(1, 2, 3));
     EXPECT_EQ(form.pictureName, QStringLiteral("/pics/sky.bmp"));
     EXPECT_EQ(form.dataPerPoint, 10);
     EXPECT_EQ(form.placement, 1);
-    EXPECT_EQ(form.comboBox4->currentIndex(), 1);
+    EXPECT_EQ(form.pictureModeBox->currentIndex(), 1);
     EXPECT_EQ(listChanges.count(), 0);
 }
 
@@ -162,16 +166,16 @@ TEST(SettingsForm, ControlsOfAChildWindowAreNotTheForms)
     Form form;
     // A dialog owned by the window with a spin edit of a name the window uses;
     // where the window has no such control, the dialog's must stay untouched.
-    delete form.widget->findChild<QSpinBox *>("SpinEdit2");
+    delete form.widget->findChild<QSpinBox *>("heartRateDismissOverSpin");
     auto *dialog = new QWidget(form.widget.get(), Qt::Dialog);
     auto *dialogSpin = new QSpinBox(dialog);
-    dialogSpin->setObjectName("SpinEdit2");
+    dialogSpin->setObjectName("heartRateDismissOverSpin");
     dialogSpin->setRange(0, 1000);
     dialogSpin->setValue(7);
     LanguageDispatcher dispatcher;
     applySettings(*form.widget, restore(savedSettings(), true), form.hooks, dispatcher);
     EXPECT_EQ(dialogSpin->value(), 7);
-    EXPECT_EQ(form.spin("SpinEdit1"), 80);
+    EXPECT_EQ(form.spin("heartRateDismissBelowSpin"), 80);
 }
 
 TEST(SettingsForm, PictureThatCannotBeLoadedCostsNoOtherControl)
@@ -179,14 +183,14 @@ TEST(SettingsForm, PictureThatCannotBeLoadedCostsNoOtherControl)
     Form form;
     LanguageDispatcher dispatcher;
     applySettings(*form.widget, restore(savedSettings(), false), form.hooks, dispatcher);
-    EXPECT_FALSE(form.checked("CheckBox12"));
+    EXPECT_FALSE(form.checked("gradientCheck"));
     EXPECT_EQ(form.pictureName, QStringLiteral("untouched")) << "the dialog keeps its empty name";
-    EXPECT_EQ(form.spin("SpinEdit17"), 44);
-    EXPECT_EQ(form.spin("SpinEdit18"), 10);
-    EXPECT_EQ(form.colour("BitBtn13"), QColor(1, 2, 3));
+    EXPECT_EQ(form.spin("speedBandUpperSpin"), 44);
+    EXPECT_EQ(form.spin("dataPerPointSpin"), 10);
+    EXPECT_EQ(form.colour("speedBelowColorButton"), QColor(1, 2, 3));
     EXPECT_EQ(form.dataPerPoint, 10);
     EXPECT_EQ(form.placement, 1);
-    EXPECT_EQ(form.comboBox4->currentIndex(), 1);
+    EXPECT_EQ(form.pictureModeBox->currentIndex(), 1);
 }
 
 TEST(SettingsForm, NoKeyLeavesTheDesignAndEnglish)
@@ -199,7 +203,7 @@ TEST(SettingsForm, NoKeyLeavesTheDesignAndEnglish)
     EXPECT_TRUE(form.folder.isEmpty());
     EXPECT_TRUE(form.clicks.empty());
     EXPECT_EQ(form.dataPerPoint, 1);
-    EXPECT_EQ(form.comboBox4->currentIndex(), -1);
+    EXPECT_EQ(form.pictureModeBox->currentIndex(), -1);
 }
 
 TEST(SettingsForm, ReadBackGivesWhatWasRestoredWithTheBandsOfTheLastRebuild)
@@ -209,7 +213,7 @@ TEST(SettingsForm, ReadBackGivesWhatWasRestoredWithTheBandsOfTheLastRebuild)
     const Settings saved = savedSettings();
     applySettings(*form.widget, restore(saved, true), form.hooks, dispatcher);
     // A band field changed without a rebuild is not what is saved.
-    form.widget->findChild<QSpinBox *>("SpinEdit14")->setValue(5);
+    form.widget->findChild<QSpinBox *>("cadenceBandLowerSpin")->setValue(5);
 
     SettingsFormState state;
     state.openedFileName = QStringLiteral("/rides/2026/ride.hrm");
@@ -224,7 +228,7 @@ TEST(SettingsForm, ReadBackGivesWhatWasRestoredWithTheBandsOfTheLastRebuild)
     EXPECT_EQ(settingsFromForm(*form.widget, state, form.hooks), expected);
 
     state.openedFileName.clear();
-    form.comboBox4->setCurrentIndex(-1);
+    form.pictureModeBox->setCurrentIndex(-1);
     const Settings noFile = settingsFromForm(*form.widget, state, form.hooks);
     EXPECT_TRUE(noFile.VektaPath.isEmpty()) << "no file opened: the stored folder stays";
     EXPECT_EQ(noFile.VektaPictureMode, -1);

@@ -24,10 +24,10 @@ TEST(SettingsOnTheMainWindow, RestoredValuesReachTheControlsAndComeBack)
 {
     // The window restores from an empty store: no stored settings.
     MemorySettingsStore noSettings;
-    TVektaForm window(&noSettings);
-    auto *chart1 = window.findChild<ChartWidget *>("Chart1");
-    ASSERT_NE(chart1, nullptr);
-    ASSERT_TRUE(chart1->series(MainSeries::Series1).isActive());
+    MainWindow window(&noSettings);
+    auto *mainChartView = window.findChild<ChartWidget *>("mainChartWidget");
+    ASSERT_NE(mainChartView, nullptr);
+    ASSERT_TRUE(mainChartView->series(MainSeries::mainHeartRateSeries).isActive());
 
     Settings saved;
     saved.VektaPulsGraf = false;
@@ -49,16 +49,16 @@ TEST(SettingsOnTheMainWindow, RestoredValuesReachTheControlsAndComeBack)
     LanguageDispatcher dispatcher;
     applySettings(window, LoadSettings(store, {}), hooks, dispatcher);
 
-    EXPECT_FALSE(window.findChild<QCheckBox *>("CheckBox4")->isChecked());
-    EXPECT_FALSE(chart1->series(MainSeries::Series1).isActive()) << "CheckBox1Click ran for the HR box";
-    EXPECT_TRUE(chart1->series(MainSeries::Series9).isActive()) << "and for the speed box";
-    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit2")->value(), 190);
-    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit14")->value(), 60);
-    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit17")->value(), 44);
-    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit18")->value(), 12);
-    EXPECT_EQ(window.findChild<QPushButton *>("BitBtn6")->palette().color(QPalette::ButtonText),
+    EXPECT_FALSE(window.findChild<QCheckBox *>("heartRateCheck")->isChecked());
+    EXPECT_FALSE(mainChartView->series(MainSeries::mainHeartRateSeries).isActive()) << "curveCheckClicked ran for the HR box";
+    EXPECT_TRUE(mainChartView->series(MainSeries::mainSpeedSeries).isActive()) << "and for the speed box";
+    EXPECT_EQ(window.findChild<QSpinBox *>("heartRateDismissOverSpin")->value(), 190);
+    EXPECT_EQ(window.findChild<QSpinBox *>("cadenceBandLowerSpin")->value(), 60);
+    EXPECT_EQ(window.findChild<QSpinBox *>("speedBandUpperSpin")->value(), 44);
+    EXPECT_EQ(window.findChild<QSpinBox *>("dataPerPointSpin")->value(), 12);
+    EXPECT_EQ(window.findChild<QPushButton *>("zone2ColorButton")->palette().color(QPalette::ButtonText),
               QColor(255, 0, 255));
-    EXPECT_EQ(window.findChild<QComboBox *>("ComboBox4")->currentIndex(), 2);
+    EXPECT_EQ(window.findChild<QComboBox *>("pictureModeCombo")->currentIndex(), 2);
     EXPECT_EQ(placement, 2);
     EXPECT_EQ(dataPerPoint, 12);
 
@@ -79,13 +79,13 @@ TEST(SettingsOnTheMainWindow, HighContrastChartComesBackFromTheIniFile)
     const QString path = folder.filePath(QStringLiteral("HRM.ini"));
     {
         IniSettingsStore store(path);
-        TVektaForm window(&store);
+        MainWindow window(&store);
         auto *box = window.findChild<QCheckBox *>("HighContrastBox");
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->isChecked()) << "the designed look by default";
-        EXPECT_FALSE(window.Chart1().chart().isHighContrast());
+        EXPECT_FALSE(window.mainChartWidget().chart().isHighContrast());
         box->click();
-        EXPECT_TRUE(window.Chart1().chart().isHighContrast()) << "at once, without a rebuild";
+        EXPECT_TRUE(window.mainChartWidget().chart().isHighContrast()) << "at once, without a rebuild";
         ASSERT_TRUE(window.SaveSettings());
     }
     QFile file(path);
@@ -94,9 +94,9 @@ TEST(SettingsOnTheMainWindow, HighContrastChartComesBackFromTheIniFile)
     file.close();
 
     IniSettingsStore store(path);
-    TVektaForm window(&store);
+    MainWindow window(&store);
     EXPECT_TRUE(window.findChild<QCheckBox *>("HighContrastBox")->isChecked());
-    EXPECT_TRUE(window.Chart1().chart().isHighContrast());
+    EXPECT_TRUE(window.mainChartWidget().chart().isHighContrast());
     window.UpdateExecute();
-    EXPECT_TRUE(window.Chart1().chart().isHighContrast()) << "a rebuild keeps it";
+    EXPECT_TRUE(window.mainChartWidget().chart().isHighContrast()) << "a rebuild keeps it";
 }

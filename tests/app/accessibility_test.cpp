@@ -60,7 +60,7 @@ QString accessibleText(QWidget *widget, QAccessible::Text kind)
 // language shown.
 TEST_F(WindowTest, EveryControlHasAnAccessibleNameAndDescriptionInBothLanguages)
 {
-    auto *newFileForm = window->findChild<QDialog *>("NewFileForm");
+    auto *newFileForm = window->findChild<QDialog *>("newFileDialog");
     ASSERT_NE(newFileForm, nullptr);
     QList<QWidget *> all = controls(*window);
     ASSERT_GT(all.size(), 50);
@@ -87,46 +87,46 @@ TEST_F(WindowTest, EveryControlHasAnAccessibleNameAndDescriptionInBothLanguages)
 // name follows zooms, the ticked curves and the language.
 TEST_F(WindowTest, MainChartSummarisesTheCurvesInView)
 {
-    ChartWidget *chart1 = chart("Chart1");
-    EXPECT_EQ(chart1->accessibleName(), "Heart rate, speed and cadence chart");
+    ChartWidget *mainChartView = chart("mainChartWidget");
+    EXPECT_EQ(mainChartView->accessibleName(), "Heart rate, speed and cadence chart");
     ASSERT_TRUE(window->openFile(writeFile("ride.hrm", fixtureWorkout())));
-    ASSERT_EQ(chart1->series(0).count(), 8);
+    ASSERT_EQ(mainChartView->series(0).count(), 8);
     // Eight samples 30 s apart; heart rates 100 120 140 155 160 175 180 90 (sum 1120).
-    EXPECT_EQ(accessibleText(chart1, QAccessible::Name),
+    EXPECT_EQ(accessibleText(mainChartView, QAccessible::Name),
               "Heart rate over 0:00:00 to 0:04:00, 8 points; heart rate 90 to 180, average 140");
     // Speeds 25 30 32 33 34 36 40 10 km/h (sum 240).
-    find<QCheckBox>("CheckBox5")->setChecked(true);
-    EXPECT_EQ(accessibleText(chart1, QAccessible::Name),
+    find<QCheckBox>("speedCheck")->setChecked(true);
+    EXPECT_EQ(accessibleText(mainChartView, QAccessible::Name),
               "Heart rate and speed over 0:00:00 to 0:04:00, 8 points; heart rate 90 to 180, average 140; "
               "speed 10.0 to 40.0, average 30.0");
 
     // Heart rates 100, 120, 140, 90 in zone 1, 155, 160 in zone 2, 175, 180 in zone 3.
-    EXPECT_EQ(chart("Chart2")->accessibleName(), "Heart rate zone pie chart, 1: 50 %, 2: 25 %, 3: 25 %");
+    EXPECT_EQ(chart("zonePieChart")->accessibleName(), "Heart rate zone pie chart, 1: 50 %, 2: 25 %, 3: 25 %");
 
     find<QAction>("Zoomin")->trigger();
     find<QAction>("Zoomin")->trigger();
-    const double from = chart1->axisMinimum(AxisId::Bottom), to = chart1->axisMaximum(AxisId::Bottom);
+    const double from = mainChartView->axisMinimum(AxisId::Bottom), to = mainChartView->axisMaximum(AxisId::Bottom);
     std::vector<double> inView;
-    for (int i = 0; i < chart1->series(0).count(); ++i) {
-        if (chart1->series(0).x(i) >= from && chart1->series(0).x(i) <= to)
-            inView.push_back(chart1->series(0).y(i));
+    for (int i = 0; i < mainChartView->series(0).count(); ++i) {
+        if (mainChartView->series(0).x(i) >= from && mainChartView->series(0).x(i) <= to)
+            inView.push_back(mainChartView->series(0).y(i));
     }
     ASSERT_FALSE(inView.empty());
     ASSERT_LT(inView.size(), 8u);
     const auto [low, high] = std::minmax_element(inView.begin(), inView.end());
-    EXPECT_TRUE(chart1->accessibleName().contains(
+    EXPECT_TRUE(mainChartView->accessibleName().contains(
         QStringLiteral(", %1 points; heart rate %2 to %3, ").arg(inView.size()).arg(*low).arg(*high)))
-        << chart1->accessibleName().toStdString();
+        << mainChartView->accessibleName().toStdString();
 
     // A pan renews the name once it pauses.
-    const QString zoomed = chart1->accessibleName();
-    QTest::keyClick(chart1, Qt::Key_Left);
-    EXPECT_EQ(chart1->accessibleName(), zoomed) << "not on every step of a pan";
-    EXPECT_TRUE(QTest::qWaitFor([&] { return chart1->accessibleName() != zoomed; }, 2000));
+    const QString zoomed = mainChartView->accessibleName();
+    QTest::keyClick(mainChartView, Qt::Key_Left);
+    EXPECT_EQ(mainChartView->accessibleName(), zoomed) << "not on every step of a pan";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mainChartView->accessibleName() != zoomed; }, 2000));
 
     Language::dispatcher().setLanguage(Danish);
-    EXPECT_TRUE(chart1->accessibleName().startsWith("Puls og hastighed fra "));
-    EXPECT_TRUE(chart1->accessibleName().contains(QStringLiteral(" punkter; puls ")));
+    EXPECT_TRUE(mainChartView->accessibleName().startsWith("Puls og hastighed fra "));
+    EXPECT_TRUE(mainChartView->accessibleName().contains(QStringLiteral(" punkter; puls ")));
 }
 
 // Every chart is a chart to assistive technology, not an anonymous pane.
@@ -150,10 +150,10 @@ TEST_F(WindowTest, AxisSlidersReadTheBoundTheySet)
         const char *name;
         int value, minimum, maximum; // as read: the axis bound and its range
     } sliders[] = {
-        {"TrackBar1", 250, 0, 250},  // heart-rate axis, upper limit, at the top
-        {"TrackBar2", -70, -70, 250}, // heart-rate axis, lower limit, at the bottom of 0..320
-        {"TrackBar3", 150, 0, 150},
-        {"TrackBar4", 0, 0, 150},
+        {"leftAxisMaximumSlider", 250, 0, 250},  // heart-rate axis, upper limit, at the top
+        {"leftAxisMinimumSlider", -70, -70, 250}, // heart-rate axis, lower limit, at the bottom of 0..320
+        {"rightAxisMaximumSlider", 150, 0, 150},
+        {"rightAxisMinimumSlider", 0, 0, 150},
     };
     for (const auto &row : sliders) {
         SCOPED_TRACE(row.name);
@@ -167,10 +167,10 @@ TEST_F(WindowTest, AxisSlidersReadTheBoundTheySet)
         EXPECT_EQ(value->minimumValue().toInt(), row.minimum);
         EXPECT_EQ(value->maximumValue().toInt(), row.maximum);
     }
-    QAccessibleValueInterface *upper = QAccessible::queryAccessibleInterface(find<QSlider>("TrackBar1"))->valueInterface();
+    QAccessibleValueInterface *upper = QAccessible::queryAccessibleInterface(find<QSlider>("leftAxisMaximumSlider"))->valueInterface();
     upper->setCurrentValue(200);
-    EXPECT_EQ(find<QSlider>("TrackBar1")->value(), 50);
-    EXPECT_EQ(chart("Chart1")->axisMaximum(AxisId::Left), 200.0);
+    EXPECT_EQ(find<QSlider>("leftAxisMaximumSlider")->value(), 50);
+    EXPECT_EQ(chart("mainChartWidget")->axisMaximum(AxisId::Left), 200.0);
 }
 
 // The lap tables are read-only tables: a row a lap, each cell under its column's caption in the
@@ -188,7 +188,7 @@ TEST_F(WindowTest, LapTablesAreReadOnlyTablesUnderTheirCaptions)
     EXPECT_EQ(cells->columnCount(), 6);
     // One lap of 0.6 km in 1:15: 28.8 km/h.
     EXPECT_EQ(cells->cellAt(0, 4)->text(QAccessible::Name), "28.8");
-    EXPECT_EQ(cells->columnDescription(4), text("Label44"));
+    EXPECT_EQ(cells->columnDescription(4), text("distanceSplitsSplitSpeedLabel"));
     EXPECT_EQ(cells->columnDescription(0), "Totaltime");
     EXPECT_FALSE(table->model()->flags(table->model()->index(0, 4)) & Qt::ItemIsEditable);
     EXPECT_TRUE(table->focusPolicy() & Qt::TabFocus);
@@ -202,12 +202,12 @@ TEST_F(WindowTest, LapTablesAreReadOnlyTablesUnderTheirCaptions)
 TEST_F(WindowTest, LabelsReadTheirCaptionAndNeverTheirBox)
 {
     ASSERT_TRUE(window->openFile(writeFile("ride.hrm", fixtureWorkout())));
-    ASSERT_TRUE(text("Label92").isEmpty()) << "no power in the fixture";
-    EXPECT_EQ(accessibleText(find("Label92"), QAccessible::Name), "");
+    ASSERT_TRUE(text("averagePowerLabel").isEmpty()) << "no power in the fixture";
+    EXPECT_EQ(accessibleText(find("averagePowerLabel"), QAccessible::Name), "");
     // 4 of 8 samples of 30 s in zone 1.
-    EXPECT_EQ(accessibleText(find("Label19"), QAccessible::Name), "Zone 1 time: " + text("Label19"));
-    EXPECT_EQ(accessibleText(find("Label28"), QAccessible::Name), "Zone 3 share: (25%)");
-    EXPECT_EQ(accessibleText(find("Label54"), QAccessible::Name), "Time above the band: " + text("Label54"));
+    EXPECT_EQ(accessibleText(find("zone1TimeLabel"), QAccessible::Name), "Zone 1 time: " + text("zone1TimeLabel"));
+    EXPECT_EQ(accessibleText(find("zone3ShareLabel"), QAccessible::Name), "Zone 3 share: (25%)");
+    EXPECT_EQ(accessibleText(find("aboveBandTimeLabel"), QAccessible::Name), "Time above the band: " + text("aboveBandTimeLabel"));
     QLabel *sdnn = find<QLabel>("HrvSdnnValue");
     EXPECT_EQ(accessibleText(sdnn, QAccessible::Name), text("HrvSdnnCaption") + ": " + sdnn->text());
     const auto captions = QAccessible::queryAccessibleInterface(sdnn)->relations(QAccessible::Label);
@@ -215,7 +215,7 @@ TEST_F(WindowTest, LabelsReadTheirCaptionAndNeverTheirBox)
         return relation.first->object() == find("HrvSdnnCaption");
     }));
     Language::dispatcher().setLanguage(Danish);
-    EXPECT_EQ(accessibleText(find("Label19"), QAccessible::Name), "Tid i pulszone 1: " + text("Label19"));
+    EXPECT_EQ(accessibleText(find("zone1TimeLabel"), QAccessible::Name), "Tid i pulszone 1: " + text("zone1TimeLabel"));
 }
 
 namespace {
@@ -225,7 +225,7 @@ QWidget *groupOf(QWidget *control, QWidget &window)
 {
     for (QWidget *w = control->parentWidget(); w && w != &window; w = w->parentWidget()) {
         if (qobject_cast<QGroupBox *>(w) || qobject_cast<QToolBar *>(w) ||
-            w->objectName().startsWith("Panel") || w->objectName().startsWith("TabSheet"))
+            w->objectName().endsWith("Panel") || w->objectName().endsWith("Tab"))
             return w;
     }
     return &window;
@@ -250,7 +250,7 @@ TEST_F(WindowTest, TabOrderFollowsTheVisualOrder)
     }
     ASSERT_EQ(chain.size(), stops.size());
 
-    auto *pages = find<QTabWidget>("PageControl1");
+    auto *pages = find<QTabWidget>("pageTabs");
     QHash<QWidget *, QRect> places;
     for (int page = 0; page < pages->count(); ++page) {
         pages->setCurrentIndex(page);
@@ -341,7 +341,7 @@ TEST_F(WindowTest, AccessibleTreeHasNoUnnamedControlOrMisplacedRole)
             int visited = 0;
             collectFaults(QAccessible::queryAccessibleInterface(window.get()), faults, visited);
             EXPECT_GT(visited, 200) << "the walk reaches the whole window";
-            collectFaults(QAccessible::queryAccessibleInterface(find("NewFileForm")), faults, visited);
+            collectFaults(QAccessible::queryAccessibleInterface(find("newFileDialog")), faults, visited);
             EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
         }
     }
@@ -354,12 +354,12 @@ TEST_F(WindowTest, ToolBarAndItsButtonsSpeakTheActiveLanguage)
     QHash<QToolButton *, QString> english;
     for (int language : {English, Danish, English}) {
         Language::dispatcher().setLanguage(language);
-        EXPECT_EQ(accessibleText(find("ToolBar1"), QAccessible::Name),
+        EXPECT_EQ(accessibleText(find("mainToolBar"), QAccessible::Name),
                   language == Danish ? "Værktøjslinje" : "Tool bar");
         EXPECT_EQ(accessibleText(find("EditorProgress"), QAccessible::Name),
                   language == Danish ? "Indlæsning af filens tekst" : "Loading the file's text");
         const QList<QToolButton *> buttons =
-            find("ToolBar1")->findChildren<QToolButton *>(QRegularExpression("^(Tool|Speed)Button"));
+            find("mainToolBar")->findChildren<QToolButton *>(QRegularExpression("ToolButton$|^clockTimeButton$"));
         ASSERT_EQ(buttons.size(), 12);
         for (QToolButton *button : buttons) {
             const QString description = accessibleText(button, QAccessible::Description);

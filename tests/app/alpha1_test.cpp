@@ -53,8 +53,8 @@ QByteArray plantedRecording()
 class Alpha1WindowTest : public WindowTest
 {
   protected:
-    HrvTab *tab() const { return find<HrvTab>("TabSheet5"); }
-    const Series &mainSeries(int index) const { return chart("Chart1")->chart().series(index); }
+    HrvTab *tab() const { return find<HrvTab>("hrvPageTab"); }
+    const Series &mainSeries(int index) const { return chart("mainChartWidget")->chart().series(index); }
     void choose(int method, int level)
     {
         find<QComboBox>("HrvArtefactLevelBox")->setCurrentIndex(level);
@@ -69,7 +69,7 @@ TEST_F(Alpha1WindowTest, ArtefactChoiceActsAtOnceAndComesBackFromTheIniFile)
 {
     const QString ini = folder.filePath(QStringLiteral("HRM.ini"));
     IniSettingsStore iniStore(ini);
-    window = std::make_unique<TVektaForm>(&iniStore);
+    window = std::make_unique<MainWindow>(&iniStore);
     const QString rr = writeFile("planted.hrm", plantedRecording());
     openThroughDialog(rr);
     EXPECT_EQ(find<QComboBox>("HrvArtefactMethodBox")->currentIndex(), 0) << "the 20 % rule by default";
@@ -129,7 +129,7 @@ TEST_F(Alpha1WindowTest, ArtefactChoiceActsAtOnceAndComesBackFromTheIniFile)
     file.close();
 
     IniSettingsStore again(ini);
-    window = std::make_unique<TVektaForm>(&again);
+    window = std::make_unique<MainWindow>(&again);
     EXPECT_EQ(find<QComboBox>("HrvArtefactMethodBox")->currentIndex(), 2);
     openThroughDialog(rr);
     EXPECT_EQ(tab()->series().artefacts().found, 1u);
@@ -150,8 +150,8 @@ TEST_F(Alpha1WindowTest, WarnsWhenOverFivePercentOfTheBeatsAreCorrected)
     EXPECT_FALSE(warning->isVisibleTo(tab())) << "nothing corrected";
     choose(0, 2);
     EXPECT_TRUE(warning->isVisibleTo(tab()));
-    for (const auto &[action, words] : {std::pair{"Dansk1", "Over 5 % af slagene er rettet"},
-                                        std::pair{"English1", "More than 5 % of the beats are corrected"}}) {
+    for (const auto &[action, words] : {std::pair{"danishAction", "Over 5 % af slagene er rettet"},
+                                        std::pair{"englishAction", "More than 5 % of the beats are corrected"}}) {
         find<QAction>(action)->trigger();
         EXPECT_TRUE(warning->text().startsWith(QString::fromUtf8(words))) << warning->text().toStdString();
     }
@@ -219,12 +219,12 @@ TEST_F(Alpha1WindowTest, RampShowsAlpha1OverTheWorkoutAndBothThresholds)
     const QStringList lines = window->workoutView(QString()).alpha1Lines;
     EXPECT_EQ(lines, (QStringList{"DFA α1 " + text("HrvAlpha1Value"), text("HrvAerobicLabel"),
                                   text("HrvAnaerobicLabel"), text("HrvFitLabel")}));
-    for (const auto &[action, words] : {std::pair{"Dansk1", "Aerob tærskel ≈ "},
-                                        std::pair{"English1", "Aerobic threshold ≈ "}}) {
+    for (const auto &[action, words] : {std::pair{"danishAction", "Aerob tærskel ≈ "},
+                                        std::pair{"englishAction", "Aerobic threshold ≈ "}}) {
         find<QAction>(action)->trigger();
         EXPECT_TRUE(text("HrvAerobicLabel").startsWith(QString::fromUtf8(words))) << text("HrvAerobicLabel").toStdString();
         const QString pdf = writeFile("ramp.pdf", QByteArray());
-        ASSERT_TRUE(writeReport(window->workoutView(QStringLiteral("ramp")), ReportChoice::QuickRep1, pdf).ok);
+        ASSERT_TRUE(writeReport(window->workoutView(QStringLiteral("ramp")), ReportChoice::Portrait, pdf).ok);
         const std::optional<QString> printed = testing_support::pdfText(pdf);
         if (!printed)
             GTEST_SKIP() << "pdftotext is not installed";
@@ -253,7 +253,7 @@ TEST_F(Alpha1WindowTest, TachogramFollowsTheMainChartsZoom)
 {
     openThroughDialog(writeFile("planted.hrm", plantedRecording()));
     window->ZoominExecute();
-    ChartWidget *main = chart("Chart1");
+    ChartWidget *main = chart("mainChartWidget");
     const Chart &tachogram = tab()->tachogramChart()->chart();
     EXPECT_NEAR(tachogram.range(AxisId::Bottom).minimum, main->axisMinimum(AxisId::Bottom), 1e-9);
     EXPECT_NEAR(tachogram.range(AxisId::Bottom).maximum, main->axisMaximum(AxisId::Bottom), 1e-9);

@@ -34,7 +34,7 @@ TEST_F(WindowTest, TitleNamesTheOpenFileAndMarksUnsavedEditsInBothLanguages)
     EXPECT_EQ(window->windowFilePath(), path);
     EXPECT_FALSE(window->isWindowModified());
 
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     editor->appendPlainText("150\t300\t90");
     EXPECT_TRUE(window->isWindowModified());
     // Switching twice each way used to put the language table's caption in the title.
@@ -43,7 +43,7 @@ TEST_F(WindowTest, TitleNamesTheOpenFileAndMarksUnsavedEditsInBothLanguages)
         EXPECT_EQ(window->windowTitle(), title) << language;
         EXPECT_TRUE(window->isWindowModified()) << language;
     }
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_FALSE(window->isWindowModified());
 
     // Save As, typed without an extension: the title follows the new name.
@@ -76,10 +76,10 @@ TEST_F(WindowTest, FitsAScreenOfHalfTheDesignedSizeAndItsPanelsScroll)
     QCoreApplication::processEvents();
     EXPECT_EQ(window->size(), least) << "the layout lets the window be that small";
 
-    auto *pages = find<QTabWidget>("PageControl1");
+    auto *pages = find<QTabWidget>("pageTabs");
     for (const auto &[page, area, vertical] :
-         {std::tuple{0, "Panel1Scroll", true}, std::tuple{0, "Panel3Scroll", false},
-          std::tuple{2, "TabSheet3Scroll", true}}) {
+         {std::tuple{0, "infoPanelScroll", true}, std::tuple{0, "curveControlsPanelScroll", false},
+          std::tuple{2, "settingsTabScroll", true}}) {
         pages->setCurrentIndex(page);
         QCoreApplication::processEvents();
         auto *scroll = find<QScrollArea>(area);
@@ -99,12 +99,12 @@ TEST_F(WindowTest, FitsAScreenOfHalfTheDesignedSizeAndItsPanelsScroll)
 TEST_F(WindowTest, ControlsInTheScrollingPanelsKeepTheDesignedType)
 {
     const QFont designed = window->font();
-    for (const char *name : {"GroupBox8", "Label31", "Label13", "CheckBox4", "GroupBox1", "HeartRateSplitTable"}) {
+    for (const char *name : {"selectionGroup", "averageHeartRateLabel", "pointCountLabel", "heartRateCheck", "heartRateDismissGroup", "HeartRateSplitTable"}) {
         const QFont font = find<QWidget>(name)->font();
         EXPECT_EQ(font.family(), designed.family()) << name;
         EXPECT_EQ(font.pointSizeF(), designed.pointSizeF()) << name;
     }
-    EXPECT_TRUE(find<QWidget>("Label31")->font().bold()) << "a designed bold stays";
+    EXPECT_TRUE(find<QWidget>("averageHeartRateLabel")->font().bold()) << "a designed bold stays";
 }
 
 TEST_F(WindowTest, PanelsDoNotScrollWhereTheWindowHasRoom)
@@ -113,7 +113,7 @@ TEST_F(WindowTest, PanelsDoNotScrollWhereTheWindowHasRoom)
     window->fitToScreen(QRect(0, 0, 1920, 1080));
     window->resize(1200, 900);
     QCoreApplication::processEvents();
-    EXPECT_EQ(find<QScrollArea>("Panel1Scroll")->width(), 185) << "no room kept for a scroll bar";
-    EXPECT_EQ(find<QScrollArea>("Panel1Scroll")->verticalScrollBar()->maximum(), 0);
-    EXPECT_EQ(find<QScrollArea>("Panel3Scroll")->horizontalScrollBar()->maximum(), 0);
+    EXPECT_EQ(find<QScrollArea>("infoPanelScroll")->width(), 185) << "no room kept for a scroll bar";
+    EXPECT_EQ(find<QScrollArea>("infoPanelScroll")->verticalScrollBar()->maximum(), 0);
+    EXPECT_EQ(find<QScrollArea>("curveControlsPanelScroll")->horizontalScrollBar()->maximum(), 0);
 }

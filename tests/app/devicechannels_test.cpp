@@ -26,19 +26,19 @@ using namespace zorvan::testing_support;
 namespace {
 
 // The curve check boxes and their series, in channel order.
-const std::array<const char *, 5> kCurveBoxes = {"CheckBox4", "CheckBox5", "CheckBox6", "CheckBox13",
-                                                 "CheckBox14"};
-const std::array<int, 5> kCurveSeries = {Series1, Series9, Series10, Series14, Series15};
+const std::array<const char *, 5> kCurveBoxes = {"heartRateCheck", "speedCheck", "cadenceCheck", "altitudeCheck",
+                                                 "powerCheck"};
+const std::array<int, 5> kCurveSeries = {mainHeartRateSeries, mainSpeedSeries, mainCadenceSeries, mainAltitudeSeries, mainPowerSeries};
 
 struct DeviceCase
 {
     const char *name;
     QByteArray (*text)();
     std::array<bool, 5> present;
-    // Label31 (HR), Label89 (speed), Label58 (cadence), Label91 (altitude), Label92 (power).
+    // averageHeartRateLabel (HR), averageSpeedLabel (speed), averageCadenceLabel (cadence), averageAltitudeLabel (altitude), averagePowerLabel (power).
     std::array<const char *, 5> selection;
-    const char *altitudeLine; // Label90
-    const char *notice;       // Label93 in its place, nullptr: hidden
+    const char *altitudeLine; // riseAndDescentLabel
+    const char *notice;       // sampleNoticeLabel in its place, nullptr: hidden
 };
 
 } // namespace
@@ -90,20 +90,20 @@ TEST_F(WindowTest, ChannelsAFileHasAndLacks)
     for (const DeviceCase &c : cases) {
         SCOPED_TRACE(c.name);
         openThroughDialog(writeFile(QStringLiteral("%1.hrm").arg(QLatin1String(c.name)), c.text()));
-        const Chart &main = chart("Chart1")->chart();
+        const Chart &main = chart("mainChartWidget")->chart();
         for (std::size_t i = 0; i < kCurveBoxes.size(); ++i) {
             EXPECT_EQ(find<QCheckBox>(kCurveBoxes[i])->isEnabled(), c.present[i]) << kCurveBoxes[i];
             EXPECT_EQ(main.series(kCurveSeries[i]).isEmpty(), !c.present[i]) << kCurveBoxes[i];
         }
-        const char *fields[] = {"Label31", "Label89", "Label58", "Label91", "Label92"};
+        const char *fields[] = {"averageHeartRateLabel", "averageSpeedLabel", "averageCadenceLabel", "averageAltitudeLabel", "averagePowerLabel"};
         for (std::size_t i = 0; i < std::size(fields); ++i)
             EXPECT_EQ(text(fields[i]), QString::fromUtf8(c.selection[i])) << fields[i];
-        EXPECT_EQ(text("Label90"), QString::fromUtf8(c.altitudeLine));
-        EXPECT_EQ(find<QLabel>("Label93")->isHidden(), c.notice == nullptr);
+        EXPECT_EQ(text("riseAndDescentLabel"), QString::fromUtf8(c.altitudeLine));
+        EXPECT_EQ(find<QLabel>("sampleNoticeLabel")->isHidden(), c.notice == nullptr);
         if (c.notice)
-            EXPECT_EQ(text("Label93"), QString::fromUtf8(c.notice));
-        EXPECT_EQ(find<QLabel>("Label90")->isHidden(), c.notice != nullptr) << "they share one place";
-        EXPECT_EQ(chart("Chart1")->notice(), QString()) << "the chart has its curves";
+            EXPECT_EQ(text("sampleNoticeLabel"), QString::fromUtf8(c.notice));
+        EXPECT_EQ(find<QLabel>("riseAndDescentLabel")->isHidden(), c.notice != nullptr) << "they share one place";
+        EXPECT_EQ(chart("mainChartWidget")->notice(), QString()) << "the chart has its curves";
     }
 }
 
@@ -111,46 +111,46 @@ TEST_F(WindowTest, ChannelsAFileHasAndLacks)
 // switch keeps the notice it shows); over the chart only while that is empty.
 TEST_F(WindowTest, SamplesNotSeparatedByTabsAreNamedInTheInfoPanel)
 {
-    const QLabel *notice = find<QLabel>("Label93");
+    const QLabel *notice = find<QLabel>("sampleNoticeLabel");
     openThroughDialog(writeFile("blanks.hrm", deviceRideSeparatedByBlanks()));
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->text(), QStringLiteral("The samples are not separated by tabs."));
-    EXPECT_EQ(text("Label13"), QStringLiteral("Points: 15"));
-    window->LanguageExecute(find<QAction>("Dansk1"));
+    EXPECT_EQ(text("pointCountLabel"), QStringLiteral("Points: 15"));
+    window->LanguageExecute(find<QAction>("danishAction"));
     EXPECT_EQ(notice->text(), QStringLiteral("Målingerne er ikke adskilt af tabulatorer."));
     EXPECT_FALSE(notice->isHidden());
-    EXPECT_EQ(chart("Chart1")->notice(), QString());
+    EXPECT_EQ(chart("mainChartWidget")->notice(), QString());
 
     // An own file keeps its tab-only reading: the first three characters of a
     // line without a tab are its heart rate, here "95 ", which does not read.
     openThroughDialog(writeFile("own.hrm", "[Params]\r\nInterval=5\r\n[HRData]\r\n95 250 87\r\n96 250 87\r\n"));
     EXPECT_EQ(notice->text(), QStringLiteral("Målingerne er ikke adskilt af tabulatorer."));
-    EXPECT_EQ(chart("Chart1")->notice(), notice->text()) << "over the empty chart";
-    window->LanguageExecute(find<QAction>("English1"));
+    EXPECT_EQ(chart("mainChartWidget")->notice(), notice->text()) << "over the empty chart";
+    window->LanguageExecute(find<QAction>("englishAction"));
     EXPECT_EQ(notice->text(), QStringLiteral("The samples are not separated by tabs."));
-    EXPECT_EQ(chart("Chart1")->notice(), notice->text());
+    EXPECT_EQ(chart("mainChartWidget")->notice(), notice->text());
 
     openThroughDialog(writeFile("ride.hrm", deviceRide()));
     EXPECT_TRUE(notice->isHidden());
-    EXPECT_FALSE(find<QLabel>("Label90")->isHidden());
-    EXPECT_EQ(chart("Chart1")->notice(), QString());
+    EXPECT_FALSE(find<QLabel>("riseAndDescentLabel")->isHidden());
+    EXPECT_EQ(chart("mainChartWidget")->notice(), QString());
 }
 
 TEST_F(WindowTest, UsSpeedsAreConvertedOnceForTheCurveToo)
 {
     openThroughDialog(writeFile("us.hrm", deviceUsUnits()));
-    const Series &speed = chart("Chart1")->chart().series(Series9);
+    const Series &speed = chart("mainChartWidget")->chart().series(mainSpeedSeries);
     ASSERT_EQ(speed.count(), 15);
     EXPECT_NEAR(speed.y(0), 18.6 * 1.609344, 1e-4);
 }
 
 TEST_F(WindowTest, AbsentCurvesAreHiddenWhileTheirChoiceIsKeptAndSaved)
 {
-    find<QCheckBox>("CheckBox5")->setChecked(true);  // speed
-    find<QCheckBox>("CheckBox13")->setChecked(true); // altitude
+    find<QCheckBox>("speedCheck")->setChecked(true);  // speed
+    find<QCheckBox>("altitudeCheck")->setChecked(true); // altitude
     openThroughDialog(writeFile("hr.hrm", deviceHeartRateOnly()));
-    const Chart &main = chart("Chart1")->chart();
-    for (const char *name : {"CheckBox5", "CheckBox13"}) {
+    const Chart &main = chart("mainChartWidget")->chart();
+    for (const char *name : {"speedCheck", "altitudeCheck"}) {
         const QCheckBox *box = find<QCheckBox>(name);
         EXPECT_FALSE(box->isEnabled()) << name;
         EXPECT_TRUE(box->isChecked()) << name;
@@ -159,9 +159,9 @@ TEST_F(WindowTest, AbsentCurvesAreHiddenWhileTheirChoiceIsKeptAndSaved)
                   box->palette().color(QPalette::Active, QPalette::WindowText))
             << name;
     }
-    EXPECT_FALSE(main.series(Series9).isActive());
-    EXPECT_FALSE(main.series(Series14).isActive());
-    EXPECT_TRUE(main.series(Series1).isActive());
+    EXPECT_FALSE(main.series(mainSpeedSeries).isActive());
+    EXPECT_FALSE(main.series(mainAltitudeSeries).isActive());
+    EXPECT_TRUE(main.series(mainHeartRateSeries).isActive());
 
     ASSERT_TRUE(window->SaveSettings());
     const QString key = settingsKeyPath();
@@ -170,26 +170,26 @@ TEST_F(WindowTest, AbsentCurvesAreHiddenWhileTheirChoiceIsKeptAndSaved)
     EXPECT_EQ(store.value(key, "VektaKraftGraf"), QStringLiteral("0"));
 
     openThroughDialog(writeFile("ride.hrm", deviceRide()));
-    for (const char *name : {"CheckBox5", "CheckBox13", "CheckBox14"})
+    for (const char *name : {"speedCheck", "altitudeCheck", "powerCheck"})
         EXPECT_TRUE(find<QCheckBox>(name)->isEnabled()) << name;
-    EXPECT_TRUE(main.series(Series9).isActive());
-    EXPECT_TRUE(main.series(Series14).isActive());
-    EXPECT_FALSE(main.series(Series15).isActive()) << "power was never chosen";
-    find<QCheckBox>("CheckBox14")->setChecked(true);
-    EXPECT_TRUE(main.series(Series15).isActive());
+    EXPECT_TRUE(main.series(mainSpeedSeries).isActive());
+    EXPECT_TRUE(main.series(mainAltitudeSeries).isActive());
+    EXPECT_FALSE(main.series(mainPowerSeries).isActive()) << "power was never chosen";
+    find<QCheckBox>("powerCheck")->setChecked(true);
+    EXPECT_TRUE(main.series(mainPowerSeries).isActive());
 }
 
 TEST_F(WindowTest, AbsentChannelsLeaveTheirBandsEmpty)
 {
     openThroughDialog(writeFile("hr.hrm", deviceHeartRateOnly()));
-    for (const char *name : {"Label18", "Label53", "Label54", "Label55", "Label56", "Label57"})
+    for (const char *name : {"belowBandTimeLabel", "inBandTimeLabel", "aboveBandTimeLabel", "belowBandShareLabel", "inBandShareLabel", "aboveBandShareLabel"})
         EXPECT_EQ(text(name), QStringLiteral("......")) << name;
-    EXPECT_TRUE(chart("Chart4")->chart().series(Series13).isEmpty());
-    find<QToolButton>("SpeedButton13")->click(); // the speed bands: no speed either
-    EXPECT_EQ(text("Label17"), QStringLiteral("Speedzones"));
-    EXPECT_EQ(text("Label18"), QStringLiteral("......"));
-    EXPECT_TRUE(chart("Chart4")->chart().series(Series13).isEmpty());
-    EXPECT_FALSE(text("Label19").isEmpty()) << "the heart-rate zones are there";
+    EXPECT_TRUE(chart("bandPieChart")->chart().series(bandPieSeries).isEmpty());
+    find<QToolButton>("switchBandsButton")->click(); // the speed bands: no speed either
+    EXPECT_EQ(text("bandsLabel"), QStringLiteral("Speedzones"));
+    EXPECT_EQ(text("belowBandTimeLabel"), QStringLiteral("......"));
+    EXPECT_TRUE(chart("bandPieChart")->chart().series(bandPieSeries).isEmpty());
+    EXPECT_FALSE(text("zone1TimeLabel").isEmpty()) << "the heart-rate zones are there";
 }
 
 TEST_F(WindowTest, DeviceLapsTakeTheirDistanceFromTheSpeeds)
@@ -207,50 +207,50 @@ TEST_F(WindowTest, DeviceLapsTakeTheirDistanceFromTheSpeeds)
 TEST_F(WindowTest, BeatsCountAsPointsAndZoneTimesAreTheirIntervals)
 {
     openThroughDialog(writeFile("beats.hrm", deviceBeats()));
-    EXPECT_EQ(text("Label13"), QStringLiteral("Points: 360"));
+    EXPECT_EQ(text("pointCountLabel"), QStringLiteral("Points: 360"));
     // Two minutes in each zone, not 120 and 240 times the stored interval.
-    EXPECT_EQ(text("Label19"), QStringLiteral("0:02"));
-    EXPECT_EQ(text("Label20"), QStringLiteral("0:02"));
-    EXPECT_EQ(text("Label14"), QStringLiteral("(50%)"));
-    EXPECT_EQ(text("Label27"), QStringLiteral("(50%)"));
-    const Series &hr = chart("Chart1")->chart().series(Series1);
+    EXPECT_EQ(text("zone1TimeLabel"), QStringLiteral("0:02"));
+    EXPECT_EQ(text("zone2TimeLabel"), QStringLiteral("0:02"));
+    EXPECT_EQ(text("zone1ShareLabel"), QStringLiteral("(50%)"));
+    EXPECT_EQ(text("zone2ShareLabel"), QStringLiteral("(50%)"));
+    const Series &hr = chart("mainChartWidget")->chart().series(mainHeartRateSeries);
     ASSERT_EQ(hr.count(), 240) << "beats of 60 per minute are below the dismiss limit 80";
     EXPECT_DOUBLE_EQ(hr.x(hr.count() - 1), 240.0 / 86400);
     // The zone lines run from the start to the last beat, not 360 times the stored interval.
-    const Series &zone1 = chart("Chart1")->chart().series(Series2);
+    const Series &zone1 = chart("mainChartWidget")->chart().series(zone1UpperSeries);
     ASSERT_EQ(zone1.count(), 2);
     EXPECT_DOUBLE_EQ(zone1.x(1), 240.0 / 86400);
 }
 
 TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
 {
-    EXPECT_TRUE(find<QLabel>("Label93")->isHidden()) << "no file, no message";
+    EXPECT_TRUE(find<QLabel>("sampleNoticeLabel")->isHidden()) << "no file, no message";
     const QByteArray bytes = deviceWithoutSamples();
     openThroughDialog(writeFile("empty.hrm", bytes));
-    const QLabel *message = find<QLabel>("Label93");
+    const QLabel *message = find<QLabel>("sampleNoticeLabel");
     EXPECT_FALSE(message->isHidden());
     EXPECT_EQ(message->text(), QStringLiteral("This file holds no samples."));
-    EXPECT_EQ(chart("Chart1")->notice(), message->text()) << "over the empty chart too";
-    EXPECT_EQ(text("Label90"), QString());
+    EXPECT_EQ(chart("mainChartWidget")->notice(), message->text()) << "over the empty chart too";
+    EXPECT_EQ(text("riseAndDescentLabel"), QString());
     // Nothing to average and no curve to choose.
-    for (const char *field : {"Label31", "Label89", "Label58", "Label91", "Label92"})
+    for (const char *field : {"averageHeartRateLabel", "averageSpeedLabel", "averageCadenceLabel", "averageAltitudeLabel", "averagePowerLabel"})
         EXPECT_EQ(text(field), QString()) << field;
     for (const char *box : kCurveBoxes)
         EXPECT_FALSE(find<QCheckBox>(box)->isEnabled()) << box;
-    const QString editor = find<QPlainTextEdit>("Memo1")->toPlainText();
+    const QString editor = find<QPlainTextEdit>("fileTextMemo")->toPlainText();
     EXPECT_TRUE(editor.startsWith(QStringLiteral("[Params]\nVersion=106\n")))
         << "the text opens in the editor";
     EXPECT_TRUE(editor.contains(QStringLiteral("[HRData]")));
-    window->LanguageExecute(find<QAction>("Dansk1"));
+    window->LanguageExecute(find<QAction>("danishAction"));
     EXPECT_EQ(message->text(), QStringLiteral("Filen indeholder ingen målinger."));
-    EXPECT_EQ(chart("Chart1")->notice(), message->text());
+    EXPECT_EQ(chart("mainChartWidget")->notice(), message->text());
 
     openThroughDialog(writeFile("ride.hrm", deviceRide()));
     EXPECT_TRUE(message->isHidden());
-    EXPECT_EQ(chart("Chart1")->notice(), QString());
-    EXPECT_EQ(text("Label90"), QStringLiteral("Stigning: 20 m  Fald: 10 m"));
-    window->LanguageExecute(find<QAction>("English1")); // the line follows the switch at once
-    EXPECT_EQ(text("Label90"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
+    EXPECT_EQ(chart("mainChartWidget")->notice(), QString());
+    EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Stigning: 20 m  Fald: 10 m"));
+    window->LanguageExecute(find<QAction>("englishAction")); // the line follows the switch at once
+    EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
 }
 
 TEST_F(WindowTest, RiseAndDescentTakeTheMonitorsAscent)
@@ -261,45 +261,45 @@ TEST_F(WindowTest, RiseAndDescentTakeTheMonitorsAscent)
     QByteArray ride = deviceRide();
     ride.replace("\r\n[HRData]", "\r\n[Trip]\r\n3\r\n25\r\n15\r\n110\r\n120\r\n\r\n[HRData]");
     openThroughDialog(writeFile("trip.hrm", ride));
-    EXPECT_EQ(text("Label90"), QStringLiteral("Rise: 25 m  Descent: 15 m"));
-    window->LanguageExecute(find<QAction>("Dansk1"));
-    EXPECT_EQ(text("Label90"), QStringLiteral("Stigning: 25 m  Fald: 15 m"));
-    window->LanguageExecute(find<QAction>("English1"));
+    EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Rise: 25 m  Descent: 15 m"));
+    window->LanguageExecute(find<QAction>("danishAction"));
+    EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Stigning: 25 m  Fald: 15 m"));
+    window->LanguageExecute(find<QAction>("englishAction"));
 
     // Edited away and updated: the samples' own figures.
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     editor->setPlainText(editor->toPlainText().replace(QStringLiteral("[Trip]"), QStringLiteral("[Other]")));
     find<QAction>("Update")->trigger();
-    EXPECT_EQ(text("Label90"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
+    EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
 }
 
 TEST_F(WindowTest, AltitudeAndPowerTakeTheirColoursAndScales)
 {
     script.colorAnswers = {QColor(10, 20, 30), QColor(40, 50, 60)};
-    find<QPushButton>("BitBtn16")->click();
-    find<QPushButton>("BitBtn17")->click();
-    find<QCheckBox>("CheckBox15")->setChecked(false);
-    find<QSpinBox>("SpinEdit19")->setValue(50);
-    find<QSpinBox>("SpinEdit20")->setValue(150);
+    find<QPushButton>("altitudeColorButton")->click();
+    find<QPushButton>("powerColorButton")->click();
+    find<QCheckBox>("altitudeAxisAutoCheck")->setChecked(false);
+    find<QSpinBox>("altitudeAxisMinimumSpin")->setValue(50);
+    find<QSpinBox>("altitudeAxisMaximumSpin")->setValue(150);
     openThroughDialog(writeFile("ride.hrm", deviceRide()));
-    const Chart &main = chart("Chart1")->chart();
-    EXPECT_EQ(main.series(Series14).color(), QColor(10, 20, 30));
-    EXPECT_EQ(main.series(Series15).color(), QColor(40, 50, 60));
-    EXPECT_EQ(fontColor(find<QCheckBox>("CheckBox13")), QColor(10, 20, 30));
-    ASSERT_TRUE(main.ownScaleRange(Series14));
-    EXPECT_EQ(main.ownScaleRange(Series14)->minimum, 50);
-    EXPECT_EQ(main.ownScaleRange(Series14)->maximum, 150);
+    const Chart &main = chart("mainChartWidget")->chart();
+    EXPECT_EQ(main.series(mainAltitudeSeries).color(), QColor(10, 20, 30));
+    EXPECT_EQ(main.series(mainPowerSeries).color(), QColor(40, 50, 60));
+    EXPECT_EQ(fontColor(find<QCheckBox>("altitudeCheck")), QColor(10, 20, 30));
+    ASSERT_TRUE(main.ownScaleRange(mainAltitudeSeries));
+    EXPECT_EQ(main.ownScaleRange(mainAltitudeSeries)->minimum, 50);
+    EXPECT_EQ(main.ownScaleRange(mainAltitudeSeries)->maximum, 150);
     // Automatic: the powers of 200 to 340 W with some room.
-    EXPECT_LT(main.ownScaleRange(Series15)->minimum, 200);
-    EXPECT_GT(main.ownScaleRange(Series15)->maximum, 340);
-    EXPECT_LT(main.ownScaleRange(Series15)->maximum, 360);
-    EXPECT_TRUE(find<QSpinBox>("SpinEdit19")->isEnabled());
-    EXPECT_FALSE(find<QSpinBox>("SpinEdit21")->isEnabled()) << "the power scale is automatic";
+    EXPECT_LT(main.ownScaleRange(mainPowerSeries)->minimum, 200);
+    EXPECT_GT(main.ownScaleRange(mainPowerSeries)->maximum, 340);
+    EXPECT_LT(main.ownScaleRange(mainPowerSeries)->maximum, 360);
+    EXPECT_TRUE(find<QSpinBox>("altitudeAxisMinimumSpin")->isEnabled());
+    EXPECT_FALSE(find<QSpinBox>("powerAxisMinimumSpin")->isEnabled()) << "the power scale is automatic";
 
     // A scale whose top is not above its bottom is automatic: 100 to 120 m, and some room.
-    find<QSpinBox>("SpinEdit20")->setValue(40);
-    EXPECT_LT(main.ownScaleRange(Series14)->minimum, 100);
-    EXPECT_GT(main.ownScaleRange(Series14)->maximum, 120);
+    find<QSpinBox>("altitudeAxisMaximumSpin")->setValue(40);
+    EXPECT_LT(main.ownScaleRange(mainAltitudeSeries)->minimum, 100);
+    EXPECT_GT(main.ownScaleRange(mainAltitudeSeries)->maximum, 120);
 }
 
 TEST(AltitudeAndPowerPreferences, ComeBackThroughTheIniFile)
@@ -311,14 +311,14 @@ TEST(AltitudeAndPowerPreferences, ComeBackThroughTheIniFile)
     setDialogs(&script);
     {
         IniSettingsStore store(path);
-        TVektaForm window(&store);
+        MainWindow window(&store);
         script.colorAnswers = {QColor(10, 20, 30), QColor(40, 50, 60)};
-        window.findChild<QPushButton *>("BitBtn16")->click();
-        window.findChild<QPushButton *>("BitBtn17")->click();
-        window.findChild<QCheckBox *>("CheckBox16")->setChecked(false);
-        window.findChild<QSpinBox *>("SpinEdit21")->setValue(100);
-        window.findChild<QSpinBox *>("SpinEdit22")->setValue(400);
-        window.findChild<QCheckBox *>("CheckBox14")->setChecked(true);
+        window.findChild<QPushButton *>("altitudeColorButton")->click();
+        window.findChild<QPushButton *>("powerColorButton")->click();
+        window.findChild<QCheckBox *>("powerAxisAutoCheck")->setChecked(false);
+        window.findChild<QSpinBox *>("powerAxisMinimumSpin")->setValue(100);
+        window.findChild<QSpinBox *>("powerAxisMaximumSpin")->setValue(400);
+        window.findChild<QCheckBox *>("powerCheck")->setChecked(true);
         ASSERT_TRUE(window.SaveSettings());
     }
     QFile ini(path);
@@ -328,13 +328,13 @@ TEST(AltitudeAndPowerPreferences, ComeBackThroughTheIniFile)
     EXPECT_TRUE(written.contains("VektaKraftColor=3945000")) << written.toStdString();  // 0x3C3228
 
     IniSettingsStore store(path);
-    TVektaForm window(&store);
-    EXPECT_EQ(buttonColor(window.findChild<QPushButton *>("BitBtn16")), QColor(10, 20, 30));
-    EXPECT_EQ(buttonColor(window.findChild<QPushButton *>("BitBtn17")), QColor(40, 50, 60));
-    EXPECT_TRUE(window.findChild<QCheckBox *>("CheckBox14")->isChecked());
-    EXPECT_FALSE(window.findChild<QCheckBox *>("CheckBox16")->isChecked());
-    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit21")->value(), 100);
-    EXPECT_EQ(window.findChild<QSpinBox *>("SpinEdit22")->value(), 400);
+    MainWindow window(&store);
+    EXPECT_EQ(buttonColor(window.findChild<QPushButton *>("altitudeColorButton")), QColor(10, 20, 30));
+    EXPECT_EQ(buttonColor(window.findChild<QPushButton *>("powerColorButton")), QColor(40, 50, 60));
+    EXPECT_TRUE(window.findChild<QCheckBox *>("powerCheck")->isChecked());
+    EXPECT_FALSE(window.findChild<QCheckBox *>("powerAxisAutoCheck")->isChecked());
+    EXPECT_EQ(window.findChild<QSpinBox *>("powerAxisMinimumSpin")->value(), 100);
+    EXPECT_EQ(window.findChild<QSpinBox *>("powerAxisMaximumSpin")->value(), 400);
     setDialogs(nullptr);
 }
 
@@ -348,29 +348,29 @@ TEST_F(WindowTest, SharedDeviceRecordingsShowTheirFigures)
         std::vector<std::pair<const char *, const char *>> labels;
     } files[] = {
         {"6columns-crlf.hrm",
-         {{"Label13", "Points: 181"},
-          {"Label31", "HR:    111"},
-          {"Label89", "Speed: 29.12"},
-          {"Label58", "Kad.:  90"},
-          {"Label91", "Alt.:  134 m"},
-          {"Label90", "Rise: 0 m  Descent: 0 m"}, // [Trip] gives 0 m, from 134 m to 134 m
-          {"Label92", "Power: 92 W"}}},
-        {"cycling-4columns-lf.hrm", {{"Label90", "Rise: 67 m  Descent: 65 m"}}}, // 67 m, from 285 m to 287 m
+         {{"pointCountLabel", "Points: 181"},
+          {"averageHeartRateLabel", "HR:    111"},
+          {"averageSpeedLabel", "Speed: 29.12"},
+          {"averageCadenceLabel", "Kad.:  90"},
+          {"averageAltitudeLabel", "Alt.:  134 m"},
+          {"riseAndDescentLabel", "Rise: 0 m  Descent: 0 m"}, // [Trip] gives 0 m, from 134 m to 134 m
+          {"averagePowerLabel", "Power: 92 W"}}},
+        {"cycling-4columns-lf.hrm", {{"riseAndDescentLabel", "Rise: 67 m  Descent: 65 m"}}}, // 67 m, from 285 m to 287 m
         {"laps5-4columns.hrm",
-         {{"Label13", "Points: 858"},
-          {"Label89", "Speed: 22.60"},
+         {{"pointCountLabel", "Points: 858"},
+          {"averageSpeedLabel", "Speed: 22.60"},
           // Zone 3 is 80-160: 794 of the 858 five-second samples lie in it, both
           // limits included (counted by hand from the file): 66 min, 92.5 %.
-          {"Label21", "1:06"},
-          {"Label28", "(93%)"},
-          {"Label90", "Rise: 50 m  Descent: 53 m"}, // [Trip] gives 50 m, from 571 m to 568 m
-          {"Label92", ""}}},
+          {"zone3TimeLabel", "1:06"},
+          {"zone3ShareLabel", "(93%)"},
+          {"riseAndDescentLabel", "Rise: 50 m  Descent: 53 m"}, // [Trip] gives 50 m, from 571 m to 568 m
+          {"averagePowerLabel", ""}}},
         {"rr-intervals.hrm",
-         {{"Label13", "Points: 199"},
-          {"Label31", "HR:    97"},
-          {"Label89", ""},
-          {"Label58", ""},
-          {"Label91", ""}}},
+         {{"pointCountLabel", "Points: 199"},
+          {"averageHeartRateLabel", "HR:    97"},
+          {"averageSpeedLabel", ""},
+          {"averageCadenceLabel", ""},
+          {"averageAltitudeLabel", ""}}},
     };
     // The time axis, and with it the selection, spans the whole recording
     // whichever curves are ticked: the heart rate alone (whose curve leaves out

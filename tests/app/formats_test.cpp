@@ -40,22 +40,22 @@ TEST_F(WindowTest, AFitRideOpensWithItsPauseAsAGapAndItsTimeWeightedAverages)
     openThroughDialog(path);
     EXPECT_TRUE(script.messages.isEmpty()) << script.messages.join(u'\n').toStdString();
     EXPECT_EQ(window->CurrentFile(), path);
-    EXPECT_EQ(text("Label13"), "Points: 15");
-    EXPECT_EQ(text("Label5"), "Total time: 0:00:14.0"); // as a device writes it
-    EXPECT_EQ(text("Label12"), "Interval 1");
-    EXPECT_EQ(text("Label93"), "Converted from FIT, moving 0:00:10");
+    EXPECT_EQ(text("pointCountLabel"), "Points: 15");
+    EXPECT_EQ(text("totalTimeLabel"), "Total time: 0:00:14.0"); // as a device writes it
+    EXPECT_EQ(text("intervalLabel"), "Interval 1");
+    EXPECT_EQ(text("sampleNoticeLabel"), "Converted from FIT, moving 0:00:10");
     // Averages of the recorded seconds, worked by hand in fitfixtures.h.
-    EXPECT_EQ(text("Label31"), "HR:    134");
-    EXPECT_EQ(text("Label89"), "Speed: 20.95");
-    EXPECT_EQ(text("Label58"), "Kad.:  85");
-    EXPECT_EQ(text("Label92"), "Power: 241 W");
+    EXPECT_EQ(text("averageHeartRateLabel"), "HR:    134");
+    EXPECT_EQ(text("averageSpeedLabel"), "Speed: 20.95");
+    EXPECT_EQ(text("averageCadenceLabel"), "Kad.:  85");
+    EXPECT_EQ(text("averagePowerLabel"), "Power: 241 W");
 
     // Seconds 6-9 are the pause: no point there, and the line breaks across it.
-    const Chart &main = chart("Chart1")->chart();
-    EXPECT_EQ(yValues(main.series(Series1)),
+    const Chart &main = chart("mainChartWidget")->chart();
+    EXPECT_EQ(yValues(main.series(mainHeartRateSeries)),
               (std::vector<double>{100, 130, 130, 130, 160, 120, 120, 140, 140, 150, 150}));
-    EXPECT_EQ(main.series(Series1).lineBreaks(), std::vector<int>{6});
-    EXPECT_EQ(main.series(Series9).lineBreaks(), std::vector<int>{6});
+    EXPECT_EQ(main.series(mainHeartRateSeries).lineBreaks(), std::vector<int>{6});
+    EXPECT_EQ(main.series(mainSpeedSeries).lineBreaks(), std::vector<int>{6});
 
     // The laps as the file has them: ending at 0:05 and 0:14.
     const std::vector<QStringList> laps = lapTable(*find<QTableView>("HeartRateSplitTable"));
@@ -64,15 +64,15 @@ TEST_F(WindowTest, AFitRideOpensWithItsPauseAsAGapAndItsTimeWeightedAverages)
     EXPECT_EQ(laps[1], (QStringList{"0:00:14", "00:00:09", "150", "120", "140", "150"}));
 
     // The editor shows the HRM text; the HRV tab the file's R-R values.
-    EXPECT_TRUE(find<QPlainTextEdit>("Memo1")->toPlainText().startsWith(QStringLiteral("[Params]\nVersion=106")));
-    auto *tabs = find<QTabWidget>("PageControl1");
+    EXPECT_TRUE(find<QPlainTextEdit>("fileTextMemo")->toPlainText().startsWith(QStringLiteral("[Params]\nVersion=106")));
+    auto *tabs = find<QTabWidget>("pageTabs");
     bool hrvShown = false;
     for (int i = 0; i < tabs->count(); ++i)
         hrvShown |= tabs->tabText(i) == QStringLiteral("HRV") && tabs->isTabVisible(i);
     EXPECT_TRUE(hrvShown);
 
-    window->LanguageExecute(find<QAction>("Dansk1"));
-    EXPECT_EQ(text("Label93"), QStringLiteral("Omdannet fra FIT, i bevægelse 0:00:10"));
+    window->LanguageExecute(find<QAction>("danishAction"));
+    EXPECT_EQ(text("sampleNoticeLabel"), QStringLiteral("Omdannet fra FIT, i bevægelse 0:00:10"));
 }
 
 TEST_F(WindowTest, ADamagedFitFileSaysHowMuchWasReadAndOneWithoutRecordsIsRefused)
@@ -81,7 +81,7 @@ TEST_F(WindowTest, ADamagedFitFileSaysHowMuchWasReadAndOneWithoutRecordsIsRefuse
     cut.chop(2 + 42 + 5); // its CRC, its laps and the end of its last record
     openThroughDialog(writeFile("cut.fit", cut));
     // The timer ran 0-6 s and 10-12 s up to the last whole record.
-    EXPECT_EQ(text("Label93"), "Converted from FIT, moving 0:00:08\nThe file ends early: 5 records read");
+    EXPECT_EQ(text("sampleNoticeLabel"), "Converted from FIT, moving 0:00:08\nThe file ends early: 5 records read");
 
     FitWriter empty;
     empty.define(0, kFitRecord, {{253, 4, fit::kUint32}, {3, 1, fit::kUint8}});
@@ -104,25 +104,25 @@ TEST_F(WindowTest, HeartRateInAFormNotReadIsNamed)
         swim.data(0, {kFitStart + s, 1000});
     swim.data(1, {kFitStart, {120, 121}});
     openThroughDialog(writeFile("swim.fit", swim.file()));
-    EXPECT_EQ(text("Label93"), "Converted from FIT\nThe file's heart rate is kept in a form not read");
+    EXPECT_EQ(text("sampleNoticeLabel"), "Converted from FIT\nThe file's heart rate is kept in a form not read");
 
     openThroughDialog(writeFile("ride.fit", fitRideWithPause()));
-    EXPECT_FALSE(text("Label93").contains(QStringLiteral("form not read"))) << "a file whose records hold it";
+    EXPECT_FALSE(text("sampleNoticeLabel").contains(QStringLiteral("form not read"))) << "a file whose records hold it";
 }
 
 TEST_F(WindowTest, TcxAndGpxFilesOpenAsWell)
 {
     openThroughDialog(writeFile("run.tcx", kTcxRun));
-    EXPECT_EQ(text("Label13"), "Points: 5");
-    EXPECT_EQ(text("Label93"), "Converted from TCX, moving 0:00:04");
-    EXPECT_EQ(text("Label31"), "HR:    126"); // 110 for its own second, 130 for the 4 s up to it
+    EXPECT_EQ(text("pointCountLabel"), "Points: 5");
+    EXPECT_EQ(text("sampleNoticeLabel"), "Converted from TCX, moving 0:00:04");
+    EXPECT_EQ(text("averageHeartRateLabel"), "HR:    126"); // 110 for its own second, 130 for the 4 s up to it
 
     openThroughDialog(writeFile("tour.gpx", "<gpx xmlns=\"http://www.topografix.com/GPX/1/1\"><trk><trkseg>"
                                             "<trkpt lat=\"55\" lon=\"12\"><time>2020-01-01T10:00:00Z</time></trkpt>"
                                             "<trkpt lat=\"55\" lon=\"12\"><time>2020-01-01T10:00:02Z</time></trkpt>"
                                             "</trkseg></trk></gpx>"));
-    EXPECT_EQ(text("Label13"), "Points: 3");
-    EXPECT_EQ(text("Label93"), "Converted from GPX");
+    EXPECT_EQ(text("pointCountLabel"), "Points: 3");
+    EXPECT_EQ(text("sampleNoticeLabel"), "Converted from GPX");
 }
 
 TEST_F(WindowTest, SavingAFitRideWritesAnHrmFileAndItsBeatsBesideItNeverTheFitFile)
@@ -132,7 +132,7 @@ TEST_F(WindowTest, SavingAFitRideWritesAnHrmFileAndItsBeatsBesideItNeverTheFitFi
     openThroughDialog(path);
     const QString hrm = folder.filePath(QStringLiteral("ride.hrm"));
     script.saveAnswers.push_back(hrm);
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_EQ(script.saveQuestions, 1) << "Save asks for an HRM file";
     EXPECT_EQ(script.lastSaveRequest.fileName, hrm);
     EXPECT_EQ(readFile(path), fit);
@@ -143,9 +143,9 @@ TEST_F(WindowTest, SavingAFitRideWritesAnHrmFileAndItsBeatsBesideItNeverTheFitFi
     EXPECT_EQ(window->CurrentFile(), hrm);
 
     // From now on Save writes the HRM file without asking.
-    QPlainTextEdit *editor = find<QPlainTextEdit>("Memo1");
+    QPlainTextEdit *editor = find<QPlainTextEdit>("fileTextMemo");
     editor->appendPlainText(QString());
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_EQ(script.saveQuestions, 1);
     EXPECT_TRUE(readFile(hrm).endsWith("250\r\n\r\n"));
 
@@ -213,15 +213,15 @@ TEST_F(WindowTest, SharedRecordingsGiveTheFiguresOfTheirReadme)
         {"ssaring_st-exerciseviewer_misc_testdata_gpx_bike-tour-gpsies.gpx", 199, 2826, -1, kNone, 0, 0},
     };
     // Every heart rate above 0 counts, as in the README (the dismiss limit is 80 by default).
-    find<QSpinBox>("SpinEdit1")->setValue(1);
+    find<QSpinBox>("heartRateDismissBelowSpin")->setValue(1);
     for (const SharedCase &c : cases) {
         SCOPED_TRACE(c.file);
         ASSERT_TRUE(window->openFile(workoutDataFolder() + u'/' + QLatin1String(c.file)));
-        const QString editor = find<QPlainTextEdit>("Memo1")->toPlainText();
+        const QString editor = find<QPlainTextEdit>("fileTextMemo")->toPlainText();
         EXPECT_TRUE(editor.contains(QStringLiteral("\nRecordsRead=%1\n").arg(c.records)));
-        const QString total = text("Label5");
+        const QString total = text("totalTimeLabel");
         EXPECT_NEAR(clockSeconds(QStringView(total).mid(total.indexOf(u':') + 2)), c.elapsed, 1) << total.toStdString();
-        const QString converted = text("Label93");
+        const QString converted = text("sampleNoticeLabel");
         const qsizetype moving = converted.indexOf(QStringLiteral("moving "));
         if (c.timer < 0)
             EXPECT_LT(moving, 0);
@@ -231,7 +231,7 @@ TEST_F(WindowTest, SharedRecordingsGiveTheFiguresOfTheirReadme)
                         c.timer, 1)
                 << converted.toStdString();
         if (!std::isnan(c.weightedHeartRate))
-            EXPECT_NEAR(text("Label31").mid(3).trimmed().toDouble(), c.weightedHeartRate, 1.0);
+            EXPECT_NEAR(text("averageHeartRateLabel").mid(3).trimmed().toDouble(), c.weightedHeartRate, 1.0);
         EXPECT_EQ(int(lapTable(*find<QTableView>("HeartRateSplitTable")).size()), c.laps);
         const auto *hrv = window->findChild<HrvTab *>();
         ASSERT_NE(hrv, nullptr);

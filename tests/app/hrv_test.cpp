@@ -33,13 +33,13 @@ QByteArray rrRecording()
 class HrvWindowTest : public WindowTest
 {
   protected:
-    HrvTab *tab() const { return find<HrvTab>("TabSheet5"); }
+    HrvTab *tab() const { return find<HrvTab>("hrvPageTab"); }
     bool tabShown() const
     {
-        auto *pages = find<QTabWidget>("PageControl1");
+        auto *pages = find<QTabWidget>("pageTabs");
         return pages->isTabVisible(pages->indexOf(tab()));
     }
-    const Series &marks() const { return chart("Chart1")->chart().series(MainSeries::ArtefactMarks); }
+    const Series &marks() const { return chart("mainChartWidget")->chart().series(MainSeries::ArtefactMarks); }
 };
 
 TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
@@ -64,15 +64,15 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     EXPECT_EQ(tab()->poincareChart()->chart().series(1).count(), 197); // 199 pairs less the two with the artefact
     EXPECT_FALSE(tab()->spectrumChart()->chart().series(0).isEmpty());
     // The marks go with the heart-rate curve.
-    find<QCheckBox>("CheckBox4")->click();
+    find<QCheckBox>("heartRateCheck")->click();
     EXPECT_FALSE(marks().isActive());
-    find<QCheckBox>("CheckBox4")->click();
+    find<QCheckBox>("heartRateCheck")->click();
     EXPECT_TRUE(marks().isActive());
 
     // Zoomed in twice: 64 % of the span, about 81 s, the figures of that stretch only.
     window->ZoominExecute();
     window->ZoominExecute();
-    ChartWidget *main = chart("Chart1");
+    ChartWidget *main = chart("mainChartWidget");
     const double from = main->axisMinimum(AxisId::Bottom) * 86400.0;
     const double to = main->axisMaximum(AxisId::Bottom) * 86400.0;
     const HrvFigures expected = computeHrv(tab()->series(), from, to);
@@ -109,7 +109,7 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
         Language::dispatcher().setLanguage(page.language);
         const QString pdf = writeFile("rr.pdf", QByteArray());
         ASSERT_TRUE(
-            writeReport(window->workoutView(QStringLiteral("rr")), ReportChoice::QuickRep1, pdf).ok);
+            writeReport(window->workoutView(QStringLiteral("rr")), ReportChoice::Portrait, pdf).ok);
         const std::optional<QString> printed = testing_support::pdfText(pdf);
         if (!printed)
             GTEST_SKIP() << "pdftotext is not installed";
@@ -125,7 +125,7 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
 
     // A recording of heart rates has no HRV tab and no marks; a window showing the tab
     // shows another one.
-    auto *pages = find<QTabWidget>("PageControl1");
+    auto *pages = find<QTabWidget>("pageTabs");
     pages->setCurrentWidget(tab());
     openThroughDialog(writeFile("plain.hrm", fixtureWorkout()));
     EXPECT_FALSE(tabShown());
@@ -155,11 +155,11 @@ TEST_F(HrvWindowTest, RestingRecordingBelowTheHeartRateFilter)
 TEST_F(HrvWindowTest, NextStartDoesNotOpenOnTheHiddenHrvTab)
 {
     openThroughDialog(writeFile("rr.hrm", rrRecording()));
-    auto *pages = find<QTabWidget>("PageControl1");
+    auto *pages = find<QTabWidget>("pageTabs");
     pages->setCurrentWidget(tab());
     find<QAction>("Exit")->trigger();
-    window = std::make_unique<TVektaForm>(&store);
-    pages = find<QTabWidget>("PageControl1");
+    window = std::make_unique<MainWindow>(&store);
+    pages = find<QTabWidget>("pageTabs");
     EXPECT_FALSE(tabShown());
     EXPECT_TRUE(pages->isTabVisible(pages->currentIndex()));
     EXPECT_NE(pages->currentWidget(), tab());
@@ -173,10 +173,10 @@ TEST_F(HrvWindowTest, CaptionsInBothLanguages)
         const char *action;
         const char *meanNn;
         const char *stretch;
-    } rows[] = {{"Dansk1", "Middel-NN (ms)", "Synligt udsnit"}, {"English1", "Mean NN (ms)", "Visible stretch"}};
+    } rows[] = {{"danishAction", "Middel-NN (ms)", "Synligt udsnit"}, {"englishAction", "Mean NN (ms)", "Visible stretch"}};
     for (const auto &row : rows) {
         find<QAction>(row.action)->trigger();
-        auto *pages = find<QTabWidget>("PageControl1");
+        auto *pages = find<QTabWidget>("pageTabs");
         EXPECT_EQ(pages->tabText(pages->indexOf(tab())), "HRV");
         EXPECT_EQ(text("HrvMeanNnCaption"), row.meanNn);
         EXPECT_EQ(find<QGroupBox>("HrvFigures")->title(), row.stretch);

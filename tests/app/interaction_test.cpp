@@ -46,16 +46,16 @@ class InteractionTest : public WindowTest
         window->resize(900, 700);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-        main = chart("Chart1");
-        editor = find<QPlainTextEdit>("Memo1");
+        main = chart("mainChartWidget");
+        editor = find<QPlainTextEdit>("fileTextMemo");
     }
 
     void open(const QByteArray &text = tenMinutes()) { openThroughDialog(writeFile("ten.hrm", text)); }
     QStringList selection() const
     {
-        return {text("Label30"), text("Label31"), text("Label58"), text("Label89")};
+        return {text("selectionDurationLabel"), text("averageHeartRateLabel"), text("averageCadenceLabel"), text("averageSpeedLabel")};
     }
-    QStringList readout() const { return {text("Label46"), text("Label52"), text("Label60")}; }
+    QStringList readout() const { return {text("cursorTimeLabel"), text("cursorLeftAxisLabel"), text("cursorRightAxisLabel")}; }
     // A press and release on one spot: a refresh of the box without any zoom.
     void click(QPoint at = {})
     {
@@ -145,9 +145,9 @@ TEST_F(InteractionTest, TheTickedCurvesDoNotChangeTheWholeRecordingsAverages)
     } ticks[] = {{true, false, false}, {false, true, false}, {true, true, true}, {true, false, false}};
     for (const auto &t : ticks) {
         SCOPED_TRACE(testing::Message() << t.heartRate << t.speed << t.cadence);
-        find<QCheckBox>("CheckBox4")->setChecked(t.heartRate);
-        find<QCheckBox>("CheckBox5")->setChecked(t.speed);
-        find<QCheckBox>("CheckBox6")->setChecked(t.cadence);
+        find<QCheckBox>("heartRateCheck")->setChecked(t.heartRate);
+        find<QCheckBox>("speedCheck")->setChecked(t.speed);
+        find<QCheckBox>("cadenceCheck")->setChecked(t.cadence);
         EXPECT_EQ(selection(), whole);
         find<QAction>("Update")->trigger();
         EXPECT_EQ(selection(), whole);
@@ -161,11 +161,11 @@ TEST_F(InteractionTest, TickingOrUntickingACurveRefreshesTheBox)
     open();
     // Moving the axis alone leaves the box as it was; a tick shows the stretch.
     showBottom(2 * Minute, 5 * Minute);
-    EXPECT_EQ(text("Label30"), "Time: 00:10:00");
-    find<QCheckBox>("CheckBox5")->setChecked(true);
+    EXPECT_EQ(text("selectionDurationLabel"), "Time: 00:10:00");
+    find<QCheckBox>("speedCheck")->setChecked(true);
     EXPECT_EQ(selection(), QStringList({"Time: 00:03:00", "HR:    125", "Kad.:  83", "Speed: 22.50"}));
     showBottom(9 * Minute, 10 * Minute);
-    find<QCheckBox>("CheckBox5")->setChecked(false);
+    find<QCheckBox>("speedCheck")->setChecked(false);
     EXPECT_EQ(selection(), QStringList({"Time: 00:01:00", "HR:    185", "Kad.:  89", "Speed: 28.50"}));
 }
 
@@ -205,8 +205,8 @@ TEST_F(InteractionTest, RectangleZoomShowsTheZoomedStretch)
     const double low = main->axisMinimum(AxisId::Bottom), high = main->axisMaximum(AxisId::Bottom);
     ASSERT_NEAR(low, 2.5 * Minute, 0.1 * Minute);
     ASSERT_NEAR(high, 6.5 * Minute, 0.1 * Minute);
-    EXPECT_EQ(text("Label30"), "Time: " + formatDayFraction(high - low, u"hh:mm:ss"));
-    EXPECT_TRUE(text("Label30").startsWith("Time: 00:03:5") || text("Label30").startsWith("Time: 00:04:0"));
+    EXPECT_EQ(text("selectionDurationLabel"), "Time: " + formatDayFraction(high - low, u"hh:mm:ss"));
+    EXPECT_TRUE(text("selectionDurationLabel").startsWith("Time: 00:03:5") || text("selectionDurationLabel").startsWith("Time: 00:04:0"));
     EXPECT_EQ(selection().mid(1), QStringList({"HR:    135", "Kad.:  84", "Speed: 23.50"}));
 }
 
@@ -256,7 +256,7 @@ TEST_F(InteractionTest, WhilePressedMovesRefreshTheBoxAndNotTheReadout)
 
     QTest::mouseMove(main, low + QPoint(3, 3));
     EXPECT_EQ(readout(), before);
-    EXPECT_EQ(text("Label31"), "HR:    125");
+    EXPECT_EQ(text("averageHeartRateLabel"), "HR:    125");
     // Releasing only the right button clears the pressed state.
     QTest::mouseRelease(main, Qt::RightButton, Qt::NoModifier, low + QPoint(3, 3));
     EXPECT_FALSE(window->ChartPressed());
@@ -279,7 +279,7 @@ TEST_F(InteractionTest, RightButtonPanningRefreshesTheBoxForTheMovedRange)
     EXPECT_NEAR(low, 1 * Minute, 0.05 * Minute);
     EXPECT_EQ(selection(), fullRead());
     QTest::mouseRelease(main, Qt::RightButton, Qt::NoModifier, end);
-    EXPECT_EQ(text("Label30"), "Time: 00:03:00");
+    EXPECT_EQ(text("selectionDurationLabel"), "Time: 00:03:00");
 }
 
 TEST_F(InteractionTest, ThreeZoomInsThenUndoRestoreTheRanges)
@@ -304,7 +304,7 @@ TEST_F(InteractionTest, ThreeZoomInsThenUndoRestoreTheRanges)
 
     find<QAction>("Zoomout")->trigger(); // each end a tenth of the span outwards
     EXPECT_NEAR(main->axisMinimum(AxisId::Bottom), -1 * Minute, 1e-12);
-    EXPECT_EQ(text("Label30"), "Time: 00:12:00");
+    EXPECT_EQ(text("selectionDurationLabel"), "Time: 00:12:00");
 }
 
 TEST_F(InteractionTest, EditsCountAtTheNextRefreshWithoutUpdate)
@@ -323,7 +323,7 @@ TEST_F(InteractionTest, EditsCountAtTheNextRefreshWithoutUpdate)
     typeAt(editor, FirstSampleLine, 0, "50\t100\t50\n");
     click();
     EXPECT_EQ(selection(), fullRead());
-    EXPECT_EQ(text("Label31"), "HR:    130"); // samples 1 to 4 are now 100, 110, 120 and 190
+    EXPECT_EQ(text("averageHeartRateLabel"), "HR:    130"); // samples 1 to 4 are now 100, 110, 120 and 190
 
     // Pasting several lines, deleting across lines, and typing at the end.
     typeAt(editor, FirstSampleLine + 2, 1, "1\t2\t3\n4\t5\t6\n");
@@ -340,16 +340,16 @@ TEST_F(InteractionTest, EditsCountAtTheNextRefreshWithoutUpdate)
 TEST_F(InteractionTest, TypingWithTheKeyboardIsSeenByTheNextRefresh)
 {
     open();
-    find<QTabWidget>("PageControl1")->setCurrentWidget(find("TabSheet2"));
+    find<QTabWidget>("pageTabs")->setCurrentWidget(find("editFileTab"));
     editor->setFocus();
     QTextCursor cursor(editor->document()->findBlockByNumber(FirstSampleLine + 9));
     editor->setTextCursor(cursor);
     QTest::keyClick(editor, Qt::Key_Delete); // 190 becomes 90
     QTest::keyClicks(editor, "2");           // and then 290, above the limit
-    find<QTabWidget>("PageControl1")->setCurrentWidget(find("TabSheet1"));
+    find<QTabWidget>("pageTabs")->setCurrentWidget(find("graphicsTab"));
     click();
     // Samples 0..8 remain: (100 + ... + 180) / 9 = 140.
-    EXPECT_EQ(text("Label31"), "HR:    140");
+    EXPECT_EQ(text("averageHeartRateLabel"), "HR:    140");
     EXPECT_EQ(selection(), fullRead());
 }
 
@@ -357,32 +357,32 @@ TEST_F(InteractionTest, OpeningAnotherFileStartsTheAveragesAfresh)
 {
     open();
     click();
-    EXPECT_EQ(text("Label31"), "HR:    145");
+    EXPECT_EQ(text("averageHeartRateLabel"), "HR:    145");
     // The same layout with other values: a cache of the first file would show 145.
     openThroughDialog(writeFile("other.hrm", tenMinutes(-10)));
     click();
-    EXPECT_EQ(text("Label31"), "HR:    135");
+    EXPECT_EQ(text("averageHeartRateLabel"), "HR:    135");
     typeAt(editor, FirstSampleLine + 9, 0, "2"); // 180 becomes 2180, out of limits
     click();
-    EXPECT_EQ(text("Label31"), "HR:    130");
+    EXPECT_EQ(text("averageHeartRateLabel"), "HR:    130");
     find<QAction>("Update")->trigger();
     typeAt(editor, FirstSampleLine + 8, 0, "", 3); // 170 goes
     click();
     EXPECT_EQ(selection(), fullRead());
-    EXPECT_EQ(text("Label31"), "HR:    125");
+    EXPECT_EQ(text("averageHeartRateLabel"), "HR:    125");
 }
 
 TEST_F(InteractionTest, ClockTimeMovesTheCurvesButNotTheSelection)
 {
     open();
     const QStringList training = selection();
-    find<QToolButton>("SpeedButton9")->click();
+    find<QToolButton>("clockTimeButton")->click();
     EXPECT_NEAR(main->axisMinimum(AxisId::Bottom), 7.0 / 24, 1e-12);
     click();
     EXPECT_EQ(selection(), training);
     hover(QPoint(pixelOf(7.0 / 24 + 4 * Minute), main->plotRect().center().y()));
     // The time of day, to the second that the pixel grid allows.
-    const QString readout = text("Label46");
+    const QString readout = text("cursorTimeLabel");
     EXPECT_TRUE(readout == "Time: 07:04:00" || readout == "Time: 07:03:59" || readout == "Time: 07:04:01")
         << readout.toStdString();
     showBottom(7.0 / 24 + 2 * Minute, 7.0 / 24 + 5 * Minute);
@@ -393,13 +393,13 @@ TEST_F(InteractionTest, ClockTimeMovesTheCurvesButNotTheSelection)
 TEST_F(InteractionTest, PrefixesFollowTheActiveLanguageAtTheNextUpdate)
 {
     open();
-    find<QAction>("Dansk1")->trigger();
+    find<QAction>("danishAction")->trigger();
     click();
     hover(main->plotRect().center());
     EXPECT_EQ(selection(), QStringList({"Tid: 00:10:00", "Puls:  145", "Kad.:  85", "Hast.: 24.50"}));
-    EXPECT_TRUE(text("Label46").startsWith("Tid: 00:0"));
-    EXPECT_TRUE(text("Label52").startsWith("Puls: "));
-    EXPECT_TRUE(text("Label60").startsWith("Hast./kad.: "));
+    EXPECT_TRUE(text("cursorTimeLabel").startsWith("Tid: 00:0"));
+    EXPECT_TRUE(text("cursorLeftAxisLabel").startsWith("Puls: "));
+    EXPECT_TRUE(text("cursorRightAxisLabel").startsWith("Hast./kad.: "));
 }
 
 TEST(CursorValues, APlotWithoutWidthGivesNothingAndOneWithoutHeightStaysFinite)

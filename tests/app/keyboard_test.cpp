@@ -25,12 +25,12 @@ struct ShortcutCase
 };
 
 const ShortcutCase kShortcuts[] = {
-    {"Open", QKeySequence(Qt::CTRL | Qt::Key_O), "Open1"},
-    {"New", QKeySequence(Qt::CTRL | Qt::Key_N), "New1"},
-    {"Save", QKeySequence(Qt::CTRL | Qt::Key_S), "Save1"},
-    {"SaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "SaveAs1"},
-    {"Report", QKeySequence(Qt::CTRL | Qt::Key_P), "Print1"},
-    {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), "Exit1"},
+    {"Open", QKeySequence(Qt::CTRL | Qt::Key_O), "openMenuItem"},
+    {"New", QKeySequence(Qt::CTRL | Qt::Key_N), "newMenuItem"},
+    {"Save", QKeySequence(Qt::CTRL | Qt::Key_S), "saveMenuItem"},
+    {"SaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "saveAsMenuItem"},
+    {"Report", QKeySequence(Qt::CTRL | Qt::Key_P), "previewReportMenuItem"},
+    {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), "exitMenuItem"},
     {"Update", QKeySequence(Qt::Key_F5), nullptr},
 };
 
@@ -52,14 +52,14 @@ class KeyboardTest : public WindowTest
 // the menu item's copy would trigger none); the menu item shows the same keys.
 TEST_F(KeyboardTest, StandardKeysTriggerTheirActions)
 {
-    for (QWidget *focus : {static_cast<QWidget *>(chart("Chart1")), find<QWidget>("Memo1")}) {
+    for (QWidget *focus : {static_cast<QWidget *>(chart("mainChartWidget")), find<QWidget>("fileTextMemo")}) {
         for (const ShortcutCase &c : kShortcuts) {
             SCOPED_TRACE(c.action);
             auto *action = find<QAction>(c.action);
             // Only the binding is under test here: the handlers would open dialogs.
             QObject::disconnect(action, &QAction::triggered, window.get(), nullptr);
             QSignalSpy triggered(action, &QAction::triggered);
-            find<QWidget>("PageControl1")->setProperty("currentIndex", focus == chart("Chart1") ? 0 : 1);
+            find<QWidget>("pageTabs")->setProperty("currentIndex", focus == chart("mainChartWidget") ? 0 : 1);
             focus->setFocus();
             QTest::keySequence(window.get(), c.keys);
             EXPECT_EQ(triggered.count(), 1);
@@ -74,7 +74,7 @@ TEST_F(KeyboardTest, SaveKeysSaveTheEditedText)
 {
     const QString path = writeFile("ride.hrm", fixtureWorkout());
     ASSERT_TRUE(window->openFile(path));
-    auto *memo = find<QPlainTextEdit>("Memo1");
+    auto *memo = find<QPlainTextEdit>("fileTextMemo");
     memo->setFocus();
     memo->appendPlainText(QStringLiteral("95\t90\t50"));
     QTest::keySequence(window.get(), QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -93,28 +93,28 @@ TEST_F(KeyboardTest, SaveKeysSaveTheEditedText)
 TEST_F(KeyboardTest, ChartKeysRefreshTheSelectionLikeTheMouse)
 {
     ASSERT_TRUE(window->openFile(writeFile("ride.hrm", fixtureWorkout())));
-    ChartWidget *chart1 = chart("Chart1");
-    const QString whole = text("Label30");
-    chart1->setFocus();
-    QTest::keyClick(chart1, Qt::Key_Plus);
-    const QString zoomed = text("Label30");
+    ChartWidget *mainChartView = chart("mainChartWidget");
+    const QString whole = text("selectionDurationLabel");
+    mainChartView->setFocus();
+    QTest::keyClick(mainChartView, Qt::Key_Plus);
+    const QString zoomed = text("selectionDurationLabel");
     EXPECT_NE(zoomed, whole);
-    QTest::keyClick(chart1, Qt::Key_Right);
-    EXPECT_FALSE(chart1->isAxisAutomatic(AxisId::Bottom));
-    QTest::keyClick(chart1, Qt::Key_Home);
-    EXPECT_EQ(text("Label30"), whole);
+    QTest::keyClick(mainChartView, Qt::Key_Right);
+    EXPECT_FALSE(mainChartView->isAxisAutomatic(AxisId::Bottom));
+    QTest::keyClick(mainChartView, Qt::Key_Home);
+    EXPECT_EQ(text("selectionDurationLabel"), whole);
 }
 
 TEST_F(KeyboardTest, TabReachesTheChart)
 {
-    QWidget *chart1 = chart("Chart1");
-    QWidget *before = chart1->previousInFocusChain();
+    QWidget *mainChartView = chart("mainChartWidget");
+    QWidget *before = mainChartView->previousInFocusChain();
     while (before && !(before->focusPolicy() & Qt::TabFocus))
         before = before->previousInFocusChain();
     ASSERT_NE(before, nullptr);
     before->setFocus();
     QTest::keyClick(before, Qt::Key_Tab);
-    EXPECT_TRUE(chart1->hasFocus());
+    EXPECT_TRUE(mainChartView->hasFocus());
 }
 
 // Menu mnemonics: every entry of the menu bar and of each menu has one, none taken twice, in both
@@ -133,7 +133,7 @@ TEST_F(KeyboardTest, MenuMnemonicsAreUniquePerMenuInBothLanguages)
     };
     for (int language : {Danish, English}) {
         Language::dispatcher().setLanguage(language);
-        QList<QWidget *> menus{find<QMenuBar>("MainMenu1")};
+        QList<QWidget *> menus{find<QMenuBar>("mainMenu")};
         for (QMenu *menu : window->findChildren<QMenu *>())
             menus << menu;
         for (QWidget *menu : menus) {

@@ -22,8 +22,8 @@ using namespace zorvan;
 
 namespace {
 
-constexpr const char *ZoneValueLabels[] = {"Label19", "Label20", "Label21", "Label14", "Label27", "Label28",
-                                           "Label18", "Label53", "Label54", "Label55", "Label56", "Label57"};
+constexpr const char *ZoneValueLabels[] = {"zone1TimeLabel", "zone2TimeLabel", "zone3TimeLabel", "zone1ShareLabel", "zone2ShareLabel", "zone3ShareLabel",
+                                           "belowBandTimeLabel", "inBandTimeLabel", "aboveBandTimeLabel", "belowBandShareLabel", "inBandShareLabel", "aboveBandShareLabel"};
 
 } // namespace
 
@@ -34,14 +34,14 @@ TEST_F(WindowTest, WithoutPointsTheZoneValuesShowPlaceholders)
 
     // A file without samples has nothing to share out either, after a file that had.
     openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
-    EXPECT_EQ(text("Label14"), "(50%)");
+    EXPECT_EQ(text("zone1ShareLabel"), "(50%)");
     QByteArray noSamples = fixtureWorkout();
     noSamples.truncate(noSamples.indexOf("[HRData]\n") + 9);
     openThroughDialog(writeFile("empty.hrm", noSamples));
     for (const char *name : ZoneValueLabels)
         EXPECT_EQ(text(name), "......") << name;
-    find<QAbstractButton>("SpeedButton13")->click();
-    EXPECT_EQ(text("Label55"), "......");
+    find<QAbstractButton>("switchBandsButton")->click();
+    EXPECT_EQ(text("belowBandShareLabel"), "......");
 }
 
 TEST_F(WindowTest, LanguageSwitchKeepsTheOpenFilesValuesShown)
@@ -50,14 +50,14 @@ TEST_F(WindowTest, LanguageSwitchKeepsTheOpenFilesValuesShown)
     const struct
     {
         const char *action;
-        QStringList header; // StaticText1, Label3, Label4, Label5, Label12, Label13, StaticText2
+        QStringList header; // selectedFileText, dateLabel, startTimeLabel, totalTimeLabel, intervalLabel, pointCountLabel, fileNoteText
         const char *bandTitle;
     } switches[] = {
-        {"Dansk1",
+        {"danishAction",
          {"workout.hrm", "Dato: 21-12-99", "Starttid: 13:30:00", "Total tid: 00:04:00", "Interval 30",
           "Registreringer: 8", "Note: Hill intervals"},
          "Kadencezoner"},
-        {"English1",
+        {"englishAction",
          {"workout.hrm", "Date:21-12-99", "Starttime: 13:30:00", "Total time: 00:04:00", "Interval 30",
           "Points: 8", "Note: Hill intervals"},
          "Cadencezones"},
@@ -65,26 +65,26 @@ TEST_F(WindowTest, LanguageSwitchKeepsTheOpenFilesValuesShown)
     for (const auto &step : switches) {
         SCOPED_TRACE(step.action);
         find<QAction>(step.action)->trigger();
-        EXPECT_EQ(QStringList({text("StaticText1"), text("Label3"), text("Label4"), text("Label5"),
-                               text("Label12"), text("Label13"), text("StaticText2")}),
+        EXPECT_EQ(QStringList({text("selectedFileText"), text("dateLabel"), text("startTimeLabel"), text("totalTimeLabel"),
+                               text("intervalLabel"), text("pointCountLabel"), text("fileNoteText")}),
                   step.header);
-        EXPECT_EQ(QStringList({text("Label19"), text("Label20"), text("Label21"), text("Label14"),
-                               text("Label27"), text("Label28")}),
+        EXPECT_EQ(QStringList({text("zone1TimeLabel"), text("zone2TimeLabel"), text("zone3TimeLabel"), text("zone1ShareLabel"),
+                               text("zone2ShareLabel"), text("zone3ShareLabel")}),
                   QStringList({"0:02", "0:01", "0:01", "(50%)", "(25%)", "(25%)"}));
-        EXPECT_EQ(text("Label17"), step.bandTitle);
-        EXPECT_EQ(QStringList({text("Label55"), text("Label56"), text("Label57")}),
+        EXPECT_EQ(text("bandsLabel"), step.bandTitle);
+        EXPECT_EQ(QStringList({text("belowBandShareLabel"), text("inBandShareLabel"), text("aboveBandShareLabel")}),
                   QStringList({"(38%)", "(50%)", "(13%)"}));
-        EXPECT_EQ(find<QCheckBox>("CheckBox2")->text(), "Zone 2: 151-170");
-        EXPECT_TRUE(text("Label30").endsWith("00:04:00")) << text("Label30").toStdString();
+        EXPECT_EQ(find<QCheckBox>("zone2Check")->text(), "Zone 2: 151-170");
+        EXPECT_TRUE(text("selectionDurationLabel").endsWith("00:04:00")) << text("selectionDurationLabel").toStdString();
     }
 }
 
 TEST_F(WindowTest, LanguageSwitchWithoutAFileShowsTheBaseTexts)
 {
-    find<QAction>("Dansk1")->trigger();
-    EXPECT_EQ(QStringList({text("StaticText1"), text("Label3"), text("Label13")}),
+    find<QAction>("danishAction")->trigger();
+    EXPECT_EQ(QStringList({text("selectedFileText"), text("dateLabel"), text("pointCountLabel")}),
               QStringList({"", "Dato: ", "Registreringer: 0"}));
-    EXPECT_EQ(text("Label19"), "......");
+    EXPECT_EQ(text("zone1TimeLabel"), "......");
 }
 
 namespace {
@@ -113,10 +113,10 @@ std::pair<QColor, QColor> textAndBackground(const QWidget &widget)
     return {palette.color(QPalette::WindowText), palette.color(QPalette::Window)};
 }
 
-constexpr const char *ColouredTexts[] = {"Label19",   "Label20",   "Label21",   "Label14",   "Label27",
-                                         "Label28",   "Label53",   "Label56",   "CheckBox1", "CheckBox2",
-                                         "CheckBox3", "CheckBox4", "CheckBox5", "CheckBox6", "BitBtn6",
-                                         "BitBtn11",  "BitBtn5",   "BitBtn3"};
+constexpr const char *ColouredTexts[] = {"zone1TimeLabel",   "zone2TimeLabel",   "zone3TimeLabel",   "zone1ShareLabel",   "zone2ShareLabel",
+                                         "zone3ShareLabel",   "inBandTimeLabel",   "inBandShareLabel",   "zone1Check", "zone2Check",
+                                         "zone3Check", "heartRateCheck", "speedCheck", "cadenceCheck", "zone2ColorButton",
+                                         "gradientStartColorButton",  "heartRateColorButton",   "cadenceColorButton"};
 
 // Every coloured text reads at 4.5:1 on its background, in the hue of its colour.
 void expectReadable(const QWidget &window)
@@ -152,10 +152,10 @@ TEST_F(WindowTest, ZoneColouredTextsReadOnThePanelWhileLinesKeepTheColour)
     openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
     expectReadable(*window);
     const QColor yellow(255, 255, 0);
-    EXPECT_EQ(buttonColor(find<QAbstractButton>("BitBtn6")), yellow);
-    EXPECT_EQ(fontColor(find("Label20")), yellow);
-    EXPECT_EQ(chart("Chart1")->chart().series(MainSeries::Series3).color(), yellow);
-    EXPECT_EQ(chart("Chart2")->chart().series(MainSeries::Series5).pointColor(1), yellow);
+    EXPECT_EQ(buttonColor(find<QAbstractButton>("zone2ColorButton")), yellow);
+    EXPECT_EQ(fontColor(find("zone2TimeLabel")), yellow);
+    EXPECT_EQ(chart("mainChartWidget")->chart().series(MainSeries::zone2UpperSeries).color(), yellow);
+    EXPECT_EQ(chart("zonePieChart")->chart().series(MainSeries::zonePieSeries).pointColor(1), yellow);
 }
 
 TEST(ColouredTexts, ReadOnADarkDesktopPalette)
@@ -164,7 +164,7 @@ TEST(ColouredTexts, ReadOnADarkDesktopPalette)
     QApplication::setPalette(darkPalette(before));
     {
         MemorySettingsStore noSettings;
-        TVektaForm window(&noSettings);
+        MainWindow window(&noSettings);
         expectReadable(window);
     }
     QApplication::setPalette(before);
@@ -176,12 +176,12 @@ TEST(ColouredTexts, FollowAPaletteChangedWhileTheWindowIsOpen)
     const QPalette before = QApplication::palette();
     {
         MemorySettingsStore noSettings;
-        TVektaForm window(&noSettings);
+        MainWindow window(&noSettings);
         QApplication::setPalette(darkPalette(before));
         expectReadable(window);
         QApplication::setPalette(before);
         expectReadable(window);
-        EXPECT_EQ(buttonColor(window.findChild<QAbstractButton *>("BitBtn6")), QColor(255, 255, 0))
+        EXPECT_EQ(buttonColor(window.findChild<QAbstractButton *>("zone2ColorButton")), QColor(255, 255, 0))
             << "the colour kept is the one chosen";
     }
     QApplication::setPalette(before);
@@ -191,7 +191,7 @@ TEST_F(WindowTest, FixedDialogsHaveNoMinimiseOrMaximiseButton)
 {
     const std::unique_ptr<QInputDialog> comment =
         makeTextInputDialog(window.get(), "Add a comment to the report", "Comment", "24-12-26", 255);
-    TNewFileForm *newFile = window->findChild<TNewFileForm *>();
+    NewFileDialog *newFile = window->findChild<NewFileDialog *>();
     ASSERT_NE(newFile, nullptr);
     for (QWidget *dialog : std::initializer_list<QWidget *>{comment.get(), newFile}) {
         const Qt::WindowFlags flags = dialog->windowFlags();
@@ -209,16 +209,16 @@ TEST_F(WindowTest, FixedDialogsHaveNoMinimiseOrMaximiseButton)
 
 TEST_F(WindowTest, LanguageSwitchKeepsWhatTheUserTypedIntoTheNewFileDialog)
 {
-    auto *newFile = window->findChild<TNewFileForm *>();
+    auto *newFile = window->findChild<NewFileDialog *>();
     ASSERT_NE(newFile, nullptr);
-    auto *samples = newFile->findChild<QPlainTextEdit *>("Memo1");
-    auto *start = newFile->findChild<QLineEdit *>("MaskEdit1");
+    auto *samples = newFile->findChild<QPlainTextEdit *>("heartRatesMemo");
+    auto *start = newFile->findChild<QLineEdit *>("startEdit");
     ASSERT_TRUE(samples && start);
     samples->setPlainText("140\n141\n142");
     start->setText("07:15:00");
-    find<QAction>("Dansk1")->trigger();
+    find<QAction>("danishAction")->trigger();
     EXPECT_EQ(newFile->windowTitle(), "Opret ny pulsfil");
-    find<QAction>("English1")->trigger();
+    find<QAction>("englishAction")->trigger();
     EXPECT_EQ(newFile->windowTitle(), "Create new HRM-file");
     EXPECT_EQ(samples->toPlainText(), "140\n141\n142");
     EXPECT_EQ(start->text(), "07:15:00");

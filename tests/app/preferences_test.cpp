@@ -45,7 +45,7 @@ protected:
     {
         window.reset();
         ini = std::make_unique<IniSettingsStore>(path);
-        window = std::make_unique<TVektaForm>(ini.get());
+        window = std::make_unique<MainWindow>(ini.get());
         window->show();
     }
     void exitAndExpectClosed()
@@ -126,7 +126,7 @@ TEST_F(PreferencesTest, ReadOnlyFolderKeepsTheOldFileAndExitQuits)
         GTEST_SKIP() << "running with rights that ignore file permissions";
     }
     startWith(path);
-    find<QSpinBox>("SpinEdit1")->setValue(91);
+    find<QSpinBox>("heartRateDismissBelowSpin")->setValue(91);
     exitAndExpectClosed();
     QFile::setPermissions(configFolder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
@@ -148,7 +148,7 @@ TEST_F(PreferencesTest, FifoAsThePreferencesFileIsRefusedAndNeverWaitedFor)
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_TRUE(script.messages[0].contains("not a regular file")) << script.messages[0].toStdString();
     EXPECT_TRUE(script.messages[0].contains(link));
-    EXPECT_TRUE(find<QAction>("English1")->isChecked()) << "the defaults are in force";
+    EXPECT_TRUE(find<QAction>("englishAction")->isChecked()) << "the defaults are in force";
     {
         const FifoWatchdog watchdog(fifo);
         exitAndExpectClosed();
@@ -170,10 +170,10 @@ TEST_F(PreferencesTest, PictureThatFailsCostsOnlyThePicture)
         ASSERT_EQ(script.messages.size(), 1);
         EXPECT_TRUE(script.messages[0].contains(picture));
         EXPECT_TRUE(script.messages[0].startsWith("Billedet kunne ikke indlæses")) << "in the restored language";
-        EXPECT_TRUE(chart("Chart1")->chart().background().image.isNull());
-        EXPECT_EQ(find<QSpinBox>("SpinEdit2")->value(), 190);
-        EXPECT_TRUE(find<QCheckBox>("CheckBox8")->isChecked());
-        EXPECT_EQ(find<QSpinBox>("SpinEdit18")->value(), 12);
+        EXPECT_TRUE(chart("mainChartWidget")->chart().background().image.isNull());
+        EXPECT_EQ(find<QSpinBox>("heartRateDismissOverSpin")->value(), 190);
+        EXPECT_TRUE(find<QCheckBox>("verticalGridCheck")->isChecked());
+        EXPECT_EQ(find<QSpinBox>("dataPerPointSpin")->value(), 12);
         exitAndExpectClosed();
         IniSettingsStore reread(path);
         const RestoredSettings restored = LoadSettings(reread, [](const QString &) { return true; });
@@ -198,7 +198,7 @@ TEST_F(PreferencesTest, UnreadableFileIsKeptAsBackupAndSaidOnce)
     EXPECT_EQ(readFile(path + ".bak"), utf16);
 
     startWith(path);
-    EXPECT_TRUE(find<QAction>("Dansk1")->isChecked());
+    EXPECT_TRUE(find<QAction>("danishAction")->isChecked());
     exitAndExpectClosed();
     EXPECT_EQ(script.messages.size(), 1) << "said once";
 }
@@ -292,9 +292,9 @@ TEST_F(PreferencesTest, OversizedFileIsSaidAtStartAndItsValuesUsed)
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_TRUE(script.messages[0].startsWith(QString::fromUtf8("Indstillingsfilen ") + path + " er større end 1 MiB"))
         << script.messages[0].toStdString();
-    EXPECT_TRUE(find<QAction>("Dansk1")->isChecked());
-    EXPECT_EQ(find<QSpinBox>("SpinEdit2")->value(), 190);
-    EXPECT_EQ(find<QSpinBox>("SpinEdit18")->value(), 12);
+    EXPECT_TRUE(find<QAction>("danishAction")->isChecked());
+    EXPECT_EQ(find<QSpinBox>("heartRateDismissOverSpin")->value(), 190);
+    EXPECT_EQ(find<QSpinBox>("dataPerPointSpin")->value(), 12);
 
     Language::dispatcher().setLanguage(English);
     script.messages.clear();
@@ -306,7 +306,7 @@ TEST_F(PreferencesTest, OversizedFileIsSaidAtStartAndItsValuesUsed)
     script.messages.clear();
     startWith(path);
     EXPECT_TRUE(script.messages.isEmpty()) << "said once";
-    EXPECT_EQ(find<QSpinBox>("SpinEdit2")->value(), 190);
+    EXPECT_EQ(find<QSpinBox>("heartRateDismissOverSpin")->value(), 190);
 }
 
 // A preferences link that leads nowhere: Exit says so with both names, in the

@@ -29,9 +29,9 @@ TEST_F(WindowTest, RealRecordingsAndExamplesOpenShowAndSave)
         EXPECT_GT(window->recording().PointCount, 10);
         // Beat-to-beat times in milliseconds are no heart rates: the filter drops them all.
         if (!source.endsWith("rr-intervals.hrm"))
-            EXPECT_GT(chart("Chart1")->chart().series(MainSeries::Series1).count(), 10);
-        EXPECT_FALSE(find<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
-        find<QToolButton>("SpeedButton6")->click();
+            EXPECT_GT(chart("mainChartWidget")->chart().series(MainSeries::mainHeartRateSeries).count(), 10);
+        EXPECT_FALSE(find<QPlainTextEdit>("fileTextMemo")->toPlainText().isEmpty());
+        find<QToolButton>("saveEditedButton")->click();
         EXPECT_TRUE(script.messages.isEmpty());
         QByteArray expected = original;
         expected.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
@@ -53,7 +53,7 @@ TEST_F(WindowTest, ArbitraryBytesOpenAndSaveBack)
     const QString path = writeFile("noise.hrm", bytes);
     openThroughDialog(path);
     EXPECT_TRUE(script.messages.isEmpty());
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     QByteArray expected = bytes;
     expected.replace("\r\n", "\n").replace('\r', '\n').replace("\n", "\r\n");
     if (!expected.endsWith("\r\n"))

@@ -30,7 +30,7 @@ TEST_F(WindowTest, SavingWritesTheEditorTextWithCrLfAfterEveryLine)
 {
     const QString path = writeFile("workout.hrm", fixtureWorkout());
     openThroughDialog(path);
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_TRUE(script.messages.isEmpty());
     EXPECT_EQ(readFile(path), withCrLf(fixtureWorkout()));
 
@@ -39,7 +39,7 @@ TEST_F(WindowTest, SavingWritesTheEditorTextWithCrLfAfterEveryLine)
                                        "b i \xC5rhus \x81\x9D\n[HRData]\n120\n");
     const QString second = writeFile("danish.hrm", danish);
     openThroughDialog(second);
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_EQ(readFile(second), danish);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files).size(), 2); // no temporary file left behind
 }
@@ -48,19 +48,19 @@ TEST_F(WindowTest, SavingWritesEditsAndRebuilds)
 {
     const QString path = writeFile("workout.hrm", fixtureWorkout());
     openThroughDialog(path);
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     editor->appendPlainText("150\t300\t90");
     EXPECT_TRUE(editor->document()->isModified());
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_TRUE(readFile(path).endsWith("90\t100\t60\r\n150\t300\t90\r\n"));
     EXPECT_FALSE(editor->document()->isModified());
-    EXPECT_EQ(text("Label13"), "Points: 9");
+    EXPECT_EQ(text("pointCountLabel"), "Points: 9");
 }
 
 TEST_F(WindowTest, SavingBeforeAnyOpenShowsTheMessageAndCreatesNothing)
 {
-    find<QPlainTextEdit>("Memo1")->setPlainText("[Params]\n");
-    find<QToolButton>("SpeedButton6")->click();
+    find<QPlainTextEdit>("fileTextMemo")->setPlainText("[Params]\n");
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!"}));
     EXPECT_TRUE(QDir(folder.path()).entryList(QDir::Files).isEmpty());
 }
@@ -72,14 +72,14 @@ TEST_F(WindowTest, AFailedSaveKeepsTheOldFileAndRebuildsNothing)
     openThroughDialog(path);
     // The folder goes away under the open file: no temporary file can be made.
     ASSERT_TRUE(QDir(folder.path()).rename("rides", "moved"));
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     editor->appendPlainText("150\t300\t90");
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_EQ(script.messages,
               QStringList({"Did not find the attached file!\n" + path + "\nNo such file or directory"}));
     EXPECT_EQ(readFile(folder.filePath("moved/workout.hrm")), fixtureWorkout());
     EXPECT_FALSE(QFile::exists(path));
-    EXPECT_EQ(text("Label13"), "Points: 8");
+    EXPECT_EQ(text("pointCountLabel"), "Points: 8");
     EXPECT_TRUE(editor->document()->isModified());
 }
 
@@ -91,7 +91,7 @@ TEST_F(WindowTest, SavingOverAFolderFailsAndLeavesIt)
     openThroughDialog(path);
     QFile::remove(path);
     ASSERT_TRUE(QDir(folder.path()).rename("looks-like.hrm", "workout.hrm"));
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!\n" + path +
                                             "\nThis is not an ordinary file (but a folder, a device or a pipe)."}));
     EXPECT_TRUE(QFileInfo(path).isDir());
@@ -134,9 +134,9 @@ TEST_F(WindowTest, SavingKeepsEveryCharacterOfTheLinesNotEdited)
     bytes += "[HRData]\r\n120\r\n130\r\n";
     const QString path = writeFile("bytes.hrm", bytes);
     openThroughDialog(path);
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     replaceLine(*editor, 21, "125");
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_TRUE(script.messages.isEmpty());
     EXPECT_TRUE(script.questions.isEmpty());
 
@@ -155,22 +155,22 @@ TEST_F(WindowTest, AByteOrderMarkIsKeptApartAndWrittenBack)
     const QByteArray bytes = zorvan::testing_support::deviceRideWithByteOrderMark();
     const QString path = writeFile("mark.hrm", bytes);
     openThroughDialog(path);
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     EXPECT_TRUE(editor->toPlainText().startsWith("[Params]\nVersion=106\n"));
-    EXPECT_EQ(text("Label3"), "Date:20261224");
-    EXPECT_EQ(text("Label12"), "Interval 1");
+    EXPECT_EQ(text("dateLabel"), "Date:20261224");
+    EXPECT_EQ(text("intervalLabel"), "Interval 1");
     // Fifteen samples one second apart: the last at 15 s, not at 15 minutes.
-    const Series &hr = chart("Chart1")->chart().series(MainSeries::Series1);
+    const Series &hr = chart("mainChartWidget")->chart().series(MainSeries::mainHeartRateSeries);
     ASSERT_EQ(hr.count(), 15);
     EXPECT_NEAR(hr.x(14) * 86400, 15.0, 1e-6);
 
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_TRUE(script.messages.isEmpty());
     EXPECT_EQ(readFile(path), bytes);
 
     const int firstSample = int(editor->toPlainText().split(u'\n').indexOf("[HRData]")) + 1;
     replaceLine(*editor, firstSample, "99\t250\t85\t100\t200");
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     QByteArray edited = bytes;
     edited.replace("\r\n120\t250\t85\t100\t200\r\n", "\r\n99\t250\t85\t100\t200\r\n");
     ASSERT_NE(edited, bytes);
@@ -182,7 +182,7 @@ TEST_F(WindowTest, AByteOrderMarkIsKeptApartAndWrittenBack)
     // A file without the mark is saved without one.
     const QString plain = writeFile("plain.hrm", zorvan::testing_support::deviceRide());
     openThroughDialog(plain);
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_EQ(readFile(plain), zorvan::testing_support::deviceRide());
 }
 
@@ -192,14 +192,14 @@ TEST_F(WindowTest, TheLineOfAnUnstorableCharacterIsNamedWhereverItIs)
 {
     const QString path = writeFile("workout.hrm", fixtureWorkout());
     openThroughDialog(path);
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     const int last = editor->document()->blockCount() - 1;
     for (const int line : {0, 5, last}) {
         const QString before = editor->document()->findBlockByNumber(line).text();
         if (line == 5)
             replaceLine(*editor, 4, QString());
         replaceLine(*editor, line, before + QStringLiteral(u"\u0100"));
-        find<QToolButton>("SpeedButton6")->click(); // the script answers Cancel
+        find<QToolButton>("saveEditedButton")->click(); // the script answers Cancel
         ASSERT_FALSE(script.questions.isEmpty());
         EXPECT_TRUE(script.questions.back().startsWith(QStringLiteral("Line %1 holds").arg(line + 1)))
             << script.questions.back().toStdString();
@@ -214,10 +214,10 @@ TEST_F(WindowTest, UnstorableCharactersAreAskedAboutBeforeSaving)
 {
     const QString path = writeFile("workout.hrm", fixtureWorkout());
     openThroughDialog(path);
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     replaceLine(*editor, 12, QStringLiteral(u"Hill \u4E2D intervals \u2603"));
 
-    find<QToolButton>("SpeedButton6")->click(); // the script answers Cancel
+    find<QToolButton>("saveEditedButton")->click(); // the script answers Cancel
     ASSERT_EQ(script.questions.size(), 1);
     EXPECT_EQ(script.questions[0], QStringLiteral(u"Line 13 holds a character that the file cannot store: "
                                                   u"\u201C\u4E2D\u201D (U+4E2D).\nSave anyway with \u201C?\u201D "
@@ -226,13 +226,13 @@ TEST_F(WindowTest, UnstorableCharactersAreAskedAboutBeforeSaving)
     EXPECT_TRUE(editor->document()->isModified());
 
     script.askAnswers = {0}; // Save anyway
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_TRUE(readFile(path).contains("\r\nHill ? intervals ?\r\n"));
     EXPECT_FALSE(editor->document()->isModified());
 
-    find<QAction>("Dansk1")->trigger();
+    find<QAction>("danishAction")->trigger();
     replaceLine(*editor, 12, QStringLiteral(u"\u0100"));
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     ASSERT_EQ(script.questions.size(), 3);
     EXPECT_TRUE(script.questions[2].startsWith(QStringLiteral(u"Linje 13 har et tegn, som filen ikke kan gemme")));
 }
@@ -243,18 +243,18 @@ TEST_F(WindowTest, SavingOverAFileChangedOutsideAsksFirst)
 {
     const QString path = writeFile("workout.hrm", fixtureWorkout());
     openThroughDialog(path);
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     editor->appendPlainText("150\t300\t90");
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_TRUE(script.questions.isEmpty());
     editor->appendPlainText("151\t300\t90");
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_TRUE(script.questions.isEmpty());
 
     const QByteArray outside = "[Params]\r\nInterval=5\r\n[HRData]\r\n99\r\n";
     writeFile("workout.hrm", outside);
     editor->appendPlainText("152\t300\t90");
-    find<QToolButton>("SpeedButton6")->click(); // Cancel
+    find<QToolButton>("saveEditedButton")->click(); // Cancel
     ASSERT_EQ(script.questions.size(), 1);
     EXPECT_TRUE(script.questions[0].startsWith("Another program has changed the file since it was opened or saved:\n" +
                                                path + "\n"));
@@ -262,12 +262,12 @@ TEST_F(WindowTest, SavingOverAFileChangedOutsideAsksFirst)
     EXPECT_TRUE(editor->document()->isModified());
 
     script.askAnswers = {1}; // Reload
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_EQ(readFile(path), outside);
     EXPECT_EQ(editor->toPlainText(), "[Params]\nInterval=5\n[HRData]\n99");
     EXPECT_FALSE(editor->document()->isModified());
-    EXPECT_EQ(text("Label12"), "Interval 5");
-    EXPECT_EQ(text("Label13"), "Points: 1");
+    EXPECT_EQ(text("intervalLabel"), "Interval 5");
+    EXPECT_EQ(text("pointCountLabel"), "Points: 1");
 
     // Same size, only the time changed: still another program's doing.
     QFile touched(path);
@@ -276,7 +276,7 @@ TEST_F(WindowTest, SavingOverAFileChangedOutsideAsksFirst)
     touched.close();
     editor->appendPlainText("100");
     script.askAnswers = {0}; // Overwrite
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_EQ(script.questions.size(), 3);
     EXPECT_EQ(readFile(path), outside + "100\r\n");
 }
@@ -287,12 +287,12 @@ TEST_F(WindowTest, AFailedWriteNamesTheFileAndTheSystemReason)
 {
     const QString path = writeFile("workout.hrm", fixtureWorkout());
     openThroughDialog(path);
-    find<QPlainTextEdit>("Memo1")->appendPlainText(QString(4096, u'9'));
+    find<QPlainTextEdit>("fileTextMemo")->appendPlainText(QString(4096, u'9'));
 
     {
         const testing_support::FileSizeLimit limit(1024);
         ASSERT_TRUE(limit.isActive());
-        find<QToolButton>("SpeedButton6")->click();
+        find<QToolButton>("saveEditedButton")->click();
     }
 
     EXPECT_EQ(script.messages, QStringList({"Did not find the attached file!\n" + path + "\nFile too large"}));

@@ -21,8 +21,8 @@ TEST_F(WindowTest, ASaveOverTheFileSizeLimitSaysWhyAndKeepsTheEdits)
 {
     const QString path = writeFile("workout.hrm", fixtureWorkout());
     openThroughDialog(path);
-    auto *editor = find<QPlainTextEdit>("Memo1");
-    auto *save = find<QToolButton>("SpeedButton6");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
+    auto *save = find<QToolButton>("saveEditedButton");
     editor->appendPlainText(QString(4096, u'9'));
     const QString edited = editor->toPlainText();
 

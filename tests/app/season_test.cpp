@@ -27,7 +27,7 @@ TEST_F(WindowTest, OpenFolderShowsTheSeasonAndADoubleClickOpensItsWorkout)
     const QString ride = writeFile(u"ride.hrm"_qs, "[Params]\nVersion=106\nSMode=000000000\nDate=20250303\n"
                                                    "Interval=60\n[HRData]\n125\n130\n135\n");
     script.folderAnswers.push_back(folder.path());
-    find<QAction>("OpenFolder1")->trigger();
+    find<QAction>("openFolderAction")->trigger();
     SeasonWindow *season = window->seasonWindow();
     ASSERT_NE(season, nullptr);
     QSignalSpy shown(season, &SeasonWindow::seasonShown);

@@ -49,7 +49,7 @@ TEST_F(WindowTest, OpeningAnythingButARegularFileIsRefusedWithTheReason)
 {
     const QString shown = writeFile("workout.hrm", fixtureWorkout());
     openThroughDialog(shown);
-    const QString editorText = find<QPlainTextEdit>("Memo1")->toPlainText();
+    const QString editorText = find<QPlainTextEdit>("fileTextMemo")->toPlainText();
 
     const SpecialInput inputs[] = {
         {"fifo",
@@ -115,13 +115,13 @@ TEST_F(WindowTest, OpeningAnythingButARegularFileIsRefusedWithTheReason)
         EXPECT_EQ(script.messages,
                   QStringList({"Did not find the attached file!\n" + path + "\n" + input.reason}));
         EXPECT_EQ(window->CurrentFile(), shown);
-        EXPECT_EQ(find<QPlainTextEdit>("Memo1")->toPlainText(), editorText);
+        EXPECT_EQ(find<QPlainTextEdit>("fileTextMemo")->toPlainText(), editorText);
     }
 }
 
 TEST_F(WindowTest, TheReasonFollowsTheInterfaceLanguage)
 {
-    find<QAction>("Dansk1")->trigger();
+    find<QAction>("danishAction")->trigger();
     QDir(folder.path()).mkdir("folder.hrm");
     openThroughDialog(folder.filePath("folder.hrm"));
     EXPECT_EQ(script.messages,
@@ -146,9 +146,9 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
     openThroughDialog(path);
     EXPECT_TRUE(script.messages.isEmpty());
 
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     EXPECT_TRUE(editor->isReadOnly());
-    EXPECT_FALSE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>("saveEditedButton")->isEnabled());
     auto *notice = find<QLabel>("EditorNotice");
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->text(), "Read-only: line 13 has 10500 characters; every line is shown cut to 10000.");
@@ -157,24 +157,24 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
 
     // The note is cut as the editor's line is, with a mark.
     const QString shownNote = "Note: " + QString(LongLineLimit, u'n') + QChar(0x2026);
-    EXPECT_TRUE(text("StaticText2") == shownNote);
+    EXPECT_TRUE(text("fileNoteText") == shownNote);
     find<QAction>("Update")->trigger();
-    EXPECT_TRUE(text("StaticText2") == shownNote);
-    EXPECT_EQ(text("Label13"), "Points: 8");
-    find<QAction>("Dansk1")->trigger();
+    EXPECT_TRUE(text("fileNoteText") == shownNote);
+    EXPECT_EQ(text("pointCountLabel"), "Points: 8");
+    find<QAction>("danishAction")->trigger();
     EXPECT_EQ(notice->text(),
               "Skrivebeskyttet: linje 13 har 10500 tegn; hver linje vises afkortet til 10000.");
-    find<QAction>("English1")->trigger();
+    find<QAction>("englishAction")->trigger();
 
     // Nothing can be saved over the whole file from the cut view.
-    find<QToolButton>("SpeedButton6")->click();
+    find<QToolButton>("saveEditedButton")->click();
     EXPECT_EQ(readFile(path), bytes);
 
     // The next ordinary file is editable again, without the notice.
     openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
     EXPECT_FALSE(editor->isReadOnly());
     EXPECT_TRUE(notice->isHidden());
-    EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("saveEditedButton")->isEnabled());
 }
 
 // A file too big to go into the editor at once: the window shows the chart and
@@ -189,23 +189,23 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     const QString path = writeFile("large.hrm", bytes);
     window->show();
     openThroughDialog(path);
-    auto *editor = find<QPlainTextEdit>("Memo1");
+    auto *editor = find<QPlainTextEdit>("fileTextMemo");
     ASSERT_TRUE(isEditorFilling(*editor)) << "the file went in at once; make it larger";
     EXPECT_TRUE(editor->isReadOnly());
-    EXPECT_FALSE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_FALSE(find<QToolButton>("saveEditedButton")->isEnabled());
     EXPECT_FALSE(find<QAction>("Save")->isEnabled());
     EXPECT_FALSE(find<QAction>("SaveAs")->isEnabled());
     EXPECT_FALSE(find<QProgressBar>("EditorProgress")->isHidden());
     EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::BusyCursor);
-    EXPECT_EQ(text("Label13"), QStringLiteral("Points: %1").arg(samples));
+    EXPECT_EQ(text("pointCountLabel"), QStringLiteral("Points: %1").arg(samples));
     // What needs the text works from the file's lines meanwhile.
     find<QAction>("Update")->trigger();
-    EXPECT_EQ(text("Label13"), QStringLiteral("Points: %1").arg(samples));
+    EXPECT_EQ(text("pointCountLabel"), QStringLiteral("Points: %1").arg(samples));
 
     waitUntilFilled(*editor);
     EXPECT_FALSE(editor->isReadOnly());
     EXPECT_FALSE(editor->document()->isModified());
-    EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("saveEditedButton")->isEnabled());
     EXPECT_TRUE(find<QAction>("SaveAs")->isEnabled());
     EXPECT_TRUE(find<QProgressBar>("EditorProgress")->isHidden());
     EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::IBeamCursor);
@@ -218,7 +218,7 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
     EXPECT_FALSE(isEditorFilling(*editor));
     EXPECT_EQ(editor->toPlainText() + "\n", QString::fromLatin1(fixtureWorkout()));
-    EXPECT_EQ(text("Label13"), "Points: 8");
+    EXPECT_EQ(text("pointCountLabel"), "Points: 8");
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->toPlainText() + "\n", QString::fromLatin1(fixtureWorkout()));
 
@@ -228,9 +228,9 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     editor->setPlainText("[Params]\nInterval=5\n[HRData]\n120\n130");
     EXPECT_FALSE(isEditorFilling(*editor));
     EXPECT_FALSE(editor->isReadOnly());
-    EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("saveEditedButton")->isEnabled());
     find<QAction>("Update")->trigger();
-    EXPECT_EQ(text("Label13"), "Points: 2");
+    EXPECT_EQ(text("pointCountLabel"), "Points: 2");
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->toPlainText(), "[Params]\nInterval=5\n[HRData]\n120\n130");
 }
@@ -258,8 +258,8 @@ TEST_F(WindowTest, AFileTooLargeForTheMemoryLeftIsRefusedAndTheShownOneStays)
 {
     openThroughDialog(writeFile("small.hrm", fixtureWorkout()));
     ASSERT_TRUE(script.messages.isEmpty());
-    const QString shownFile = text("StaticText1");
-    const QString shownPoints = text("Label13");
+    const QString shownFile = text("selectedFileText");
+    const QString shownPoints = text("pointCountLabel");
     QByteArray big = fixtureWorkout();
     const QByteArray sample = "120\t250\t80\n";
     big.reserve(40 << 20);
@@ -279,6 +279,6 @@ TEST_F(WindowTest, AFileTooLargeForTheMemoryLeftIsRefusedAndTheShownOneStays)
 
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_TRUE(script.messages[0].contains(QLatin1String("Not enough memory to open the file"))) << script.messages[0].toStdString();
-    EXPECT_EQ(text("StaticText1"), shownFile);
-    EXPECT_EQ(text("Label13"), shownPoints);
+    EXPECT_EQ(text("selectedFileText"), shownFile);
+    EXPECT_EQ(text("pointCountLabel"), shownPoints);
 }

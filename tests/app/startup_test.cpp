@@ -35,26 +35,26 @@ TEST_F(WindowTest, StartsWithDesignDefaultsAndEmptyInfoPanel)
     // The design's 800 × 600, or less where the screen has less room.
     EXPECT_EQ(window->minimumSize().expandedTo(QSize(800, 600)), QSize(800, 600));
     EXPECT_GE(window->minimumSize().width(), 700);
-    auto *pages = find<QTabWidget>("PageControl1");
-    EXPECT_EQ(pages->currentWidget(), find("TabSheet1"));
+    auto *pages = find<QTabWidget>("pageTabs");
+    EXPECT_EQ(pages->currentWidget(), find("graphicsTab"));
     EXPECT_EQ(QStringList({pages->tabText(0), pages->tabText(1), pages->tabText(2), pages->tabText(3)}),
               QStringList({"Graphics", "Edit file", "Settings", "Splittimes"}));
     // The HRV tab waits, hidden, for an R-R recording.
     ASSERT_EQ(pages->count(), 5);
-    EXPECT_EQ(pages->widget(4), find("TabSheet5"));
+    EXPECT_EQ(pages->widget(4), find("hrvPageTab"));
     EXPECT_FALSE(pages->isTabVisible(4));
     for (int tab = 0; tab < 4; ++tab)
         EXPECT_EQ(pages->tabBar()->tabRect(tab).width(), 80) << tab;
 
-    EXPECT_EQ(text("Label3"), "Date:");
-    EXPECT_EQ(text("Label4"), "Starttime: ");
-    EXPECT_EQ(text("Label5"), "Total time");
-    EXPECT_EQ(text("Label12"), "Interval: ");
-    EXPECT_EQ(text("Label13"), "Points: 0"); // the start-up rebuild over the empty editor
-    EXPECT_EQ(text("StaticText1"), "");
-    EXPECT_EQ(text("StaticText2"), "Note: ");
-    EXPECT_EQ(text("Label30"), "Time: 00:00:00");
-    EXPECT_TRUE(find<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
+    EXPECT_EQ(text("dateLabel"), "Date:");
+    EXPECT_EQ(text("startTimeLabel"), "Starttime: ");
+    EXPECT_EQ(text("totalTimeLabel"), "Total time");
+    EXPECT_EQ(text("intervalLabel"), "Interval: ");
+    EXPECT_EQ(text("pointCountLabel"), "Points: 0"); // the start-up rebuild over the empty editor
+    EXPECT_EQ(text("selectedFileText"), "");
+    EXPECT_EQ(text("fileNoteText"), "Note: ");
+    EXPECT_EQ(text("selectionDurationLabel"), "Time: 00:00:00");
+    EXPECT_TRUE(find<QPlainTextEdit>("fileTextMemo")->toPlainText().isEmpty());
     EXPECT_FALSE(window->ChartPressed());
     EXPECT_TRUE(window->CurrentFile().isEmpty());
 
@@ -62,24 +62,24 @@ TEST_F(WindowTest, StartsWithDesignDefaultsAndEmptyInfoPanel)
     {
         const char *name;
         int value;
-    } spins[] = {{"SpinEdit18", 1}, {"SpinEdit1", 80},  {"SpinEdit2", 220},  {"SpinEdit3", 5},
-                 {"SpinEdit4", 80}, {"SpinEdit5", 20},  {"SpinEdit6", 150},  {"SpinEdit7", 0},
-                 {"SpinEdit12", 0}, {"SpinEdit14", 80}, {"SpinEdit15", 100}, {"SpinEdit16", 30},
-                 {"SpinEdit17", 35}};
+    } spins[] = {{"dataPerPointSpin", 1}, {"heartRateDismissBelowSpin", 80},  {"heartRateDismissOverSpin", 220},  {"speedDismissBelowSpin", 5},
+                 {"speedDismissOverSpin", 80}, {"cadenceDismissBelowSpin", 20},  {"cadenceDismissOverSpin", 150},  {"zone1LowerSpin", 0},
+                 {"zone3UpperSpin", 0}, {"cadenceBandLowerSpin", 80}, {"cadenceBandUpperSpin", 100}, {"speedBandLowerSpin", 30},
+                 {"speedBandUpperSpin", 35}};
     for (const auto &spin : spins)
         EXPECT_EQ(find<QSpinBox>(spin.name)->value(), spin.value) << spin.name;
-    EXPECT_EQ(find<QSpinBox>("SpinEdit18")->maximum(), 1000);
-    EXPECT_EQ(find<QSpinBox>("SpinEdit8")->maximum(), 250);
-    EXPECT_EQ(find<QSlider>("TrackBar7")->value(), 5);
+    EXPECT_EQ(find<QSpinBox>("dataPerPointSpin")->maximum(), 1000);
+    EXPECT_EQ(find<QSpinBox>("zone1UpperSpin")->maximum(), 250);
+    EXPECT_EQ(find<QSlider>("depth3DSlider")->value(), 5);
     EXPECT_EQ(window->DataPerPoint(), 1);
 
-    for (const char *name : {"CheckBox1", "CheckBox2", "CheckBox3", "CheckBox5", "CheckBox6", "CheckBox8"})
+    for (const char *name : {"zone1Check", "zone2Check", "zone3Check", "speedCheck", "cadenceCheck", "verticalGridCheck"})
         EXPECT_FALSE(find<QCheckBox>(name)->isChecked()) << name;
-    for (const char *name : {"CheckBox4", "CheckBox7", "CheckBox11", "CheckBox12"})
+    for (const char *name : {"heartRateCheck", "horizontalGridCheck", "orthogonalCheck", "gradientCheck"})
         EXPECT_TRUE(find<QCheckBox>(name)->isChecked()) << name;
-    EXPECT_EQ(find<QCheckBox>("CheckBox1")->text(), "Zone 1: 0-0");
+    EXPECT_EQ(find<QCheckBox>("zone1Check")->text(), "Zone 1: 0-0");
 
-    ChartWidget *main = chart("Chart1");
+    ChartWidget *main = chart("mainChartWidget");
     EXPECT_EQ(main->axisMinimum(AxisId::Left), -70);
     EXPECT_EQ(main->axisMaximum(AxisId::Left), 250);
     EXPECT_EQ(main->axisMinimum(AxisId::Right), 0);
@@ -87,27 +87,27 @@ TEST_F(WindowTest, StartsWithDesignDefaultsAndEmptyInfoPanel)
     EXPECT_TRUE(main->isAxisAutomatic(AxisId::Bottom));
     EXPECT_TRUE(main->isView3D());
     EXPECT_EQ(main->toolTip(), "Click the graphs to get values for the selected area");
-    EXPECT_TRUE(find<QToolButton>("SpeedButton6")->isEnabled());
-    EXPECT_TRUE(find<QToolButton>("SpeedButton9")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("saveEditedButton")->isEnabled());
+    EXPECT_TRUE(find<QToolButton>("clockTimeButton")->isEnabled());
 }
 
 TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
 {
     QStringList fileMenu;
-    for (QAction *item : find<QMenu>("File1")->actions())
+    for (QAction *item : find<QMenu>("fileMenu")->actions())
         fileMenu << (item->isSeparator() ? QStringLiteral("-") : item->text());
     EXPECT_EQ(fileMenu, QStringList({"&New", "&Open", "Open &Recent", "Open &folder…", "&Save", "Save &As...", "-",
                                      "Preview r&eport", "Preview &graphics", "&Print graph only", "-", "E&xit"}));
 
     QStringList buttons;
     for (QToolButton *button :
-         find<QToolBar>("ToolBar1")->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
+         find<QToolBar>("mainToolBar")->findChildren<QToolButton *>(Qt::FindDirectChildrenOnly))
         if (!button->objectName().startsWith("qt_"))
             buttons << button->objectName();
-    EXPECT_EQ(buttons, QStringList({"ToolButton1", "ToolButton4", "ToolButton2", "ToolButton3",
-                                    "ToolButton11", "ToolButton9", "ToolButton10", "SpeedButton9",
-                                    "ToolButton5", "ToolButton6", "ToolButton7", "ToolButton8"}));
-    EXPECT_EQ(find<QToolButton>("ToolButton2")->defaultAction(), find<QAction>("Open"));
+    EXPECT_EQ(buttons, QStringList({"exitToolButton", "newToolButton", "openToolButton", "reportToolButton",
+                                    "printGraphToolButton", "bitmapToolButton", "view3DToolButton", "clockTimeButton",
+                                    "updateToolButton", "undoZoomToolButton", "zoomInToolButton", "zoomOutToolButton"}));
+    EXPECT_EQ(find<QToolButton>("openToolButton")->defaultAction(), find<QAction>("Open"));
 
     const struct
     {
@@ -120,8 +120,8 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
         {"Open", "File", "&Open", "Open HRM file", 12},
         {"Exit", "File", "E&xit", "Exit program", 0},
         {"Report", "File", "Preview r&eport", "Print report", 15},
-        {"Dansk1", "Language", "&Dansk", nullptr, -1},
-        {"English1", "Language", "&English", nullptr, -1},
+        {"danishAction", "Language", "&Dansk", nullptr, -1},
+        {"englishAction", "Language", "&English", nullptr, -1},
         {"New", "File", "&New", "Create new HRM file from scratch", 13},
         {"Update", "Graph", "Update", "Update graphics", 2},
         {"Undo", "Graph", "Undo zoom", "Undo zoom", 3},
@@ -146,8 +146,8 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
         }
     }
     EXPECT_TRUE(find<QAction>("View3D")->isChecked());
-    EXPECT_TRUE(find<QAction>("English1")->isChecked());
-    EXPECT_FALSE(find<QAction>("Dansk1")->isChecked());
+    EXPECT_TRUE(find<QAction>("englishAction")->isChecked());
+    EXPECT_FALSE(find<QAction>("danishAction")->isChecked());
     EXPECT_EQ(find<QAction>("New")->toolTip(), "Create new HRM file from scratch");
 }
 
@@ -170,58 +170,58 @@ TEST_F(WindowTest, ControlsCarryTheirDesignedCaptionsAndHints)
         const char *name;
         const char *caption;
     } captions[] = {
-        {"Label2", "Selected file:"},
-        {"Label16", "Heartzones"},
-        {"Label17", "Cadencezones:"},
-        {"Label6", "Data per point"},
-        {"Label1", "3D width"},
-        {"CheckBox4", "HR"},
-        {"CheckBox5", "Speed"},
-        {"CheckBox6", "Cadence"},
-        {"CheckBox13", "Altitude"},
-        {"CheckBox14", "Power"},
-        {"GroupBox8", "Selection"},
-        {"Label46", "...."},
-        {"Label52", "...."},
-        {"Label60", "..."},
-        {"GroupBox1", "Pulse"},
-        {"GroupBox2", "Speed"},
-        {"GroupBox3", "Cadence"},
-        {"Label15", "Dismiss values below"},
-        {"Label22", "Dismiss values over"},
-        {"Label23", "Dismiss values below"},
-        {"Label24", "Dismiss values over"},
-        {"Label25", "Dismiss values below"},
-        {"Label26", "Dismiss values over"},
-        {"GroupBox6", "Pulsezones"},
-        {"Label48", "Zone 1:"},
-        {"Label49", "Zone 2:"},
-        {"Label50", "Zone 3:"},
-        {"GroupBox4", "Speedzones"},
-        {"Label59", "Zone 1:   <"},
-        {"Label62", "Zone 3:  >"},
-        {"GroupBox7", "Cadencezones"},
-        {"Label61", "Zone 1:   <"},
-        {"Label63", "Zone 3:   >"},
-        {"GroupBox5", "Extras"},
-        {"CheckBox11", "Orthogonal"},
-        {"CheckBox12", "Gradient"},
-        {"CheckBox7", "Hor. gridline"},
-        {"CheckBox8", "Vert. gridline"},
-        {"Label32", "HR values"},
-        {"Label35", "Totaltime"},
-        {"Label36", "Splittime"},
-        {"Label34", "Actual"},
-        {"Label41", "min."},
-        {"Label42", "ave."},
-        {"Label43", "max."},
-        {"Label33", "Distances and speed"},
-        {"Label37", "Totaltime"},
-        {"Label38", "Splittime"},
-        {"Label39", "km"},
-        {"Label40", "km total"},
-        {"Label44", "km/t (split)"},
-        {"Label45", "km/t (total)"},
+        {"selectedFileLabel", "Selected file:"},
+        {"heartZonesLabel", "Heartzones"},
+        {"bandsLabel", "Cadencezones:"},
+        {"dataPerPointLabel", "Data per point"},
+        {"depth3DLabel", "3D width"},
+        {"heartRateCheck", "HR"},
+        {"speedCheck", "Speed"},
+        {"cadenceCheck", "Cadence"},
+        {"altitudeCheck", "Altitude"},
+        {"powerCheck", "Power"},
+        {"selectionGroup", "Selection"},
+        {"cursorTimeLabel", "...."},
+        {"cursorLeftAxisLabel", "...."},
+        {"cursorRightAxisLabel", "..."},
+        {"heartRateDismissGroup", "Pulse"},
+        {"speedDismissGroup", "Speed"},
+        {"cadenceDismissGroup", "Cadence"},
+        {"heartRateDismissBelowLabel", "Dismiss values below"},
+        {"heartRateDismissOverLabel", "Dismiss values over"},
+        {"speedDismissBelowLabel", "Dismiss values below"},
+        {"speedDismissOverLabel", "Dismiss values over"},
+        {"cadenceDismissBelowLabel", "Dismiss values below"},
+        {"cadenceDismissOverLabel", "Dismiss values over"},
+        {"heartZonesGroup", "Pulsezones"},
+        {"zone1LimitsLabel", "Zone 1:"},
+        {"zone2LimitsLabel", "Zone 2:"},
+        {"zone3LimitsLabel", "Zone 3:"},
+        {"speedBandGroup", "Speedzones"},
+        {"speedBandBelowLabel", "Zone 1:   <"},
+        {"speedBandAboveLabel", "Zone 3:  >"},
+        {"cadenceBandGroup", "Cadencezones"},
+        {"cadenceBandBelowLabel", "Zone 1:   <"},
+        {"cadenceBandAboveLabel", "Zone 3:   >"},
+        {"extrasGroup", "Extras"},
+        {"orthogonalCheck", "Orthogonal"},
+        {"gradientCheck", "Gradient"},
+        {"horizontalGridCheck", "Hor. gridline"},
+        {"verticalGridCheck", "Vert. gridline"},
+        {"heartRateSplitsLabel", "HR values"},
+        {"heartRateSplitsTotalLabel", "Totaltime"},
+        {"heartRateSplitsSplitLabel", "Splittime"},
+        {"heartRateSplitsActualLabel", "Actual"},
+        {"heartRateSplitsMinimumLabel", "min."},
+        {"heartRateSplitsAverageLabel", "ave."},
+        {"heartRateSplitsMaximumLabel", "max."},
+        {"distanceSplitsLabel", "Distances and speed"},
+        {"distanceSplitsTotalLabel", "Totaltime"},
+        {"distanceSplitsSplitLabel", "Splittime"},
+        {"distanceSplitsKmLabel", "km"},
+        {"distanceSplitsKmTotalLabel", "km total"},
+        {"distanceSplitsSplitSpeedLabel", "km/t (split)"},
+        {"distanceSplitsTotalSpeedLabel", "km/t (total)"},
     };
     for (const auto &row : captions)
         EXPECT_EQ(captionOf(find(row.name)), row.caption) << row.name;
@@ -231,15 +231,15 @@ TEST_F(WindowTest, ControlsCarryTheirDesignedCaptionsAndHints)
         const char *name;
         const char *hint;
     } hints[] = {
-        {"SpeedButton6", "Save the edited file"},
-        {"SpeedButton9", "Klokkeslæt/træningstid"},
-        {"SpeedButton11", "Billede"},
-        {"Chart1", "Click the graphs to get values for the selected area"},
+        {"saveEditedButton", "Save the edited file"},
+        {"clockTimeButton", "Klokkeslæt/træningstid"},
+        {"backgroundPictureButton", "Billede"},
+        {"mainChartWidget", "Click the graphs to get values for the selected area"},
     };
     for (const auto &row : hints)
         EXPECT_EQ(find(row.name)->toolTip(), QString::fromUtf8(row.hint)) << row.name;
 
-    auto *placement = find<QComboBox>("ComboBox4");
+    auto *placement = find<QComboBox>("pictureModeCombo");
     EXPECT_EQ(placement->count(), 3);
     EXPECT_EQ(QStringList({placement->itemText(0), placement->itemText(1), placement->itemText(2)}),
               QStringList({"Center", "Stretch", "Copy"}));
@@ -255,14 +255,14 @@ TEST_F(WindowTest, ColourButtonsStartWithTheirDesignedCaptionsAndColours)
         const char *caption;
         QColor color;
     } buttons[] = {
-        {"BitBtn5", "Pulsecolor", QColor(0, 0, 255)},     {"BitBtn2", "Speed", QColor(0, 128, 0)},
-        {"BitBtn3", "Cadence", QColor(128, 0, 0)},        {"BitBtn4", "Heartzone 1", QColor(0, 128, 0)},
-        {"BitBtn6", "Heartzone 2", QColor(255, 255, 0)},  {"BitBtn7", "Heartzone 3", QColor(255, 0, 0)},
-        {"BitBtn8", "Cadence <", QColor(128, 0, 0)},      {"BitBtn9", "Cadence in", QColor(0, 128, 128)},
-        {"BitBtn10", "Cadence >", QColor(128, 128, 0)},   {"BitBtn13", "Speed   <", QColor(128, 0, 0)},
-        {"BitBtn14", "Speed in", QColor(0, 128, 128)},    {"BitBtn15", "Speed   >", QColor(128, 128, 0)},
-        {"BitBtn11", "Gradient 1", QColor(0, 255, 255)},  {"BitBtn12", "Gradient 2", QColor(0, 128, 128)},
-        {"BitBtn16", "Altitude", QColor(128, 0, 128)},    {"BitBtn17", "Power", QColor(255, 128, 0)},
+        {"heartRateColorButton", "Pulsecolor", QColor(0, 0, 255)},     {"speedColorButton", "Speed", QColor(0, 128, 0)},
+        {"cadenceColorButton", "Cadence", QColor(128, 0, 0)},        {"zone1ColorButton", "Heartzone 1", QColor(0, 128, 0)},
+        {"zone2ColorButton", "Heartzone 2", QColor(255, 255, 0)},  {"zone3ColorButton", "Heartzone 3", QColor(255, 0, 0)},
+        {"cadenceBelowColorButton", "Cadence <", QColor(128, 0, 0)},      {"cadenceInColorButton", "Cadence in", QColor(0, 128, 128)},
+        {"cadenceAboveColorButton", "Cadence >", QColor(128, 128, 0)},   {"speedBelowColorButton", "Speed   <", QColor(128, 0, 0)},
+        {"speedInColorButton", "Speed in", QColor(0, 128, 128)},    {"speedAboveColorButton", "Speed   >", QColor(128, 128, 0)},
+        {"gradientStartColorButton", "Gradient 1", QColor(0, 255, 255)},  {"gradientEndColorButton", "Gradient 2", QColor(0, 128, 128)},
+        {"altitudeColorButton", "Altitude", QColor(128, 0, 128)},    {"powerColorButton", "Power", QColor(255, 128, 0)},
     };
     for (const auto &row : buttons) {
         auto *button = find<QAbstractButton>(row.name);
@@ -278,9 +278,9 @@ TEST_F(WindowTest, SlidersStartWithTheirDesignedRangesTicksAndPositions)
         const char *name;
         int minimum, maximum, tickInterval, position;
     } sliders[] = {
-        {"TrackBar1", 0, 250, 20, 0}, {"TrackBar2", 0, 320, 20, 320}, {"TrackBar3", 0, 150, 20, 0},
-        {"TrackBar4", 0, 150, 20, 150}, {"TrackBar5", 0, 100, 5, 0},  {"TrackBar6", 0, 100, 5, 100},
-        {"TrackBar7", 1, 80, 8, 5},
+        {"leftAxisMaximumSlider", 0, 250, 20, 0}, {"leftAxisMinimumSlider", 0, 320, 20, 320}, {"rightAxisMaximumSlider", 0, 150, 20, 0},
+        {"rightAxisMinimumSlider", 0, 150, 20, 150}, {"timeRangeStartSlider", 0, 100, 5, 0},  {"timeRangeEndSlider", 0, 100, 5, 100},
+        {"depth3DSlider", 1, 80, 8, 5},
     };
     for (const auto &row : sliders) {
         auto *slider = find<QSlider>(row.name);
@@ -290,7 +290,7 @@ TEST_F(WindowTest, SlidersStartWithTheirDesignedRangesTicksAndPositions)
         EXPECT_EQ(slider->value(), row.position) << row.name;
     }
     // Position 0 of a vertical slider is at its top.
-    for (const char *name : {"TrackBar1", "TrackBar2", "TrackBar3", "TrackBar4"})
+    for (const char *name : {"leftAxisMaximumSlider", "leftAxisMinimumSlider", "rightAxisMaximumSlider", "rightAxisMinimumSlider"})
         EXPECT_TRUE(find<QSlider>(name)->invertedAppearance()) << name;
 }
 
@@ -307,19 +307,19 @@ TEST_F(WindowTest, ChartSeriesStartWithTheirDesignedTitlesAxesAndLook)
         PointMarks marks;
         QColor color; // invalid: not fixed by the design
     } rows[] = {
-        {"Chart1", Series1, "HR", VerticalAxis::Left, true, true, PointMarks::None, {}},
-        {"Chart1", Series9, "Speed", VerticalAxis::Right, true, false, PointMarks::None, {}},
-        {"Chart1", Series10, "Cadence", VerticalAxis::Right, true, false, PointMarks::None, {}},
-        {"Chart1", Series2, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
-        {"Chart1", Series3, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
-        {"Chart1", Series4, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
-        {"Chart1", Series6, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
-        {"Chart1", Series7, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
-        {"Chart1", Series8, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
-        {"Chart1", Series14, "Altitude", VerticalAxis::Right, true, false, PointMarks::None, QColor(128, 0, 128)},
-        {"Chart1", Series15, "Power", VerticalAxis::Right, true, false, PointMarks::None, QColor(255, 128, 0)},
-        {"Chart3", Series11, "Speed", VerticalAxis::Left, true, true, PointMarks::Circle, QColor(Qt::black)},
-        {"Chart3", Series12, "Average", VerticalAxis::Left, true, true, PointMarks::None, QColor(Qt::red)},
+        {"mainChartWidget", mainHeartRateSeries, "HR", VerticalAxis::Left, true, true, PointMarks::None, {}},
+        {"mainChartWidget", mainSpeedSeries, "Speed", VerticalAxis::Right, true, false, PointMarks::None, {}},
+        {"mainChartWidget", mainCadenceSeries, "Cadence", VerticalAxis::Right, true, false, PointMarks::None, {}},
+        {"mainChartWidget", zone1UpperSeries, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"mainChartWidget", zone2UpperSeries, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"mainChartWidget", zone3UpperSeries, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"mainChartWidget", zone1LowerSeries, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"mainChartWidget", zone2LowerSeries, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"mainChartWidget", zone3LowerSeries, "", VerticalAxis::Left, false, false, PointMarks::None, {}},
+        {"mainChartWidget", mainAltitudeSeries, "Altitude", VerticalAxis::Right, true, false, PointMarks::None, QColor(128, 0, 128)},
+        {"mainChartWidget", mainPowerSeries, "Power", VerticalAxis::Right, true, false, PointMarks::None, QColor(255, 128, 0)},
+        {"lapChart", lapSpeedSeries, "Speed", VerticalAxis::Left, true, true, PointMarks::Circle, QColor(Qt::black)},
+        {"lapChart", averageSpeedSeries, "Average", VerticalAxis::Left, true, true, PointMarks::None, QColor(Qt::red)},
     };
     for (const auto &row : rows) {
         const Series &series = chart(row.chart)->series(row.index);
@@ -332,11 +332,11 @@ TEST_F(WindowTest, ChartSeriesStartWithTheirDesignedTitlesAxesAndLook)
         if (row.color.isValid())
             EXPECT_EQ(series.color(), row.color) << name;
     }
-    for (int index : {Series14, Series15})
-        EXPECT_TRUE(chart("Chart1")->series(index).hasOwnScale()) << index;
-    EXPECT_EQ(chart("Chart3")->series(Series11).markSize(), 2);
-    EXPECT_EQ(chart("Chart3")->chart().axis(AxisId::Bottom).title(), "Distance");
-    EXPECT_EQ(chart("Chart3")->chart().axis(AxisId::Left).title(), "km/t");
+    for (int index : {mainAltitudeSeries, mainPowerSeries})
+        EXPECT_TRUE(chart("mainChartWidget")->series(index).hasOwnScale()) << index;
+    EXPECT_EQ(chart("lapChart")->series(lapSpeedSeries).markSize(), 2);
+    EXPECT_EQ(chart("lapChart")->chart().axis(AxisId::Bottom).title(), "Distance");
+    EXPECT_EQ(chart("lapChart")->chart().axis(AxisId::Left).title(), "km/t");
 }
 
 // The home page link and the Homepage menu item are there only when the build names
@@ -344,7 +344,7 @@ TEST_F(WindowTest, ChartSeriesStartWithTheirDesignedTitlesAxesAndLook)
 TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithEmptyTitleAndTheHomePageLinkOfTheBuild)
 {
     const bool hasHomepage = !QString::fromUtf8(ZORVAN_HOMEPAGE).isEmpty();
-    EXPECT_EQ(find<QAction>("Homepage1")->isEnabled(), hasHomepage);
+    EXPECT_EQ(find<QAction>("homepageAction")->isEnabled(), hasHomepage);
     QList<QPointer<QWidget>> seen;
     for (int round = 0; round < 2; ++round) {
         QTimer::singleShot(0, [&] {
@@ -353,11 +353,11 @@ TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithEmptyTitleAndTheHomePageLinkOf
             seen << about;
             EXPECT_EQ(about->height(), 150);
             EXPECT_TRUE(about->windowTitle().isEmpty());
-            EXPECT_EQ(about->findChild<QLabel *>("WebLabel1")->isVisibleTo(about), hasHomepage);
-            EXPECT_TRUE(about->findChild<QLabel *>("siLabel3")->geometry().bottom() < 150);
+            EXPECT_EQ(about->findChild<QLabel *>("homepageLabel")->isVisibleTo(about), hasHomepage);
+            EXPECT_TRUE(about->findChild<QLabel *>("visitLabel")->geometry().bottom() < 150);
             about->close();
         });
-        find<QAction>("About1")->trigger();
+        find<QAction>("aboutAction")->trigger();
     }
     ASSERT_EQ(seen.size(), 2);
     EXPECT_TRUE(seen[0].isNull()); // released when it was closed
@@ -367,8 +367,8 @@ TEST_F(WindowTest, AboutIsAFreshWindowEachTimeWithEmptyTitleAndTheHomePageLinkOf
 TEST(Splash, EveryLineFitsItsPlaceInTheDesignFonts)
 {
     substituteDesignFonts();
-    TSplashscreen splash;
-    for (const char *name : {"siLabel1", "siLabel2"}) {
+    SplashScreen splash;
+    for (const char *name : {"versionLabel", "teamLabel"}) {
         const auto *label = splash.findChild<QLabel *>(QLatin1String(name));
         ASSERT_NE(label, nullptr) << name;
         EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->width()) << name;
@@ -377,7 +377,7 @@ TEST(Splash, EveryLineFitsItsPlaceInTheDesignFonts)
     }
     if (!QFontDatabase::hasFamily(QStringLiteral("Comic Neue")))
         GTEST_SKIP() << "Comic Neue is not installed (scripts/install-deps.sh installs it)";
-    EXPECT_EQ(QFontInfo(splash.findChild<QLabel *>("siLabel1")->font()).family(), "Comic Neue");
+    EXPECT_EQ(QFontInfo(splash.findChild<QLabel *>("versionLabel")->font()).family(), "Comic Neue");
 }
 
 TEST(Splash, StartUpSplashHidesItsLinkAndGoesWhenTheWindowIsBuilt)
@@ -386,14 +386,14 @@ TEST(Splash, StartUpSplashHidesItsLinkAndGoesWhenTheWindowIsBuilt)
     MemorySettingsStore store;
     setDialogs(&script);
     showStartupSplash();
-    QPointer<TSplashscreen> splash = Splashscreen;
+    QPointer<SplashScreen> splash = splashScreen;
     ASSERT_FALSE(splash.isNull());
     EXPECT_TRUE(splash->isVisible());
-    EXPECT_FALSE(splash->findChild<QLabel *>("WebLabel1")->isVisibleTo(splash));
+    EXPECT_FALSE(splash->findChild<QLabel *>("homepageLabel")->isVisibleTo(splash));
     EXPECT_EQ(splash->size(), QSize(293, 69));
     EXPECT_EQ(splash->frameGeometry().center(), QApplication::primaryScreen()->availableGeometry().center());
     {
-        TVektaForm window(&store);
+        MainWindow window(&store);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(splash.isNull());
     }
@@ -404,7 +404,7 @@ TEST_F(WindowTest, ExitSavesThePreferencesWhileClosingTheWindowDoesNot)
 {
     const auto noPicture = [](const QString &) { return false; };
     window->show();
-    find<QSpinBox>("SpinEdit1")->setValue(90);
+    find<QSpinBox>("heartRateDismissBelowSpin")->setValue(90);
     window->close();
     EXPECT_FALSE(LoadSettings(store, noPicture).keyOpened);
 
@@ -416,8 +416,8 @@ TEST_F(WindowTest, ExitSavesThePreferencesWhileClosingTheWindowDoesNot)
     EXPECT_EQ(restored.settings.VektaPulsLow, 90);
 
     // The next start shows the stored value.
-    TVektaForm next(&store);
-    EXPECT_EQ(next.findChild<QSpinBox *>("SpinEdit1")->value(), 90);
+    MainWindow next(&store);
+    EXPECT_EQ(next.findChild<QSpinBox *>("heartRateDismissBelowSpin")->value(), 90);
 }
 
 namespace {
@@ -441,7 +441,7 @@ public:
 TEST_F(WindowTest, StartFileWaitsForTheFirstFrame)
 {
     PaintCounter chartPaints;
-    chart("Chart1")->installEventFilter(&chartPaints);
+    chart("mainChartWidget")->installEventFilter(&chartPaints);
     window->show();
     int paintsBeforeOpening = -1;
     zorvan::afterFirstFrame(*window, [&] { paintsBeforeOpening = chartPaints.paints; });

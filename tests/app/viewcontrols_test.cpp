@@ -32,7 +32,7 @@ class ViewControlsTest : public WindowTest
     void SetUp() override
     {
         WindowTest::SetUp();
-        main = chart("Chart1");
+        main = chart("mainChartWidget");
     }
     AxisRange shown(AxisId id) const { return main->chart().range(id); }
     void slide(const char *name, int value) { find<QSlider>(name)->setValue(value); }
@@ -54,15 +54,15 @@ TEST_F(ViewControlsTest, ValueSlidersRefuseACrossingAndAcceptEqualBounds)
     EXPECT_DOUBLE_EQ(shown(AxisId::Left).minimum, -70);
     EXPECT_DOUBLE_EQ(shown(AxisId::Left).maximum, 250);
     EXPECT_DOUBLE_EQ(shown(AxisId::Right).maximum, 150);
-    slide("TrackBar1", 100);
-    slide("TrackBar2", 100);
+    slide("leftAxisMaximumSlider", 100);
+    slide("leftAxisMinimumSlider", 100);
     EXPECT_DOUBLE_EQ(shown(AxisId::Left).minimum, 150);
     EXPECT_DOUBLE_EQ(shown(AxisId::Left).maximum, 150);
-    slide("TrackBar2", 90); // a minimum of 160 would pass the maximum
+    slide("leftAxisMinimumSlider", 90); // a minimum of 160 would pass the maximum
     EXPECT_DOUBLE_EQ(shown(AxisId::Left).minimum, 150);
     EXPECT_DOUBLE_EQ(shown(AxisId::Left).maximum, 150);
-    slide("TrackBar4", 50);
-    slide("TrackBar3", 120); // a maximum of 30 would fall below 100
+    slide("rightAxisMinimumSlider", 50);
+    slide("rightAxisMaximumSlider", 120); // a maximum of 30 would fall below 100
     EXPECT_DOUBLE_EQ(shown(AxisId::Right).minimum, 100);
     EXPECT_DOUBLE_EQ(shown(AxisId::Right).maximum, 150);
 }
@@ -70,39 +70,39 @@ TEST_F(ViewControlsTest, ValueSlidersRefuseACrossingAndAcceptEqualBounds)
 TEST_F(ViewControlsTest, TimeSlidersRecordTheRangeFirstAndThenSelectPartsOfIt)
 {
     openThroughDialog(writeFile("twenty.hrm", twentyMinutes()));
-    slide("TrackBar5", 5); // records 0..20 minutes, shows the same
+    slide("timeRangeStartSlider", 5); // records 0..20 minutes, shows the same
     EXPECT_DOUBLE_EQ(window->SavedBottomMin(), 0);
     EXPECT_DOUBLE_EQ(window->SavedBottomMax(), 20 * Minute);
     EXPECT_FALSE(main->isAxisAutomatic(AxisId::Bottom));
     EXPECT_DOUBLE_EQ(shown(AxisId::Bottom).minimum, 0);
-    slide("TrackBar5", 10);
+    slide("timeRangeStartSlider", 10);
     EXPECT_NEAR(shown(AxisId::Bottom).minimum, 2 * Minute, 1e-12);
     EXPECT_NEAR(shown(AxisId::Bottom).maximum, 20 * Minute, 1e-12);
-    slide("TrackBar5", 60);
-    slide("TrackBar6", 40); // the end would fall before the start: refused
+    slide("timeRangeStartSlider", 60);
+    slide("timeRangeEndSlider", 40); // the end would fall before the start: refused
     EXPECT_NEAR(shown(AxisId::Bottom).minimum, 12 * Minute, 1e-12);
     EXPECT_NEAR(shown(AxisId::Bottom).maximum, 20 * Minute, 1e-12);
-    slide("TrackBar6", 80);
+    slide("timeRangeEndSlider", 80);
     EXPECT_NEAR(shown(AxisId::Bottom).maximum, 16 * Minute, 1e-12);
 
     // Undo makes the axis automatic again; the next change records anew.
     find<QAction>("Undo")->trigger();
     EXPECT_TRUE(main->isAxisAutomatic(AxisId::Bottom));
-    slide("TrackBar5", 50);
+    slide("timeRangeStartSlider", 50);
     EXPECT_DOUBLE_EQ(shown(AxisId::Bottom).minimum, 0);
-    slide("TrackBar5", 25);
+    slide("timeRangeStartSlider", 25);
     EXPECT_NEAR(shown(AxisId::Bottom).minimum, 5 * Minute, 1e-12);
     EXPECT_NEAR(shown(AxisId::Bottom).maximum, 16 * Minute, 1e-12);
     // The sliders do not refresh the box.
-    EXPECT_EQ(text("Label30"), "Time: 00:20:00");
+    EXPECT_EQ(text("selectionDurationLabel"), "Time: 00:20:00");
 }
 
 TEST_F(ViewControlsTest, TimeSlidersInClockTimeSelectTheSameStretchAtItsTimeOfDay)
 {
     openThroughDialog(writeFile("twenty.hrm", twentyMinutes()));
-    find<QToolButton>("SpeedButton9")->click();
-    slide("TrackBar5", 5);
-    slide("TrackBar5", 10);
+    find<QToolButton>("clockTimeButton")->click();
+    slide("timeRangeStartSlider", 5);
+    slide("timeRangeStartSlider", 10);
     EXPECT_NEAR(shown(AxisId::Bottom).minimum, 10.0 / 24 + 2 * Minute, 1e-12);
     EXPECT_NEAR(shown(AxisId::Bottom).maximum, 10.0 / 24 + 20 * Minute, 1e-12);
 }
@@ -111,7 +111,7 @@ TEST_F(ViewControlsTest, ASliderAfterAZoomWithNothingRecordedShowsZeroToZero)
 {
     openThroughDialog(writeFile("twenty.hrm", twentyMinutes()));
     find<QAction>("Zoomin")->trigger();
-    slide("TrackBar5", 10);
+    slide("timeRangeStartSlider", 10);
     EXPECT_EQ(shown(AxisId::Bottom).minimum, 0);
     EXPECT_EQ(shown(AxisId::Bottom).maximum, 0);
     main->repaint(); // a range of no length paints
@@ -120,17 +120,17 @@ TEST_F(ViewControlsTest, ASliderAfterAZoomWithNothingRecordedShowsZeroToZero)
 TEST_F(ViewControlsTest, ColourDialogOpensWithTheButtonsOwnColour)
 {
     script.colorAnswers = {QColor(255, 0, 0), std::nullopt, QColor(0, 0, 200), std::nullopt};
-    find<QPushButton>("BitBtn6")->click();
-    find<QPushButton>("BitBtn2")->click(); // cancelled
-    find<QPushButton>("BitBtn11")->click();
-    find<QPushButton>("BitBtn6")->click(); // cancelled
+    find<QPushButton>("zone2ColorButton")->click();
+    find<QPushButton>("speedColorButton")->click(); // cancelled
+    find<QPushButton>("gradientStartColorButton")->click();
+    find<QPushButton>("zone2ColorButton")->click(); // cancelled
     // Zone 2 yellow, speed green, gradient aqua, then zone 2 as chosen before.
     EXPECT_EQ(script.colorInitials, QList<QColor>({QColor(255, 255, 0), QColor(0, 128, 0), QColor(0, 255, 255),
                                                    QColor(255, 0, 0)}));
-    EXPECT_EQ(buttonColor(find<QPushButton>("BitBtn6")), QColor(255, 0, 0));
-    EXPECT_EQ(buttonColor(find<QPushButton>("BitBtn2")), QColor(0, 128, 0));
+    EXPECT_EQ(buttonColor(find<QPushButton>("zone2ColorButton")), QColor(255, 0, 0));
+    EXPECT_EQ(buttonColor(find<QPushButton>("speedColorButton")), QColor(0, 128, 0));
     // The gradient colour and switch wait for the next rebuild.
-    find<QCheckBox>("CheckBox12")->setChecked(false);
+    find<QCheckBox>("gradientCheck")->setChecked(false);
     EXPECT_TRUE(main->chart().gradient().visible);
     EXPECT_EQ(main->chart().gradient().start, QColor(0, 255, 255));
     find<QAction>("Update")->trigger();
@@ -144,7 +144,7 @@ TEST_F(ViewControlsTest, PictureToggleLoadsKeepsAndClearsTheBackground)
     onePixelPicture("blue.bmp", Qt::blue, "BMP");
     onePixelPicture("green.jpg", Qt::green, "JPG");
     const QString broken = writeFile("broken.png", "not a picture");
-    auto *toggle = find<QToolButton>("SpeedButton11");
+    auto *toggle = find<QToolButton>("backgroundPictureButton");
     const auto background = [this] { return main->chart().background().image; };
 
     script.openPictureAnswers = {folder.filePath("red.png")};
@@ -189,12 +189,12 @@ TEST_F(ViewControlsTest, PictureToggleLoadsKeepsAndClearsTheBackground)
 TEST_F(ViewControlsTest, PlacementActsAtOnceAndShowsInThePaintedChart)
 {
     onePixelPicture("red.png", Qt::red, "PNG");
-    find<QCheckBox>("CheckBox12")->setChecked(false);
+    find<QCheckBox>("gradientCheck")->setChecked(false);
     find<QAction>("Update")->trigger(); // no gradient over the picture
     script.openPictureAnswers = {folder.filePath("red.png")};
-    find<QToolButton>("SpeedButton11")->click();
+    find<QToolButton>("backgroundPictureButton")->click();
     main->resize(400, 300);
-    auto *placement = find<QComboBox>("ComboBox4");
+    auto *placement = find<QComboBox>("pictureModeCombo");
     const PicturePlacement expected[] = {PicturePlacement::Center, PicturePlacement::Stretch,
                                          PicturePlacement::Tile};
     for (int index : {1, 2, 0}) {
@@ -216,7 +216,7 @@ TEST_F(ViewControlsTest, View3DAndDepthActAtOnce)
     view3D->trigger();
     EXPECT_TRUE(main->isView3D());
     EXPECT_EQ(main->depthPercent(), 5);
-    slide("TrackBar7", 40);
+    slide("depth3DSlider", 40);
     EXPECT_EQ(main->depthPercent(), 40);
     find<QAction>("Update")->trigger(); // the rebuild keeps both
     EXPECT_TRUE(main->isView3D());

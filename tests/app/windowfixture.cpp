@@ -11,7 +11,7 @@ void WindowTest::SetUp()
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
     zorvan::setDialogs(&script);
     ASSERT_TRUE(folder.isValid());
-    window = std::make_unique<zorvan::TVektaForm>(&store);
+    window = std::make_unique<zorvan::MainWindow>(&store);
 }
 
 void WindowTest::TearDown()

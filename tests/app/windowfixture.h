@@ -49,7 +49,7 @@ class WindowTest : public ::testing::Test
     ScriptedDialogs script;
     zorvan::MemorySettingsStore store;
     QTemporaryDir folder;
-    std::unique_ptr<zorvan::TVektaForm> window;
+    std::unique_ptr<zorvan::MainWindow> window;
 };
 
 // The cells of a table view, row by row, as its model gives them.

@@ -80,7 +80,7 @@ TEST_F(WindowTest, RecentFilesAreKeptInThePreferencesFileCappedAtEight)
     for (int i = 0; i < 10; ++i)
         opened << writeFile(QStringLiteral("ride%1.hrm").arg(i), fixtureWorkout());
     {
-        TVektaForm first;
+        MainWindow first;
         for (const QString &path : opened)
             ASSERT_TRUE(first.openFile(path));
         ASSERT_TRUE(first.openFile(opened[4]));
@@ -95,11 +95,11 @@ TEST_F(WindowTest, RecentFilesAreKeptInThePreferencesFileCappedAtEight)
     file.close();
 
     QFile::remove(opened[7]);
-    TVektaForm second;
+    MainWindow second;
     QList<std::pair<QString, bool>> shown;
     for (const QString &path : expected)
         shown.append({path, path != opened[7]});
-    EXPECT_EQ(recentItems(*second.findChild<QMenu *>("OpenRecent1")), shown);
+    EXPECT_EQ(recentItems(*second.findChild<QMenu *>("openRecentMenu")), shown);
     EXPECT_EQ(second.recentFiles(), expected);
 }
 
@@ -111,7 +111,7 @@ TEST_F(WindowTest, ChoosingAVanishedRecentFileRemovesItWithAMessage)
     const QString gone = writeFile("gone.hrm", fixtureWorkout());
     ASSERT_TRUE(window->openFile(gone));
     ASSERT_TRUE(window->openFile(kept));
-    auto *menu = find<QMenu>("OpenRecent1");
+    auto *menu = find<QMenu>("openRecentMenu");
     recentItems(*menu);
     QAction *item = recentItem(*menu, gone);
     ASSERT_NE(item, nullptr);
@@ -125,7 +125,7 @@ TEST_F(WindowTest, ChoosingAVanishedRecentFileRemovesItWithAMessage)
     EXPECT_EQ(window->recentFiles(), QStringList{kept});
     EXPECT_EQ(window->CurrentFile(), kept);
 
-    find<QAction>("ClearRecent1")->trigger();
+    find<QAction>("clearRecentAction")->trigger();
     EXPECT_TRUE(window->recentFiles().isEmpty());
     EXPECT_TRUE(recentItems(*menu).isEmpty());
 }
@@ -136,12 +136,12 @@ TEST_F(WindowTest, ChoosingARecentFileOpensIt)
     const QString second = writeFile("second.hrm", fixtureWorkout());
     ASSERT_TRUE(window->openFile(first));
     ASSERT_TRUE(window->openFile(second));
-    auto *menu = find<QMenu>("OpenRecent1");
+    auto *menu = find<QMenu>("openRecentMenu");
     recentItems(*menu);
     recentItem(*menu, first)->trigger();
     EXPECT_EQ(window->CurrentFile(), first);
     EXPECT_EQ(window->recentFiles(), QStringList({first, second}));
-    EXPECT_EQ(text("StaticText1"), "first.hrm");
+    EXPECT_EQ(text("selectedFileText"), "first.hrm");
 }
 
 // Save As writes the edited text to the new file (CR LF lines, as Save), leaves the old file as it
@@ -150,7 +150,7 @@ TEST_F(WindowTest, SaveAsWritesTheNewFileAndLeavesTheOld)
 {
     const QString old = writeFile("old.hrm", fixtureWorkout());
     ASSERT_TRUE(window->openFile(old));
-    auto *memo = find<QPlainTextEdit>("Memo1");
+    auto *memo = find<QPlainTextEdit>("fileTextMemo");
     memo->appendPlainText(QStringLiteral("99\t100\t60"));
     const QString renamed = folder.filePath("renamed");
     script.saveAnswers.push_back(renamed + ".hrm");
@@ -165,7 +165,7 @@ TEST_F(WindowTest, SaveAsWritesTheNewFileAndLeavesTheOld)
     expected.replace("\n", "\r\n");
     EXPECT_EQ(readFile(renamed + ".hrm"), expected);
     EXPECT_EQ(window->CurrentFile(), renamed + ".hrm");
-    EXPECT_EQ(text("StaticText1"), "renamed.hrm");
+    EXPECT_EQ(text("selectedFileText"), "renamed.hrm");
     EXPECT_FALSE(memo->document()->isModified());
     EXPECT_EQ(window->recentFiles().front(), renamed + ".hrm");
 
@@ -203,17 +203,17 @@ TEST_F(WindowTest, WindowLayoutIsRestoredAtTheNextStart)
     EXPECT_EQ(window->geometry().center(), free.center());
 
     window->setGeometry(QRect(QPoint(20, 30), window->minimumSize() + QSize(40, 30)));
-    window->findChild<QTabWidget *>("PageControl1")->setCurrentIndex(2);
+    window->findChild<QTabWidget *>("pageTabs")->setCurrentIndex(2);
     const QRect normal = window->geometry();
     window->findChild<QAction *>("Exit")->trigger();
-    window = std::make_unique<TVektaForm>(&store);
+    window = std::make_unique<MainWindow>(&store);
     EXPECT_EQ(window->geometry(), normal);
     EXPECT_FALSE(window->isMaximized());
-    EXPECT_EQ(window->findChild<QTabWidget *>("PageControl1")->currentIndex(), 2);
+    EXPECT_EQ(window->findChild<QTabWidget *>("pageTabs")->currentIndex(), 2);
 
     window->showMaximized();
     window->findChild<QAction *>("Exit")->trigger();
-    window = std::make_unique<TVektaForm>(&store);
+    window = std::make_unique<MainWindow>(&store);
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(window->normalGeometry(), normal);
 }
@@ -240,8 +240,8 @@ TEST_F(WindowTest, QtsOwnTextsFollowTheLanguage)
 // The charts and the editor take the room a larger window gives.
 TEST_F(WindowTest, ChartsAndEditorGrowWithTheWindow)
 {
-    auto *pages = find<QTabWidget>("PageControl1");
-    const char *grown[] = {"Chart1", "Memo1", "Chart3"};
+    auto *pages = find<QTabWidget>("pageTabs");
+    const char *grown[] = {"mainChartWidget", "fileTextMemo", "lapChart"};
     const auto sizes = [&] {
         QList<QSize> result;
         for (const char *name : grown) {
@@ -335,8 +335,8 @@ TEST_F(WindowTest, RecentFilesKeepNamesThatAreNotUtf8)
         file.write("[software/kestrom/HRM/1.0/generel]\nRecentFile1=" + older + "\n");
     }
     {
-        TVektaForm first;
-        EXPECT_EQ(recentItems(*first.findChild<QMenu *>("OpenRecent1")),
+        MainWindow first;
+        EXPECT_EQ(recentItems(*first.findChild<QMenu *>("openRecentMenu")),
                   (QList<std::pair<QString, bool>>{{decodeFileName(older), true}}));
         ASSERT_TRUE(first.openFile(decodeFileName(opened)));
         first.findChild<QAction *>("Exit")->trigger();
@@ -348,8 +348,8 @@ TEST_F(WindowTest, RecentFilesKeepNamesThatAreNotUtf8)
     utf8.decode(stored);
     EXPECT_FALSE(utf8.hasError()) << "the file is UTF-8";
 
-    TVektaForm second;
-    auto *menu = second.findChild<QMenu *>("OpenRecent1");
+    MainWindow second;
+    auto *menu = second.findChild<QMenu *>("openRecentMenu");
     EXPECT_EQ(recentItems(*menu), (QList<std::pair<QString, bool>>{{decodeFileName(opened), true},
                                                                     {decodeFileName(older), true}}));
     QAction *openedItem = recentItem(*menu, decodeFileName(opened));
@@ -359,6 +359,6 @@ TEST_F(WindowTest, RecentFilesKeepNamesThatAreNotUtf8)
               QStringLiteral(u"&1 ") + QDir::toNativeSeparators(folder.path()) + QStringLiteral(u"/s\ufffdren.hrm"));
     olderItem->trigger();
     EXPECT_EQ(second.CurrentFile(), decodeFileName(older));
-    EXPECT_EQ(second.findChild<QLabel *>("StaticText1")->text(), QStringLiteral(u"gr\ufffdn.hrm"));
+    EXPECT_EQ(second.findChild<QLabel *>("selectedFileText")->text(), QStringLiteral(u"gr\ufffdn.hrm"));
     EXPECT_TRUE(script.messages.isEmpty()) << script.messages.join('|').toStdString();
 }

@@ -396,7 +396,7 @@ TEST(Copying, SettingsCarryAxesLegend3DGradientAndBackgroundButNotSeriesOrWalls)
     EXPECT_FALSE(report.legend().visible);
 }
 
-TEST(Chart3D, DepthIsKeptBetweenOneAndEighty)
+TEST(ChartView3D, DepthIsKeptBetweenOneAndEighty)
 {
     Chart chart;
     for (auto [in, out] : {std::pair{0, 1}, {1, 1}, {5, 5}, {80, 80}, {81, 80}, {-4, 1}}) {

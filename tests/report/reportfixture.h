@@ -23,8 +23,8 @@ WorkoutView sampleInput(ReportLanguage language = ReportLanguage::English);
 inline ReportLayouts bothPages(const WorkoutView &input)
 {
     ReportLayouts layouts = makeReportLayouts();
-    fillReportLayout(layouts, input, ReportChoice::QuickRep1);
-    fillReportLayout(layouts, input, ReportChoice::QuickRep2);
+    fillReportLayout(layouts, input, ReportChoice::Portrait);
+    fillReportLayout(layouts, input, ReportChoice::Landscape);
     return layouts;
 }
 

@@ -15,7 +15,7 @@ namespace {
 
 QString text(const ReportLayouts &layouts, const char *name)
 {
-    for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
+    for (const ReportPage *page : {&layouts.portraitPage, &layouts.landscapePage}) {
         if (const ReportLabel *label = page->find<ReportLabel>(QLatin1String(name)))
             return label->text();
     }
@@ -51,53 +51,53 @@ TEST_P(FilledLabel, ShowsTheWindowsValues)
 INSTANTIATE_TEST_SUITE_P(
     Labels, FilledLabel,
     ::testing::Values(
-        LabelCase{"QRLabel1", "HRM Data", "Pulsdata"},
-        LabelCase{"QRLabel18", "HRM Data", "Pulsdata"},
+        LabelCase{"reportTitleLabel", "HRM Data", "Pulsdata"},
+        LabelCase{"graphTitleLabel", "HRM Data", "Pulsdata"},
         // The language is applied first, so the comment is not overwritten by the caption.
-        LabelCase{"QRLabel16", "Interval session on the track", "Interval session on the track"},
-        LabelCase{"QRLabel34", "Interval session on the track", "Interval session on the track"},
-        LabelCase{"QRLabel3", "Date: 20261222", "Dato: 20261222"},
-        LabelCase{"QRLabel4", "Starttime: 13:30:00.0", "Starttid: 13:30:00.0"},
-        LabelCase{"QRLabel5", "Total time: 01:00:00.0", "Total tid: 01:00:00.0"},
-        LabelCase{"QRLabel6", "Interval: 60", "Interval: 60"},
-        LabelCase{"QRLabel25", "Data per point: 2", "Data per punkt: 2"},
-        LabelCase{"QRLabel12", "Points: 30", "Points: 30"},
-        LabelCase{"QRLabel9", "HR:    142", "HR:    142"},
-        LabelCase{"QRLabel10", "Kad.:  88", "Kad.:  88"},
-        LabelCase{"QRLabel11", "Speed: 27.5", "Speed: 27.5"},
-        LabelCase{"QRLabel13", "Note: easy legs", "Note: easy legs"},
-        LabelCase{"QRLabel7", "HR Splittimes", "Puls splittider"},
-        LabelCase{"QRLabel21", "Speed Splittimes", "Fart splittider"},
-        LabelCase{"QRLabel22", "Total    Split   actual    min.   ave.   max.",
+        LabelCase{"reportCommentLabel", "Interval session on the track", "Interval session on the track"},
+        LabelCase{"graphCommentLabel", "Interval session on the track", "Interval session on the track"},
+        LabelCase{"reportDateLabel", "Date: 20261222", "Dato: 20261222"},
+        LabelCase{"reportStartTimeLabel", "Starttime: 13:30:00.0", "Starttid: 13:30:00.0"},
+        LabelCase{"reportTotalTimeLabel", "Total time: 01:00:00.0", "Total tid: 01:00:00.0"},
+        LabelCase{"reportIntervalLabel", "Interval: 60", "Interval: 60"},
+        LabelCase{"reportDataPerPointLabel", "Data per point: 2", "Data per punkt: 2"},
+        LabelCase{"reportPointCountLabel", "Points: 30", "Points: 30"},
+        LabelCase{"reportAverageHeartRateLabel", "HR:    142", "HR:    142"},
+        LabelCase{"reportAverageCadenceLabel", "Kad.:  88", "Kad.:  88"},
+        LabelCase{"reportAverageSpeedLabel", "Speed: 27.5", "Speed: 27.5"},
+        LabelCase{"reportNoteLabel", "Note: easy legs", "Note: easy legs"},
+        LabelCase{"heartRateSplitsCaption", "HR Splittimes", "Puls splittider"},
+        LabelCase{"speedSplitsCaption", "Speed Splittimes", "Fart splittider"},
+        LabelCase{"heartRateSplitsHeadings", "Total    Split   actual    min.   ave.   max.",
                   "Total    Split   aktual    min.   ave.   max."},
-        LabelCase{"QRLabel23", "Total   Split  km   km tot.   km/t (split)  km/t (tot.)",
+        LabelCase{"speedSplitsHeadings", "Total   Split  km   km tot.   km/t (split)  km/t (tot.)",
                   "Total   Split  km   km tot.   km/t (split)  km/t (tot.)"},
-        LabelCase{"QRLabel8", "Zone 1: 50-150  (0:42)", "Zone 1: 50-150  (0:42)"},
-        LabelCase{"QRLabel14", "Zone 2: 151-170  (0:31)", "Zone 2: 151-170  (0:31)"},
-        LabelCase{"QRLabel15", "Zone 3:171-220  (0:10)", "Zone 3:171-220  (0:10)"},
-        LabelCase{"QRLabel2", "12122201.hrm", "12122201.hrm"},
-        LabelCase{"QRLabel43", "12122201.hrm", "12122201.hrm"}),
+        LabelCase{"reportZone1Label", "Zone 1: 50-150  (0:42)", "Zone 1: 50-150  (0:42)"},
+        LabelCase{"reportZone2Label", "Zone 2: 151-170  (0:31)", "Zone 2: 151-170  (0:31)"},
+        LabelCase{"reportZone3Label", "Zone 3:171-220  (0:10)", "Zone 3:171-220  (0:10)"},
+        LabelCase{"reportFileNameLabel", "12122201.hrm", "12122201.hrm"},
+        LabelCase{"graphFileNameLabel", "12122201.hrm", "12122201.hrm"}),
     [](const auto &info) { return std::string(info.param.label); });
 
 TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndSpeed)
 {
     WorkoutView input = sampleInput(ReportLanguage::English);
-    EXPECT_EQ(text(bothPages(input), "QRLabel29"), QString()) << "no third line without variability";
+    EXPECT_EQ(text(bothPages(input), "reportHrvThirdLineLabel"), QString()) << "no third line without variability";
     input.hrvLines = QStringList{"Beats 199", "SDNN 100.9 ms", "LF 1688 ms²"};
     const ReportLayouts layouts = bothPages(input);
-    EXPECT_EQ(text(layouts, "QRLabel10"), "Beats 199");
-    EXPECT_EQ(text(layouts, "QRLabel11"), "SDNN 100.9 ms");
-    EXPECT_EQ(text(layouts, "QRLabel29"), "LF 1688 ms²");
-    EXPECT_EQ(text(layouts, "QRLabel9"), "HR:    142");
+    EXPECT_EQ(text(layouts, "reportAverageCadenceLabel"), "Beats 199");
+    EXPECT_EQ(text(layouts, "reportAverageSpeedLabel"), "SDNN 100.9 ms");
+    EXPECT_EQ(text(layouts, "reportHrvThirdLineLabel"), "LF 1688 ms²");
+    EXPECT_EQ(text(layouts, "reportAverageHeartRateLabel"), "HR:    142");
     // The three lines stand one under the other, inside the title band and clear of each other.
-    const QImage device = renderReportPage(layouts.QuickRep1, 150);
+    const QImage device = renderReportPage(layouts.portraitPage, 150);
     PaintContext context;
     context.device = &device;
     context.mapping = PageMapping::forDevice(device);
-    const QRectF band = layouts.QuickRep1.bandRects().front();
+    const QRectF band = layouts.portraitPage.bandRects().front();
     QRectF above;
-    for (const char *name : {"QRLabel10", "QRLabel11", "QRLabel29"}) {
-        const QRectF box = layouts.QuickRep1.find<ReportLabel>(QLatin1String(name))->boxOnPage(band, context);
+    for (const char *name : {"reportAverageCadenceLabel", "reportAverageSpeedLabel", "reportHrvThirdLineLabel"}) {
+        const QRectF box = layouts.portraitPage.find<ReportLabel>(QLatin1String(name))->boxOnPage(band, context);
         EXPECT_LE(box.bottom(), band.bottom()) << name;
         if (!above.isNull())
             EXPECT_GE(box.top(), above.bottom() - 0.01) << name;
@@ -108,10 +108,10 @@ TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndS
 TEST(ReportLayouts, DesignedWithPlaceholdersAndEmptyFileName)
 {
     const ReportLayouts layouts = makeReportLayouts();
-    EXPECT_EQ(text(layouts, "QRLabel3"), QStringLiteral("....."));
-    EXPECT_EQ(text(layouts, "QRLabel13"), QStringLiteral("....."));
-    EXPECT_EQ(text(layouts, "QRLabel34"), QStringLiteral(".........."));
-    EXPECT_EQ(text(layouts, "QRLabel2"), QString());
+    EXPECT_EQ(text(layouts, "reportDateLabel"), QStringLiteral("....."));
+    EXPECT_EQ(text(layouts, "reportNoteLabel"), QStringLiteral("....."));
+    EXPECT_EQ(text(layouts, "graphCommentLabel"), QStringLiteral(".........."));
+    EXPECT_EQ(text(layouts, "reportFileNameLabel"), QString());
 }
 
 TEST(ReportLayouts, FileNameWithoutAnyFolder)
@@ -119,7 +119,7 @@ TEST(ReportLayouts, FileNameWithoutAnyFolder)
     for (const char *path : {"C:\\Monitor\\data\\run.hrm", "/data/run.hrm", "run.hrm"}) {
         WorkoutView input;
         input.fileNameText = QLatin1String(path);
-        EXPECT_EQ(text(bothPages(input), "QRLabel2"), QStringLiteral("run.hrm")) << path;
+        EXPECT_EQ(text(bothPages(input), "reportFileNameLabel"), QStringLiteral("run.hrm")) << path;
     }
 }
 
@@ -127,9 +127,9 @@ TEST(ReportLayouts, ZoneLinesTakeTheZoneColoursInAShadeThatReadsOnPaper)
 {
     const WorkoutView input = sampleInput(); // green, yellow, red
     const ReportLayouts layouts = bothPages(input);
-    const char *names[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
+    const char *names[] = {"reportZone1Label", "reportZone2Label", "reportZone3Label"};
     for (int zone = 0; zone < 3; ++zone) {
-        const ReportLabel *label = layouts.QuickRep1.find<ReportLabel>(QLatin1String(names[zone]));
+        const ReportLabel *label = layouts.portraitPage.find<ReportLabel>(QLatin1String(names[zone]));
         ASSERT_NE(label, nullptr);
         const QColor zoneColor = input.zoneColors[size_t(zone)];
         EXPECT_GE(contrastRatio(label->color(), Qt::white), 3.0) << names[zone];
@@ -145,15 +145,15 @@ TEST(ReportLayouts, OnlyThePageAskedForIsFilled)
 {
     const WorkoutView input = sampleInput();
     ASSERT_FALSE(input.hrSeries.isEmpty());
-    for (const ReportChoice page : {ReportChoice::QuickRep1, ReportChoice::QuickRep2}) {
+    for (const ReportChoice page : {ReportChoice::Portrait, ReportChoice::Landscape}) {
         ReportLayouts layouts = makeReportLayouts();
         fillReportLayout(layouts, input, page);
-        const bool portrait = page == ReportChoice::QuickRep1;
-        EXPECT_EQ(text(layouts, "QRLabel16") == input.comment, portrait);
-        EXPECT_EQ(text(layouts, "QRLabel34") == input.comment, !portrait);
-        EXPECT_EQ(layouts.QuickRep1.find<ReportChart>(QStringLiteral("QRChart1"))->chart().series(HrCurve).isEmpty(),
+        const bool portrait = page == ReportChoice::Portrait;
+        EXPECT_EQ(text(layouts, "reportCommentLabel") == input.comment, portrait);
+        EXPECT_EQ(text(layouts, "graphCommentLabel") == input.comment, !portrait);
+        EXPECT_EQ(layouts.portraitPage.find<ReportChart>(QStringLiteral("portraitChart"))->chart().series(HrCurve).isEmpty(),
                   !portrait);
-        EXPECT_EQ(layouts.QuickRep2.find<ReportChart>(QStringLiteral("QRChart3"))->chart().series(HrCurve).isEmpty(),
+        EXPECT_EQ(layouts.landscapePage.find<ReportChart>(QStringLiteral("graphChart"))->chart().series(HrCurve).isEmpty(),
                   portrait);
     }
 }
@@ -162,8 +162,8 @@ TEST(ReportLayouts, SplitListsGoIntoTheMemoBoxes)
 {
     const WorkoutView input = sampleInput();
     const ReportLayouts layouts = bothPages(input);
-    EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), input.hrSplitLines);
-    EXPECT_EQ(layouts.QuickRep1.find<ReportMemo>(QStringLiteral("QRMemo2"))->lines(), input.speedSplitLines);
+    EXPECT_EQ(layouts.portraitPage.find<ReportMemo>(QStringLiteral("heartRateSplitsMemo"))->lines(), input.hrSplitLines);
+    EXPECT_EQ(layouts.portraitPage.find<ReportMemo>(QStringLiteral("speedSplitsMemo"))->lines(), input.speedSplitLines);
 }
 
 TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
@@ -179,7 +179,7 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
     for (ReportLanguage language : {ReportLanguage::English, ReportLanguage::Danish}) {
         input.language = language;
         const ReportLayouts layouts = bothPages(input);
-        const QImage device = renderReportPage(layouts.QuickRep1, 150);
+        const QImage device = renderReportPage(layouts.portraitPage, 150);
         PaintContext context;
         context.device = &device;
         context.mapping = PageMapping::forDevice(device);
@@ -190,19 +190,19 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
             const QStringList *lines;
             QStringList headings;
         } tables[] = {
-            {"QRMemo1", "QRLabel22", &input.hrSplitLines,
+            {"heartRateSplitsMemo", "heartRateSplitsHeadings", &input.hrSplitLines,
              language == ReportLanguage::Danish ? QStringList{"Total", "Split", "aktual", "min.", "ave.", "max."}
                                                 : QStringList{"Total", "Split", "actual", "min.", "ave.", "max."}},
-            {"QRMemo2", "QRLabel23", &input.speedSplitLines,
+            {"speedSplitsMemo", "speedSplitsHeadings", &input.speedSplitLines,
              {"Total", "Split", "km", "km tot.", "km/t (split)", "km/t (tot.)"}},
         };
         for (const auto &table : tables) {
-            const ReportMemo *memo = layouts.QuickRep1.find<ReportMemo>(QLatin1String(table.memo));
+            const ReportMemo *memo = layouts.portraitPage.find<ReportMemo>(QLatin1String(table.memo));
             ASSERT_NE(memo, nullptr);
             EXPECT_EQ(memo->printedLines(context), *table.lines) << table.memo;
             EXPECT_EQ(memo->columnHeadings(), table.headings) << table.memo;
             // The table draws its headings; the caption label is not painted over them.
-            EXPECT_FALSE(layouts.QuickRep1.element(QLatin1String(table.heading))->isVisible());
+            EXPECT_FALSE(layouts.portraitPage.element(QLatin1String(table.heading))->isVisible());
         }
     }
 }
@@ -212,7 +212,7 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
 // left off those pages with its caption.
 TEST(ReportLayouts, LapsBeyondTheFirstPageContinueOnFurtherPages)
 {
-    const QImage device = renderReportPage(makeReportLayouts().QuickRep1, 150);
+    const QImage device = renderReportPage(makeReportLayouts().portraitPage, 150);
     PaintContext context;
     context.device = &device;
     context.mapping = PageMapping::forDevice(device);
@@ -226,11 +226,11 @@ TEST(ReportLayouts, LapsBeyondTheFirstPageContinueOnFurtherPages)
         input.hrSplitLines = hrSplitLines(c.hrLaps);
         input.speedSplitLines = speedSplitLines(c.speedLaps);
         const ReportLayouts layouts = bothPages(input);
-        const ReportPage &first = layouts.QuickRep1;
+        const ReportPage &first = layouts.portraitPage;
         const std::deque<ReportPage> further = first.continuationPages(context);
         EXPECT_FALSE(further.empty()) << c.hrLaps << "/" << c.speedLaps;
         for (const auto &[memoName, all] :
-             {std::pair{"QRMemo1", &input.hrSplitLines}, std::pair{"QRMemo2", &input.speedSplitLines}}) {
+             {std::pair{"heartRateSplitsMemo", &input.hrSplitLines}, std::pair{"speedSplitsMemo", &input.speedSplitLines}}) {
             const QString name = QLatin1String(memoName);
             const ReportMemo *memo = first.find<ReportMemo>(name);
             QStringList printed = memo->printedLines(context);
@@ -256,8 +256,8 @@ TEST(ReportLayouts, LapsBeyondTheFirstPageContinueOnFurtherPages)
                       QStringLiteral("12122201.hrm"));
         }
     }
-    EXPECT_TRUE(bothPages(sampleInput()).QuickRep1.continuationPages(context).empty());
-    EXPECT_TRUE(bothPages(sampleInput()).QuickRep2.continuationPages(context).empty());
+    EXPECT_TRUE(bothPages(sampleInput()).portraitPage.continuationPages(context).empty());
+    EXPECT_TRUE(bothPages(sampleInput()).landscapePage.continuationPages(context).empty());
 }
 
 TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
@@ -271,21 +271,21 @@ TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
         input.showAltitude = altitude;
         input.showPower = power;
         const ReportLayouts layouts = bothPages(input);
-        const Chart &portrait = chart(layouts.QuickRep1, "QRChart1");
+        const Chart &portrait = chart(layouts.portraitPage, "portraitChart");
         EXPECT_EQ(portrait.series(HrCurve).isActive(), hr);
         EXPECT_EQ(portrait.series(SpeedCurve).isActive(), speed);
         EXPECT_EQ(portrait.series(CadenceCurve).isActive(), cadence);
         EXPECT_EQ(portrait.series(AltitudeCurve).isActive(), altitude);
         EXPECT_EQ(portrait.series(PowerCurve).isActive(), power);
-        const Chart &landscape = chart(layouts.QuickRep2, "QRChart3");
+        const Chart &landscape = chart(layouts.landscapePage, "graphChart");
         for (int curve : {HrCurve, SpeedCurve, CadenceCurve, AltitudeCurve, PowerCurve})
             EXPECT_TRUE(landscape.series(curve).isActive()) << curve;
     }
     // The graph page leaves out the altitude and power curves of a file that has none.
     input.altitudeSeries.clear();
     const ReportLayouts layouts = bothPages(input);
-    EXPECT_FALSE(chart(layouts.QuickRep2, "QRChart3").series(AltitudeCurve).isActive());
-    EXPECT_TRUE(chart(layouts.QuickRep2, "QRChart3").series(PowerCurve).isActive());
+    EXPECT_FALSE(chart(layouts.landscapePage, "graphChart").series(AltitudeCurve).isActive());
+    EXPECT_TRUE(chart(layouts.landscapePage, "graphChart").series(PowerCurve).isActive());
 }
 
 TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
@@ -294,7 +294,7 @@ TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
     const ReportLayouts layouts = bothPages(input);
     const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
                                &input.powerSeries};
-    for (const Chart *copy : {&chart(layouts.QuickRep1, "QRChart1"), &chart(layouts.QuickRep2, "QRChart3")}) {
+    for (const Chart *copy : {&chart(layouts.portraitPage, "portraitChart"), &chart(layouts.landscapePage, "graphChart")}) {
         ASSERT_EQ(copy->seriesCount(), 5) << "the five curves; the zone limit lines are not copied";
         for (int curve = 0; curve < 5; ++curve) {
             const Series &series = copy->series(curve);
@@ -333,7 +333,7 @@ TEST(ReportLayouts, AutomaticAxesKeepTheRangeTheMainChartShows)
     limit.add(62.0 / 1440, 150);
     input.mainChart.addSeries(limit);
     const ReportLayouts layouts = bothPages(input);
-    const Chart &copy = chart(layouts.QuickRep1, "QRChart1");
+    const Chart &copy = chart(layouts.portraitPage, "portraitChart");
     EXPECT_DOUBLE_EQ(copy.range(AxisId::Bottom).minimum, 0);
     EXPECT_DOUBLE_EQ(copy.range(AxisId::Bottom).maximum, 62.0 / 1440);
 }
@@ -342,7 +342,7 @@ TEST(ReportLayouts, PieTakesTheZoneSlices)
 {
     const WorkoutView input = sampleInput();
     const ReportLayouts layouts = bothPages(input);
-    const Series &slices = chart(layouts.QuickRep1, "QRChart2").series(PieSlices);
+    const Series &slices = chart(layouts.portraitPage, "reportZonePieChart").series(PieSlices);
     ASSERT_EQ(slices.count(), 3);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(slices.point(i).y, input.zonePie.point(i).y);
@@ -371,7 +371,7 @@ TEST(ReportLayouts, EveryElementFitsItsBandAndThePage)
     context.printedAt = QDateTime(QDate(2026, 12, 22), QTime(23, 59, 59));
     for (const WorkoutView &filled : {input, beatToBeat}) {
         const ReportLayouts layouts = bothPages(filled);
-        for (const ReportPage *page : {&layouts.QuickRep1, &layouts.QuickRep2}) {
+        for (const ReportPage *page : {&layouts.portraitPage, &layouts.landscapePage}) {
             const QRectF printable(QPointF(0, 0), page->printableSize());
             const std::vector<QRectF> bands = page->bandRects();
             for (size_t i = 0; i < bands.size(); ++i) {
@@ -404,16 +404,16 @@ TEST(ReportLayouts, TextsCanComeFromTheProgramsTables)
 {
     WorkoutView input = sampleInput();
     input.texts.caption = [](const QString &name) {
-        return name == QLatin1String("QRLabel7") ? QStringLiteral("Heart splits") : QString();
+        return name == QLatin1String("heartRateSplitsCaption") ? QStringLiteral("Heart splits") : QString();
     };
     input.texts.string = [](const QString &id) {
         return id == QLatin1String("IDS_0") ? QStringLiteral("On ") : QString();
     };
     const ReportLayouts layouts = bothPages(input);
-    EXPECT_EQ(text(layouts, "QRLabel7"), QStringLiteral("Heart splits"));
-    EXPECT_EQ(text(layouts, "QRLabel21"), QStringLiteral("Speed Splittimes")) << "an empty cell keeps the text";
-    EXPECT_EQ(text(layouts, "QRLabel3"), QStringLiteral("On 20261222"));
-    EXPECT_EQ(text(layouts, "QRLabel4"), QStringLiteral("13:30:00.0")) << "an unknown id gives the value alone";
+    EXPECT_EQ(text(layouts, "heartRateSplitsCaption"), QStringLiteral("Heart splits"));
+    EXPECT_EQ(text(layouts, "speedSplitsCaption"), QStringLiteral("Speed Splittimes")) << "an empty cell keeps the text";
+    EXPECT_EQ(text(layouts, "reportDateLabel"), QStringLiteral("On 20261222"));
+    EXPECT_EQ(text(layouts, "reportStartTimeLabel"), QStringLiteral("13:30:00.0")) << "an unknown id gives the value alone";
 }
 
 } // namespace

@@ -46,7 +46,7 @@ TEST_P(ReportPdf, OnePageWithTitlesAndHeadings)
     ASSERT_TRUE(folder.isValid());
     const QString fileName = folder.filePath(QStringLiteral("report.pdf"));
     const ReportLayouts layouts = bothPages(sampleInput(c.language));
-    const ReportPage &page = c.landscape ? layouts.QuickRep2 : layouts.QuickRep1;
+    const ReportPage &page = c.landscape ? layouts.landscapePage : layouts.portraitPage;
 
     const QDateTime printedAt(QDate(2026, 12, 22), QTime(9, 41, 7));
     const OutputResult result = writeReportPdf(page, fileName, printedAt);
@@ -106,7 +106,7 @@ TEST_P(ReportPdfLaps, EveryLapIsPrinted)
     input.speedSplitLines = speedSplitLines(c.laps);
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("laps.pdf"));
-    ASSERT_TRUE(writeReportPdf(bothPages(input).QuickRep1, fileName).ok);
+    ASSERT_TRUE(writeReportPdf(bothPages(input).portraitPage, fileName).ok);
 
     const std::optional<QString> text = pdfText(fileName);
     if (!text)
@@ -117,8 +117,8 @@ TEST_P(ReportPdfLaps, EveryLapIsPrinted)
     for (qsizetype page = 1; page < pages.size(); ++page) {
         const QString words = pages[page].simplified();
         EXPECT_TRUE(words.contains(heading)) << "page " << page + 1;
-        EXPECT_TRUE(words.contains(reportCaption(QStringLiteral("QRLabel7"), c.language)) ||
-                    words.contains(reportCaption(QStringLiteral("QRLabel21"), c.language)))
+        EXPECT_TRUE(words.contains(reportCaption(QStringLiteral("heartRateSplitsCaption"), c.language)) ||
+                    words.contains(reportCaption(QStringLiteral("speedSplitsCaption"), c.language)))
             << "page " << page + 1;
         EXPECT_TRUE(words.contains(QStringLiteral("Total Split"))) << "page " << page + 1;
     }
@@ -145,7 +145,7 @@ TEST(ReportPdf, UnwritableFileGivesTheMessageAndLeavesNoFile)
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("missing/folder/report.pdf"));
     const ReportLayouts layouts = makeReportLayouts();
-    const OutputResult result = writeReportPdf(layouts.QuickRep1, fileName);
+    const OutputResult result = writeReportPdf(layouts.portraitPage, fileName);
     EXPECT_FALSE(result.ok);
     // The file and the system's reason.
     EXPECT_EQ(result.message, QStringLiteral("Cannot create file ") + fileName + QStringLiteral(": No such file or directory"));
@@ -161,7 +161,7 @@ TEST(ReportPdf, ReplacesAnExistingFile)
         ASSERT_TRUE(old.open(QIODevice::WriteOnly));
         old.write("old contents");
     }
-    ASSERT_TRUE(writeReportPdf(makeReportLayouts().QuickRep2, fileName).ok);
+    ASSERT_TRUE(writeReportPdf(makeReportLayouts().landscapePage, fileName).ok);
     QFile written(fileName);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
@@ -183,7 +183,7 @@ TEST(ReportPdf, AWriteCutShortFailsAndKeepsTheOldFile)
     {
         const FileSizeLimit limit(1024);
         ASSERT_TRUE(limit.isActive());
-        result = writeReportPdf(layouts.QuickRep1, fileName);
+        result = writeReportPdf(layouts.portraitPage, fileName);
     }
 
     EXPECT_FALSE(result.ok);

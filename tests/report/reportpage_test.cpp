@@ -482,7 +482,7 @@ TEST(ReportLabel, WrappingLabelBreaksAtWordsWithinTheBand)
     const QImage device = metricsDevice();
     const PaintContext context = imageContext(device);
     const QRectF band(0, 0, 184.7, 46.8);
-    ReportLabel label(QStringLiteral("QRLabel13"));
+    ReportLabel label(QStringLiteral("reportNoteLabel"));
     label.setFont(QFont(QStringLiteral("Arial"), 9));
     label.setPosition(143.9, 27.3);
     const QString note = QStringLiteral("Note: Hill intervals, 5 x 3 min climbing with easy spinning between them");
@@ -586,10 +586,10 @@ TEST(ReportPage, FindsElementsByNameAndType)
 {
     ReportPage page(QStringLiteral("page"), QPageLayout::Portrait, 12.7);
     ReportBand &band = page.addBand(QStringLiteral("title"), BandKind::Title, 40);
-    band.add<ReportLabel>(QStringLiteral("QRLabel1"));
-    band.add<ReportMemo>(QStringLiteral("QRMemo1"));
-    EXPECT_NE(page.find<ReportLabel>(QStringLiteral("QRLabel1")), nullptr);
-    EXPECT_EQ(page.find<ReportLabel>(QStringLiteral("QRMemo1")), nullptr);
+    band.add<ReportLabel>(QStringLiteral("reportTitleLabel"));
+    band.add<ReportMemo>(QStringLiteral("heartRateSplitsMemo"));
+    EXPECT_NE(page.find<ReportLabel>(QStringLiteral("reportTitleLabel")), nullptr);
+    EXPECT_EQ(page.find<ReportLabel>(QStringLiteral("heartRateSplitsMemo")), nullptr);
     EXPECT_EQ(page.find<ReportMemo>(QStringLiteral("missing")), nullptr);
 }
 

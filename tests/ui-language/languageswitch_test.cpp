@@ -50,46 +50,46 @@ struct MainWindow
     std::unique_ptr<QWidget> form = std::make_unique<QWidget>();
     QTabWidget *tabs;
     QMenu *setup;
-    QAction *dansk1;
-    QAction *english1;
-    QComboBox *comboBox4;
+    QAction *danishItem;
+    QAction *englishItem;
+    QComboBox *pictureModeBox;
     LanguageLink *link;
     QString seriesTitle = QStringLiteral("HR");
     QString openFilter;
 
     MainWindow()
     {
-        form->setObjectName("VektaForm");
+        form->setObjectName("mainWindow");
         form->setWindowTitle("Zorvan 1.0");
         form->setLayout(new QVBoxLayout);
-        auto *menuBar = add<QMenuBar>(form.get(), "MainMenu1");
+        auto *menuBar = add<QMenuBar>(form.get(), "mainMenu");
         setup = menuBar->addMenu("&Setup");
-        setup->setObjectName("Setup1");
-        dansk1 = new QAction("Dansk", form.get());
-        dansk1->setObjectName("Dansk1");
-        english1 = new QAction("English", form.get());
-        english1->setObjectName("English1");
-        setup->addAction(dansk1);
-        setup->addAction(english1);
-        tabs = add<QTabWidget>(form.get(), "PageControl1");
-        for (const char *name : {"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"}) {
+        setup->setObjectName("setupMenu");
+        danishItem = new QAction("Dansk", form.get());
+        danishItem->setObjectName("danishAction");
+        englishItem = new QAction("English", form.get());
+        englishItem->setObjectName("englishAction");
+        setup->addAction(danishItem);
+        setup->addAction(englishItem);
+        tabs = add<QTabWidget>(form.get(), "pageTabs");
+        for (const char *name : {"graphicsTab", "editFileTab", "settingsTab", "splitTimesTab"}) {
             auto *page = new QWidget;
             page->setObjectName(name);
             tabs->addTab(page, name);
         }
-        add<QLabel>(form.get(), "Label16", "Heartzones");
-        add<QLabel>(form.get(), "Label3", "Date:");
-        add<QLabel>(form.get(), "StaticText1", "");
-        add<QCheckBox>(form.get(), "CheckBox4", "HR");
-        add<QGroupBox>(form.get(), "GroupBox6", "Pulsezones");
-        add<QToolButton>(form.get(), "SpeedButton9")->setToolTip("Klokkeslæt/træningstid");
-        add<QWidget>(form.get(), "Chart1")->setToolTip("Click the graphs to get values for the selected area");
-        comboBox4 = add<QComboBox>(form.get(), "ComboBox4");
-        comboBox4->addItems({"Center", "Stretch", "Copy"});
-        comboBox4->setCurrentIndex(1);
-        link = new LanguageLink(LanguageWindow::VektaForm, form.get());
-        link->setTextSetter("Series1.Title", [this](const QString &t) { seriesTitle = t; });
-        link->setTextSetter("OpenDialog1.Filter", [this](const QString &t) { openFilter = t; });
+        add<QLabel>(form.get(), "heartZonesLabel", "Heartzones");
+        add<QLabel>(form.get(), "dateLabel", "Date:");
+        add<QLabel>(form.get(), "selectedFileText", "");
+        add<QCheckBox>(form.get(), "heartRateCheck", "HR");
+        add<QGroupBox>(form.get(), "heartZonesGroup", "Pulsezones");
+        add<QToolButton>(form.get(), "clockTimeButton")->setToolTip("Klokkeslæt/træningstid");
+        add<QWidget>(form.get(), "mainChartWidget")->setToolTip("Click the graphs to get values for the selected area");
+        pictureModeBox = add<QComboBox>(form.get(), "pictureModeCombo");
+        pictureModeBox->addItems({"Center", "Stretch", "Copy"});
+        pictureModeBox->setCurrentIndex(1);
+        link = new LanguageLink(LanguageWindow::MainWindow, form.get());
+        link->setTextSetter("mainHeartRateSeries.Title", [this](const QString &t) { seriesTitle = t; });
+        link->setTextSetter("openDialog.Filter", [this](const QString &t) { openFilter = t; });
     }
 
     QString text(const char *name) const
@@ -109,8 +109,8 @@ struct MainWindow
     QStringList comboItems() const
     {
         QStringList items;
-        for (int i = 0; i < comboBox4->count(); ++i)
-            items << comboBox4->itemText(i);
+        for (int i = 0; i < pictureModeBox->count(); ++i)
+            items << pictureModeBox->itemText(i);
         return items;
     }
 };
@@ -119,20 +119,20 @@ struct MainWindow
 struct NewFileDialog
 {
     std::unique_ptr<QDialog> form = std::make_unique<QDialog>();
-    QPlainTextEdit *memo1;
-    QLineEdit *maskEdit1;
+    QPlainTextEdit *heartRatesField;
+    QLineEdit *startField;
     LanguageLink *link;
 
     NewFileDialog()
     {
-        form->setObjectName("NewFileForm");
+        form->setObjectName("newFileDialog");
         form->setWindowTitle("Opret ny pulsfil");
         form->setLayout(new QVBoxLayout);
-        add<QLabel>(form.get(), "Label4", "Pulsværdier");
-        add<QGroupBox>(form.get(), "GroupBox1", "");
-        memo1 = add<QPlainTextEdit>(form.get(), "Memo1", "150\n151");
-        maskEdit1 = add<QLineEdit>(form.get(), "MaskEdit1", "08:00:00");
-        link = new LanguageLink(LanguageWindow::NewFileForm, form.get());
+        add<QLabel>(form.get(), "heartRatesLabel", "Pulsværdier");
+        add<QGroupBox>(form.get(), "heartRateDismissGroup", "");
+        heartRatesField = add<QPlainTextEdit>(form.get(), "heartRatesMemo", "150\n151");
+        startField = add<QLineEdit>(form.get(), "startEdit", "08:00:00");
+        link = new LanguageLink(LanguageWindow::NewFileDialog, form.get());
     }
 };
 
@@ -145,46 +145,46 @@ TEST(LanguageSwitch, DanishAndBackOnALiveWindow)
     dispatcher.link(*w.link);
     setLanguageChecks(*w.form, dispatcher.language());
     EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Zorvan 1.0")) << "linking in English applies nothing";
-    EXPECT_TRUE(w.english1->isChecked());
-    EXPECT_FALSE(w.dansk1->isChecked());
-    w.form->findChild<QLabel *>("StaticText1")->setText("ride.hrm");
-    QSignalSpy comboChanges(w.comboBox4, &QComboBox::currentIndexChanged);
+    EXPECT_TRUE(w.englishItem->isChecked());
+    EXPECT_FALSE(w.danishItem->isChecked());
+    w.form->findChild<QLabel *>("selectedFileText")->setText("ride.hrm");
+    QSignalSpy comboChanges(w.pictureModeBox, &QComboBox::currentIndexChanged);
 
-    LanguageExecute(*w.form, w.dansk1, dispatcher);
+    LanguageExecute(*w.form, w.danishItem, dispatcher);
     EXPECT_EQ(dispatcher.language(), Danish);
     EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Vis pulsfil"));
     EXPECT_EQ(w.tabTexts(), QStringList({"Grafik", "Rediger fil", "Indstillinger", "Splittider"}));
-    EXPECT_EQ(w.text("Label16"), QStringLiteral("Pulszoner:"));
-    EXPECT_EQ(w.text("GroupBox6"), QStringLiteral("Pulszoner"));
-    EXPECT_EQ(w.text("CheckBox4"), QStringLiteral("Puls"));
-    EXPECT_EQ(w.text("StaticText1"), QStringLiteral("..."));
+    EXPECT_EQ(w.text("heartZonesLabel"), QStringLiteral("Pulszoner:"));
+    EXPECT_EQ(w.text("heartZonesGroup"), QStringLiteral("Pulszoner"));
+    EXPECT_EQ(w.text("heartRateCheck"), QStringLiteral("Puls"));
+    EXPECT_EQ(w.text("selectedFileText"), QStringLiteral("..."));
     EXPECT_EQ(w.setup->title(), QStringLiteral("&Indstillinger"));
-    EXPECT_TRUE(w.dansk1->isChecked());
-    EXPECT_FALSE(w.english1->isChecked());
+    EXPECT_TRUE(w.danishItem->isChecked());
+    EXPECT_FALSE(w.englishItem->isChecked());
     EXPECT_EQ(w.comboItems(), QStringList({"Centreret", "Strukket", "Kopieret"}));
-    EXPECT_EQ(w.comboBox4->currentIndex(), 1);
+    EXPECT_EQ(w.pictureModeBox->currentIndex(), 1);
     EXPECT_EQ(w.seriesTitle, QStringLiteral("Puls"));
     EXPECT_EQ(w.openFilter, QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
     EXPECT_EQ(w.link->text(u"IDS_10"), QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
-    EXPECT_EQ(w.form->findChild<QWidget *>("SpeedButton9")->toolTip(), QStringLiteral("Klokkeslæt/træningstid"));
-    EXPECT_EQ(w.form->findChild<QWidget *>("Chart1")->toolTip(),
+    EXPECT_EQ(w.form->findChild<QWidget *>("clockTimeButton")->toolTip(), QStringLiteral("Klokkeslæt/træningstid"));
+    EXPECT_EQ(w.form->findChild<QWidget *>("mainChartWidget")->toolTip(),
               QStringLiteral("Klik på grafen for at se udsnittets gennemsnitsværdier"));
 
-    LanguageExecute(*w.form, w.english1, dispatcher);
+    LanguageExecute(*w.form, w.englishItem, dispatcher);
     EXPECT_EQ(dispatcher.language(), English);
     EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Show HR-file"));
     EXPECT_EQ(w.tabTexts(), QStringList({"Graphics", "Edit file", "Settings", "Splittimes"}));
-    EXPECT_EQ(w.text("Label16"), QStringLiteral("Heartzones"));
-    EXPECT_EQ(w.text("CheckBox4"), QStringLiteral("HR"));
-    EXPECT_EQ(w.text("StaticText1"), QStringLiteral("...")) << "an empty English cell keeps the text";
-    EXPECT_TRUE(w.english1->isChecked());
-    EXPECT_FALSE(w.dansk1->isChecked());
+    EXPECT_EQ(w.text("heartZonesLabel"), QStringLiteral("Heartzones"));
+    EXPECT_EQ(w.text("heartRateCheck"), QStringLiteral("HR"));
+    EXPECT_EQ(w.text("selectedFileText"), QStringLiteral("...")) << "an empty English cell keeps the text";
+    EXPECT_TRUE(w.englishItem->isChecked());
+    EXPECT_FALSE(w.danishItem->isChecked());
     EXPECT_EQ(w.comboItems(), QStringList({"Center", "Stretch", "Copy"}));
-    EXPECT_EQ(w.comboBox4->currentIndex(), 1);
+    EXPECT_EQ(w.pictureModeBox->currentIndex(), 1);
     EXPECT_EQ(w.seriesTitle, QStringLiteral("HR"));
     EXPECT_EQ(w.openFilter, QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
     EXPECT_EQ(w.link->text(u"IDS_10"), QStringLiteral("Vekta files|*.hrm|All files|*.*"));
-    EXPECT_EQ(w.form->findChild<QWidget *>("SpeedButton9")->toolTip(), QStringLiteral("Klokkeslæt/træningstid"));
+    EXPECT_EQ(w.form->findChild<QWidget *>("clockTimeButton")->toolTip(), QStringLiteral("Klokkeslæt/træningstid"));
     EXPECT_EQ(comboChanges.count(), 0) << "a switch must not run the list's change handler";
 }
 
@@ -193,14 +193,14 @@ TEST(LanguageSwitch, ChoosingTheActiveLanguageOnlySetsTheMarks)
     LanguageDispatcher dispatcher;
     MainWindow w;
     dispatcher.link(*w.link);
-    w.form->findChild<QLabel *>("Label3")->setText("Date:22-12-2026");
-    w.dansk1->setCheckable(true);
-    w.dansk1->setChecked(true);
-    LanguageExecute(*w.form, w.english1, dispatcher);
-    EXPECT_EQ(w.text("Label3"), QStringLiteral("Date:22-12-2026"));
+    w.form->findChild<QLabel *>("dateLabel")->setText("Date:22-12-2026");
+    w.danishItem->setCheckable(true);
+    w.danishItem->setChecked(true);
+    LanguageExecute(*w.form, w.englishItem, dispatcher);
+    EXPECT_EQ(w.text("dateLabel"), QStringLiteral("Date:22-12-2026"));
     EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Zorvan 1.0"));
-    EXPECT_TRUE(w.english1->isChecked());
-    EXPECT_FALSE(w.dansk1->isChecked());
+    EXPECT_TRUE(w.englishItem->isChecked());
+    EXPECT_FALSE(w.danishItem->isChecked());
 }
 
 TEST(LanguageSwitch, LanguageNumbersOutsideOneAndTwoAreRefused)
@@ -222,16 +222,16 @@ TEST(LanguageSwitch, NewFileDialogKeepsItsDesignedTextsUntilTheFirstSwitch)
     NewFileDialog d;
     dispatcher.link(*d.link);
     EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Opret ny pulsfil"));
-    EXPECT_EQ(d.memo1->toPlainText(), QStringLiteral("150\n151")) << "what the user typed stays";
+    EXPECT_EQ(d.heartRatesField->toPlainText(), QStringLiteral("150\n151")) << "what the user typed stays";
 
     dispatcher.setLanguage(Danish);
     EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Opret ny pulsfil"));
-    EXPECT_EQ(d.memo1->toPlainText(), QStringLiteral("123\n126\n131\n..."));
-    EXPECT_EQ(d.maskEdit1->text(), QStringLiteral("13:30:00"));
+    EXPECT_EQ(d.heartRatesField->toPlainText(), QStringLiteral("123\n126\n131\n..."));
+    EXPECT_EQ(d.startField->text(), QStringLiteral("13:30:00"));
 
     dispatcher.setLanguage(English);
     EXPECT_EQ(d.form->windowTitle(), QStringLiteral("Create new HRM-file"));
-    EXPECT_EQ(d.memo1->toPlainText(), QStringLiteral("123\n126\n131\n..."));
+    EXPECT_EQ(d.heartRatesField->toPlainText(), QStringLiteral("123\n126\n131\n..."));
 }
 
 TEST(LanguageSwitch, WindowLinkedWhileDanishIsActiveTurnsDanish)
@@ -249,21 +249,21 @@ TEST(LanguageSwitch, ChildWindowWithItsOwnTablesIsLeftToThem)
 {
     LanguageDispatcher dispatcher;
     MainWindow w;
-    // The new-file dialog is a child of the main window and has a GroupBox1 of
+    // The new-file dialog is a child of the main window and has a heartRateDismissGroup of
     // its own, which its table leaves alone; the main window's row for
-    // GroupBox1 must not reach it.
+    // heartRateDismissGroup must not reach it.
     auto *dialog = new NewFileDialog;
     dialog->form->setParent(w.form.get(), Qt::Dialog);
     dispatcher.link(*w.link);
     dispatcher.setLanguage(Danish);
-    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("GroupBox1")->title(), QString()) << "not linked yet";
+    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("heartRateDismissGroup")->title(), QString()) << "not linked yet";
     dispatcher.setLanguage(English);
     dispatcher.link(*dialog->link);
     dispatcher.setLanguage(Danish);
-    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("GroupBox1")->title(), QString());
+    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("heartRateDismissGroup")->title(), QString());
     EXPECT_EQ(dialog->form->windowTitle(), QStringLiteral("Opret ny pulsfil"));
     dispatcher.setLanguage(English);
-    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("GroupBox1")->title(), QString());
+    EXPECT_EQ(dialog->form->findChild<QGroupBox *>("heartRateDismissGroup")->title(), QString());
     EXPECT_EQ(dialog->form->windowTitle(), QStringLiteral("Create new HRM-file"));
     delete dialog;
 }
@@ -274,11 +274,11 @@ TEST(LanguageSwitch, ReportFormAppliesTheActiveLanguageWhenCreated)
     for (int language : {English, Danish}) {
         dispatcher.setLanguage(language);
         QWidget report;
-        report.setObjectName("PrintVektaForm");
+        report.setObjectName("reportForm");
         report.setLayout(new QVBoxLayout);
-        auto *title = add<QLabel>(&report, "QRLabel1", "HRM Data");
-        auto *comment = add<QLabel>(&report, "QRLabel34", "");
-        auto *link = new LanguageLink(LanguageWindow::PrintVektaForm, &report);
+        auto *title = add<QLabel>(&report, "reportTitleLabel", "HRM Data");
+        auto *comment = add<QLabel>(&report, "graphCommentLabel", "");
+        auto *link = new LanguageLink(LanguageWindow::ReportForm, &report);
         dispatcher.link(*link);
         link->apply();
         EXPECT_EQ(report.windowTitle(), language == Danish ? QStringLiteral("Udskriv HRM filel") : QStringLiteral("Print HRM file"));

@@ -29,40 +29,40 @@ TEST(LanguageTables, SampleRowsReadExactly)
         QString english;
     };
     const Case cases[] = {
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "VektaForm", "Vis pulsfil", "Show HR-file"},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "Open1", "Å&bn", "&Open"},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "Label16", "Pulszoner:", "Heartzones"},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "StaticText1", "...", ""},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "Label53", ".......", "......."},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "Label89", ".....", "....."},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "Label30", "", ""},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "Label62", "Zone 3:  >", "Zone 3:  >"},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "BitBtn13", "Fart <", "Speed   <"},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "Label22", "Udelad værdier over", "Dismiss values over"},
-        {LanguageWindow::VektaForm, LanguageKind::Hints, "SpeedButton9", "Klokkeslæt/træningstid", ""},
-        {LanguageWindow::VektaForm, LanguageKind::Hints, "Chart1",
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "mainWindow", "Vis pulsfil", "Show HR-file"},
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "openMenuItem", "Å&bn", "&Open"},
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "heartZonesLabel", "Pulszoner:", "Heartzones"},
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "selectedFileText", "...", ""},
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "inBandTimeLabel", ".......", "......."},
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "averageSpeedLabel", ".....", "....."},
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "selectionDurationLabel", "", ""},
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "speedBandAboveLabel", "Zone 3:  >", "Zone 3:  >"},
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "speedBelowColorButton", "Fart <", "Speed   <"},
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "heartRateDismissOverLabel", "Udelad værdier over", "Dismiss values over"},
+        {LanguageWindow::MainWindow, LanguageKind::Hints, "clockTimeButton", "Klokkeslæt/træningstid", ""},
+        {LanguageWindow::MainWindow, LanguageKind::Hints, "mainChartWidget",
          "Klik på grafen for at se udsnittets gennemsnitsværdier",
          "Click the graphs to get values for the selected area"},
-        {LanguageWindow::VektaForm, LanguageKind::OtherStrings, "OpenPictureDialog1.Filter",
+        {LanguageWindow::MainWindow, LanguageKind::OtherStrings, "openPictureDialog.Filter",
          "Alle|*.bmp;*.ico;*.emf;*.wmf", "Alle|*.bmp;*.ico;*.emf;*.wmf"},
-        {LanguageWindow::VektaForm, LanguageKind::OtherStrings, "OpenDialog1.DefaultExt", ".hrm", ""},
-        {LanguageWindow::VektaForm, LanguageKind::Strings, "IDS_0", "Dato: ", "Date:"},
-        {LanguageWindow::VektaForm, LanguageKind::Strings, "IDS_175", "Kunne ikke finde den vedhæftede pulsfil!",
+        {LanguageWindow::MainWindow, LanguageKind::OtherStrings, "openDialog.DefaultExt", ".hrm", ""},
+        {LanguageWindow::MainWindow, LanguageKind::Strings, "IDS_0", "Dato: ", "Date:"},
+        {LanguageWindow::MainWindow, LanguageKind::Strings, "IDS_175", "Kunne ikke finde den vedhæftede pulsfil!",
          "Did not find the attached file!"},
-        {LanguageWindow::VektaForm, LanguageKind::Strings, "IDS_253", "Puls:  ", "HR:    "},
-        {LanguageWindow::VektaForm, LanguageKind::Captions, "Label93", "Filen indeholder ingen målinger.",
+        {LanguageWindow::MainWindow, LanguageKind::Strings, "IDS_253", "Puls:  ", "HR:    "},
+        {LanguageWindow::MainWindow, LanguageKind::Captions, "sampleNoticeLabel", "Filen indeholder ingen målinger.",
          "This file holds no samples."},
-        {LanguageWindow::VektaForm, LanguageKind::Locales, "ShortDateFormat", "dd-MM-yy", ""},
-        {LanguageWindow::NewFileForm, LanguageKind::Captions, "NewFileForm", "Opret ny pulsfil", "Create new HRM-file"},
-        {LanguageWindow::NewFileForm, LanguageKind::MultiLines, "Memo2.Lines", "28.3,29.1,30.8,...", ""},
-        {LanguageWindow::NewFileForm, LanguageKind::OtherStrings, "MaskEdit1.EditMask", "!90:00:00;1;_", ""},
-        {LanguageWindow::PrintVektaForm, LanguageKind::Captions, "PrintVektaForm", "Udskriv HRM filel",
+        {LanguageWindow::MainWindow, LanguageKind::Locales, "ShortDateFormat", "dd-MM-yy", ""},
+        {LanguageWindow::NewFileDialog, LanguageKind::Captions, "newFileDialog", "Opret ny pulsfil", "Create new HRM-file"},
+        {LanguageWindow::NewFileDialog, LanguageKind::MultiLines, "speedsMemo.Lines", "28.3,29.1,30.8,...", ""},
+        {LanguageWindow::NewFileDialog, LanguageKind::OtherStrings, "startEdit.EditMask", "!90:00:00;1;_", ""},
+        {LanguageWindow::ReportForm, LanguageKind::Captions, "reportForm", "Udskriv HRM filel",
          "Print HRM file"},
-        {LanguageWindow::PrintVektaForm, LanguageKind::Captions, "QRLabel22",
+        {LanguageWindow::ReportForm, LanguageKind::Captions, "heartRateSplitsHeadings",
          "Total    Split   aktual    min.   ave.   max.", "Total    Split   actual    min.   ave.   max."},
-        {LanguageWindow::PrintVektaForm, LanguageKind::Captions, "QRLabel34", "..........", ""},
-        {LanguageWindow::PrintVektaForm, LanguageKind::Strings, "IDS_8", "Zone 3:", "Zone 3:"},
-        {LanguageWindow::PrintVektaForm, LanguageKind::Strings, "IDS_0", "Dato: ", "Date: "},
+        {LanguageWindow::ReportForm, LanguageKind::Captions, "graphCommentLabel", "..........", ""},
+        {LanguageWindow::ReportForm, LanguageKind::Strings, "IDS_8", "Zone 3:", "Zone 3:"},
+        {LanguageWindow::ReportForm, LanguageKind::Strings, "IDS_0", "Dato: ", "Date: "},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.key);
@@ -76,18 +76,18 @@ TEST(LanguageTables, SampleRowsReadExactly)
 TEST(LanguageTables, EveryWindowStartsWithItsTitle)
 {
     const std::pair<LanguageWindow, const char *> windows[] = {
-        {LanguageWindow::VektaForm, "VektaForm"},
-        {LanguageWindow::NewFileForm, "NewFileForm"},
-        {LanguageWindow::PrintVektaForm, "PrintVektaForm"},
+        {LanguageWindow::MainWindow, "mainWindow"},
+        {LanguageWindow::NewFileDialog, "newFileDialog"},
+        {LanguageWindow::ReportForm, "reportForm"},
     };
     for (const auto &[window, name] : windows) {
         const QList<LanguageRow> &captions = LanguageTable::of(window).rows(LanguageKind::Captions);
         ASSERT_FALSE(captions.isEmpty()) << name;
         EXPECT_EQ(captions.front().key, QLatin1String(name));
     }
-    EXPECT_EQ(LanguageTable::of(LanguageWindow::VektaForm).rows(LanguageKind::Strings).size(), 45);
-    EXPECT_EQ(LanguageTable::of(LanguageWindow::PrintVektaForm).rows(LanguageKind::Strings).size(), 8);
-    EXPECT_TRUE(LanguageTable::of(LanguageWindow::NewFileForm).rows(LanguageKind::Strings).isEmpty());
+    EXPECT_EQ(LanguageTable::of(LanguageWindow::MainWindow).rows(LanguageKind::Strings).size(), 45);
+    EXPECT_EQ(LanguageTable::of(LanguageWindow::ReportForm).rows(LanguageKind::Strings).size(), 8);
+    EXPECT_TRUE(LanguageTable::of(LanguageWindow::NewFileDialog).rows(LanguageKind::Strings).isEmpty());
 }
 
 TEST(StringLookUp, CaseBlindIdsAndNoFallback)
@@ -102,14 +102,14 @@ TEST(StringLookUp, CaseBlindIdsAndNoFallback)
     EXPECT_EQ(table.string(u"IDS_3", Danish), QString());
     EXPECT_EQ(table.string(u"IDS_1", 3), QString());
 
-    const LanguageTable &main = LanguageTable::of(LanguageWindow::VektaForm);
+    const LanguageTable &main = LanguageTable::of(LanguageWindow::MainWindow);
     EXPECT_EQ(main.string(u"ids_10", English), QStringLiteral("Vekta files|*.hrm|All files|*.*"));
     EXPECT_EQ(main.string(u"IDS_10", Danish), QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
     EXPECT_EQ(main.string(u"IDS_999", English), QString());
 
-    const LanguageTable &report = LanguageTable::of(LanguageWindow::PrintVektaForm);
-    EXPECT_EQ(report.text(LanguageKind::Captions, u"QRLabel7", Danish), QStringLiteral("Puls splittider"));
-    EXPECT_EQ(report.text(LanguageKind::Captions, u"QRLabel3", English), QString());
+    const LanguageTable &report = LanguageTable::of(LanguageWindow::ReportForm);
+    EXPECT_EQ(report.text(LanguageKind::Captions, u"heartRateSplitsCaption", Danish), QStringLiteral("Puls splittider"));
+    EXPECT_EQ(report.text(LanguageKind::Captions, u"reportDateLabel", English), QString());
 }
 
 TEST(StringLookUp, FollowsTheProgramsActiveLanguage)
@@ -117,7 +117,7 @@ TEST(StringLookUp, FollowsTheProgramsActiveLanguage)
     LanguageDispatcher &dispatcher = Language::dispatcher();
     ASSERT_EQ(dispatcher.language(), English);
     EXPECT_EQ(Language::text(u"IDS_0"), QStringLiteral("Date:"));
-    EXPECT_EQ(Language::text(u"IDS_0", LanguageWindow::PrintVektaForm), QStringLiteral("Date: "));
+    EXPECT_EQ(Language::text(u"IDS_0", LanguageWindow::ReportForm), QStringLiteral("Date: "));
     ASSERT_TRUE(dispatcher.setLanguage(Danish));
     EXPECT_EQ(Language::text(u"IDS_197"), QStringLiteral("Tid: "));
     EXPECT_EQ(Language::text(u"IDS_255"), QStringLiteral("Kad.:  "));

@@ -43,45 +43,45 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
     // The window restores from an empty store: no stored settings.
     MemorySettingsStore noSettings;
     ASSERT_EQ(Language::language(), English);
-    TVektaForm window(&noSettings);
-    auto *dansk1 = window.findChild<QAction *>("Dansk1");
-    auto *english1 = window.findChild<QAction *>("English1");
-    auto *tabs = window.findChild<QTabWidget *>("PageControl1");
-    auto *label16 = window.findChild<QLabel *>("Label16");
-    auto *comboBox4 = window.findChild<QComboBox *>("ComboBox4");
-    auto *chart1 = window.findChild<ChartWidget *>("Chart1");
-    for (const QObject *o : std::initializer_list<const QObject *>{dansk1, english1, tabs, label16, comboBox4, chart1})
+    MainWindow window(&noSettings);
+    auto *danishItem = window.findChild<QAction *>("danishAction");
+    auto *englishItem = window.findChild<QAction *>("englishAction");
+    auto *tabs = window.findChild<QTabWidget *>("pageTabs");
+    auto *heartZonesCaption = window.findChild<QLabel *>("heartZonesLabel");
+    auto *pictureModeBox = window.findChild<QComboBox *>("pictureModeCombo");
+    auto *mainChartView = window.findChild<ChartWidget *>("mainChartWidget");
+    for (const QObject *o : std::initializer_list<const QObject *>{danishItem, englishItem, tabs, heartZonesCaption, pictureModeBox, mainChartView})
         ASSERT_NE(o, nullptr);
-    EXPECT_TRUE(english1->isChecked());
-    EXPECT_FALSE(dansk1->isChecked());
+    EXPECT_TRUE(englishItem->isChecked());
+    EXPECT_FALSE(danishItem->isChecked());
 
-    dansk1->trigger();
+    danishItem->trigger();
     EXPECT_EQ(Language::language(), Danish);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvan")) << "the title names the program, not the table's caption";
     EXPECT_EQ(tabTexts(*tabs), QStringList({"Grafik", "Rediger fil", "Indstillinger", "Splittider", "HRV"}));
-    EXPECT_EQ(label16->text(), QStringLiteral("Pulszoner:"));
-    EXPECT_TRUE(dansk1->isChecked());
-    EXPECT_FALSE(english1->isChecked());
-    EXPECT_EQ(items(*comboBox4), QStringList({"Centreret", "Strukket", "Kopieret"}));
-    EXPECT_EQ(chart1->series(MainSeries::Series1).title(), QStringLiteral("Puls"));
-    EXPECT_EQ(chart1->series(MainSeries::Series14).title(), QStringLiteral("Højde"));
-    EXPECT_EQ(chart1->series(MainSeries::Series15).title(), QStringLiteral("Kraft"));
-    for (const auto &[name, caption] : {std::pair{"CheckBox13", "Højde"}, std::pair{"BitBtn17", "Kraft"},
-                                        std::pair{"CheckBox16", "Automatisk"}})
+    EXPECT_EQ(heartZonesCaption->text(), QStringLiteral("Pulszoner:"));
+    EXPECT_TRUE(danishItem->isChecked());
+    EXPECT_FALSE(englishItem->isChecked());
+    EXPECT_EQ(items(*pictureModeBox), QStringList({"Centreret", "Strukket", "Kopieret"}));
+    EXPECT_EQ(mainChartView->series(MainSeries::mainHeartRateSeries).title(), QStringLiteral("Puls"));
+    EXPECT_EQ(mainChartView->series(MainSeries::mainAltitudeSeries).title(), QStringLiteral("Højde"));
+    EXPECT_EQ(mainChartView->series(MainSeries::mainPowerSeries).title(), QStringLiteral("Kraft"));
+    for (const auto &[name, caption] : {std::pair{"altitudeCheck", "Højde"}, std::pair{"powerColorButton", "Kraft"},
+                                        std::pair{"powerAxisAutoCheck", "Automatisk"}})
         EXPECT_EQ(window.findChild<QAbstractButton *>(name)->text(), QString::fromUtf8(caption)) << name;
-    EXPECT_EQ(window.findChild<QGroupBox *>("GroupBox9")->title(), QStringLiteral("Højdeakse"));
+    EXPECT_EQ(window.findChild<QGroupBox *>("altitudeAxisGroup")->title(), QStringLiteral("Højdeakse"));
     EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
 
-    english1->trigger();
+    englishItem->trigger();
     EXPECT_EQ(Language::language(), English);
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Zorvan"));
     EXPECT_EQ(tabTexts(*tabs), QStringList({"Graphics", "Edit file", "Settings", "Splittimes", "HRV"}));
-    EXPECT_EQ(label16->text(), QStringLiteral("Heartzones"));
-    EXPECT_TRUE(english1->isChecked());
-    EXPECT_FALSE(dansk1->isChecked());
-    EXPECT_EQ(items(*comboBox4), QStringList({"Center", "Stretch", "Copy"}));
-    EXPECT_EQ(chart1->series(MainSeries::Series1).title(), QStringLiteral("HR"));
-    EXPECT_EQ(chart1->series(MainSeries::Series14).title(), QStringLiteral("Altitude"));
+    EXPECT_EQ(heartZonesCaption->text(), QStringLiteral("Heartzones"));
+    EXPECT_TRUE(englishItem->isChecked());
+    EXPECT_FALSE(danishItem->isChecked());
+    EXPECT_EQ(items(*pictureModeBox), QStringList({"Center", "Stretch", "Copy"}));
+    EXPECT_EQ(mainChartView->series(MainSeries::mainHeartRateSeries).title(), QStringLiteral("HR"));
+    EXPECT_EQ(mainChartView->series(MainSeries::mainAltitudeSeries).title(), QStringLiteral("Altitude"));
     EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta files|*.hrm|All files|*.*"));
 }
 
@@ -89,15 +89,15 @@ TEST(LanguageOnTheMainWindow, NewFileDialogFollowsTheSwitch)
 {
     MemorySettingsStore noSettings;
     ASSERT_EQ(Language::language(), English);
-    TVektaForm window(&noSettings);
-    auto *newFile = window.findChild<TNewFileForm *>();
+    MainWindow window(&noSettings);
+    auto *newFile = window.findChild<NewFileDialog *>();
     ASSERT_NE(newFile, nullptr);
     // Designed in Danish, and left so until the first switch.
     EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Opret ny pulsfil"));
 
-    window.findChild<QAction *>("Dansk1")->trigger();
+    window.findChild<QAction *>("danishAction")->trigger();
     EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Opret ny pulsfil"));
-    window.findChild<QAction *>("English1")->trigger();
+    window.findChild<QAction *>("englishAction")->trigger();
     EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Create new HRM-file"));
 }
 
@@ -129,11 +129,11 @@ bool isPlaceholder(const QString &text)
 // Every designed caption and hint of the window that has an English cell. The
 // info panel's header labels, the band title and the zone check boxes are left
 // out: the program writes them from the string table and the zone limits.
-void expectEnglishTexts(const TVektaForm &window)
+void expectEnglishTexts(const MainWindow &window)
 {
-    const QStringList writtenAtStart = {"Label3",    "Label4",    "Label5",    "Label12", "Label13",
-                                        "Label17",   "CheckBox1", "CheckBox2", "CheckBox3"};
-    const LanguageTable &table = LanguageTable::of(LanguageWindow::VektaForm);
+    const QStringList writtenAtStart = {"dateLabel",    "startTimeLabel",    "totalTimeLabel",    "intervalLabel", "pointCountLabel",
+                                        "bandsLabel",   "zone1Check", "zone2Check", "zone3Check"};
+    const LanguageTable &table = LanguageTable::of(LanguageWindow::MainWindow);
     const QList<LanguageRow> &captions = table.rows(LanguageKind::Captions);
     for (qsizetype i = 1; i < captions.size(); ++i) {
         const LanguageRow &row = captions[i];
@@ -156,13 +156,13 @@ TEST(LanguageOnTheMainWindow, EveryDesignedTextIsEnglishAtStartAndAfterARoundTri
 {
     MemorySettingsStore noSettings;
     ASSERT_EQ(Language::language(), English);
-    TVektaForm window(&noSettings);
+    MainWindow window(&noSettings);
     {
         SCOPED_TRACE("fresh start");
         expectEnglishTexts(window);
     }
-    window.findChild<QAction *>("Dansk1")->trigger();
-    window.findChild<QAction *>("English1")->trigger();
+    window.findChild<QAction *>("danishAction")->trigger();
+    window.findChild<QAction *>("englishAction")->trigger();
     {
         SCOPED_TRACE("after Danish and back");
         expectEnglishTexts(window);

@@ -202,13 +202,13 @@ TEST(ZoneLimitLines, SpanTheCountedPointsOrEndAtTheLastBeat)
         addZoneLimitLines(chart, recording, 2, result, colors);
         // 2 × 720 × 5 s = 7200 s; or the start delay and the beats' 1000 s.
         const double end = 0.25 + (timed ? 1002.0 : 7200.0) / 86400.0;
-        const Series &upper1 = chart.series(MainSeries::Series2);
+        const Series &upper1 = chart.series(MainSeries::zone1UpperSeries);
         ASSERT_EQ(upper1.count(), 2);
         EXPECT_DOUBLE_EQ(upper1.x(0), 0.25);
         EXPECT_DOUBLE_EQ(upper1.x(1), end);
         EXPECT_EQ(upper1.y(1), 150);
         EXPECT_EQ(upper1.color(), QColor(Qt::green));
-        const Series &lower3 = chart.series(MainSeries::Series8);
+        const Series &lower3 = chart.series(MainSeries::zone3LowerSeries);
         EXPECT_EQ(lower3.y(0), 170);
         EXPECT_EQ(lower3.color(), QColor(Qt::red));
     }

@@ -102,13 +102,13 @@ void showFilling(const FileControls &c, bool filling)
         c.EditorProgress->setVisible(filling);
         c.EditorProgress->setValue(0);
     }
-    const bool cut = isEditorTextCut(*c.Memo1);
-    c.SpeedButton6->setEnabled(!filling && !cut);
+    const bool cut = isEditorTextCut(*c.fileTextMemo);
+    c.saveEditedButton->setEnabled(!filling && !cut);
     for (QAction *action : c.saveActions)
         action->setEnabled(!filling && !cut);
-    c.Memo1->setReadOnly(filling || cut);
+    c.fileTextMemo->setReadOnly(filling || cut);
     // The text can be selected even when read-only; while it goes in, the pointer says so.
-    c.Memo1->viewport()->setCursor(filling ? Qt::BusyCursor : Qt::IBeamCursor);
+    c.fileTextMemo->viewport()->setCursor(filling ? Qt::BusyCursor : Qt::IBeamCursor);
 }
 
 } // namespace
@@ -127,7 +127,7 @@ void refreshEditorNotice(const FileControls &c)
 {
     if (!c.EditorNotice)
         return;
-    const DocumentFile *file = documentFile(c.Memo1->document());
+    const DocumentFile *file = documentFile(c.fileTextMemo->document());
     const bool cut = file && file->cut;
     c.EditorNotice->setVisible(cut);
     c.EditorNotice->setText(cut ? noticeText(*file) : QString());
@@ -141,12 +141,12 @@ namespace {
 
 void showBaseTexts(const FileControls &c)
 {
-    c.Label3->setText(ids(u"IDS_0"));
-    c.Label4->setText(ids(u"IDS_1"));
-    c.Label5->setText(ids(u"IDS_2"));
-    c.Label12->setText(ids(u"IDS_3"));
-    c.Label13->setText(ids(u"IDS_4"));
-    c.StaticText1->clear();
+    c.dateLabel->setText(ids(u"IDS_0"));
+    c.startTimeLabel->setText(ids(u"IDS_1"));
+    c.totalTimeLabel->setText(ids(u"IDS_2"));
+    c.intervalLabel->setText(ids(u"IDS_3"));
+    c.pointCountLabel->setText(ids(u"IDS_4"));
+    c.selectedFileText->clear();
 }
 
 } // namespace
@@ -154,8 +154,8 @@ void showBaseTexts(const FileControls &c)
 void ResetInfoPanel(const FileControls &c)
 {
     showBaseTexts(c);
-    c.StaticText2->clear();
-    for (QLabel *label : {c.Label19, c.Label20, c.Label21})
+    c.fileNoteText->clear();
+    for (QLabel *label : {c.zone1TimeLabel, c.zone2TimeLabel, c.zone3TimeLabel})
         label->setText(QStringLiteral("...."));
 }
 
@@ -165,17 +165,17 @@ void showFileHeader(const FileControls &c, const Recording &recording, const QSt
         showBaseTexts(c);
         return;
     }
-    c.StaticText1->setText(displayFileName(QFileInfo(CurrentFile).fileName()));
-    c.Label3->setText(ids(u"IDS_0") + recording.Date);
-    c.Label4->setText(ids(u"IDS_1") + recording.StartTime);
-    c.Label5->setText(ids(u"IDS_189") + recording.Length);
-    c.Label12->setText(ids(u"IDS_190") + QString::number(recording.Interval));
+    c.selectedFileText->setText(displayFileName(QFileInfo(CurrentFile).fileName()));
+    c.dateLabel->setText(ids(u"IDS_0") + recording.Date);
+    c.startTimeLabel->setText(ids(u"IDS_1") + recording.StartTime);
+    c.totalTimeLabel->setText(ids(u"IDS_189") + recording.Length);
+    c.intervalLabel->setText(ids(u"IDS_190") + QString::number(recording.Interval));
 }
 
 void SetFileActionsEnabled(const FileControls &c, bool enabled)
 {
-    c.SpeedButton6->setEnabled(enabled);
-    c.SpeedButton9->setEnabled(enabled);
+    c.saveEditedButton->setEnabled(enabled);
+    c.clockTimeButton->setEnabled(enabled);
 }
 
 QString fileDialogFilter(QStringView barSeparated)
@@ -284,18 +284,18 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
 
     SetFileActionsEnabled(c, true);
     recording.setHeader(readHeader(lines));
-    c.SpinEdit7->setValue(recording.Lower1);
-    c.SpinEdit8->setValue(recording.Upper1);
-    c.SpinEdit9->setValue(recording.Lower2);
-    c.SpinEdit10->setValue(recording.Upper2);
-    c.SpinEdit11->setValue(recording.Lower3);
-    c.SpinEdit12->setValue(recording.Upper3);
+    c.zone1LowerSpin->setValue(recording.Lower1);
+    c.zone1UpperSpin->setValue(recording.Upper1);
+    c.zone2LowerSpin->setValue(recording.Lower2);
+    c.zone2UpperSpin->setValue(recording.Upper2);
+    c.zone3LowerSpin->setValue(recording.Lower3);
+    c.zone3UpperSpin->setValue(recording.Upper3);
 
     CurrentFile = path;
     showFileHeader(c, recording, CurrentFile);
-    c.CheckBox1->setText(zoneCaption(1, recording.Lower1, recording.Upper1));
-    c.CheckBox2->setText(zoneCaption(2, recording.Lower2, recording.Upper2));
-    c.CheckBox3->setText(zoneCaption(3, recording.Lower3, recording.Upper3));
+    c.zone1Check->setText(zoneCaption(1, recording.Lower1, recording.Upper1));
+    c.zone2Check->setText(zoneCaption(2, recording.Lower2, recording.Upper2));
+    c.zone3Check->setText(zoneCaption(3, recording.Lower3, recording.Upper3));
 
     // A line the editor cannot lay out quickly: it shows every line cut, read-only.
     const std::pair<qsizetype, qsizetype> longest = longestLine(lines);
@@ -304,10 +304,10 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
         editorText = cutLines(lines);
         editorLength = editorText.size();
     }
-    QPointer<QPlainTextEdit> editor = c.Memo1;
+    QPointer<QPlainTextEdit> editor = c.fileTextMemo;
     EditorFill fill;
     fill.whileBuilding = [&] {
-        QTextDocument *document = c.Memo1->document();
+        QTextDocument *document = c.fileTextMemo->document();
         DocumentFile &file = attachedFile(document);
         file.path = path;
         file.stamp = read.stamp;
@@ -339,7 +339,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
             editorFilled();
     };
     fill.length = editorLength;
-    replaceEditorText(*c.Memo1, editorText, fill);
+    replaceEditorText(*c.fileTextMemo, editorText, fill);
     return true;
 }
 
@@ -384,7 +384,7 @@ namespace {
 
 bool agreesToReplaceUnencodable(const FileControls &c)
 {
-    const auto found = firstUnencodableLine(editorLines(*c.Memo1));
+    const auto found = firstUnencodableLine(editorLines(*c.fileTextMemo));
     if (!found)
         return true;
     const QString line = QString::number(found->first + 1);
@@ -415,7 +415,7 @@ enum class OutsideChoice
 // Asks when the file at `path` is no longer as the editor's document last saw it.
 OutsideChoice askAboutOutsideChange(const FileControls &c, const QString &path)
 {
-    const DocumentFile *file = documentFile(c.Memo1->document());
+    const DocumentFile *file = documentFile(c.fileTextMemo->document());
     if (!file || file->path != path || file->stamp.size < 0)
         return OutsideChoice::Overwrite;
     const std::optional<FileStamp> now = fileStamp(path);
@@ -452,9 +452,9 @@ SaveOutcome saveEditorText(const FileControls &c, const QString &path)
         dialogs().message(c.form, ids(u"IDS_175"));
         return SaveOutcome::Failed;
     }
-    if (!isEditorSavable(*c.Memo1)) {
+    if (!isEditorSavable(*c.fileTextMemo)) {
         const QString reason =
-            isEditorTextCut(*c.Memo1)
+            isEditorTextCut(*c.fileTextMemo)
                 ? inLanguage(QStringLiteral("Editoren viser filen afkortet og kan ikke gemme den."),
                              QStringLiteral("The editor shows the file cut and cannot save it."))
                 : inLanguage(QStringLiteral("Teksten er ved at blive indlæst."),
@@ -472,15 +472,15 @@ SaveOutcome saveEditorText(const FileControls &c, const QString &path)
     case OutsideChoice::Cancel:
         return SaveOutcome::Cancelled;
     }
-    const WriteResult written = writeEditorText(*c.Memo1, path);
+    const WriteResult written = writeEditorText(*c.fileTextMemo, path);
     if (written.failure) {
         dialogs().message(c.form, fileFailureText(path, *written.failure));
         return SaveOutcome::Failed;
     }
-    DocumentFile &file = attachedFile(c.Memo1->document());
+    DocumentFile &file = attachedFile(c.fileTextMemo->document());
     file.path = path;
     file.stamp = written.stamp;
-    c.Memo1->document()->setModified(false);
+    c.fileTextMemo->document()->setModified(false);
     return SaveOutcome::Saved;
 }
 
@@ -510,7 +510,7 @@ FileDialogRequest convertedSaveRequest(const QString &CurrentFile)
 
 SaveOutcome saveConvertedText(const FileControls &c, const QString &path)
 {
-    DocumentFile *file = documentFile(c.Memo1->document());
+    DocumentFile *file = documentFile(c.fileTextMemo->document());
     const QString beats = file ? file->beatsText : QString();
     // The watch's own file stays as it is.
     if (file && file->format != SourceFormat::Hrm && isSameFile(path, file->path)) {
@@ -524,7 +524,7 @@ SaveOutcome saveConvertedText(const FileControls &c, const QString &path)
     if (outcome != SaveOutcome::Saved)
         return outcome;
     // The file on disk is HRM now: later saves go to it.
-    attachedFile(c.Memo1->document()).format = SourceFormat::Hrm;
+    attachedFile(c.fileTextMemo->document()).format = SourceFormat::Hrm;
     if (!beats.isEmpty()) {
         const QString beatsPath = beatsFileName(path);
         if (const WriteResult written = writeWorkoutFile(beatsPath, encode8BitLines(TextLines(beats))); written.failure)
@@ -535,7 +535,7 @@ SaveOutcome saveConvertedText(const FileControls &c, const QString &path)
 
 SaveOutcome saveEditorToCurrentFile(const FileControls &c, const QString &CurrentFile)
 {
-    if (!isConvertedDocument(*c.Memo1))
+    if (!isConvertedDocument(*c.fileTextMemo))
         return saveEditorText(c, CurrentFile);
     const std::optional<QString> chosen = askSaveFileName(c.form, convertedSaveRequest(CurrentFile));
     if (!chosen)
@@ -545,7 +545,7 @@ SaveOutcome saveEditorToCurrentFile(const FileControls &c, const QString &Curren
 
 bool confirmUnsavedEdits(const FileControls &c, const QString &CurrentFile)
 {
-    if (!c.Memo1->document()->isModified() || !isEditorSavable(*c.Memo1))
+    if (!c.fileTextMemo->document()->isModified() || !isEditorSavable(*c.fileTextMemo))
         return true;
     const UnsavedChoice choice = dialogs().askUnsaved(
         c.form,

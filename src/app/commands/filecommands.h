@@ -25,7 +25,7 @@ class QWidget;
 
 // The file commands of the main window: choosing and loading an HRM file into
 // the editor and the info panel, saving the edited text, and the question
-// about unsaved edits. The editor (Memo1) is the working copy of the file; the
+// about unsaved edits. The editor (fileTextMemo) is the working copy of the file; the
 // header is read from the file itself when it is loaded.
 //
 // The window hands in its controls as plain pointers (not owned). Messages and
@@ -36,21 +36,21 @@ namespace zorvan {
 struct FileControls
 {
     QWidget *form = nullptr; // parent of the message boxes
-    QPlainTextEdit *Memo1 = nullptr;
-    QLabel *StaticText1 = nullptr;                                     // file name without folder
-    QLabel *StaticText2 = nullptr;                                     // note
-    QLabel *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;    // date, start, length
-    QLabel *Label12 = nullptr, *Label13 = nullptr;                     // interval, points
-    QLabel *Label19 = nullptr, *Label20 = nullptr, *Label21 = nullptr; // zone times
-    QCheckBox *CheckBox1 = nullptr, *CheckBox2 = nullptr, *CheckBox3 = nullptr;
-    QSpinBox *SpinEdit7 = nullptr, *SpinEdit8 = nullptr;   // Lower1, Upper1
-    QSpinBox *SpinEdit9 = nullptr, *SpinEdit10 = nullptr;  // Lower2, Upper2
-    QSpinBox *SpinEdit11 = nullptr, *SpinEdit12 = nullptr; // Lower3, Upper3
-    QAbstractButton *SpeedButton6 = nullptr;               // save
-    QAbstractButton *SpeedButton9 = nullptr;               // clock-time mode
+    QPlainTextEdit *fileTextMemo = nullptr;
+    QLabel *selectedFileText = nullptr;                                     // file name without folder
+    QLabel *fileNoteText = nullptr;                                     // note
+    QLabel *dateLabel = nullptr, *startTimeLabel = nullptr, *totalTimeLabel = nullptr;    // date, start, length
+    QLabel *intervalLabel = nullptr, *pointCountLabel = nullptr;                     // interval, points
+    QLabel *zone1TimeLabel = nullptr, *zone2TimeLabel = nullptr, *zone3TimeLabel = nullptr; // zone times
+    QCheckBox *zone1Check = nullptr, *zone2Check = nullptr, *zone3Check = nullptr;
+    QSpinBox *zone1LowerSpin = nullptr, *zone1UpperSpin = nullptr;   // Lower1, Upper1
+    QSpinBox *zone2LowerSpin = nullptr, *zone2UpperSpin = nullptr;  // Lower2, Upper2
+    QSpinBox *zone3LowerSpin = nullptr, *zone3UpperSpin = nullptr; // Lower3, Upper3
+    QAbstractButton *saveEditedButton = nullptr;               // save
+    QAbstractButton *clockTimeButton = nullptr;               // clock-time mode
     QLabel *EditorNotice = nullptr;                        // why the editor is read-only, when it is
     QProgressBar *EditorProgress = nullptr;                // shown while the editor's text goes in
-    QList<QAction *> saveActions; // enabled like SpeedButton6 while a file loads
+    QList<QAction *> saveActions; // enabled like saveEditedButton while a file loads
 };
 
 // Lines longer than this many characters are more than the editor can lay out
@@ -65,7 +65,7 @@ constexpr qint64 OpenBytesPerFileByte = 36;
 // that many bytes; nothing when it is enough or not known.
 std::optional<QString> openMemoryProblem(qint64 fileBytes);
 
-// What the open dialog OpenDialog1 keeps from one use to the next.
+// What the open dialog openDialog keeps from one use to the next.
 struct OpenDialogState
 {
     QString fileName;  // the path chosen last (also set by the new-file dialog)

@@ -14,9 +14,9 @@
 
 namespace zorvan {
 
-TNewFileForm::TNewFileForm(QPlainTextEdit *mainEditor, StorePath storeChosenPath, QWidget *parent)
+NewFileDialog::NewFileDialog(QPlainTextEdit *mainEditor, StorePath storeChosenPath, QWidget *parent)
     : QDialog(parent)
-    , ui(std::make_unique<Ui::TNewFileForm>())
+    , ui(std::make_unique<Ui::NewFileDialog>())
     , m_saveDialog(new SaveDialog(this))
     , m_mainEditor(mainEditor)
     , m_storeChosenPath(std::move(storeChosenPath))
@@ -29,52 +29,52 @@ TNewFileForm::TNewFileForm(QPlainTextEdit *mainEditor, StorePath storeChosenPath
     setStyleSheet(QStringLiteral(
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 2px; }"));
-    m_saveDialog->setObjectName(QStringLiteral("SaveDialog1"));
+    m_saveDialog->setObjectName(QStringLiteral("saveFileDialog"));
     m_saveDialog->setFilter(QStringLiteral("Vekta files|*.hrm|All files|*.*"));
-    ui->BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
-    ui->BitBtn2->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
+    ui->saveNewFileButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
+    ui->cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
-    connect(ui->BitBtn1, &QPushButton::clicked, this, &TNewFileForm::BitBtn1Click);
-    connect(ui->BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
-    for (SpinEdit *field : {ui->SpinEdit1, ui->SpinEdit2, ui->SpinEdit3, ui->SpinEdit4, ui->SpinEdit5, ui->SpinEdit6})
-        connect(field, &SpinEdit::changed, this, &TNewFileForm::SpinEdit6Change);
+    connect(ui->saveNewFileButton, &QPushButton::clicked, this, &NewFileDialog::saveNewFile);
+    connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+    for (SpinEdit *field : {ui->zone3MaximumSpin, ui->zone3MinimumSpin, ui->zone2MaximumSpin, ui->zone2MinimumSpin, ui->zone1MaximumSpin, ui->zone1MinimumSpin})
+        connect(field, &SpinEdit::changed, this, &NewFileDialog::keepZoneLimitsInOrder);
     FormCreate();
 }
 
-TNewFileForm::~TNewFileForm() = default;
+NewFileDialog::~NewFileDialog() = default;
 
-void TNewFileForm::FormCreate()
+void NewFileDialog::FormCreate()
 {
-    ui->ComboBox1->setCurrentIndex(1);
-    ui->DateTimePicker1->setDate(QDate::currentDate());
+    ui->sampleIntervalCombo->setCurrentIndex(1);
+    ui->workoutDatePicker->setDate(QDate::currentDate());
 }
 
-NewFileValues TNewFileForm::values() const
+NewFileValues NewFileDialog::values() const
 {
     NewFileValues v;
-    v.date = ui->DateTimePicker1->date();
-    v.startTime = ui->MaskEdit1->text();
-    v.length = ui->MaskEdit2->text();
-    v.intervalIndex = ui->ComboBox1->currentIndex();
-    v.upper3 = ui->SpinEdit1->value();
-    v.lower3 = ui->SpinEdit2->value();
-    v.upper2 = ui->SpinEdit3->value();
-    v.lower2 = ui->SpinEdit4->value();
-    v.upper1 = ui->SpinEdit5->value();
-    v.lower1 = ui->SpinEdit6->value();
-    v.note = ui->Edit1->text();
-    v.heartRates = memoLines(ui->Memo1->toPlainText());
-    v.speeds = memoLines(ui->Memo2->toPlainText());
-    v.cadences = memoLines(ui->Memo3->toPlainText());
+    v.date = ui->workoutDatePicker->date();
+    v.startTime = ui->startEdit->text();
+    v.length = ui->durationEdit->text();
+    v.intervalIndex = ui->sampleIntervalCombo->currentIndex();
+    v.upper3 = ui->zone3MaximumSpin->value();
+    v.lower3 = ui->zone3MinimumSpin->value();
+    v.upper2 = ui->zone2MaximumSpin->value();
+    v.lower2 = ui->zone2MinimumSpin->value();
+    v.upper1 = ui->zone1MaximumSpin->value();
+    v.lower1 = ui->zone1MinimumSpin->value();
+    v.note = ui->commentEdit->text();
+    v.heartRates = memoLines(ui->heartRatesMemo->toPlainText());
+    v.speeds = memoLines(ui->speedsMemo->toPlainText());
+    v.cadences = memoLines(ui->cadencesMemo->toPlainText());
     return v;
 }
 
-QString TNewFileForm::fileName() const
+QString NewFileDialog::fileName() const
 {
     return m_saveDialog->fileName();
 }
 
-void TNewFileForm::BitBtn1Click()
+void NewFileDialog::saveNewFile()
 {
     const std::optional<QString> path = m_saveDialog->execute(this);
     if (!path)
@@ -94,13 +94,13 @@ void TNewFileForm::BitBtn1Click()
     accept();
 }
 
-void TNewFileForm::SpinEdit6Change()
+void NewFileDialog::keepZoneLimitsInOrder()
 {
     // Highest to lowest. A field may equal the one below it but must stay under
     // the one above it. Each value is read when its turn comes, so a field that
     // is no number reads as the minimum it has just been given.
-    const std::array<SpinEdit *, 6> chain{ui->SpinEdit1, ui->SpinEdit2, ui->SpinEdit3,
-                                          ui->SpinEdit4, ui->SpinEdit5, ui->SpinEdit6};
+    const std::array<SpinEdit *, 6> chain{ui->zone3MaximumSpin, ui->zone3MinimumSpin, ui->zone2MaximumSpin,
+                                          ui->zone2MinimumSpin, ui->zone1MaximumSpin, ui->zone1MinimumSpin};
     for (std::size_t i = 0; i + 1 < chain.size(); ++i)
         chain[i]->setMinimum(chain[i + 1]->value());
     chain.back()->setMinimum(0);
@@ -110,7 +110,7 @@ void TNewFileForm::SpinEdit6Change()
     }
 }
 
-void TNewFileForm::showEvent(QShowEvent *event)
+void NewFileDialog::showEvent(QShowEvent *event)
 {
     if (const QScreen *shown = screen()) {
         QRect frame = frameGeometry();
@@ -120,7 +120,7 @@ void TNewFileForm::showEvent(QShowEvent *event)
     QDialog::showEvent(event);
 }
 
-bool executeNewFile(TNewFileForm &form, const NewFileOpening &opening)
+bool executeNewFile(NewFileDialog &form, const NewFileOpening &opening)
 {
     if (form.exec() != QDialog::Accepted)
         return false;

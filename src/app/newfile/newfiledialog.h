@@ -16,20 +16,20 @@ class QPlainTextEdit;
 // the chosen path to the main window; the dialog then ends with Accepted. It is
 // created once and keeps what the user typed from one use to the next.
 //
-// The controls carry the names the language tables look up: Label1 to Label8,
-// GroupBox1, GroupBox2, DateTimePicker1 (QDateEdit), MaskEdit1, MaskEdit2
-// (MaskEdit, property editMask), ComboBox1, Edit1, SpinEdit1 to SpinEdit6
-// (SpinEdit), Memo1 to Memo3 (QPlainTextEdit), BitBtn1, BitBtn2 (QPushButton) and
-// SaveDialog1 (SaveDialog, properties filter and fileName).
+// The controls carry the names the language tables look up: startLabel to durationLabel,
+// workoutGroup, zoneLimitsGroup, workoutDatePicker (QDateEdit), startEdit, durationEdit
+// (MaskEdit, property editMask), sampleIntervalCombo, commentEdit, zone3MaximumSpin to zone1MinimumSpin
+// (SpinEdit), heartRatesMemo to cadencesMemo (QPlainTextEdit), saveNewFileButton, cancelButton (QPushButton) and
+// saveFileDialog (SaveDialog, properties filter and fileName).
 namespace zorvan {
 
 class SaveDialog;
 
 namespace Ui {
-class TNewFileForm;
+class NewFileDialog;
 }
 
-class TNewFileForm : public QDialog
+class NewFileDialog : public QDialog
 {
     Q_OBJECT
 
@@ -38,8 +38,8 @@ public:
 
     // `mainEditor` (not owned) receives the text of every file written;
     // `storeChosenPath` receives its full path, for the main window's open dialog.
-    TNewFileForm(QPlainTextEdit *mainEditor, StorePath storeChosenPath, QWidget *parent = nullptr);
-    ~TNewFileForm() override;
+    NewFileDialog(QPlainTextEdit *mainEditor, StorePath storeChosenPath, QWidget *parent = nullptr);
+    ~NewFileDialog() override;
 
     // What the controls hold now.
     NewFileValues values() const;
@@ -49,9 +49,9 @@ public:
     // "Gem": asks for a file name and writes the file. Cancel in the save dialog
     // changes nothing; a file that cannot be written shows "Cannot create file"
     // with its name, writes nothing and leaves the main window untouched.
-    void BitBtn1Click();
+    void saveNewFile();
     // Sets the limits of the six zone fields from their values, highest to lowest.
-    void SpinEdit6Change();
+    void keepZoneLimitsInOrder();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -59,7 +59,7 @@ protected:
 private:
     void FormCreate();
 
-    std::unique_ptr<Ui::TNewFileForm> ui;
+    std::unique_ptr<Ui::NewFileDialog> ui;
     SaveDialog *m_saveDialog;
     QPlainTextEdit *m_mainEditor;
     StorePath m_storeChosenPath;
@@ -76,6 +76,6 @@ struct NewFileOpening
 // The steps of the main window's NewExecute: shows `form` modally; if it ends with
 // Accepted, loads the file just written, rebuilds the graphs and sets the bottom
 // axis to automatic range. Returns whether a new file was opened.
-bool executeNewFile(TNewFileForm &form, const NewFileOpening &opening);
+bool executeNewFile(NewFileDialog &form, const NewFileOpening &opening);
 
 } // namespace zorvan

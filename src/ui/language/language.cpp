@@ -9,7 +9,7 @@ namespace zorvan {
 LanguageDispatcher::LanguageDispatcher(QObject *parent)
     : QObject(parent)
 {
-    setObjectName(QStringLiteral("siLangDispatcher1"));
+    setObjectName(QStringLiteral("languageDispatcher"));
 }
 
 bool LanguageDispatcher::setLanguage(int language)
@@ -77,8 +77,8 @@ void setChecked(QAction *action, bool checked)
 
 void LanguageExecute(QObject &form, const QObject *sender, LanguageDispatcher &dispatcher)
 {
-    QAction *dansk = languageAction(form, "Dansk1");
-    QAction *english = languageAction(form, "English1");
+    QAction *dansk = languageAction(form, "danishAction");
+    QAction *english = languageAction(form, "englishAction");
     const bool isDansk = sender && sender == dansk;
     const bool isEnglish = sender && sender == english;
     if (isDansk)
@@ -91,8 +91,8 @@ void LanguageExecute(QObject &form, const QObject *sender, LanguageDispatcher &d
 
 void setLanguageChecks(QObject &form, int language)
 {
-    setChecked(languageAction(form, "Dansk1"), language == Danish);
-    setChecked(languageAction(form, "English1"), language == English);
+    setChecked(languageAction(form, "danishAction"), language == Danish);
+    setChecked(languageAction(form, "englishAction"), language == English);
 }
 
 } // namespace zorvan

@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QPointer>
 
-// The language dispatcher (siLangDispatcher1) and the string look-up.
+// The language dispatcher (languageDispatcher) and the string look-up.
 //
 // The dispatcher holds the active language number (1 Danish, 2 English; 2 at
 // start) and the windows' LanguageLinks. Setting its number sets it on every
@@ -52,21 +52,21 @@ inline int language() { return dispatcher().language(); }
 // The text of string id `id` (case-blind) in the active language, from the
 // string table of `window` (the main window's unless said otherwise). Empty for
 // an unknown id or an empty cell; there is no fallback to the other language.
-QString text(QStringView id, LanguageWindow window = LanguageWindow::VektaForm);
-inline QString text(const QString &id, LanguageWindow window = LanguageWindow::VektaForm)
+QString text(QStringView id, LanguageWindow window = LanguageWindow::MainWindow);
+inline QString text(const QString &id, LanguageWindow window = LanguageWindow::MainWindow)
 {
     return text(QStringView(id), window);
 }
 
 } // namespace Language
 
-// The handler of the actions Dansk1 and English1 below `form`: the sender
-// Dansk1 makes Danish active, English1 English; then exactly the sender's
+// The handler of the actions danishAction and englishAction below `form`: the sender
+// danishAction makes Danish active, englishAction English; then exactly the sender's
 // action is checked. Choosing the active language again only sets the marks.
 void LanguageExecute(QObject &form, const QObject *sender,
                      LanguageDispatcher &dispatcher = Language::dispatcher());
 
-// Checks Dansk1 when `language` is 1 and English1 when it is 2 (start-up).
+// Checks danishAction when `language` is 1 and englishAction when it is 2 (start-up).
 void setLanguageChecks(QObject &form, int language);
 
 } // namespace zorvan

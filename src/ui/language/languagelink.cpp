@@ -122,7 +122,7 @@ LanguageLink::LanguageLink(LanguageTable table, QWidget *form)
     , m_table(std::move(table))
     , m_form(form)
 {
-    setObjectName(QStringLiteral("siLang1"));
+    setObjectName(QStringLiteral("languageLink"));
 }
 
 void LanguageLink::setLanguage(int language)

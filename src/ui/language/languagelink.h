@@ -10,7 +10,7 @@
 
 class QWidget;
 
-// The localisation component of one window (the window's siLang1): it holds the
+// The localisation component of one window (the window's languageLink): it holds the
 // window's tables and its own language number, and applies the texts of that
 // language to the window's objects, found by objectName below the window.
 //
@@ -20,10 +20,10 @@ class QWidget;
 //    "text" property (labels, buttons, check boxes, actions) or its "title"
 //    (group boxes, menus); a tab page sets the text of its tab.
 //  - Hints: the tooltip (and, for an action, the status tip).
-//  - MultiLines: "ComboBox4.Items" replaces the items of a combo box keeping its
+//  - MultiLines: "pictureModeCombo.Items" replaces the items of a combo box keeping its
 //    current index, without raising its index signals; ".Lines" refills a text
 //    editor, one item per line.
-//  - OtherStrings: the Qt property of the lower-camel name ("MaskEdit1.EditMask"
+//  - OtherStrings: the Qt property of the lower-camel name ("startEdit.EditMask"
 //    sets editMask). Texts that are no property of a QObject (series titles,
 //    dialog titles and filters) go to a setter the window registers for the key.
 //  - AccessibleNames, AccessibleDescriptions: the accessible name and description
@@ -70,9 +70,9 @@ public:
     const LanguageTable &table() const { return m_table; }
 
     // Routes the OtherStrings (or Captions) row `key` to `setter`, e.g.
-    // "Series1.Title" or "OpenDialog1.Filter". Keys match without regard to case.
+    // "mainHeartRateSeries.Title" or "openDialog.Filter". Keys match without regard to case.
     void setTextSetter(const QString &key, TextSetter setter);
-    // Routes the MultiLines row `key` (e.g. "ComboBox4.Items") to `setter`.
+    // Routes the MultiLines row `key` (e.g. "pictureModeCombo.Items") to `setter`.
     void setListSetter(const QString &key, ListSetter setter);
 
 private:

@@ -80,19 +80,19 @@ LanguageTable LanguageTable::parse(QStringView text)
 
 const LanguageTable &LanguageTable::of(LanguageWindow window)
 {
-    static const LanguageTable vektaForm = loadResource(QStringLiteral(":/zorvan/language/mainwindow.tsv"));
+    static const LanguageTable mainWindowTable = loadResource(QStringLiteral(":/zorvan/language/mainwindow.tsv"));
     static const LanguageTable newFileForm = loadResource(QStringLiteral(":/zorvan/language/newfileform.tsv"));
-    static const LanguageTable printVektaForm =
+    static const LanguageTable reportFormTable =
         loadResource(QStringLiteral(":/zorvan/language/reportform.tsv"));
     switch (window) {
-    case LanguageWindow::NewFileForm:
+    case LanguageWindow::NewFileDialog:
         return newFileForm;
-    case LanguageWindow::PrintVektaForm:
-        return printVektaForm;
-    case LanguageWindow::VektaForm:
+    case LanguageWindow::ReportForm:
+        return reportFormTable;
+    case LanguageWindow::MainWindow:
         break;
     }
-    return vektaForm;
+    return mainWindowTable;
 }
 
 const QList<LanguageRow> &LanguageTable::rows(LanguageKind kind) const

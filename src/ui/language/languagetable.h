@@ -46,7 +46,7 @@ struct LanguageRow
 };
 
 // The windows that carry tables.
-enum class LanguageWindow { VektaForm, NewFileForm, PrintVektaForm };
+enum class LanguageWindow { MainWindow, NewFileDialog, ReportForm };
 
 class LanguageTable
 {

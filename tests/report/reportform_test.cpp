@@ -43,7 +43,7 @@ using namespace zorvan;
 namespace {
 
 // The window's view for the output actions, as the window hands it over.
-WorkoutViewSource viewOf(const TVektaForm &window)
+WorkoutViewSource viewOf(const MainWindow &window)
 {
     return [&window](const QString &comment) { return window.workoutView(comment); };
 }
@@ -120,7 +120,7 @@ protected:
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
         setDialogs(&script);
         ASSERT_TRUE(folder.isValid());
-        window = std::make_unique<TVektaForm>();
+        window = std::make_unique<MainWindow>();
         window->resize(1000, 700);
         window->show();
         const QString path = folder.filePath(QStringLiteral("workout.hrm"));
@@ -150,20 +150,20 @@ protected:
         return child;
     }
     QString text(const char *name) const { return find<QLabel>(name)->text(); }
-    ChartWidget *chart1() const { return find<ChartWidget>("Chart1"); }
+    ChartWidget *mainChartView() const { return find<ChartWidget>("mainChartWidget"); }
     // The report of one view as the portrait and the landscape form fill it.
     struct BothPages
     {
         explicit BothPages(const WorkoutView &view)
-            : portrait(view, ReportChoice::QuickRep1), landscape(view, ReportChoice::QuickRep2)
+            : portrait(view, ReportChoice::Portrait), landscape(view, ReportChoice::Landscape)
         {
         }
-        TPrintVektaForm portrait;
-        TPrintVektaForm landscape;
+        ReportForm portrait;
+        ReportForm landscape;
     };
     static QString reportText(const BothPages &form, const char *name)
     {
-        for (const TPrintVektaForm *page : {&form.portrait, &form.landscape}) {
+        for (const ReportForm *page : {&form.portrait, &form.landscape}) {
             if (const ReportLabel *label = page->page().find<ReportLabel>(QLatin1String(name)))
                 return label->text();
         }
@@ -172,13 +172,13 @@ protected:
     }
     static const Chart &reportChart(const BothPages &form, ReportChoice choice, const char *name)
     {
-        const TPrintVektaForm &page = choice == ReportChoice::QuickRep1 ? form.portrait : form.landscape;
+        const ReportForm &page = choice == ReportChoice::Portrait ? form.portrait : form.landscape;
         return page.page().find<ReportChart>(QLatin1String(name))->chart();
     }
 
     Script script;
     QTemporaryDir folder;
-    std::unique_ptr<TVektaForm> window;
+    std::unique_ptr<MainWindow> window;
 };
 
 TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
@@ -186,24 +186,24 @@ TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
     find<QAction>("Zoomin")->trigger();
     const BothPages form(window->workoutView(QStringLiteral("Track session")));
 
-    EXPECT_EQ(reportText(form, "QRLabel16"), QStringLiteral("Track session"));
-    EXPECT_EQ(reportText(form, "QRLabel34"), QStringLiteral("Track session"));
-    EXPECT_EQ(reportText(form, "QRLabel3"), QStringLiteral("Date: 21-12-99"));
-    EXPECT_EQ(reportText(form, "QRLabel4"), QStringLiteral("Starttime: 13:30:00"));
-    EXPECT_EQ(reportText(form, "QRLabel5"), QStringLiteral("Total time: 00:10:00"));
-    EXPECT_EQ(reportText(form, "QRLabel6"), QStringLiteral("Interval: 30"));
-    EXPECT_EQ(reportText(form, "QRLabel25"), QStringLiteral("Data per point: 1"));
-    EXPECT_EQ(reportText(form, "QRLabel2"), QStringLiteral("workout.hrm"));
-    EXPECT_EQ(reportText(form, "QRLabel43"), QStringLiteral("workout.hrm"));
-    for (const auto &[report, main] : {std::pair{"QRLabel9", "Label31"}, std::pair{"QRLabel10", "Label58"},
-                                       std::pair{"QRLabel11", "Label89"}, std::pair{"QRLabel12", "Label13"},
-                                       std::pair{"QRLabel13", "StaticText2"}}) {
+    EXPECT_EQ(reportText(form, "reportCommentLabel"), QStringLiteral("Track session"));
+    EXPECT_EQ(reportText(form, "graphCommentLabel"), QStringLiteral("Track session"));
+    EXPECT_EQ(reportText(form, "reportDateLabel"), QStringLiteral("Date: 21-12-99"));
+    EXPECT_EQ(reportText(form, "reportStartTimeLabel"), QStringLiteral("Starttime: 13:30:00"));
+    EXPECT_EQ(reportText(form, "reportTotalTimeLabel"), QStringLiteral("Total time: 00:10:00"));
+    EXPECT_EQ(reportText(form, "reportIntervalLabel"), QStringLiteral("Interval: 30"));
+    EXPECT_EQ(reportText(form, "reportDataPerPointLabel"), QStringLiteral("Data per point: 1"));
+    EXPECT_EQ(reportText(form, "reportFileNameLabel"), QStringLiteral("workout.hrm"));
+    EXPECT_EQ(reportText(form, "graphFileNameLabel"), QStringLiteral("workout.hrm"));
+    for (const auto &[report, main] : {std::pair{"reportAverageHeartRateLabel", "averageHeartRateLabel"}, std::pair{"reportAverageCadenceLabel", "averageCadenceLabel"},
+                                       std::pair{"reportAverageSpeedLabel", "averageSpeedLabel"}, std::pair{"reportPointCountLabel", "pointCountLabel"},
+                                       std::pair{"reportNoteLabel", "fileNoteText"}}) {
         EXPECT_FALSE(text(main).isEmpty()) << main;
         EXPECT_EQ(reportText(form, report), text(main)) << report;
     }
 
-    const char *zoneLabels[] = {"QRLabel8", "QRLabel14", "QRLabel15"};
-    const char *timeLabels[] = {"Label19", "Label20", "Label21"};
+    const char *zoneLabels[] = {"reportZone1Label", "reportZone2Label", "reportZone3Label"};
+    const char *timeLabels[] = {"zone1TimeLabel", "zone2TimeLabel", "zone3TimeLabel"};
     const QString prefixes[] = {QStringLiteral("Zone 1: 50-150  ("), QStringLiteral("Zone 2: 151-170  ("),
                                 QStringLiteral("Zone 3:171-220  (")};
     for (int zone = 0; zone < 3; ++zone) {
@@ -217,9 +217,9 @@ TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
 TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
 {
     find<QAction>("Zoomin")->trigger();
-    find<QCheckBox>("CheckBox4")->setChecked(true);
-    find<QCheckBox>("CheckBox5")->setChecked(false); // the speed curve hidden
-    find<QCheckBox>("CheckBox6")->setChecked(true);
+    find<QCheckBox>("heartRateCheck")->setChecked(true);
+    find<QCheckBox>("speedCheck")->setChecked(false); // the speed curve hidden
+    find<QCheckBox>("cadenceCheck")->setChecked(true);
     const BothPages form(window->workoutView(QString()));
 
     // The report takes the heart-rate laps as the table shows them, a line a row.
@@ -232,12 +232,12 @@ TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
         lines << cells.join(u'\t');
     }
     ASSERT_FALSE(lines.isEmpty());
-    EXPECT_EQ(form.portrait.page().find<ReportMemo>(QStringLiteral("QRMemo1"))->lines(), lines);
-    EXPECT_FALSE(form.portrait.page().find<ReportMemo>(QStringLiteral("QRMemo2"))->lines().isEmpty());
+    EXPECT_EQ(form.portrait.page().find<ReportMemo>(QStringLiteral("heartRateSplitsMemo"))->lines(), lines);
+    EXPECT_FALSE(form.portrait.page().find<ReportMemo>(QStringLiteral("speedSplitsMemo"))->lines().isEmpty());
 
-    const Chart &main = chart1()->chart();
-    const Chart &portrait = reportChart(form, ReportChoice::QuickRep1, "QRChart1");
-    const Chart &landscape = reportChart(form, ReportChoice::QuickRep2, "QRChart3");
+    const Chart &main = mainChartView()->chart();
+    const Chart &portrait = reportChart(form, ReportChoice::Portrait, "portraitChart");
+    const Chart &landscape = reportChart(form, ReportChoice::Landscape, "graphChart");
     EXPECT_TRUE(portrait.series(HrCurve).isActive());
     EXPECT_FALSE(portrait.series(SpeedCurve).isActive()) << "the portrait follows the check boxes";
     EXPECT_TRUE(landscape.series(SpeedCurve).isActive()) << "the landscape page shows all three curves";
@@ -249,18 +249,18 @@ TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
             EXPECT_DOUBLE_EQ(copy->range(id).maximum, main.range(id).maximum);
         }
     }
-    EXPECT_EQ(reportChart(form, ReportChoice::QuickRep1, "QRChart2").series(PieSlices).count(), 3);
+    EXPECT_EQ(reportChart(form, ReportChoice::Portrait, "reportZonePieChart").series(PieSlices).count(), 3);
 }
 
 TEST_F(ReportFormTest, DanishTitlesAndHeadings)
 {
-    find<QAction>("Dansk1")->trigger();
+    find<QAction>("danishAction")->trigger();
     const BothPages form(window->workoutView(QStringLiteral("x")));
-    EXPECT_EQ(reportText(form, "QRLabel1"), QStringLiteral("Pulsdata"));
-    EXPECT_EQ(reportText(form, "QRLabel18"), QStringLiteral("Pulsdata"));
-    EXPECT_EQ(reportText(form, "QRLabel3"), QStringLiteral("Dato: 21-12-99"));
-    EXPECT_EQ(reportText(form, "QRLabel7"), QStringLiteral("Puls splittider"));
-    EXPECT_EQ(reportText(form, "QRLabel22"), QStringLiteral("Total    Split   aktual    min.   ave.   max."));
+    EXPECT_EQ(reportText(form, "reportTitleLabel"), QStringLiteral("Pulsdata"));
+    EXPECT_EQ(reportText(form, "graphTitleLabel"), QStringLiteral("Pulsdata"));
+    EXPECT_EQ(reportText(form, "reportDateLabel"), QStringLiteral("Dato: 21-12-99"));
+    EXPECT_EQ(reportText(form, "heartRateSplitsCaption"), QStringLiteral("Puls splittider"));
+    EXPECT_EQ(reportText(form, "heartRateSplitsHeadings"), QStringLiteral("Total    Split   aktual    min.   ave.   max."));
     EXPECT_EQ(form.portrait.title(), QStringLiteral("Udskriv HRM filel"));
 }
 
@@ -295,10 +295,10 @@ TEST_F(ReportFormTest, PreviewsDoNotBlockAndEachReleasesItsOwnForm)
     EXPECT_EQ(first->printer()->pageLayout().orientation(), QPageLayout::Portrait);
     EXPECT_EQ(second->printer()->pageLayout().orientation(), QPageLayout::Landscape);
 
-    QPointer<TPrintVektaForm> firstForm = first->findChild<TPrintVektaForm *>();
-    QPointer<TPrintVektaForm> secondForm = second->findChild<TPrintVektaForm *>();
+    QPointer<ReportForm> firstForm = first->findChild<ReportForm *>();
+    QPointer<ReportForm> secondForm = second->findChild<ReportForm *>();
     ASSERT_TRUE(firstForm && secondForm);
-    EXPECT_EQ(firstForm->page().find<ReportLabel>(QStringLiteral("QRLabel16"))->text(), QStringLiteral("first"));
+    EXPECT_EQ(firstForm->page().find<ReportLabel>(QStringLiteral("reportCommentLabel"))->text(), QStringLiteral("first"));
 
     first->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -350,26 +350,26 @@ TEST_F(ReportFormTest, ExportPdfOffersTheWorkoutsNameInItsFolder)
 TEST_F(ReportFormTest, BitmapHasTheChartsSizeAndFollowsIt)
 {
     find<QAction>("Zoomin")->trigger();
-    SavePictureDialogState SavePictureDialog1;
+    SavePictureDialogState savePictureDialog;
     const QString workoutFile = folder.filePath(QStringLiteral("workout.hrm"));
     script.fileAnswers = {folder.filePath(QStringLiteral("chart"))};
-    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1, workoutFile);
+    BitmapExecute(window.get(), window->mainChartWidget(), savePictureDialog, workoutFile);
     const QString fileName = folder.filePath(QStringLiteral("chart.bmp"));
     QImage saved(fileName, "BMP");
     ASSERT_FALSE(saved.isNull()) << "saved with .bmp added";
-    EXPECT_EQ(saved.size(), chart1()->size());
-    EXPECT_EQ(saved, chart1()->toImage().convertToFormat(saved.format())) << "the chart as shown, zoomed";
+    EXPECT_EQ(saved.size(), mainChartView()->size());
+    EXPECT_EQ(saved, mainChartView()->toImage().convertToFormat(saved.format())) << "the chart as shown, zoomed";
     EXPECT_TRUE(script.questions.isEmpty());
 
     // "chart" again now names an existing file: asked first; the no asks for a name
     // again, and the dialog confirms the full name itself.
     window->resize(1200, 850);
     QCoreApplication::processEvents();
-    ASSERT_NE(chart1()->size(), saved.size());
+    ASSERT_NE(mainChartView()->size(), saved.size());
     script.fileAnswers = {folder.filePath(QStringLiteral("chart")), fileName};
-    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1, workoutFile);
+    BitmapExecute(window.get(), window->mainChartWidget(), savePictureDialog, workoutFile);
     EXPECT_EQ(script.questions.size(), 1);
-    EXPECT_EQ(QImage(fileName, "BMP").size(), chart1()->size()) << "replaced, at the new size";
+    EXPECT_EQ(QImage(fileName, "BMP").size(), mainChartView()->size()) << "replaced, at the new size";
 
     ASSERT_EQ(script.fileRequests.size(), 3u);
     EXPECT_EQ(script.fileRequests[0].title, QStringLiteral("Save as bitmap"));
@@ -384,18 +384,18 @@ TEST_F(ReportFormTest, BitmapHasTheChartsSizeAndFollowsIt)
 
 TEST_F(ReportFormTest, WithoutAWorkoutTheBitmapOffersThePreviousChoice)
 {
-    SavePictureDialogState SavePictureDialog1{folder.filePath(QStringLiteral("last.bmp"))};
-    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1, QString());
+    SavePictureDialogState savePictureDialog{folder.filePath(QStringLiteral("last.bmp"))};
+    BitmapExecute(window.get(), window->mainChartWidget(), savePictureDialog, QString());
     ASSERT_EQ(script.fileRequests.size(), 1u);
     EXPECT_EQ(script.fileRequests[0].fileName, folder.filePath(QStringLiteral("last.bmp")));
 }
 
 TEST_F(ReportFormTest, BitmapThatCannotBeWrittenGivesTheMessage)
 {
-    SavePictureDialogState SavePictureDialog1;
+    SavePictureDialogState savePictureDialog;
     const QString missing = folder.filePath(QStringLiteral("no/such/folder/chart.bmp"));
     script.fileAnswers = {missing};
-    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1);
+    BitmapExecute(window.get(), window->mainChartWidget(), savePictureDialog);
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + missing + QStringLiteral(": No such file or directory"));
     EXPECT_FALSE(QFile::exists(missing));
@@ -403,7 +403,7 @@ TEST_F(ReportFormTest, BitmapThatCannotBeWrittenGivesTheMessage)
 
 TEST_F(ReportFormTest, BitmapOverAReadOnlyFileKeepsIt)
 {
-    SavePictureDialogState SavePictureDialog1;
+    SavePictureDialogState savePictureDialog;
     const QString readOnly = folder.filePath(QStringLiteral("locked.bmp"));
     {
         QFile file(readOnly);
@@ -414,7 +414,7 @@ TEST_F(ReportFormTest, BitmapOverAReadOnlyFileKeepsIt)
     if (QFileInfo(readOnly).isWritable())
         GTEST_SKIP() << "read-only files are writable for this user (root)";
     script.fileAnswers = {readOnly};
-    BitmapExecute(window.get(), window->Chart1(), SavePictureDialog1);
+    BitmapExecute(window.get(), window->mainChartWidget(), savePictureDialog);
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + readOnly + QStringLiteral(": Permission denied"));
     QFile kept(readOnly);
@@ -426,9 +426,9 @@ TEST_F(ReportFormTest, PrintGraphWithoutAPrinterPrintsNothing)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a printer";
-    PrintGraphExecute(window.get(), window->Chart1());
+    PrintGraphExecute(window.get(), window->mainChartWidget());
     Language::dispatcher().setLanguage(Danish);
-    PrintGraphExecute(window.get(), window->Chart1());
+    PrintGraphExecute(window.get(), window->mainChartWidget());
     ASSERT_EQ(script.messages.size(), 2);
     EXPECT_EQ(script.messages[0], QStringLiteral("No printer is installed; nothing was printed."));
     EXPECT_EQ(script.messages[1], QStringLiteral("Der er ingen printer installeret; der blev ikke udskrevet noget."));
@@ -453,10 +453,10 @@ TEST(ReportFormAlone, AnEmptyViewGivesAReportAnyway)
 {
     WorkoutView view;
     view.comment = QStringLiteral("comment");
-    const TPrintVektaForm form(view, ReportChoice::QuickRep1);
-    EXPECT_EQ(form.page().find<ReportLabel>(QStringLiteral("QRLabel16"))->text(),
+    const ReportForm form(view, ReportChoice::Portrait);
+    EXPECT_EQ(form.page().find<ReportLabel>(QStringLiteral("reportCommentLabel"))->text(),
               QStringLiteral("comment"));
-    EXPECT_EQ(form.page().find<ReportLabel>(QStringLiteral("QRLabel3"))->text(),
+    EXPECT_EQ(form.page().find<ReportLabel>(QStringLiteral("reportDateLabel"))->text(),
               QStringLiteral("Date: "));
     EXPECT_TRUE(writeChartPicture(view.mainChart, QSize(80, 50), QStringLiteral("/nonexistent/x.png")).message.size() > 0);
 }
@@ -467,7 +467,7 @@ TEST(ReportFormAlone, TitleInTheInputsLanguageWithTheBuiltInTexts)
                                           std::pair{ReportLanguage::English, "Print HRM file"}}) {
         WorkoutView input;
         input.language = language;
-        EXPECT_EQ(TPrintVektaForm(input, ReportChoice::QuickRep1).title(), QLatin1String(title));
+        EXPECT_EQ(ReportForm(input, ReportChoice::Portrait).title(), QLatin1String(title));
     }
 }
 
@@ -482,7 +482,7 @@ TEST(ReportFormAlone, PreviewShowsEveryPage)
             input.hrSplitLines.append(total + QStringLiteral("\t00:01:00\t150\t140\t145\t160"));
             input.speedSplitLines.append(total + QStringLiteral("\t00:01:00\t00.4\t9.9\t24.0\t25.0"));
         }
-        auto *form = new TPrintVektaForm(input, ReportChoice::QuickRep1);
+        auto *form = new ReportForm(input, ReportChoice::Portrait);
         QPointer<QPrintPreviewDialog> dialog = form->preview(nullptr);
         auto *pages = dialog->findChild<QPrintPreviewWidget *>();
         ASSERT_NE(pages, nullptr);
@@ -503,7 +503,7 @@ TEST(PrintChart, ChartFillsThePageLessFifteenPercent)
     EXPECT_DOUBLE_EQ(area.bottom(), 510);
 }
 
-TEST(PrintChart, OneLandscapeJobTitledChart1)
+TEST(PrintChart, OneLandscapeJobTitledMainChart)
 {
     QTemporaryDir folder;
     const QString fileName = folder.filePath(QStringLiteral("chart.pdf"));
@@ -562,20 +562,20 @@ TEST_F(ReportFormTest, DeviceRecordingsReportAltitudeAndPowerOrThatThereAreNoSam
         file.write(c.bytes);
         file.close();
         ASSERT_TRUE(window->openFile(path));
-        find<QCheckBox>("CheckBox13")->setChecked(true);
+        find<QCheckBox>("altitudeCheck")->setChecked(true);
 
         const BothPages form(window->workoutView(QStringLiteral("Device")));
-        EXPECT_EQ(reportText(form, "QRLabel26"), c.altitude);
-        EXPECT_EQ(reportText(form, "QRLabel27"), c.power);
-        EXPECT_EQ(reportText(form, "QRLabel28"), c.noSamples);
-        EXPECT_EQ(reportText(form, "QRLabel44"), c.noSamples);
-        const Chart &portrait = reportChart(form, ReportChoice::QuickRep1, "QRChart1");
+        EXPECT_EQ(reportText(form, "reportAverageAltitudeLabel"), c.altitude);
+        EXPECT_EQ(reportText(form, "reportAveragePowerLabel"), c.power);
+        EXPECT_EQ(reportText(form, "reportNoSamplesLabel"), c.noSamples);
+        EXPECT_EQ(reportText(form, "graphNoSamplesLabel"), c.noSamples);
+        const Chart &portrait = reportChart(form, ReportChoice::Portrait, "portraitChart");
         EXPECT_EQ(portrait.series(AltitudeCurve).isActive(), !c.altitude.isEmpty());
         EXPECT_FALSE(portrait.series(PowerCurve).isActive()) << "its box is not ticked";
         EXPECT_EQ(portrait.series(SpeedCurve).isActive(), false);
 
         const QString pdf = folder.filePath(QStringLiteral("%1.pdf").arg(QLatin1String(c.name)));
-        ASSERT_TRUE(writeReport(window->workoutView(QStringLiteral("Device")), ReportChoice::QuickRep1, pdf)
+        ASSERT_TRUE(writeReport(window->workoutView(QStringLiteral("Device")), ReportChoice::Portrait, pdf)
                         .ok);
         const std::optional<QString> page = pdfText(pdf);
         if (!page)
@@ -592,13 +592,13 @@ TEST_F(ReportFormTest, DeviceRecordingsReportAltitudeAndPowerOrThatThereAreNoSam
 TEST_F(ReportFormTest, CommandLineExports)
 {
     const QString pdf = folder.filePath(QStringLiteral("out.pdf"));
-    ASSERT_TRUE(writeReport(window->workoutView(QStringLiteral("batch")), ReportChoice::QuickRep2, pdf).ok);
+    ASSERT_TRUE(writeReport(window->workoutView(QStringLiteral("batch")), ReportChoice::Landscape, pdf).ok);
     QFile written(pdf);
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_TRUE(written.readAll().startsWith("%PDF"));
 
     const QString png = folder.filePath(QStringLiteral("chart.png"));
-    const Chart &shown = window->Chart1().chart();
+    const Chart &shown = window->mainChartWidget().chart();
     ASSERT_TRUE(writeChartPicture(shown, QSize(800, 500), png).ok);
     EXPECT_EQ(QImage(png).size(), QSize(800, 500));
     const QString bmp = folder.filePath(QStringLiteral("chart.bmp"));
@@ -607,7 +607,7 @@ TEST_F(ReportFormTest, CommandLineExports)
 
     EXPECT_FALSE(writeChartPicture(shown, QSize(800, 500), folder.filePath(QStringLiteral("chart.gif"))).ok);
     EXPECT_FALSE(writeChartPicture(shown, QSize(0, 10), png).ok);
-    EXPECT_FALSE(writeReport(window->workoutView(QString()), ReportChoice::QuickRep1,
+    EXPECT_FALSE(writeReport(window->workoutView(QString()), ReportChoice::Portrait,
                              folder.filePath(QStringLiteral("missing/out.pdf")))
                      .ok);
 }
@@ -622,8 +622,8 @@ TEST_F(ReportFormTest, PrintingThatFailsSaysSoInTheActiveLanguageWithTheFile)
     {
         const char *action;
         const char *text;
-    } languages[] = {{"English1", "The printer reported an error; nothing was printed."},
-                     {"Dansk1", "Printeren meldte en fejl; der blev ikke udskrevet noget."}};
+    } languages[] = {{"englishAction", "The printer reported an error; nothing was printed."},
+                     {"danishAction", "Printeren meldte en fejl; der blev ikke udskrevet noget."}};
     for (const auto &language : languages) {
         SCOPED_TRACE(language.action);
         find<QAction>(language.action)->trigger();
@@ -641,7 +641,7 @@ TEST_F(ReportFormTest, PrintingThatFailsSaysSoInTheActiveLanguageWithTheFile)
         EXPECT_EQ(script.messages, QStringList{expected});
         preview->close();
 
-        const OutputResult direct = printChart(printer, chart1()->chart());
+        const OutputResult direct = printChart(printer, mainChartView()->chart());
         EXPECT_FALSE(direct.ok);
         EXPECT_EQ(direct.message, expected);
     }

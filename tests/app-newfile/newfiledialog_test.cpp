@@ -58,17 +58,17 @@ public:
     }
 };
 
-class NewFileForm : public ::testing::Test
+class NewFileDialogTest : public ::testing::Test
 {
 protected:
-    NewFileForm()
+    NewFileDialogTest()
     {
         QLocale::setDefault(QLocale(QLocale::Dutch, QLocale::Netherlands)); // "dd-MM-yyyy", point
         setDialogs(&m_dialogs);
         m_editor.setPlainText(QStringLiteral("[Params]\nold text"));
-        m_form = std::make_unique<TNewFileForm>(&m_editor, [this](const QString &path) { m_storedPaths.append(path); });
+        m_form = std::make_unique<NewFileDialog>(&m_editor, [this](const QString &path) { m_storedPaths.append(path); });
     }
-    ~NewFileForm() override
+    ~NewFileDialogTest() override
     {
         m_form.reset();
         setDialogs(nullptr);
@@ -82,26 +82,31 @@ protected:
         EXPECT_NE(found, nullptr) << name;
         return found;
     }
-    SpinEdit *zone(int n) const { return control<SpinEdit>(QByteArray("SpinEdit" + QByteArray::number(n)).constData()); }
+    SpinEdit *zone(int n) const
+    {
+        static const char *const names[] = {"zone3MaximumSpin", "zone3MinimumSpin", "zone2MaximumSpin",
+                                            "zone2MinimumSpin", "zone1MaximumSpin", "zone1MinimumSpin"};
+        return control<SpinEdit>(names[n - 1]);
+    }
     QString path(const char *name) const { return m_dir.filePath(QString::fromLatin1(name)); }
     static QByteArray contents(const QString &path)
     {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
     }
-    void clickSave() { QTest::mouseClick(control<QPushButton>("BitBtn1"), Qt::LeftButton); }
+    void clickSave() { QTest::mouseClick(control<QPushButton>("saveNewFileButton"), Qt::LeftButton); }
 
     QLocale m_locale;
     ScriptedDialogs m_dialogs;
     QPlainTextEdit m_editor;
     QStringList m_storedPaths;
     QTemporaryDir m_dir;
-    std::unique_ptr<TNewFileForm> m_form;
+    std::unique_ptr<NewFileDialog> m_form;
 };
 
-TEST_F(NewFileForm, ControlsStandAtTheirPlacesWithTheirDefaults)
+TEST_F(NewFileDialogTest, ControlsStandAtTheirPlacesWithTheirDefaults)
 {
-    EXPECT_EQ(m_form->objectName(), "NewFileForm");
+    EXPECT_EQ(m_form->objectName(), "newFileDialog");
     EXPECT_EQ(m_form->windowTitle(), "Opret ny pulsfil");
     EXPECT_EQ(m_form->size(), QSize(471, 494));
 
@@ -111,32 +116,32 @@ TEST_F(NewFileForm, ControlsStandAtTheirPlacesWithTheirDefaults)
         QRect place;
         const char *text; // caption or default text; nullptr: not checked
     } controls[] = {
-        {"GroupBox1", {16, 16, 153, 257}, ""},
-        {"Label3", {16, 16, 97, 13}, "Dato"},
-        {"DateTimePicker1", {16, 32, 97, 21}, nullptr},
-        {"Label1", {16, 64, 120, 13}, "Start tidspunkt"},
-        {"MaskEdit1", {16, 80, 97, 21}, "13:30:00"},
-        {"Label8", {16, 112, 97, 13}, "Varighed"},
-        {"MaskEdit2", {16, 128, 97, 21}, "02:30:00"},
-        {"Label2", {16, 160, 97, 13}, "Interval"},
-        {"ComboBox1", {16, 176, 97, 21}, "5 sek"},
-        {"Label5", {16, 208, 97, 13}, "Kommentar"},
-        {"Edit1", {16, 224, 97, 21}, ""},
-        {"GroupBox2", {16, 288, 153, 113}, "Pulszoner"},
-        {"SpinEdit1", {16, 16, 49, 22}, "220"},
-        {"SpinEdit2", {88, 16, 49, 22}, "171"},
-        {"SpinEdit3", {16, 48, 49, 22}, "170"},
-        {"SpinEdit4", {88, 48, 49, 22}, "151"},
-        {"SpinEdit5", {16, 80, 49, 22}, "150"},
-        {"SpinEdit6", {88, 80, 49, 22}, "50"},
-        {"Label4", {208, 8, 65, 13}, "Pulsværdier"},
-        {"Memo1", {208, 24, 65, 377}, "123\n126\n131\n..."},
-        {"Label6", {288, 8, 65, 13}, "Hastighed"},
-        {"Memo2", {288, 24, 65, 377}, "28.3\n29.1\n30.8\n..."},
-        {"Label7", {368, 8, 65, 13}, "Kadence"},
-        {"Memo3", {368, 24, 65, 377}, "89\n94\n107\n..."},
-        {"BitBtn1", {168, 424, 75, 25}, "Gem"},
-        {"BitBtn2", {256, 424, 75, 25}, "Fortryd"},
+        {"workoutGroup", {16, 16, 153, 257}, ""},
+        {"workoutDateLabel", {16, 16, 97, 13}, "Dato"},
+        {"workoutDatePicker", {16, 32, 97, 21}, nullptr},
+        {"startLabel", {16, 64, 120, 13}, "Start tidspunkt"},
+        {"startEdit", {16, 80, 97, 21}, "13:30:00"},
+        {"durationLabel", {16, 112, 97, 13}, "Varighed"},
+        {"durationEdit", {16, 128, 97, 21}, "02:30:00"},
+        {"sampleIntervalLabel", {16, 160, 97, 13}, "Interval"},
+        {"sampleIntervalCombo", {16, 176, 97, 21}, "5 sek"},
+        {"commentLabel", {16, 208, 97, 13}, "Kommentar"},
+        {"commentEdit", {16, 224, 97, 21}, ""},
+        {"zoneLimitsGroup", {16, 288, 153, 113}, "Pulszoner"},
+        {"zone3MaximumSpin", {16, 16, 49, 22}, "220"},
+        {"zone3MinimumSpin", {88, 16, 49, 22}, "171"},
+        {"zone2MaximumSpin", {16, 48, 49, 22}, "170"},
+        {"zone2MinimumSpin", {88, 48, 49, 22}, "151"},
+        {"zone1MaximumSpin", {16, 80, 49, 22}, "150"},
+        {"zone1MinimumSpin", {88, 80, 49, 22}, "50"},
+        {"heartRatesLabel", {208, 8, 65, 13}, "Pulsværdier"},
+        {"heartRatesMemo", {208, 24, 65, 377}, "123\n126\n131\n..."},
+        {"speedsLabel", {288, 8, 65, 13}, "Hastighed"},
+        {"speedsMemo", {288, 24, 65, 377}, "28.3\n29.1\n30.8\n..."},
+        {"cadencesLabel", {368, 8, 65, 13}, "Kadence"},
+        {"cadencesMemo", {368, 24, 65, 377}, "89\n94\n107\n..."},
+        {"saveNewFileButton", {168, 424, 75, 25}, "Gem"},
+        {"cancelButton", {256, 424, 75, 25}, "Fortryd"},
     };
     for (const auto &c : controls) {
         const QWidget *widget = control<QWidget>(c.name);
@@ -163,26 +168,26 @@ TEST_F(NewFileForm, ControlsStandAtTheirPlacesWithTheirDefaults)
         EXPECT_EQ(text, QString::fromUtf8(c.text)) << c.name;
     }
 
-    auto *combo = control<QComboBox>("ComboBox1");
+    auto *combo = control<QComboBox>("sampleIntervalCombo");
     EXPECT_FALSE(combo->isEditable());
     const QStringList items{"Alle", "5 sek", "15 sek", "60 sek"};
     for (int i = 0; i < items.size(); ++i)
         EXPECT_EQ(combo->itemText(i), items[i]);
     EXPECT_EQ(combo->count(), 4);
-    EXPECT_EQ(control<QDateEdit>("DateTimePicker1")->date(), QDate::currentDate());
-    EXPECT_TRUE(control<QDateEdit>("DateTimePicker1")->calendarPopup());
-    EXPECT_EQ(control<MaskEdit>("MaskEdit1")->editMask(), "!90:00:00;1;_");
-    EXPECT_NE(m_form->findChild<QObject *>("SaveDialog1"), nullptr);
+    EXPECT_EQ(control<QDateEdit>("workoutDatePicker")->date(), QDate::currentDate());
+    EXPECT_TRUE(control<QDateEdit>("workoutDatePicker")->calendarPopup());
+    EXPECT_EQ(control<MaskEdit>("startEdit")->editMask(), "!90:00:00;1;_");
+    EXPECT_NE(m_form->findChild<QObject *>("saveFileDialog"), nullptr);
 }
 
-TEST_F(NewFileForm, TabKeyFollowsTheDesignedOrder)
+TEST_F(NewFileDialogTest, TabKeyFollowsTheDesignedOrder)
 {
     m_form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
-    const QStringList order{"Memo1",     "BitBtn2",   "BitBtn1",   "DateTimePicker1", "MaskEdit1", "ComboBox1",
-                            "Edit1",     "MaskEdit2", "SpinEdit1", "SpinEdit2",       "SpinEdit3", "SpinEdit4",
-                            "SpinEdit5", "SpinEdit6", "Memo2",     "Memo3",           "Memo1"};
-    control<QWidget>("Memo1")->setFocus();
+    const QStringList order{"heartRatesMemo",     "cancelButton",   "saveNewFileButton",   "workoutDatePicker", "startEdit", "sampleIntervalCombo",
+                            "commentEdit",     "durationEdit", "zone3MaximumSpin", "zone3MinimumSpin",       "zone2MaximumSpin", "zone2MinimumSpin",
+                            "zone1MaximumSpin", "zone1MinimumSpin", "speedsMemo",     "cadencesMemo",           "heartRatesMemo"};
+    control<QWidget>("heartRatesMemo")->setFocus();
     QStringList visited;
     for (int i = 0; i < order.size(); ++i) {
         // A spin or date field gives the focus to its inner line edit.
@@ -195,9 +200,9 @@ TEST_F(NewFileForm, TabKeyFollowsTheDesignedOrder)
     EXPECT_EQ(visited, order);
 }
 
-TEST_F(NewFileForm, SaveWritesTheWorkedExampleAndHandsOverThePath)
+TEST_F(NewFileDialogTest, SaveWritesTheWorkedExampleAndHandsOverThePath)
 {
-    control<QDateEdit>("DateTimePicker1")->setDate(QDate(1999, 12, 21));
+    control<QDateEdit>("workoutDatePicker")->setDate(QDate(1999, 12, 21));
     const QString target = path("new.hrm");
     m_dialogs.saveAnswers = {target};
     m_form->show();
@@ -229,7 +234,7 @@ TEST_F(NewFileForm, SaveWritesTheWorkedExampleAndHandsOverThePath)
     EXPECT_EQ(m_dialogs.saveRequests[1].fileName, target);
 }
 
-TEST_F(NewFileForm, ANameTypedWithoutExtensionIsSavedAsHrm)
+TEST_F(NewFileDialogTest, ANameTypedWithoutExtensionIsSavedAsHrm)
 {
     m_dialogs.saveAnswers = {path("ride")};
     clickSave();
@@ -241,7 +246,7 @@ TEST_F(NewFileForm, ANameTypedWithoutExtensionIsSavedAsHrm)
 
 // The dialog confirmed "ride", which does not exist; "ride.hrm" does, so the
 // user is asked before it is replaced, and a no asks for a name again.
-TEST_F(NewFileForm, AnExtensionAddedToTheNameOfAnExistingFileAsksBeforeReplacing)
+TEST_F(NewFileDialogTest, AnExtensionAddedToTheNameOfAnExistingFileAsksBeforeReplacing)
 {
     {
         QFile old(path("ride.hrm"));
@@ -265,13 +270,13 @@ TEST_F(NewFileForm, AnExtensionAddedToTheNameOfAnExistingFileAsksBeforeReplacing
     EXPECT_EQ(m_storedPaths, QStringList{path("ride.hrm")});
 }
 
-TEST_F(NewFileForm, TypedValuesAndIntervalGoIntoTheFile)
+TEST_F(NewFileDialogTest, TypedValuesAndIntervalGoIntoTheFile)
 {
-    control<QComboBox>("ComboBox1")->setCurrentIndex(3);
-    control<QLineEdit>("Edit1")->setText(QStringLiteral("Bakker"));
-    control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("140\n\n150\n"));
-    control<QPlainTextEdit>("Memo2")->setPlainText(QStringLiteral("28.25\n28.35\n"));
-    control<QPlainTextEdit>("Memo3")->setPlainText(QStringLiteral("\n80\n81\n82"));
+    control<QComboBox>("sampleIntervalCombo")->setCurrentIndex(3);
+    control<QLineEdit>("commentEdit")->setText(QStringLiteral("Bakker"));
+    control<QPlainTextEdit>("heartRatesMemo")->setPlainText(QStringLiteral("140\n\n150\n"));
+    control<QPlainTextEdit>("speedsMemo")->setPlainText(QStringLiteral("28.25\n28.35\n"));
+    control<QPlainTextEdit>("cadencesMemo")->setPlainText(QStringLiteral("\n80\n81\n82"));
     const QString target = path("typed.hrm");
     m_dialogs.saveAnswers = {target};
     clickSave();
@@ -281,21 +286,21 @@ TEST_F(NewFileForm, TypedValuesAndIntervalGoIntoTheFile)
     EXPECT_EQ(lines.mid(14), (QList<QByteArray>{"140\t282\r", "\t284\t80\r", "150\t81\r", ""}));
 }
 
-TEST_F(NewFileForm, CancelInTheSaveDialogChangesNothing)
+TEST_F(NewFileDialogTest, CancelInTheSaveDialogChangesNothing)
 {
-    control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("99"));
+    control<QPlainTextEdit>("heartRatesMemo")->setPlainText(QStringLiteral("99"));
     m_dialogs.saveAnswers = {std::nullopt};
     m_form->show();
     clickSave();
     EXPECT_TRUE(m_form->isVisible());
     EXPECT_EQ(m_editor.toPlainText(), "[Params]\nold text");
     EXPECT_TRUE(m_storedPaths.isEmpty());
-    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->toPlainText(), "99");
+    EXPECT_EQ(control<QPlainTextEdit>("heartRatesMemo")->toPlainText(), "99");
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{});
     EXPECT_TRUE(m_dialogs.messages.isEmpty());
 }
 
-TEST_F(NewFileForm, FileThatCannotBeCreatedIsReportedAndNothingChanges)
+TEST_F(NewFileDialogTest, FileThatCannotBeCreatedIsReportedAndNothingChanges)
 {
     const QString target = path("folder.hrm");
     ASSERT_TRUE(QDir(m_dir.path()).mkdir("folder.hrm"));
@@ -309,7 +314,7 @@ TEST_F(NewFileForm, FileThatCannotBeCreatedIsReportedAndNothingChanges)
     EXPECT_TRUE(QFileInfo(target).isDir());
 }
 
-TEST_F(NewFileForm, ZoneFieldsStartUnbounded)
+TEST_F(NewFileDialogTest, ZoneFieldsStartUnbounded)
 {
     for (int n = 1; n <= 6; ++n) {
         EXPECT_EQ(zone(n)->minimum(), std::nullopt) << n;
@@ -320,7 +325,7 @@ TEST_F(NewFileForm, ZoneFieldsStartUnbounded)
     EXPECT_EQ(zone(2)->value(), -29);
 }
 
-TEST_F(NewFileForm, ZoneFieldsFormAChainOfLimits)
+TEST_F(NewFileDialogTest, ZoneFieldsFormAChainOfLimits)
 {
     zone(1)->setFocus();
     QTest::keyClick(zone(1), Qt::Key_Up); // first change: 221
@@ -346,7 +351,7 @@ TEST_F(NewFileForm, ZoneFieldsFormAChainOfLimits)
     EXPECT_EQ(zone(6)->value(), 0);
 }
 
-TEST_F(NewFileForm, TypingIsFreeAndLeavingTheFieldPullsTheValueIn)
+TEST_F(NewFileDialogTest, TypingIsFreeAndLeavingTheFieldPullsTheValueIn)
 {
     m_form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
@@ -374,9 +379,9 @@ TEST_F(NewFileForm, TypingIsFreeAndLeavingTheFieldPullsTheValueIn)
     EXPECT_EQ(zone(3)->text(), "");
 }
 
-TEST_F(NewFileForm, TimeFieldsFollowTheirMask)
+TEST_F(NewFileDialogTest, TimeFieldsFollowTheirMask)
 {
-    auto *start = control<MaskEdit>("MaskEdit1");
+    auto *start = control<MaskEdit>("startEdit");
     EXPECT_EQ(MaskEdit::inputMaskFor("!90:00:00;1;_"), "09:99:99;_");
     m_form->show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(m_form.get()));
@@ -390,7 +395,7 @@ TEST_F(NewFileForm, TimeFieldsFollowTheirMask)
     EXPECT_EQ(m_form->values().startTime, "07:30:15");
 }
 
-TEST_F(NewFileForm, NewFileCommandOpensOnlyAFileThatWasWritten)
+TEST_F(NewFileDialogTest, NewFileCommandOpensOnlyAFileThatWasWritten)
 {
     QStringList calls;
     bool loadSucceeds = true;
@@ -408,22 +413,22 @@ TEST_F(NewFileForm, NewFileCommandOpensOnlyAFileThatWasWritten)
     };
 
     // "Fortryd" ends the dialog; everything typed is kept for the next opening.
-    control<QPlainTextEdit>("Memo1")->setPlainText(QStringLiteral("77"));
-    control<QDateEdit>("DateTimePicker1")->setDate(QDate(2001, 2, 3));
-    EXPECT_FALSE(runWith("BitBtn2"));
+    control<QPlainTextEdit>("heartRatesMemo")->setPlainText(QStringLiteral("77"));
+    control<QDateEdit>("workoutDatePicker")->setDate(QDate(2001, 2, 3));
+    EXPECT_FALSE(runWith("cancelButton"));
     EXPECT_TRUE(calls.isEmpty());
-    EXPECT_EQ(control<QPlainTextEdit>("Memo1")->toPlainText(), "77");
-    EXPECT_EQ(control<QDateEdit>("DateTimePicker1")->date(), QDate(2001, 2, 3));
+    EXPECT_EQ(control<QPlainTextEdit>("heartRatesMemo")->toPlainText(), "77");
+    EXPECT_EQ(control<QDateEdit>("workoutDatePicker")->date(), QDate(2001, 2, 3));
 
     const QString target = path("opened.hrm");
     m_dialogs.saveAnswers = {target};
-    EXPECT_TRUE(runWith("BitBtn1"));
+    EXPECT_TRUE(runWith("saveNewFileButton"));
     EXPECT_EQ(calls, (QStringList{"load " + target, "rebuild", "axis"}));
 
     calls.clear();
     loadSucceeds = false;
     m_dialogs.saveAnswers = {target};
-    EXPECT_FALSE(runWith("BitBtn1"));
+    EXPECT_FALSE(runWith("saveNewFileButton"));
     EXPECT_EQ(calls, QStringList{"load " + target});
 }
 
