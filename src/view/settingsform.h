@@ -11,10 +11,10 @@ class QAbstractButton;
 class QWidget;
 
 // The binding of the Settings record to the main window's controls, found
-// below `form` by objectName: the check boxes zone1Check to verticalGridCheck and
-// orthogonalCheck to powerAxisAutoCheck, the spin edits heartRateDismissBelowSpin to cadenceDismissOverSpin and
-// cadenceBandLowerSpin to powerAxisMaximumSpin (any widget with an int "value" property), the
-// colour buttons speedColorButton to powerColorButton, the list pictureModeCombo, and the athlete's
+// below `form` by objectName: the check boxes of the curves, the zone lines, the
+// chart's extras and the automatic axes (...Check), the spin edits of the dismiss
+// limits, the bands, the data per point and the axes (...Spin; any widget with an int
+// "value" property), the colour buttons (...ColorButton), the list pictureModeCombo, and the athlete's
 // AthleteSexBox (the item chosen), AthleteRestSpin and AthleteMaxSpin. A control that
 // cannot be found is skipped. What is not a control (the dialogs, the chart's
 // picture placement, DataPerPoint, the band limits of the last rebuild) the

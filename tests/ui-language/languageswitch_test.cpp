@@ -249,9 +249,9 @@ TEST(LanguageSwitch, ChildWindowWithItsOwnTablesIsLeftToThem)
 {
     LanguageDispatcher dispatcher;
     MainWindow w;
-    // The new-file dialog is a child of the main window and has a heartRateDismissGroup of
-    // its own, which its table leaves alone; the main window's row for
-    // heartRateDismissGroup must not reach it.
+    // A child window (here the new-file dialog) with a control of the same name as one of
+    // the main window's, heartRateDismissGroup, which its own table leaves alone: the main
+    // window's row for heartRateDismissGroup must not reach it.
     auto *dialog = new NewFileDialog;
     dialog->form->setParent(w.form.get(), Qt::Dialog);
     dispatcher.link(*w.link);
