@@ -65,11 +65,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto anyPicture = [](const QString &) { return true; };
     const zorvan::RestoredSettings restored = zorvan::LoadSettings(store, anyPicture);
     const zorvan::Settings &s = restored.settings;
-    check(s.Language == 1 || s.Language == 2);
-    check(s.VektaSnitPunkt >= 1 && s.VektaSnitPunkt <= 1000 && restored.DataPerPoint == s.VektaSnitPunkt);
-    for (const int band : {s.VektaKadenceLower, s.VektaKadenceUpper, s.VektaHastLower, s.VektaHastUpper})
+    check(s.language == 1 || s.language == 2);
+    check(s.dataPerPoint >= 1 && s.dataPerPoint <= 1000 && restored.dataPerPoint == s.dataPerPoint);
+    for (const int band : {s.cadenceBandLower, s.cadenceBandUpper, s.speedBandLower, s.speedBandUpper})
         check(band >= 0 && band <= 250);
-    check(s.VektaPictureMode >= -1 && s.VektaPictureMode <= 2);
+    check(s.picturePlacement >= -1 && s.picturePlacement <= 2);
 
     check(zorvan::SaveSettings(store, s).status == zorvan::SaveResult::Status::Saved);
     const QByteArray saved = document.bytes();
@@ -77,13 +77,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     zorvan::IniDocument again(saved);
     DocumentStore reread(again);
     const zorvan::RestoredSettings second = zorvan::LoadSettings(reread, anyPicture);
-    check(second.restored.all());
+    check(second.isEverythingRestored());
     // A band limit that is 0 reads as 80 (lower) or 100 (upper) the next time.
     zorvan::Settings expected = s;
-    for (auto [limit, replacement] : {std::pair{&zorvan::Settings::VektaKadenceLower, 80},
-                                      std::pair{&zorvan::Settings::VektaKadenceUpper, 100},
-                                      std::pair{&zorvan::Settings::VektaHastLower, 80},
-                                      std::pair{&zorvan::Settings::VektaHastUpper, 100}}) {
+    for (auto [limit, replacement] : {std::pair{&zorvan::Settings::cadenceBandLower, 80},
+                                      std::pair{&zorvan::Settings::cadenceBandUpper, 100},
+                                      std::pair{&zorvan::Settings::speedBandLower, 80},
+                                      std::pair{&zorvan::Settings::speedBandUpper, 100}}) {
         if (expected.*limit == 0)
             expected.*limit = replacement;
     }

@@ -3,6 +3,7 @@
 #include "analysis/hrvcsv.h"
 #include "app/commandline/commandline.h"
 #include "app/commands/filecommands.h"
+#include "settings/controlranges.h"
 #include "settings/inisettingsstore.h"
 #include "settings/settings.h"
 #include "view/settingsform.h"
@@ -150,44 +151,45 @@ WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage
 {
     const Settings &s = restored.settings;
     WorkoutOptions o;
-    o.DataPerPoint = restored.DataPerPoint;
-    o.limits.heartRateLow = s.VektaPulsLow;
-    o.limits.heartRateHigh = s.VektaPulsHigh;
-    o.limits.speedLow = s.VektaHastLow;
-    o.limits.speedHigh = s.VektaHastHigh;
-    o.limits.cadenceLow = s.VektaKadeLow;
-    o.limits.cadenceHigh = s.VektaKadeHigh;
-    o.CadenceLower = s.VektaKadenceLower;
-    o.CadenceUpper = s.VektaKadenceUpper;
-    o.SpeedLower = s.VektaHastLower;
-    o.SpeedUpper = s.VektaHastUpper;
-    o.zoneLines = {s.VektaZone1, s.VektaZone2, s.VektaZone3};
-    o.curves = {s.VektaPulsGraf, s.VektaHastGraf, s.VektaKadeGraf, s.VektaHoejdeGraf, s.VektaKraftGraf};
-    o.look.horizontalGrid = s.VektaGitterHor;
-    o.look.verticalGrid = s.VektaGitterVer;
-    o.look.gradient = s.VektaGradient;
-    o.look.gradientStart = s.VektaGradient1Color;
-    o.look.gradientEnd = s.VektaGradient2Color;
-    o.look.highContrast = s.HighContrastChart;
-    o.athlete.sex = s.AthleteSex == 1 ? AthleteSex::Female : AthleteSex::Male;
-    o.athlete.restingHeartRate = s.AthleteRestHR;
-    o.athlete.maximumHeartRate = s.AthleteMaxHR;
-    o.look.curveColors = {s.VektaPulsColor, s.VektaHastColor, s.VektaKadeColor, s.VektaHoejdeColor,
-                          s.VektaKraftColor};
-    o.zoneColors = {s.VektaZone1Color, s.VektaZone2Color, s.VektaZone3Color};
-    // The scale fields' ranges: -500 to 9000 metres, 0 to 3000 watts.
-    o.altitudeScale = {s.VektaHoejdeAkseAuto, std::clamp(s.VektaHoejdeAkseMin, -500, 9000),
-                       std::clamp(s.VektaHoejdeAkseMax, -500, 9000)};
-    o.powerScale = {s.VektaKraftAkseAuto, std::clamp(s.VektaKraftAkseMin, 0, 3000),
-                    std::clamp(s.VektaKraftAkseMax, 0, 3000)};
-    o.artefacts = artefactChoiceOf(s.HrvArtefactMethod, s.HrvArtefactLevel);
-    o.alpha1 = Alpha1Settings{double(s.Alpha1WindowSeconds), double(s.Alpha1StepSeconds)};
-    o.alpha1Curve = s.Alpha1Graf;
+    o.DataPerPoint = restored.dataPerPoint;
+    o.limits.heartRateLow = s.heartRateLowerLimit;
+    o.limits.heartRateHigh = s.heartRateUpperLimit;
+    o.limits.speedLow = s.speedLowerLimit;
+    o.limits.speedHigh = s.speedUpperLimit;
+    o.limits.cadenceLow = s.cadenceLowerLimit;
+    o.limits.cadenceHigh = s.cadenceUpperLimit;
+    o.CadenceLower = s.cadenceBandLower;
+    o.CadenceUpper = s.cadenceBandUpper;
+    o.SpeedLower = s.speedBandLower;
+    o.SpeedUpper = s.speedBandUpper;
+    o.zoneLines = {s.zone1LinesShown, s.zone2LinesShown, s.zone3LinesShown};
+    o.curves = {s.heartRateCurveShown, s.speedCurveShown, s.cadenceCurveShown, s.altitudeCurveShown, s.powerCurveShown};
+    o.look.horizontalGrid = s.horizontalGrid;
+    o.look.verticalGrid = s.verticalGrid;
+    o.look.gradient = s.gradient;
+    o.look.gradientStart = s.gradientStartColor;
+    o.look.gradientEnd = s.gradientEndColor;
+    o.look.highContrast = s.highContrastChart;
+    o.athlete.sex = s.athleteSex == 1 ? AthleteSex::Female : AthleteSex::Male;
+    o.athlete.restingHeartRate = s.athleteRestingHeartRate;
+    o.athlete.maximumHeartRate = s.athleteMaximumHeartRate;
+    o.look.curveColors = {s.heartRateColor, s.speedColor, s.cadenceColor, s.altitudeColor,
+                          s.powerColor};
+    o.zoneColors = {s.zone1Color, s.zone2Color, s.zone3Color};
+    // As the scale fields hold them.
+    o.altitudeScale = {s.altitudeScaleAutomatic, ControlRanges::AltitudeScale.clamped(s.altitudeScaleLowest),
+                       ControlRanges::AltitudeScale.clamped(s.altitudeScaleHighest)};
+    o.powerScale = {s.powerScaleAutomatic, ControlRanges::PowerScale.clamped(s.powerScaleLowest),
+                    ControlRanges::PowerScale.clamped(s.powerScaleHighest)};
+    o.artefacts = artefactChoiceOf(s.artefactMethod, s.artefactLevel);
+    o.alpha1 = Alpha1Settings{double(s.alpha1WindowSeconds), double(s.alpha1StepSeconds)};
+    o.alpha1Curve = s.alpha1CurveShown;
     o.background.image = picture;
     const PicturePlacement placements[] = {PicturePlacement::Center, PicturePlacement::Stretch,
                                            PicturePlacement::Tile};
-    o.background.placement = s.VektaPictureMode >= 0 && s.VektaPictureMode <= 2 ? placements[s.VektaPictureMode]
-                                                                                : PicturePlacement::Center;
+    o.background.placement = ControlRanges::PicturePlacementItem.contains(s.picturePlacement)
+                                 ? placements[s.picturePlacement]
+                                 : PicturePlacement::Center;
     return o;
 }
 
@@ -273,8 +275,8 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
         picture = std::move(load.picture);
         return true;
     });
-    if (restored.isRestored(SettingsIndex::Language))
-        Language::dispatcher().setLanguage(restored.settings.Language);
+    if (restored.isRestored(&Settings::language))
+        Language::dispatcher().setLanguage(restored.settings.language);
     if (request.language)
         Language::dispatcher().setLanguage(static_cast<int>(*request.language));
     // What the window would say at its start.

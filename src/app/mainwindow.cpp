@@ -20,6 +20,7 @@
 #include "workout/seasontexts.h"
 #include "view/graphs.h"
 #include "view/hrvbinding.h"
+#include "view/controlranges.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 #include "view/scrollpanel.h"
@@ -134,6 +135,8 @@ MainWindow::MainWindow(SettingsStore *store, QWidget *parent)
     buildToolBar();
     bindMenuItems();
     addHrvTab();
+    // The ranges of the number controls come from their one table, not the form's design.
+    applyControlRanges(*this);
     collectControls();
     setUpCharts(*ui->mainChartWidget, *ui->zonePieChart, *ui->lapChart, *ui->bandPieChart);
     setDesignColors();
@@ -1096,9 +1099,9 @@ void MainWindow::LoadSettings()
     applySettings(*this, restored, settingsHooks(), Language::dispatcher());
     m_recentFiles = restored.settings.recentFiles();
     fillRecentMenu();
-    m_storedGeometry = QByteArray::fromBase64(restored.settings.WindowGeometry.toLatin1());
-    m_storedState = QByteArray::fromBase64(restored.settings.WindowState.toLatin1());
-    m_storedPage = restored.settings.ActivePage;
+    m_storedGeometry = QByteArray::fromBase64(restored.settings.windowGeometry.toLatin1());
+    m_storedState = QByteArray::fromBase64(restored.settings.windowState.toLatin1());
+    m_storedPage = restored.settings.activePage;
     // Put into words now that the restored language is in force. A file that
     // is not one is refused; the other reasons for nothing being stored (first
     // run, no access) are no news at start-up, and Exit reports what keeps it
@@ -1174,15 +1177,15 @@ bool MainWindow::SaveSettings()
     state.openedFileName = m_openDialog.fileName;
     state.pictureFileName = m_pictureFileName;
     state.language = Language::language();
-    state.CadenceLower = m_recording.CadenceLower;
-    state.CadenceUpper = m_recording.CadenceUpper;
-    state.SpeedLower = m_recording.SpeedLower;
-    state.SpeedUpper = m_recording.SpeedUpper;
+    state.cadenceBandLower = m_recording.CadenceLower;
+    state.cadenceBandUpper = m_recording.CadenceUpper;
+    state.speedBandLower = m_recording.SpeedLower;
+    state.speedBandUpper = m_recording.SpeedUpper;
     Settings settings = settingsFromForm(*this, state, settingsHooks());
     settings.setRecentFiles(m_recentFiles);
-    settings.WindowGeometry = QString::fromLatin1(saveGeometry().toBase64());
-    settings.WindowState = QString::fromLatin1(saveState().toBase64());
-    settings.ActivePage = ui->pageTabs->currentIndex();
+    settings.windowGeometry = QString::fromLatin1(saveGeometry().toBase64());
+    settings.windowState = QString::fromLatin1(saveState().toBase64());
+    settings.activePage = ui->pageTabs->currentIndex();
     const SaveResult result = zorvan::SaveSettings(*m_store, settings);
     if (!result.backupPath.isEmpty())
         dialogs().message(this, backupNoticeText(result.backupPath));

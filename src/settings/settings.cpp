@@ -1,6 +1,7 @@
 #include "settings/settings.h"
 
 #include "base/filenames.h"
+#include "settings/controlranges.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,118 +13,117 @@ namespace zorvan {
 
 namespace {
 
-using Field = std::variant<QString Settings::*, int Settings::*, bool Settings::*, QColor Settings::*>;
+using namespace ControlRanges;
 
-struct Row
+// How a stored integer is judged on reading.
+enum class Rule {
+    AsStored,       // any value of the field's type
+    Within,         // a number outside `range` is unusable
+    Clamped,        // a number outside `range` is moved to its nearest end
+    BandLimit,      // a stored 0 is `zeroMeans`, then Clamped
+    PlacementItem,  // a number outside `range` means no item (-1)
+    PictureFile,    // a name that is not empty must load as a picture
+};
+
+struct KeyRow
 {
-    const char *name;
-    Field field;
+    const char *key; // the stored name
+    SettingsField field;
+    Rule rule = Rule::AsStored;
+    IntRange range{};
+    int zeroMeans = 0;
 };
 
-// The stored values in the order in which they are read and written.
-const Row kRows[SettingsValueCount] = {
-    {"VektaPath", &Settings::VektaPath},
-    {"Language", &Settings::Language},
-    {"VektaZone1", &Settings::VektaZone1},
-    {"VektaZone2", &Settings::VektaZone2},
-    {"VektaZone3", &Settings::VektaZone3},
-    {"VektaPulsGraf", &Settings::VektaPulsGraf},
-    {"VektaHastGraf", &Settings::VektaHastGraf},
-    {"VektaKadeGraf", &Settings::VektaKadeGraf},
-    {"VektaPulsLow", &Settings::VektaPulsLow},
-    {"VektaPulsHigh", &Settings::VektaPulsHigh},
-    {"VektaHastLow", &Settings::VektaHastLow},
-    {"VektaHastHigh", &Settings::VektaHastHigh},
-    {"VektaKadeLow", &Settings::VektaKadeLow},
-    {"VektaKadeHigh", &Settings::VektaKadeHigh},
-    {"VektaAnimatedZoom", &Settings::VektaAnimatedZoom},
-    {"VektaGitterHor", &Settings::VektaGitterHor},
-    {"VektaGitterVer", &Settings::VektaGitterVer},
-    {"VektaPulsColor", &Settings::VektaPulsColor},
-    {"VektaHastColor", &Settings::VektaHastColor},
-    {"VektaKadeColor", &Settings::VektaKadeColor},
-    {"VektaKadenceLower", &Settings::VektaKadenceLower},
-    {"VektaKadenceUpper", &Settings::VektaKadenceUpper},
-    {"VektaZone1Color", &Settings::VektaZone1Color},
-    {"VektaZone2Color", &Settings::VektaZone2Color},
-    {"VektaZone3Color", &Settings::VektaZone3Color},
-    {"VektaKadence1Color", &Settings::VektaKadence1Color},
-    {"VektaKadence2Color", &Settings::VektaKadence2Color},
-    {"VektaKadence3Color", &Settings::VektaKadence3Color},
-    {"VektaGradient1Color", &Settings::VektaGradient1Color},
-    {"VektaGradient2Color", &Settings::VektaGradient2Color},
-    {"VektaGradient", &Settings::VektaGradient},
-    {"VektaPictureFileName", &Settings::VektaPictureFileName},
-    {"VektaPictureMode", &Settings::VektaPictureMode},
-    {"VektaHastLower", &Settings::VektaHastLower},
-    {"VektaHastUpper", &Settings::VektaHastUpper},
-    {"VektaHast1Color", &Settings::VektaHast1Color},
-    {"VektaHast2Color", &Settings::VektaHast2Color},
-    {"VektaHast3Color", &Settings::VektaHast3Color},
-    {"VektaSnitPunkt", &Settings::VektaSnitPunkt},
-    {"RecentFile1", &Settings::RecentFile1},
-    {"RecentFile2", &Settings::RecentFile2},
-    {"RecentFile3", &Settings::RecentFile3},
-    {"RecentFile4", &Settings::RecentFile4},
-    {"RecentFile5", &Settings::RecentFile5},
-    {"RecentFile6", &Settings::RecentFile6},
-    {"RecentFile7", &Settings::RecentFile7},
-    {"RecentFile8", &Settings::RecentFile8},
-    {"WindowGeometry", &Settings::WindowGeometry},
-    {"WindowState", &Settings::WindowState},
-    {"ActivePage", &Settings::ActivePage},
-    {"VektaHoejdeGraf", &Settings::VektaHoejdeGraf},
-    {"VektaKraftGraf", &Settings::VektaKraftGraf},
-    {"VektaHoejdeColor", &Settings::VektaHoejdeColor},
-    {"VektaKraftColor", &Settings::VektaKraftColor},
-    {"VektaHoejdeAkseAuto", &Settings::VektaHoejdeAkseAuto},
-    {"VektaHoejdeAkseMin", &Settings::VektaHoejdeAkseMin},
-    {"VektaHoejdeAkseMax", &Settings::VektaHoejdeAkseMax},
-    {"VektaKraftAkseAuto", &Settings::VektaKraftAkseAuto},
-    {"VektaKraftAkseMin", &Settings::VektaKraftAkseMin},
-    {"VektaKraftAkseMax", &Settings::VektaKraftAkseMax},
-    {"HighContrastChart", &Settings::HighContrastChart},
-    {"HrvArtefactMethod", &Settings::HrvArtefactMethod},
-    {"HrvArtefactLevel", &Settings::HrvArtefactLevel},
-    {"Alpha1WindowSeconds", &Settings::Alpha1WindowSeconds},
-    {"Alpha1StepSeconds", &Settings::Alpha1StepSeconds},
-    {"Alpha1Graf", &Settings::Alpha1Graf},
-    {"AthleteSex", &Settings::AthleteSex},
-    {"AthleteRestHR", &Settings::AthleteRestHR},
-    {"AthleteMaxHR", &Settings::AthleteMaxHR},
+// The stored values in the order in which they are read and written; the
+// defaults are the initial values of the fields.
+const KeyRow kKeys[] = {
+    {"VektaPath", &Settings::openFolder},
+    {"Language", &Settings::language, Rule::Within, LanguageNumber},
+    {"VektaZone1", &Settings::zone1LinesShown},
+    {"VektaZone2", &Settings::zone2LinesShown},
+    {"VektaZone3", &Settings::zone3LinesShown},
+    {"VektaPulsGraf", &Settings::heartRateCurveShown},
+    {"VektaHastGraf", &Settings::speedCurveShown},
+    {"VektaKadeGraf", &Settings::cadenceCurveShown},
+    {"VektaPulsLow", &Settings::heartRateLowerLimit},
+    {"VektaPulsHigh", &Settings::heartRateUpperLimit},
+    {"VektaHastLow", &Settings::speedLowerLimit},
+    {"VektaHastHigh", &Settings::speedUpperLimit},
+    {"VektaKadeLow", &Settings::cadenceLowerLimit},
+    {"VektaKadeHigh", &Settings::cadenceUpperLimit},
+    {"VektaAnimatedZoom", &Settings::orthogonal3DView},
+    {"VektaGitterHor", &Settings::horizontalGrid},
+    {"VektaGitterVer", &Settings::verticalGrid},
+    {"VektaPulsColor", &Settings::heartRateColor},
+    {"VektaHastColor", &Settings::speedColor},
+    {"VektaKadeColor", &Settings::cadenceColor},
+    {"VektaKadenceLower", &Settings::cadenceBandLower, Rule::BandLimit, BandLimit, 80},
+    {"VektaKadenceUpper", &Settings::cadenceBandUpper, Rule::BandLimit, BandLimit, 100},
+    {"VektaZone1Color", &Settings::zone1Color},
+    {"VektaZone2Color", &Settings::zone2Color},
+    {"VektaZone3Color", &Settings::zone3Color},
+    {"VektaKadence1Color", &Settings::cadenceBelowColor},
+    {"VektaKadence2Color", &Settings::cadenceInBandColor},
+    {"VektaKadence3Color", &Settings::cadenceAboveColor},
+    {"VektaGradient1Color", &Settings::gradientStartColor},
+    {"VektaGradient2Color", &Settings::gradientEndColor},
+    {"VektaGradient", &Settings::gradient},
+    {"VektaPictureFileName", &Settings::pictureFileName, Rule::PictureFile},
+    {"VektaPictureMode", &Settings::picturePlacement, Rule::PlacementItem, PicturePlacementItem},
+    // The speed band takes the cadence band's replacements, not its own defaults.
+    {"VektaHastLower", &Settings::speedBandLower, Rule::BandLimit, BandLimit, 80},
+    {"VektaHastUpper", &Settings::speedBandUpper, Rule::BandLimit, BandLimit, 100},
+    {"VektaHast1Color", &Settings::speedBelowColor},
+    {"VektaHast2Color", &Settings::speedInBandColor},
+    {"VektaHast3Color", &Settings::speedAboveColor},
+    {"VektaSnitPunkt", &Settings::dataPerPoint, Rule::Clamped, DataPerPoint},
+    {"RecentFile1", &Settings::recentFile1},
+    {"RecentFile2", &Settings::recentFile2},
+    {"RecentFile3", &Settings::recentFile3},
+    {"RecentFile4", &Settings::recentFile4},
+    {"RecentFile5", &Settings::recentFile5},
+    {"RecentFile6", &Settings::recentFile6},
+    {"RecentFile7", &Settings::recentFile7},
+    {"RecentFile8", &Settings::recentFile8},
+    {"WindowGeometry", &Settings::windowGeometry},
+    {"WindowState", &Settings::windowState},
+    {"ActivePage", &Settings::activePage},
+    {"VektaHoejdeGraf", &Settings::altitudeCurveShown},
+    {"VektaKraftGraf", &Settings::powerCurveShown},
+    {"VektaHoejdeColor", &Settings::altitudeColor},
+    {"VektaKraftColor", &Settings::powerColor},
+    {"VektaHoejdeAkseAuto", &Settings::altitudeScaleAutomatic},
+    {"VektaHoejdeAkseMin", &Settings::altitudeScaleLowest},
+    {"VektaHoejdeAkseMax", &Settings::altitudeScaleHighest},
+    {"VektaKraftAkseAuto", &Settings::powerScaleAutomatic},
+    {"VektaKraftAkseMin", &Settings::powerScaleLowest},
+    {"VektaKraftAkseMax", &Settings::powerScaleHighest},
+    {"HighContrastChart", &Settings::highContrastChart},
+    {"HrvArtefactMethod", &Settings::artefactMethod, Rule::Within, ArtefactMethodItem},
+    {"HrvArtefactLevel", &Settings::artefactLevel, Rule::Within, ArtefactLevelItem},
+    {"Alpha1WindowSeconds", &Settings::alpha1WindowSeconds, Rule::Clamped, Alpha1Window},
+    {"Alpha1StepSeconds", &Settings::alpha1StepSeconds, Rule::Clamped, Alpha1Step},
+    {"Alpha1Graf", &Settings::alpha1CurveShown},
+    {"AthleteSex", &Settings::athleteSex, Rule::Within, AthleteSexItem},
+    {"AthleteRestHR", &Settings::athleteRestingHeartRate, Rule::Within, RestingHeartRate},
+    {"AthleteMaxHR", &Settings::athleteMaximumHeartRate, Rule::Within, MaximumHeartRate},
 };
+
+// The folder is written under a name of its own: an old file's reader expects that spelling.
+constexpr const char *kOpenFolderWrittenAs = "Vektapath";
 
 QString Settings::*const kRecentFields[RecentFileCount] = {
-    &Settings::RecentFile1, &Settings::RecentFile2, &Settings::RecentFile3, &Settings::RecentFile4,
-    &Settings::RecentFile5, &Settings::RecentFile6, &Settings::RecentFile7, &Settings::RecentFile8,
+    &Settings::recentFile1, &Settings::recentFile2, &Settings::recentFile3, &Settings::recentFile4,
+    &Settings::recentFile5, &Settings::recentFile6, &Settings::recentFile7, &Settings::recentFile8,
 };
 
-constexpr int kLanguage = SettingsIndex::Language;
-constexpr int kCadenceLower = SettingsIndex::CadenceLower;
-constexpr int kPictureFileName = SettingsIndex::PictureFileName;
-constexpr int kPictureMode = SettingsIndex::PictureMode;
-constexpr int kSpeedLower = SettingsIndex::SpeedLower;
-constexpr int kSnitPunkt = SettingsIndex::SnitPunkt;
-
-// Ranges of the spin edits the band limits and "Data per point" are shown in.
-constexpr int kBandMin = 0;
-constexpr int kBandMax = 250;
-constexpr int kDataPerPointMin = 1;
-constexpr int kDataPerPointMax = 1000;
-// The ranges of α1's window and step spin boxes, in seconds.
-constexpr int kAlpha1WindowMin = 30;
-constexpr int kAlpha1WindowMax = 600;
-constexpr int kAlpha1StepMin = 1;
-constexpr int kAlpha1StepMax = 60;
-
-// An integer value that is usable only within [lowest, highest].
-bool readIntIn(const SettingsStore &store, const QString &name, int lowest, int highest, int &target)
+const KeyRow *rowOf(const SettingsField &field)
 {
-    const std::optional<qint32> v = store.readInteger(name);
-    if (!v || *v < lowest || *v > highest)
-        return false;
-    target = *v;
-    return true;
+    for (const KeyRow &row : kKeys) {
+        if (row.field == field)
+            return &row;
+    }
+    return nullptr;
 }
 
 // Reads one value by the type of its field; false when missing or unusable.
@@ -143,14 +143,6 @@ bool readInto(const SettingsStore &store, const QString &name, bool &target)
     return v.has_value();
 }
 
-bool readInto(const SettingsStore &store, const QString &name, int &target)
-{
-    const std::optional<qint32> v = store.readInteger(name);
-    if (v)
-        target = *v;
-    return v.has_value();
-}
-
 // Out of line: once inlined into the visit, GCC 12 loses track of which
 // member the pointer names and warns about a write into the QString field.
 [[gnu::noinline]] bool readInto(const SettingsStore &store, const QString &name, QColor &target)
@@ -161,15 +153,61 @@ bool readInto(const SettingsStore &store, const QString &name, int &target)
     return v.has_value();
 }
 
-bool readPlain(const SettingsStore &store, int index, Settings &settings)
+// An integer judged by the row's rule.
+bool readInteger(const SettingsStore &store, const QString &name, const KeyRow &row, int &target)
 {
-    const QString name = QLatin1String(kRows[index].name);
-    return std::visit([&](auto member) { return readInto(store, name, settings.*member); }, kRows[index].field);
+    const std::optional<qint32> v = store.readInteger(name);
+    if (!v)
+        return false;
+    switch (row.rule) {
+    case Rule::Within:
+        if (!row.range.contains(*v))
+            return false;
+        target = *v;
+        return true;
+    case Rule::Clamped:
+        target = row.range.clamped(*v);
+        return true;
+    case Rule::BandLimit:
+        target = row.range.clamped(*v == 0 ? row.zeroMeans : *v);
+        return true;
+    case Rule::PlacementItem:
+        target = row.range.contains(*v) ? *v : -1;
+        return true;
+    case Rule::AsStored:
+    case Rule::PictureFile:
+        break;
+    }
+    target = *v;
+    return true;
 }
 
-bool writePlain(SettingsStore &store, int index, const Settings &settings)
+// Restores the value of `row` into `settings`; false (the field untouched) when it
+// is missing or unusable.
+bool readValue(const SettingsStore &store, const KeyRow &row, const PictureLoader &loadPicture, Settings &settings)
 {
-    const QString name = QLatin1String(kRows[index].name);
+    const QString name = QLatin1String(row.key);
+    if (row.rule == Rule::PictureFile) {
+        const std::optional<QString> fileName = store.readText(name);
+        if (!fileName || (!fileName->isEmpty() && !(loadPicture && loadPicture(*fileName))))
+            return false;
+        settings.*std::get<QString Settings::*>(row.field) = *fileName;
+        return true;
+    }
+    return std::visit(
+        [&](auto member) {
+            using T = std::decay_t<decltype(settings.*member)>;
+            if constexpr (std::is_same_v<T, int>)
+                return readInteger(store, name, row, settings.*member);
+            else
+                return readInto(store, name, settings.*member);
+        },
+        row.field);
+}
+
+bool writeValue(SettingsStore &store, const KeyRow &row, const Settings &settings)
+{
+    const QString name = QLatin1String(row.key);
     return std::visit(
         [&](auto member) {
             using T = std::decay_t<decltype(settings.*member)>;
@@ -182,92 +220,7 @@ bool writePlain(SettingsStore &store, int index, const Settings &settings)
             else
                 return store.writeInteger(name, storedColor(settings.*member));
         },
-        kRows[index].field);
-}
-
-// A band limit: a stored 0 is replaced (80 for a lower, 100 for an upper
-// limit, in both bands), then the value is kept in the band fields' range.
-bool readBandLimit(const SettingsStore &store, int index, int &target)
-{
-    const std::optional<qint32> v = store.readInteger(QLatin1String(kRows[index].name));
-    if (!v)
-        return false;
-    const bool isLower = index == kCadenceLower || index == kSpeedLower;
-    target = std::clamp(*v == 0 ? (isLower ? 80 : 100) : *v, kBandMin, kBandMax);
-    return true;
-}
-
-// Restores value `index` into `settings`; false (the field untouched) when it
-// is missing or unusable.
-bool readValue(const SettingsStore &store, int index, const PictureLoader &loadPicture, Settings &settings)
-{
-    const QString name = QLatin1String(kRows[index].name);
-    switch (index) {
-    case kLanguage: {
-        const std::optional<qint32> language = store.readInteger(name);
-        if (!language || (*language != 1 && *language != 2))
-            return false;
-        settings.Language = *language;
-        return true;
-    }
-    case kCadenceLower:
-        return readBandLimit(store, index, settings.VektaKadenceLower);
-    case kCadenceLower + 1:
-        return readBandLimit(store, index, settings.VektaKadenceUpper);
-    case kSpeedLower:
-        return readBandLimit(store, index, settings.VektaHastLower);
-    case kSpeedLower + 1:
-        return readBandLimit(store, index, settings.VektaHastUpper);
-    case kPictureFileName: {
-        const std::optional<QString> fileName = store.readText(name);
-        if (!fileName || (!fileName->isEmpty() && !(loadPicture && loadPicture(*fileName))))
-            return false;
-        settings.VektaPictureFileName = *fileName;
-        return true;
-    }
-    case kPictureMode: {
-        const std::optional<qint32> mode = store.readInteger(name);
-        if (!mode)
-            return false;
-        settings.VektaPictureMode = *mode >= 0 && *mode <= 2 ? *mode : -1;
-        return true;
-    }
-    case kSnitPunkt: {
-        const std::optional<qint32> perPoint = store.readInteger(name);
-        if (!perPoint)
-            return false;
-        settings.VektaSnitPunkt = std::clamp<int>(*perPoint, kDataPerPointMin, kDataPerPointMax);
-        return true;
-    }
-    case SettingsIndex::ArtefactMethod:
-    case SettingsIndex::ArtefactLevel: {
-        const std::optional<qint32> item = store.readInteger(name);
-        const int last = index == SettingsIndex::ArtefactMethod ? 3 : 4;
-        if (!item || *item < 0 || *item > last)
-            return false;
-        (index == SettingsIndex::ArtefactMethod ? settings.HrvArtefactMethod : settings.HrvArtefactLevel) = *item;
-        return true;
-    }
-    case SettingsIndex::Alpha1Window:
-    case SettingsIndex::Alpha1Step: {
-        const std::optional<qint32> seconds = store.readInteger(name);
-        if (!seconds)
-            return false;
-        if (index == SettingsIndex::Alpha1Window)
-            settings.Alpha1WindowSeconds = std::clamp<int>(*seconds, kAlpha1WindowMin, kAlpha1WindowMax);
-        else
-            settings.Alpha1StepSeconds = std::clamp<int>(*seconds, kAlpha1StepMin, kAlpha1StepMax);
-        return true;
-    }
-    case SettingsIndex::AthleteSex:
-        return readIntIn(store, name, 0, 1, settings.AthleteSex);
-    case SettingsIndex::AthleteRestHR:
-        return readIntIn(store, name, AthleteRestHRMin, AthleteRestHRMax, settings.AthleteRestHR);
-    case SettingsIndex::AthleteMaxHR:
-        return readIntIn(store, name, AthleteMaxHRMin, AthleteMaxHRMax, settings.AthleteMaxHR);
-    default:
-        return readPlain(store, index, settings);
-    }
+        row.field);
 }
 
 } // namespace
@@ -290,7 +243,7 @@ void Settings::setRecentFiles(const QStringList &files)
 
 bool Settings::operator==(const Settings &other) const
 {
-    for (const Row &row : kRows) {
+    for (const KeyRow &row : kKeys) {
         const bool same = std::visit([&](auto member) { return this->*member == other.*member; }, row.field);
         if (!same)
             return false;
@@ -312,11 +265,26 @@ QStringList withRecentFile(const QStringList &files, const QString &path)
     return result;
 }
 
-QString settingsValueName(int index)
+const std::vector<SettingsField> &settingsFields()
 {
-    if (index < 0 || index >= SettingsValueCount)
-        return {};
-    return QLatin1String(kRows[index].name);
+    static const std::vector<SettingsField> fields = [] {
+        std::vector<SettingsField> all;
+        for (const KeyRow &row : kKeys)
+            all.push_back(row.field);
+        return all;
+    }();
+    return fields;
+}
+
+QString settingsKeyName(const SettingsField &field)
+{
+    const KeyRow *row = rowOf(field);
+    return row ? QLatin1String(row->key) : QString();
+}
+
+bool RestoredSettings::isRestored(const SettingsField &field) const
+{
+    return std::find(restored.begin(), restored.end(), field) != restored.end();
 }
 
 qint32 storedColor(const QColor &color)
@@ -346,16 +314,19 @@ RestoredSettings LoadSettings(SettingsStore &store, const PictureLoader &loadPic
     RestoredSettings result;
     if (store.open(settingsKeyPath(), SettingsStore::OpenMode::ExistingOnly)) {
         result.keyOpened = true;
-        for (int index = 0; index < SettingsValueCount; ++index)
-            result.restored.set(size_t(index), readValue(store, index, loadPicture, result.settings));
-        result.pictureFailed = !result.isRestored(kPictureFileName) &&
-                               !store.readText(QLatin1String(kRows[kPictureFileName].name)).value_or(QString()).isEmpty();
+        for (const KeyRow &row : kKeys) {
+            if (readValue(store, row, loadPicture, result.settings))
+                result.restored.push_back(row.field);
+        }
+        result.pictureFailed =
+            !result.isRestored(&Settings::pictureFileName) &&
+            !store.readText(settingsKeyName(&Settings::pictureFileName)).value_or(QString()).isEmpty();
         store.close();
     } else {
         result.problem = store.problem();
     }
     result.notice = store.notice();
-    result.DataPerPoint = result.settings.VektaSnitPunkt;
+    result.dataPerPoint = result.settings.dataPerPoint;
     return result;
 }
 
@@ -367,9 +338,16 @@ SaveResult SaveSettings(SettingsStore &store, const Settings &settings)
         result.problem = store.problem();
         return result;
     }
-    bool written = settings.VektaPath.isEmpty() || store.writeText(QStringLiteral("Vektapath"), settings.VektaPath);
-    for (int index = 1; written && index < SettingsValueCount; ++index)
-        written = writePlain(store, index, settings);
+    bool written = true;
+    for (const KeyRow &row : kKeys) {
+        if (row.field == SettingsField(&Settings::openFolder))
+            written = settings.openFolder.isEmpty() ||
+                      store.writeText(QLatin1String(kOpenFolderWrittenAs), settings.openFolder);
+        else
+            written = writeValue(store, row, settings);
+        if (!written)
+            break;
+    }
     if (!written) {
         result.status = SaveResult::Status::WriteFailed;
         result.problem = store.problem();

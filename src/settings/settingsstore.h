@@ -7,7 +7,7 @@
 // Where the preferences live between runs: one key of named values. The key is
 // opened, read or written, and closed within one load or one save.
 //
-// Value names match without regard to case ("VektaPath" and "Vektapath" are
+// Value names match without regard to case ("Language" and "language" are
 // one value). Every value is kept as text: a text read accepts any stored
 // value, an integer read accepts only a whole 32-bit number in decimal, and a
 // boolean is an integer where non-zero means true.

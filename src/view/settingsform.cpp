@@ -1,6 +1,7 @@
 #include "view/settingsform.h"
 
 #include "base/filenames.h"
+#include "settings/controlranges.h"
 #include "ui/language/ids.h"
 #include "ui/language/language.h"
 #include "ui/language/languagelink.h"
@@ -18,59 +19,53 @@ namespace {
 template<typename T>
 struct Binding
 {
-    int index;         // the value's place in the table
     const char *control;
     T Settings::*field;
 };
 
 const Binding<bool> kCheckBoxes[] = {
-    {2, "zone1Check", &Settings::VektaZone1},         {3, "zone2Check", &Settings::VektaZone2},
-    {4, "zone3Check", &Settings::VektaZone3},         {5, "heartRateCheck", &Settings::VektaPulsGraf},
-    {6, "speedCheck", &Settings::VektaHastGraf},      {7, "cadenceCheck", &Settings::VektaKadeGraf},
-    {14, "orthogonalCheck", &Settings::VektaAnimatedZoom}, {15, "horizontalGridCheck", &Settings::VektaGitterHor},
-    {16, "verticalGridCheck", &Settings::VektaGitterVer},    {30, "gradientCheck", &Settings::VektaGradient},
-    {50, "altitudeCheck", &Settings::VektaHoejdeGraf},   {51, "powerCheck", &Settings::VektaKraftGraf},
-    {54, "altitudeAxisAutoCheck", &Settings::VektaHoejdeAkseAuto}, {57, "powerAxisAutoCheck", &Settings::VektaKraftAkseAuto},
-    {60, "HighContrastBox", &Settings::HighContrastChart}, {65, "Alpha1Box", &Settings::Alpha1Graf},
+    {"zone1Check", &Settings::zone1LinesShown},         {"zone2Check", &Settings::zone2LinesShown},
+    {"zone3Check", &Settings::zone3LinesShown},         {"heartRateCheck", &Settings::heartRateCurveShown},
+    {"speedCheck", &Settings::speedCurveShown},         {"cadenceCheck", &Settings::cadenceCurveShown},
+    {"orthogonalCheck", &Settings::orthogonal3DView},           {"horizontalGridCheck", &Settings::horizontalGrid},
+    {"verticalGridCheck", &Settings::verticalGrid},            {"gradientCheck", &Settings::gradient},
+    {"altitudeCheck", &Settings::altitudeCurveShown},     {"powerCheck", &Settings::powerCurveShown},
+    {"altitudeAxisAutoCheck", &Settings::altitudeScaleAutomatic}, {"powerAxisAutoCheck", &Settings::powerScaleAutomatic},
+    {"HighContrastBox", &Settings::highContrastChart}, {"Alpha1Box", &Settings::alpha1CurveShown},
 };
 
-// The band limits (20, 21, 33, 34) are shown in their spin edits on loading but
-// saved from the last rebuild, not from the spin edits.
+// The band limits are shown in their spin edits on loading but saved from the
+// last rebuild, not from the spin edits.
 const Binding<int> kSpinEdits[] = {
-    {8, "heartRateDismissBelowSpin", &Settings::VektaPulsLow},       {9, "heartRateDismissOverSpin", &Settings::VektaPulsHigh},
-    {10, "speedDismissBelowSpin", &Settings::VektaHastLow},      {11, "speedDismissOverSpin", &Settings::VektaHastHigh},
-    {12, "cadenceDismissBelowSpin", &Settings::VektaKadeLow},      {13, "cadenceDismissOverSpin", &Settings::VektaKadeHigh},
-    {20, "cadenceBandLowerSpin", &Settings::VektaKadenceLower}, {21, "cadenceBandUpperSpin", &Settings::VektaKadenceUpper},
-    {33, "speedBandLowerSpin", &Settings::VektaHastLower},   {34, "speedBandUpperSpin", &Settings::VektaHastUpper},
-    {38, "dataPerPointSpin", &Settings::VektaSnitPunkt},
-    {55, "altitudeAxisMinimumSpin", &Settings::VektaHoejdeAkseMin}, {56, "altitudeAxisMaximumSpin", &Settings::VektaHoejdeAkseMax},
-    {58, "powerAxisMinimumSpin", &Settings::VektaKraftAkseMin}, {59, "powerAxisMaximumSpin", &Settings::VektaKraftAkseMax},
-    {63, "Alpha1WindowSpin", &Settings::Alpha1WindowSeconds}, {64, "Alpha1StepSpin", &Settings::Alpha1StepSeconds},
-    {67, "AthleteRestSpin", &Settings::AthleteRestHR}, {68, "AthleteMaxSpin", &Settings::AthleteMaxHR},
+    {"heartRateDismissBelowSpin", &Settings::heartRateLowerLimit},     {"heartRateDismissOverSpin", &Settings::heartRateUpperLimit},
+    {"speedDismissBelowSpin", &Settings::speedLowerLimit},         {"speedDismissOverSpin", &Settings::speedUpperLimit},
+    {"cadenceDismissBelowSpin", &Settings::cadenceLowerLimit},       {"cadenceDismissOverSpin", &Settings::cadenceUpperLimit},
+    {"cadenceBandLowerSpin", &Settings::cadenceBandLower},       {"cadenceBandUpperSpin", &Settings::cadenceBandUpper},
+    {"speedBandLowerSpin", &Settings::speedBandLower},         {"speedBandUpperSpin", &Settings::speedBandUpper},
+    {"dataPerPointSpin", &Settings::dataPerPoint},
+    {"altitudeAxisMinimumSpin", &Settings::altitudeScaleLowest},    {"altitudeAxisMaximumSpin", &Settings::altitudeScaleHighest},
+    {"powerAxisMinimumSpin", &Settings::powerScaleLowest},       {"powerAxisMaximumSpin", &Settings::powerScaleHighest},
+    {"Alpha1WindowSpin", &Settings::alpha1WindowSeconds}, {"Alpha1StepSpin", &Settings::alpha1StepSeconds},
+    {"AthleteRestSpin", &Settings::athleteRestingHeartRate}, {"AthleteMaxSpin", &Settings::athleteMaximumHeartRate},
 };
 
 // Lists whose stored value is the index of the chosen item.
 const Binding<int> kLists[] = {
-    {61, "HrvArtefactMethodBox", &Settings::HrvArtefactMethod},
-    {62, "HrvArtefactLevelBox", &Settings::HrvArtefactLevel},
-    {66, "AthleteSexBox", &Settings::AthleteSex},
+    {"HrvArtefactMethodBox", &Settings::artefactMethod},
+    {"HrvArtefactLevelBox", &Settings::artefactLevel},
+    {"AthleteSexBox", &Settings::athleteSex},
 };
 
 const Binding<QColor> kColourButtons[] = {
-    {17, "heartRateColorButton", &Settings::VektaPulsColor},       {18, "speedColorButton", &Settings::VektaHastColor},
-    {19, "cadenceColorButton", &Settings::VektaKadeColor},       {22, "zone1ColorButton", &Settings::VektaZone1Color},
-    {23, "zone2ColorButton", &Settings::VektaZone2Color},      {24, "zone3ColorButton", &Settings::VektaZone3Color},
-    {25, "cadenceBelowColorButton", &Settings::VektaKadence1Color},   {26, "cadenceInColorButton", &Settings::VektaKadence2Color},
-    {27, "cadenceAboveColorButton", &Settings::VektaKadence3Color},  {28, "gradientStartColorButton", &Settings::VektaGradient1Color},
-    {29, "gradientEndColorButton", &Settings::VektaGradient2Color}, {35, "speedBelowColorButton", &Settings::VektaHast1Color},
-    {36, "speedInColorButton", &Settings::VektaHast2Color},     {37, "speedAboveColorButton", &Settings::VektaHast3Color},
-    {52, "altitudeColorButton", &Settings::VektaHoejdeColor},    {53, "powerColorButton", &Settings::VektaKraftColor},
+    {"heartRateColorButton", &Settings::heartRateColor},      {"speedColorButton", &Settings::speedColor},
+    {"cadenceColorButton", &Settings::cadenceColor},        {"zone1ColorButton", &Settings::zone1Color},
+    {"zone2ColorButton", &Settings::zone2Color},          {"zone3ColorButton", &Settings::zone3Color},
+    {"cadenceBelowColorButton", &Settings::cadenceBelowColor},   {"cadenceInColorButton", &Settings::cadenceInBandColor},
+    {"cadenceAboveColorButton", &Settings::cadenceAboveColor},  {"gradientStartColorButton", &Settings::gradientStartColor},
+    {"gradientEndColorButton", &Settings::gradientEndColor},   {"speedBelowColorButton", &Settings::speedBelowColor},
+    {"speedInColorButton", &Settings::speedInBandColor},   {"speedAboveColorButton", &Settings::speedAboveColor},
+    {"altitudeColorButton", &Settings::altitudeColor},      {"powerColorButton", &Settings::powerColor},
 };
-
-constexpr int kFolder = SettingsIndex::Folder;
-constexpr int kLanguage = SettingsIndex::Language;
-constexpr int kPictureFileName = SettingsIndex::PictureFileName;
-constexpr int kPictureMode = SettingsIndex::PictureMode;
 
 // The control `name` of the form itself, not of the new-file dialog below it.
 template<typename T>
@@ -108,36 +103,32 @@ void setCheckBox(QAbstractButton &box, bool checked)
         box.setChecked(checked);
 }
 
-// Applies value `index` of `settings` to its control, if it has one.
-void applyValue(QWidget &form, int index, const Settings &settings, const SettingsFormHooks &hooks)
+// The binding of `field` in `bindings`, if it has one there.
+template<typename T, std::size_t N>
+const Binding<T> *bindingOf(const Binding<T> (&bindings)[N], const SettingsField &field)
 {
-    for (const Binding<bool> &b : kCheckBoxes) {
-        if (b.index != index)
-            continue;
-        if (auto *box = control<QAbstractButton>(form, b.control))
-            setCheckBox(*box, settings.*b.field);
-        return;
+    for (const Binding<T> &b : bindings) {
+        if (SettingsField(b.field) == field)
+            return &b;
     }
-    for (const Binding<int> &b : kSpinEdits) {
-        if (b.index != index)
-            continue;
-        if (auto *spin = control<QWidget>(form, b.control))
-            spin->setProperty("value", settings.*b.field);
-        return;
-    }
-    for (const Binding<QColor> &b : kColourButtons) {
-        if (b.index != index)
-            continue;
-        if (auto *button = control<QAbstractButton>(form, b.control))
-            setButtonColor(*button, settings.*b.field, hooks);
-        return;
-    }
-    for (const Binding<int> &b : kLists) {
-        if (b.index != index)
-            continue;
-        if (auto *list = control<QComboBox>(form, b.control))
-            list->setCurrentIndex(settings.*b.field);
-        return;
+    return nullptr;
+}
+
+// Applies `field` of `settings` to its control, if it has one.
+void applyValue(QWidget &form, const SettingsField &field, const Settings &settings, const SettingsFormHooks &hooks)
+{
+    if (const auto *b = bindingOf(kCheckBoxes, field)) {
+        if (auto *box = control<QAbstractButton>(form, b->control))
+            setCheckBox(*box, settings.*b->field);
+    } else if (const auto *b = bindingOf(kSpinEdits, field)) {
+        if (auto *spin = control<QWidget>(form, b->control))
+            spin->setProperty("value", settings.*b->field);
+    } else if (const auto *b = bindingOf(kColourButtons, field)) {
+        if (auto *button = control<QAbstractButton>(form, b->control))
+            setButtonColor(*button, settings.*b->field, hooks);
+    } else if (const auto *b = bindingOf(kLists, field)) {
+        if (auto *list = control<QComboBox>(form, b->control))
+            list->setCurrentIndex(settings.*b->field);
     }
 }
 
@@ -147,36 +138,27 @@ void applySettings(QWidget &form, const RestoredSettings &restored, const Settin
                    LanguageDispatcher &dispatcher)
 {
     const Settings &s = restored.settings;
-    for (int index = 0; index < SettingsValueCount; ++index) {
-        if (!restored.isRestored(index))
-            continue;
-        switch (index) {
-        case kFolder:
-            if (!s.VektaPath.isEmpty() && hooks.setOpenDialogFolder)
-                hooks.setOpenDialogFolder(s.VektaPath);
-            break;
-        case kLanguage:
-            dispatcher.setLanguage(s.Language);
-            break;
-        case kPictureFileName:
+    for (const SettingsField &field : restored.restored) {
+        if (field == SettingsField(&Settings::openFolder)) {
+            if (!s.openFolder.isEmpty() && hooks.setOpenDialogFolder)
+                hooks.setOpenDialogFolder(s.openFolder);
+        } else if (field == SettingsField(&Settings::language)) {
+            dispatcher.setLanguage(s.language);
+        } else if (field == SettingsField(&Settings::pictureFileName)) {
             if (hooks.setPictureDialogFileName)
-                hooks.setPictureDialogFileName(s.VektaPictureFileName);
-            break;
-        case kPictureMode:
-            break; // applied last, below
-        default:
-            applyValue(form, index, s, hooks);
-            break;
+                hooks.setPictureDialogFileName(s.pictureFileName);
+        } else if (field != SettingsField(&Settings::picturePlacement)) { // applied last, below
+            applyValue(form, field, s, hooks);
         }
     }
 
     if (hooks.setDataPerPoint) {
         const QWidget *dataPerPointField = control<QWidget>(form, "dataPerPointSpin");
-        hooks.setDataPerPoint(dataPerPointField ? dataPerPointField->property("value").toInt() : restored.DataPerPoint);
+        hooks.setDataPerPoint(dataPerPointField ? dataPerPointField->property("value").toInt() : restored.dataPerPoint);
     }
 
-    const int mode = restored.isRestored(kPictureMode) ? s.VektaPictureMode : -1;
-    const bool listed = mode >= 0 && mode <= 2;
+    const int mode = restored.isRestored(&Settings::picturePlacement) ? s.picturePlacement : -1;
+    const bool listed = ControlRanges::PicturePlacementItem.contains(mode);
     if (hooks.setPicturePlacement)
         hooks.setPicturePlacement(listed ? mode : 0);
     if (auto *pictureModeBox = control<QComboBox>(form, "pictureModeCombo")) {
@@ -189,8 +171,8 @@ Settings settingsFromForm(const QWidget &form, const SettingsFormState &state, c
 {
     Settings s;
     if (!state.openedFileName.isEmpty())
-        s.VektaPath = folderOfPath(state.openedFileName);
-    s.Language = state.language;
+        s.openFolder = folderOfPath(state.openedFileName);
+    s.language = state.language;
     for (const Binding<bool> &b : kCheckBoxes) {
         if (const auto *box = control<QAbstractButton>(form, b.control))
             s.*b.field = box->isChecked();
@@ -203,17 +185,17 @@ Settings settingsFromForm(const QWidget &form, const SettingsFormState &state, c
         if (const auto *button = control<QAbstractButton>(form, b.control))
             s.*b.field = buttonColor(*button, hooks);
     }
-    s.VektaKadenceLower = state.CadenceLower;
-    s.VektaKadenceUpper = state.CadenceUpper;
-    s.VektaHastLower = state.SpeedLower;
-    s.VektaHastUpper = state.SpeedUpper;
+    s.cadenceBandLower = state.cadenceBandLower;
+    s.cadenceBandUpper = state.cadenceBandUpper;
+    s.speedBandLower = state.speedBandLower;
+    s.speedBandUpper = state.speedBandUpper;
     for (const Binding<int> &b : kLists) {
         if (const auto *list = control<QComboBox>(form, b.control); list && list->currentIndex() >= 0)
             s.*b.field = list->currentIndex();
     }
-    s.VektaPictureFileName = state.pictureFileName;
+    s.pictureFileName = state.pictureFileName;
     if (const auto *pictureModeBox = control<QComboBox>(form, "pictureModeCombo"))
-        s.VektaPictureMode = pictureModeBox->currentIndex();
+        s.picturePlacement = pictureModeBox->currentIndex();
     return s;
 }
 

@@ -45,7 +45,7 @@ struct SettingsFormHooks
     std::function<void(QAbstractButton &button, const QColor &color)> setButtonColor;
 };
 
-// The restored values, applied to the controls in table order (a value that
+// The restored values, applied to the controls in stored order (a value that
 // was not restored leaves its control at its default): the folder (when not empty), the language (through
 // `dispatcher`), the check boxes (a box whose state changes is clicked, so its
 // click handler runs), spin edits, colours and the picture dialog's name.
@@ -63,10 +63,10 @@ struct SettingsFormState
     QString pictureFileName; // openPictureDialog's file name
     int language = 2;        // the dispatcher's number
     // The band limits as the last RebuildGraphs took them.
-    int CadenceLower = 80;
-    int CadenceUpper = 100;
-    int SpeedLower = 30;
-    int SpeedUpper = 35;
+    int cadenceBandLower = 80;
+    int cadenceBandUpper = 100;
+    int speedBandLower = 30;
+    int speedBandUpper = 35;
 };
 
 // The record of what the window shows now, for SaveSettings.

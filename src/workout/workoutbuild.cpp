@@ -107,7 +107,7 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     r.setHeader(readHeader(lines));
     // The zone limits as the window's zone fields hold them: 0 to 250.
     for (std::int32_t *limit : {&r.Lower1, &r.Upper1, &r.Lower2, &r.Upper2, &r.Lower3, &r.Upper3})
-        *limit = std::clamp(*limit, 0, 250);
+        *limit = ControlRanges::ZoneLimit.clamped(*limit);
     r.CadenceLower = o.CadenceLower;
     r.CadenceUpper = o.CadenceUpper;
     r.SpeedLower = o.SpeedLower;

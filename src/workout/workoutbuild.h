@@ -4,6 +4,7 @@
 #include "analysis/hrv.h"
 #include "chart/chartmodel.h"
 #include "formats/hrm/recording.h"
+#include "settings/controlranges.h"
 #include "workout/workoutfigures.h"
 #include "workout/workoutview.h"
 
@@ -21,8 +22,10 @@ class TextLines;
 
 // The value axes as the window's sliders stand at the start: heart rate from
 // -70 to 250 on the left, speed and cadence from 0 to 150 on the right.
-inline constexpr AxisRange StartLeftAxis{-70.0, 250.0};
-inline constexpr AxisRange StartRightAxis{0.0, 150.0};
+inline constexpr AxisRange StartLeftAxis{double(ControlRanges::LeftAxis.start().lowest),
+                                         double(ControlRanges::LeftAxis.start().highest)};
+inline constexpr AxisRange StartRightAxis{double(ControlRanges::RightAxis.start().lowest),
+                                          double(ControlRanges::RightAxis.start().highest)};
 
 // The own scale of the altitude or power curve as the Settings tab holds it.
 struct OwnScaleChoice

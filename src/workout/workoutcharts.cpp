@@ -1,6 +1,7 @@
 #include "workout/workoutcharts.h"
 
 #include "analysis/dfa.h"
+#include "settings/controlranges.h"
 
 namespace zorvan {
 
@@ -24,14 +25,16 @@ Chart workoutChartTemplate()
     bottom.setIncrement(1.0 / 86400.0);
     bottom.setGridVisible(false);
 
-    chart.setAxisRange(AxisId::Left, -70, 250);
+    // As the axis sliders beside the chart stand at the start.
+    chart.setAxisRange(AxisId::Left, ControlRanges::LeftAxis.start().lowest, ControlRanges::LeftAxis.start().highest);
     Axis &left = chart.axis(AxisId::Left);
     left.setIncrement(2);
     left.setMinorTickCount(4);
     left.setLabelColor(QColor(0, 0, 255));
     left.setLabelFont(QFont(QStringLiteral("Arial"), 8));
 
-    chart.setAxisRange(AxisId::Right, 0, 150);
+    chart.setAxisRange(AxisId::Right, ControlRanges::RightAxis.start().lowest,
+                       ControlRanges::RightAxis.start().highest);
     Axis &right = chart.axis(AxisId::Right);
     right.setIncrement(2);
     right.setValueFormat(QStringLiteral("#0.0"));

@@ -81,8 +81,8 @@ struct Form
         hooks.setPicturePlacement = [this](int mode) { placement = mode; };
         hooks.setDataPerPoint = [this](int n) { dataPerPoint = n; };
         // The design colours of the buttons, as the window sets them.
-        for (const auto &[name, colour] : {std::pair{"heartRateColorButton", defaults.VektaPulsColor},
-                                           std::pair{"speedBelowColorButton", defaults.VektaHast1Color}})
+        for (const auto &[name, colour] : {std::pair{"heartRateColorButton", defaults.heartRateColor},
+                                           std::pair{"speedBelowColorButton", defaults.speedBelowColor}})
             setColour(name, colour);
     }
 
@@ -104,21 +104,21 @@ struct Form
 Settings savedSettings()
 {
     Settings s;
-    s.VektaPath = QStringLiteral("/rides/");
-    s.Language = 1;
-    s.VektaZone2 = true;
-    s.VektaPulsGraf = false;
-    s.VektaKadeGraf = true;
-    s.VektaPulsHigh = 190;
-    s.VektaGitterVer = true;
-    s.VektaGradient = false;
-    s.VektaPulsColor = QColor(200, 0, 0);
-    s.VektaKadenceLower = 60;
-    s.VektaPictureFileName = QStringLiteral("/pics/sky.bmp");
-    s.VektaPictureMode = 1;
-    s.VektaHastUpper = 44;
-    s.VektaHast1Color = QColor(1, 2, 3);
-    s.VektaSnitPunkt = 10;
+    s.openFolder = QStringLiteral("/rides/");
+    s.language = 1;
+    s.zone2LinesShown = true;
+    s.heartRateCurveShown = false;
+    s.cadenceCurveShown = true;
+    s.heartRateUpperLimit = 190;
+    s.verticalGrid = true;
+    s.gradient = false;
+    s.heartRateColor = QColor(200, 0, 0);
+    s.cadenceBandLower = 60;
+    s.pictureFileName = QStringLiteral("/pics/sky.bmp");
+    s.picturePlacement = 1;
+    s.speedBandUpper = 44;
+    s.speedBelowColor = QColor(1, 2, 3);
+    s.dataPerPoint = 10;
     return s;
 }
 
@@ -217,21 +217,21 @@ TEST(SettingsForm, ReadBackGivesWhatWasRestoredWithTheBandsOfTheLastRebuild)
 
     SettingsFormState state;
     state.openedFileName = QStringLiteral("/rides/2026/ride.hrm");
-    state.pictureFileName = saved.VektaPictureFileName;
+    state.pictureFileName = saved.pictureFileName;
     state.language = dispatcher.language();
-    state.CadenceLower = saved.VektaKadenceLower;
-    state.CadenceUpper = saved.VektaKadenceUpper;
-    state.SpeedLower = saved.VektaHastLower;
-    state.SpeedUpper = saved.VektaHastUpper;
+    state.cadenceBandLower = saved.cadenceBandLower;
+    state.cadenceBandUpper = saved.cadenceBandUpper;
+    state.speedBandLower = saved.speedBandLower;
+    state.speedBandUpper = saved.speedBandUpper;
     Settings expected = saved;
-    expected.VektaPath = QStringLiteral("/rides/2026/");
+    expected.openFolder = QStringLiteral("/rides/2026/");
     EXPECT_EQ(settingsFromForm(*form.widget, state, form.hooks), expected);
 
     state.openedFileName.clear();
     form.pictureModeBox->setCurrentIndex(-1);
     const Settings noFile = settingsFromForm(*form.widget, state, form.hooks);
-    EXPECT_TRUE(noFile.VektaPath.isEmpty()) << "no file opened: the stored folder stays";
-    EXPECT_EQ(noFile.VektaPictureMode, -1);
+    EXPECT_TRUE(noFile.openFolder.isEmpty()) << "no file opened: the stored folder stays";
+    EXPECT_EQ(noFile.picturePlacement, -1);
 }
 
 TEST(SettingsForm, EveryStoreProblemIsSaidInBothLanguagesWithPathAndReason)

@@ -30,14 +30,14 @@ TEST(SettingsOnTheMainWindow, RestoredValuesReachTheControlsAndComeBack)
     ASSERT_TRUE(mainChartView->series(MainSeries::mainHeartRateSeries).isActive());
 
     Settings saved;
-    saved.VektaPulsGraf = false;
-    saved.VektaHastGraf = true;
-    saved.VektaPulsHigh = 190;
-    saved.VektaZone2Color = QColor(255, 0, 255);
-    saved.VektaKadenceLower = 60;
-    saved.VektaPictureMode = 2;
-    saved.VektaHastUpper = 44;
-    saved.VektaSnitPunkt = 12;
+    saved.heartRateCurveShown = false;
+    saved.speedCurveShown = true;
+    saved.heartRateUpperLimit = 190;
+    saved.zone2Color = QColor(255, 0, 255);
+    saved.cadenceBandLower = 60;
+    saved.picturePlacement = 2;
+    saved.speedBandUpper = 44;
+    saved.dataPerPoint = 12;
     MemorySettingsStore store;
     ASSERT_EQ(SaveSettings(store, saved).status, SaveResult::Status::Saved);
 
@@ -63,10 +63,10 @@ TEST(SettingsOnTheMainWindow, RestoredValuesReachTheControlsAndComeBack)
     EXPECT_EQ(dataPerPoint, 12);
 
     SettingsFormState state;
-    state.CadenceLower = saved.VektaKadenceLower;
-    state.CadenceUpper = saved.VektaKadenceUpper;
-    state.SpeedLower = saved.VektaHastLower;
-    state.SpeedUpper = saved.VektaHastUpper;
+    state.cadenceBandLower = saved.cadenceBandLower;
+    state.cadenceBandUpper = saved.cadenceBandUpper;
+    state.speedBandLower = saved.speedBandLower;
+    state.speedBandUpper = saved.speedBandUpper;
     EXPECT_EQ(settingsFromForm(window, state, hooks), saved);
 }
 

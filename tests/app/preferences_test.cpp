@@ -177,10 +177,10 @@ TEST_F(PreferencesTest, PictureThatFailsCostsOnlyThePicture)
         exitAndExpectClosed();
         IniSettingsStore reread(path);
         const RestoredSettings restored = LoadSettings(reread, [](const QString &) { return true; });
-        EXPECT_TRUE(restored.settings.VektaPictureFileName.isEmpty()) << "what is in force is written";
-        EXPECT_EQ(restored.settings.VektaPictureMode, 1);
-        EXPECT_EQ(restored.settings.VektaPulsHigh, 190);
-        EXPECT_EQ(restored.settings.VektaSnitPunkt, 12);
+        EXPECT_TRUE(restored.settings.pictureFileName.isEmpty()) << "what is in force is written";
+        EXPECT_EQ(restored.settings.picturePlacement, 1);
+        EXPECT_EQ(restored.settings.heartRateUpperLimit, 190);
+        EXPECT_EQ(restored.settings.dataPerPoint, 12);
     }
 }
 

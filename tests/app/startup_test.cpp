@@ -413,7 +413,7 @@ TEST_F(WindowTest, ExitSavesThePreferencesWhileClosingTheWindowDoesNot)
     EXPECT_FALSE(window->isVisible());
     const RestoredSettings restored = LoadSettings(store, noPicture);
     EXPECT_TRUE(restored.keyOpened);
-    EXPECT_EQ(restored.settings.VektaPulsLow, 90);
+    EXPECT_EQ(restored.settings.heartRateLowerLimit, 90);
 
     // The next start shows the stored value.
     MainWindow next(&store);

@@ -42,10 +42,10 @@ void writeFile(const QString &path, const QByteArray &bytes)
 Settings someSettings()
 {
     Settings s;
-    s.Language = 1;
-    s.VektaPulsHigh = 190;
-    s.VektaPictureMode = 1;
-    s.VektaSnitPunkt = 4;
+    s.language = 1;
+    s.heartRateUpperLimit = 190;
+    s.picturePlacement = 1;
+    s.dataPerPoint = 4;
     return s;
 }
 
@@ -57,8 +57,8 @@ QList<QByteArray> foreignLines(const QByteArray &bytes)
         const qsizetype equals = line.indexOf('=');
         const QString name = QString::fromLatin1(line.left(equals)).trimmed();
         bool own = false;
-        for (int i = 0; equals > 0 && i < SettingsValueCount; ++i)
-            own = own || name.compare(settingsValueName(i), Qt::CaseInsensitive) == 0;
+        for (const SettingsField &field : settingsFields())
+            own = own || (equals > 0 && name.compare(settingsKeyName(field), Qt::CaseInsensitive) == 0);
         if (!own)
             lines << line;
     }
@@ -167,11 +167,11 @@ TEST(IniStore, SaveKeepsEveryByteThatIsNotOneOfItsValues)
 
     IniSettingsStore store(path);
     const RestoredSettings restored = LoadSettings(store, [](const QString &) { return true; });
-    EXPECT_EQ(encodeFileName(restored.settings.VektaPath), QByteArray("/home/s\xF8ren/")) << "the folder's own bytes";
+    EXPECT_EQ(encodeFileName(restored.settings.openFolder), QByteArray("/home/s\xF8ren/")) << "the folder's own bytes";
 
     Settings changed = someSettings();
-    changed.VektaPath = restored.settings.VektaPath; // unchanged: its Latin-1 bytes stay
-    changed.VektaPictureFileName = QStringLiteral("/home/søren/sky.bmp");
+    changed.openFolder = restored.settings.openFolder; // unchanged: its Latin-1 bytes stay
+    changed.pictureFileName = QStringLiteral("/home/søren/sky.bmp");
     const SaveResult result = SaveSettings(store, changed);
     ASSERT_EQ(result.status, SaveResult::Status::Saved);
     EXPECT_TRUE(result.backupPath.isEmpty());
@@ -185,7 +185,7 @@ TEST(IniStore, SaveKeepsEveryByteThatIsNotOneOfItsValues)
 
     IniSettingsStore again(path);
     const RestoredSettings reread = LoadSettings(again, [](const QString &) { return true; });
-    EXPECT_TRUE(reread.restored.all());
+    EXPECT_TRUE(reread.isEverythingRestored());
     EXPECT_EQ(reread.settings, changed);
 }
 
@@ -513,6 +513,24 @@ TEST(IniStore, OversizedFileGivesItsValuesAndIsKeptAside)
     writeFile(path, cutAtTheLimit);
     IniSettingsStore store(path);
     const RestoredSettings restored = LoadSettings(store, {});
-    EXPECT_EQ(restored.settings.Language, 1) << "the line before the cut is whole";
-    EXPECT_EQ(restored.settings.VektaPulsHigh, 220) << "a line cut by the limit is no value";
+    EXPECT_EQ(restored.settings.language, 1) << "the line before the cut is whole";
+    EXPECT_EQ(restored.settings.heartRateUpperLimit, 220) << "a line cut by the limit is no value";
+}
+
+TEST(IniStore, DefaultRecordIsWrittenAsTheWindowWritesItAtAFirstStart)
+{
+    // The record's defaults, which the exports use without a preferences file, are the
+    // values the window's controls start with: the first start's file, the window's
+    // size and tool bar aside.
+    QTemporaryDir dir;
+    IniSettingsStore store(dir.filePath("HRM.ini"));
+    ASSERT_EQ(SaveSettings(store, Settings()).status, SaveResult::Status::Saved);
+    QByteArray firstStart = fileBytes(ZORVAN_TEST_DATA "/preferences/firststart.ini");
+    ASSERT_FALSE(firstStart.isEmpty());
+    for (const char *windowOwn : {"WindowGeometry=", "WindowState="}) {
+        const qsizetype at = firstStart.indexOf(QByteArray("\n") + windowOwn) + 1;
+        ASSERT_GT(at, 0) << windowOwn;
+        firstStart.remove(at + qstrlen(windowOwn), firstStart.indexOf('\n', at) - at - qstrlen(windowOwn));
+    }
+    EXPECT_EQ(fileBytes(dir.filePath("HRM.ini")).toStdString(), firstStart.toStdString());
 }

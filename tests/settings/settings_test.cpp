@@ -16,67 +16,67 @@ const QString kKey = settingsKeyPath();
 Settings changedSettings()
 {
     Settings s;
-    s.VektaPath = QStringLiteral("/home/ann/rides/");
-    s.Language = 1;
-    s.VektaZone1 = true;
-    s.VektaZone2 = true;
-    s.VektaZone3 = true;
-    s.VektaPulsGraf = false;
-    s.VektaHastGraf = true;
-    s.VektaKadeGraf = true;
-    s.VektaPulsLow = 70;
-    s.VektaPulsHigh = 200;
-    s.VektaHastLow = 3;
-    s.VektaHastHigh = 60;
-    s.VektaKadeLow = 10;
-    s.VektaKadeHigh = 130;
-    s.VektaAnimatedZoom = false;
-    s.VektaGitterHor = false;
-    s.VektaGitterVer = true;
-    s.VektaPulsColor = QColor(1, 2, 3);
-    s.VektaHastColor = QColor(4, 5, 6);
-    s.VektaKadeColor = QColor(7, 8, 9);
-    s.VektaKadenceLower = 70;
-    s.VektaKadenceUpper = 95;
-    s.VektaZone1Color = QColor(10, 11, 12);
-    s.VektaZone2Color = QColor(13, 14, 15);
-    s.VektaZone3Color = QColor(16, 17, 18);
-    s.VektaKadence1Color = QColor(19, 20, 21);
-    s.VektaKadence2Color = QColor(22, 23, 24);
-    s.VektaKadence3Color = QColor(25, 26, 27);
-    s.VektaGradient1Color = QColor(28, 29, 30);
-    s.VektaGradient2Color = QColor(31, 32, 33);
-    s.VektaGradient = false;
-    s.VektaPictureFileName = QStringLiteral("/home/ann/pics/sky.bmp");
-    s.VektaPictureMode = 2;
-    s.VektaHastLower = 25;
-    s.VektaHastUpper = 42;
-    s.VektaHast1Color = QColor(34, 35, 36);
-    s.VektaHast2Color = QColor(37, 38, 39);
-    s.VektaHast3Color = QColor(40, 41, 42);
-    s.VektaSnitPunkt = 10;
+    s.openFolder = QStringLiteral("/home/ann/rides/");
+    s.language = 1;
+    s.zone1LinesShown = true;
+    s.zone2LinesShown = true;
+    s.zone3LinesShown = true;
+    s.heartRateCurveShown = false;
+    s.speedCurveShown = true;
+    s.cadenceCurveShown = true;
+    s.heartRateLowerLimit = 70;
+    s.heartRateUpperLimit = 200;
+    s.speedLowerLimit = 3;
+    s.speedUpperLimit = 60;
+    s.cadenceLowerLimit = 10;
+    s.cadenceUpperLimit = 130;
+    s.orthogonal3DView = false;
+    s.horizontalGrid = false;
+    s.verticalGrid = true;
+    s.heartRateColor = QColor(1, 2, 3);
+    s.speedColor = QColor(4, 5, 6);
+    s.cadenceColor = QColor(7, 8, 9);
+    s.cadenceBandLower = 70;
+    s.cadenceBandUpper = 95;
+    s.zone1Color = QColor(10, 11, 12);
+    s.zone2Color = QColor(13, 14, 15);
+    s.zone3Color = QColor(16, 17, 18);
+    s.cadenceBelowColor = QColor(19, 20, 21);
+    s.cadenceInBandColor = QColor(22, 23, 24);
+    s.cadenceAboveColor = QColor(25, 26, 27);
+    s.gradientStartColor = QColor(28, 29, 30);
+    s.gradientEndColor = QColor(31, 32, 33);
+    s.gradient = false;
+    s.pictureFileName = QStringLiteral("/home/ann/pics/sky.bmp");
+    s.picturePlacement = 2;
+    s.speedBandLower = 25;
+    s.speedBandUpper = 42;
+    s.speedBelowColor = QColor(34, 35, 36);
+    s.speedInBandColor = QColor(37, 38, 39);
+    s.speedAboveColor = QColor(40, 41, 42);
+    s.dataPerPoint = 10;
     s.setRecentFiles({QStringLiteral("/home/ann/a.hrm"), QStringLiteral("/home/ann/b c.hrm")});
-    s.WindowGeometry = QStringLiteral("AdnQywADAAAAAAAA");
-    s.WindowState = QStringLiteral("AAAA/wAAAAD9");
-    s.ActivePage = 2;
-    s.VektaHoejdeGraf = true;
-    s.VektaKraftGraf = true;
-    s.VektaHoejdeColor = QColor(43, 44, 45);
-    s.VektaKraftColor = QColor(46, 47, 48);
-    s.VektaHoejdeAkseAuto = false;
-    s.VektaHoejdeAkseMin = -20;
-    s.VektaHoejdeAkseMax = 2500;
-    s.VektaKraftAkseAuto = false;
-    s.VektaKraftAkseMin = 50;
-    s.VektaKraftAkseMax = 900;
-    s.HrvArtefactMethod = 2;
-    s.HrvArtefactLevel = 4;
-    s.Alpha1WindowSeconds = 90;
-    s.Alpha1StepSeconds = 10;
-    s.Alpha1Graf = true;
-    s.AthleteSex = 1;
-    s.AthleteRestHR = 48;
-    s.AthleteMaxHR = 201;
+    s.windowGeometry = QStringLiteral("AdnQywADAAAAAAAA");
+    s.windowState = QStringLiteral("AAAA/wAAAAD9");
+    s.activePage = 2;
+    s.altitudeCurveShown = true;
+    s.powerCurveShown = true;
+    s.altitudeColor = QColor(43, 44, 45);
+    s.powerColor = QColor(46, 47, 48);
+    s.altitudeScaleAutomatic = false;
+    s.altitudeScaleLowest = -20;
+    s.altitudeScaleHighest = 2500;
+    s.powerScaleAutomatic = false;
+    s.powerScaleLowest = 50;
+    s.powerScaleHighest = 900;
+    s.artefactMethod = 2;
+    s.artefactLevel = 4;
+    s.alpha1WindowSeconds = 90;
+    s.alpha1StepSeconds = 10;
+    s.alpha1CurveShown = true;
+    s.athleteSex = 1;
+    s.athleteRestingHeartRate = 48;
+    s.athleteMaximumHeartRate = 201;
     return s;
 }
 
@@ -97,11 +97,11 @@ TEST(LoadSettings, NoKeyGivesEveryDefaultAndEnglish)
     MemorySettingsStore store;
     const RestoredSettings restored = LoadSettings(store, kAnyPicture);
     EXPECT_FALSE(restored.keyOpened);
-    EXPECT_TRUE(restored.restored.none());
+    EXPECT_TRUE(restored.restored.empty());
     EXPECT_FALSE(restored.problem);
     EXPECT_EQ(restored.settings, Settings());
-    EXPECT_EQ(restored.settings.Language, 2);
-    EXPECT_EQ(restored.DataPerPoint, 1);
+    EXPECT_EQ(restored.settings.language, 2);
+    EXPECT_EQ(restored.dataPerPoint, 1);
     EXPECT_FALSE(store.isOpen());
 }
 
@@ -114,20 +114,20 @@ TEST(LoadSettings, ValuesWrittenByExitComeBack)
         pictures << name;
         return true;
     });
-    EXPECT_TRUE(restored.restored.all());
+    EXPECT_TRUE(restored.isEverythingRestored());
     EXPECT_EQ(restored.settings, saved);
-    EXPECT_EQ(restored.settings.VektaHastLower, 25);
-    EXPECT_EQ(restored.settings.VektaHastUpper, 42);
-    EXPECT_EQ(restored.settings.VektaHast3Color, QColor(40, 41, 42));
-    EXPECT_EQ(restored.DataPerPoint, 10);
-    EXPECT_EQ(pictures, QStringList{saved.VektaPictureFileName});
+    EXPECT_EQ(restored.settings.speedBandLower, 25);
+    EXPECT_EQ(restored.settings.speedBandUpper, 42);
+    EXPECT_EQ(restored.settings.speedAboveColor, QColor(40, 41, 42));
+    EXPECT_EQ(restored.dataPerPoint, 10);
+    EXPECT_EQ(pictures, QStringList{saved.pictureFileName});
     EXPECT_FALSE(store.isOpen());
 }
 
 TEST(LoadSettings, RunWithoutPictureRestoresEverything)
 {
     Settings saved = changedSettings();
-    saved.VektaPictureFileName.clear();
+    saved.pictureFileName.clear();
     MemorySettingsStore store = storeWith(saved);
     bool loaderCalled = false;
     const RestoredSettings restored = LoadSettings(store, [&](const QString &) {
@@ -135,7 +135,7 @@ TEST(LoadSettings, RunWithoutPictureRestoresEverything)
         return false;
     });
     EXPECT_FALSE(loaderCalled);
-    EXPECT_TRUE(restored.restored.all());
+    EXPECT_TRUE(restored.isEverythingRestored());
     EXPECT_EQ(restored.settings, saved);
 }
 
@@ -145,7 +145,7 @@ TEST(SaveSettings, WritesEveryValueInItsStoredForm)
     const SettingsValues *key = store.key(kKey);
     ASSERT_NE(key, nullptr);
     // No folder in the record: every other value, Language first.
-    ASSERT_EQ(key->entries().size(), SettingsValueCount - 1);
+    ASSERT_EQ(key->entries().size(), settingsFields().size() - 1);
     EXPECT_EQ(key->entries().front().first, QStringLiteral("Language"));
     EXPECT_EQ(key->entries().back().first, QStringLiteral("AthleteMaxHR"));
     EXPECT_EQ(store.value(kKey, "HighContrastChart"), QStringLiteral("0")) << "off by default";
@@ -179,8 +179,8 @@ TEST(SaveSettings, FolderIsWrittenOnlyWhenAFileWasOpened)
     EXPECT_EQ(store.value(kKey, "VektaPath"), QStringLiteral("/old/folder/"));
 
     Settings opened;
-    opened.VektaPath = folderOfPath("/new/folder/ride.hrm");
-    EXPECT_EQ(opened.VektaPath, QStringLiteral("/new/folder/"));
+    opened.openFolder = folderOfPath("/new/folder/ride.hrm");
+    EXPECT_EQ(opened.openFolder, QStringLiteral("/new/folder/"));
     ASSERT_EQ(SaveSettings(store, opened).status, SaveResult::Status::Saved);
     // Written as "Vektapath", found again as "VektaPath": one value.
     EXPECT_EQ(store.value(kKey, "VektaPath"), QStringLiteral("/new/folder/"));
@@ -188,7 +188,7 @@ TEST(SaveSettings, FolderIsWrittenOnlyWhenAFileWasOpened)
     for (const auto &entry : store.key(kKey)->entries())
         folders += entry.first.compare(QStringLiteral("vektapath"), Qt::CaseInsensitive) == 0;
     EXPECT_EQ(folders, 1);
-    EXPECT_EQ(LoadSettings(store, kAnyPicture).settings.VektaPath, QStringLiteral("/new/folder/"));
+    EXPECT_EQ(LoadSettings(store, kAnyPicture).settings.openFolder, QStringLiteral("/new/folder/"));
 }
 
 TEST(LoadSettings, EachMissingOrUnusableValueTakesItsDefaultAndTheOthersAreKept)
@@ -241,13 +241,13 @@ TEST(LoadSettings, EachMissingOrUnusableValueTakesItsDefaultAndTheOthersAreKept)
         // compared in their stored form, value by value.
         const MemorySettingsStore result = storeWith(restored.settings);
         const MemorySettingsStore expected = storeWith(saved);
-        for (int i = 0; i < SettingsValueCount; ++i) {
-            const QString name = settingsValueName(i);
+        for (const SettingsField &field : settingsFields()) {
+            const QString name = settingsKeyName(field);
             const bool isBad = name.compare(QLatin1String(c.name), Qt::CaseInsensitive) == 0;
-            EXPECT_EQ(restored.isRestored(i), !isBad) << name.toStdString();
+            EXPECT_EQ(restored.isRestored(field), !isBad) << name.toStdString();
             EXPECT_EQ(result.value(kKey, name), (isBad ? defaults : expected).value(kKey, name)) << name.toStdString();
         }
-        EXPECT_EQ(restored.DataPerPoint, restored.settings.VektaSnitPunkt);
+        EXPECT_EQ(restored.dataPerPoint, restored.settings.dataPerPoint);
     }
 }
 
@@ -257,12 +257,12 @@ TEST(LoadSettings, BandLimitsStoredAsZeroAreReplaced)
     for (const char *name : {"VektaKadenceLower", "VektaKadenceUpper", "VektaHastLower", "VektaHastUpper"})
         store.setValue(kKey, name, "0");
     const RestoredSettings restored = LoadSettings(store, kAnyPicture);
-    EXPECT_TRUE(restored.restored.all());
-    EXPECT_EQ(restored.settings.VektaKadenceLower, 80);
-    EXPECT_EQ(restored.settings.VektaKadenceUpper, 100);
+    EXPECT_TRUE(restored.isEverythingRestored());
+    EXPECT_EQ(restored.settings.cadenceBandLower, 80);
+    EXPECT_EQ(restored.settings.cadenceBandUpper, 100);
     // The speed band takes the same replacements, not its defaults 30 and 35.
-    EXPECT_EQ(restored.settings.VektaHastLower, 80);
-    EXPECT_EQ(restored.settings.VektaHastUpper, 100);
+    EXPECT_EQ(restored.settings.speedBandLower, 80);
+    EXPECT_EQ(restored.settings.speedBandUpper, 100);
 }
 
 TEST(LoadSettings, RangedValuesAreKeptInTheirFieldsRange)
@@ -275,26 +275,26 @@ TEST(LoadSettings, RangedValuesAreKeptInTheirFieldsRange)
         int expected;
     };
     const Case cases[] = {
-        {"VektaSnitPunkt", "0", &Settings::VektaSnitPunkt, 1},
-        {"VektaSnitPunkt", "5000", &Settings::VektaSnitPunkt, 1000},
-        {"VektaKadenceUpper", "300", &Settings::VektaKadenceUpper, 250},
-        {"VektaHastLower", "-4", &Settings::VektaHastLower, 0},
+        {"VektaSnitPunkt", "0", &Settings::dataPerPoint, 1},
+        {"VektaSnitPunkt", "5000", &Settings::dataPerPoint, 1000},
+        {"VektaKadenceUpper", "300", &Settings::cadenceBandUpper, 250},
+        {"VektaHastLower", "-4", &Settings::speedBandLower, 0},
         // The filter fields have no limits.
-        {"VektaPulsLow", "-4", &Settings::VektaPulsLow, -4},
+        {"VektaPulsLow", "-4", &Settings::heartRateLowerLimit, -4},
         // α1's window and step spin boxes: 30 to 600 s and 1 to 60 s.
-        {"Alpha1WindowSeconds", "10", &Settings::Alpha1WindowSeconds, 30},
-        {"Alpha1WindowSeconds", "9999", &Settings::Alpha1WindowSeconds, 600},
-        {"Alpha1StepSeconds", "0", &Settings::Alpha1StepSeconds, 1},
-        {"Alpha1StepSeconds", "90", &Settings::Alpha1StepSeconds, 60},
+        {"Alpha1WindowSeconds", "10", &Settings::alpha1WindowSeconds, 30},
+        {"Alpha1WindowSeconds", "9999", &Settings::alpha1WindowSeconds, 600},
+        {"Alpha1StepSeconds", "0", &Settings::alpha1StepSeconds, 1},
+        {"Alpha1StepSeconds", "90", &Settings::alpha1StepSeconds, 60},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(std::string(c.name) + "=" + c.stored);
         MemorySettingsStore store = storeWith(changedSettings());
         store.setValue(kKey, c.name, c.stored);
         const RestoredSettings restored = LoadSettings(store, kAnyPicture);
-        EXPECT_TRUE(restored.restored.all());
+        EXPECT_TRUE(restored.isEverythingRestored());
         EXPECT_EQ(restored.settings.*c.field, c.expected);
-        EXPECT_EQ(restored.DataPerPoint, restored.settings.VektaSnitPunkt);
+        EXPECT_EQ(restored.dataPerPoint, restored.settings.dataPerPoint);
     }
 }
 
@@ -306,8 +306,8 @@ TEST(LoadSettings, PictureModeOutsideTheListSelectsNothing)
         MemorySettingsStore store = storeWith(changedSettings());
         store.setValue(kKey, "VektaPictureMode", stored);
         const RestoredSettings restored = LoadSettings(store, kAnyPicture);
-        EXPECT_EQ(restored.settings.VektaPictureMode, expected);
-        EXPECT_TRUE(restored.restored.all());
+        EXPECT_EQ(restored.settings.picturePlacement, expected);
+        EXPECT_TRUE(restored.isEverythingRestored());
     }
 }
 
@@ -326,12 +326,12 @@ TEST(LoadSettings, PictureThatCannotBeLoadedCostsOnlyThePicture)
     MemorySettingsStore store = storeWith(saved);
     const RestoredSettings restored = LoadSettings(store, [](const QString &) { return false; });
     EXPECT_TRUE(restored.pictureFailed);
-    EXPECT_FALSE(restored.isRestored(31));
+    EXPECT_FALSE(restored.isRestored(&Settings::pictureFileName));
     // No picture is in force, so none is written back; all the rest is kept.
     Settings expected = saved;
-    expected.VektaPictureFileName.clear();
+    expected.pictureFileName.clear();
     EXPECT_EQ(restored.settings, expected);
-    EXPECT_EQ(restored.DataPerPoint, saved.VektaSnitPunkt);
+    EXPECT_EQ(restored.dataPerPoint, saved.dataPerPoint);
     ASSERT_EQ(SaveSettings(store, restored.settings).status, SaveResult::Status::Saved);
     EXPECT_EQ(store.value(kKey, "VektaPictureFileName"), QString());
     EXPECT_EQ(store.value(kKey, "VektaPictureMode"), QStringLiteral("2"));

@@ -85,12 +85,12 @@ TEST(IniStore, RoundTripThroughTheFile)
     const QString path = dir.filePath("kestrom/HRM.ini");
 
     Settings saved;
-    saved.VektaPath = QStringLiteral("C:\\Users\\Åse\\ture\\");
-    saved.Language = 1;
-    saved.VektaPictureFileName = QStringLiteral(" odd=name\\n\nline.bmp ");
-    saved.VektaHastLower = 12;
-    saved.VektaHast2Color = QColor(200, 100, 50);
-    saved.VektaSnitPunkt = 7;
+    saved.openFolder = QStringLiteral("C:\\Users\\Åse\\ture\\");
+    saved.language = 1;
+    saved.pictureFileName = QStringLiteral(" odd=name\\n\nline.bmp ");
+    saved.speedBandLower = 12;
+    saved.speedInBandColor = QColor(200, 100, 50);
+    saved.dataPerPoint = 7;
     {
         IniSettingsStore store(path);
         const SaveResult result = SaveSettings(store, saved);
@@ -101,7 +101,7 @@ TEST(IniStore, RoundTripThroughTheFile)
 
     IniSettingsStore store(path);
     const RestoredSettings restored = LoadSettings(store, [](const QString &) { return true; });
-    EXPECT_TRUE(restored.restored.all());
+    EXPECT_TRUE(restored.isEverythingRestored());
     EXPECT_EQ(restored.settings, saved);
 }
 
@@ -193,7 +193,7 @@ TEST(IniStore, FailedWriteLeavesTheOldFileWhole)
         GTEST_SKIP() << "running with rights that ignore file permissions";
     }
     Settings changed;
-    changed.Language = 1;
+    changed.language = 1;
     IniSettingsStore store(path);
     const SaveResult result = SaveSettings(store, changed);
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
