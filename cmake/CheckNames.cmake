@@ -1,0 +1,55 @@
+# Fails when a source file of SOURCE_DIR (and TESTS_DIR) names a control, handler,
+# series or report element by a form designer's numbered name (Label31, SpinEdit18,
+# Series9, SpeedButton6Click...) or a class or file after the designer's form.
+#   cmake -DSOURCE_DIR=<src> [-DTESTS_DIR=<tests>] -P CheckNames.cmake
+# The printed graph's document name "Chart1" is a text users see in the print
+# queue and as the PDF's title, not a name of the code; it is allowed as a string.
+cmake_minimum_required(VERSION 3.22)
+if(NOT SOURCE_DIR)
+  message(FATAL_ERROR "CheckNames: set SOURCE_DIR")
+endif()
+
+set(kinds Label SpinEdit CheckBox TrackBar SpeedButton BitBtn ComboBox GroupBox Memo StaticText
+  Chart Series QuickRep QRLabel QRBand QRChart QRMemo QRSysData QRShape QRImage Edit Panel
+  TabSheet PageControl ToolButton ToolBar Bevel MaskEdit LineSeries DateTimePicker Image
+  MainMenu OpenDialog SaveDialog Splitter RadioButton PopupMenu MenuItem)
+list(JOIN kinds "|" kind_pattern)
+set(numbered "(^|[^A-Za-z0-9_])(${kind_pattern})[0-9]+")
+set(designer "(TVektaForm|TPrintVektaForm|TNewFileForm|vektaunit|printvektaunit|newfileUnit)")
+
+# The tests' data (recordings, this check's own sample) and the file that registers
+# this check are left out.
+set(files "")
+foreach(dir IN ITEMS ${SOURCE_DIR} ${TESTS_DIR})
+  file(GLOB_RECURSE found RELATIVE ${dir} ${dir}/*.h ${dir}/*.cpp ${dir}/*.ui ${dir}/*.tsv ${dir}/CMakeLists.txt ${dir}/*.cmake)
+  list(FILTER found EXCLUDE REGEX "^data/")
+  if(dir STREQUAL "${TESTS_DIR}")
+    list(REMOVE_ITEM found CMakeLists.txt)
+  endif()
+  list(TRANSFORM found PREPEND ${dir}/)
+  list(APPEND files ${found})
+endforeach()
+list(SORT files)
+
+set(faults "")
+foreach(path IN LISTS files)
+  file(STRINGS ${path} lines REGEX "${numbered}|${designer}")
+  foreach(line IN LISTS lines)
+    string(REPLACE "\"Chart1\"" "" checked "${line}")
+    string(REPLACE "Title:\\\\s+Chart1" "" checked "${checked}")
+    if(checked MATCHES "${numbered}" OR checked MATCHES "${designer}")
+      string(STRIP "${line}" shown)
+      list(APPEND faults "${path}: ${shown}")
+    endif()
+  endforeach()
+  get_filename_component(name ${path} NAME)
+  if(name MATCHES "${designer}")
+    list(APPEND faults "${path}: file named after the designer's form")
+  endif()
+endforeach()
+
+if(faults)
+  list(JOIN faults "\n  " text)
+  message(FATAL_ERROR "Designer names instead of role names:\n  ${text}")
+endif()
+message(STATUS "Every name says its role")

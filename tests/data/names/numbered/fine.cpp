@@ -1,0 +1,2 @@
+ui->averageHeartRateLabel->setText(text);
+printer.setDocName(QStringLiteral("Chart1"));

@@ -1,0 +1,3 @@
+// The heart rate of the stretch.
+ui->Label31->setText(text);
+void TVektaForm::SpeedButton6Click();
