@@ -591,10 +591,10 @@ void HrvZoomStep(benchmark::State &state)
     for (auto _ : state) {
         if (++step % 5 == 0) {
             state.PauseTiming();
-            window.UndoExecute();
+            window.undoChartZoom();
             state.ResumeTiming();
         }
-        window.ZoominExecute();
+        window.zoomChartIn();
         poincare->repaint();
         spectrum->repaint();
     }

@@ -108,7 +108,7 @@ struct OpenWorkout
         window.openFile(path);
         editor = window.findChild<QPlainTextEdit *>(QStringLiteral("fileTextMemo"));
         chart = window.findChild<ChartWidget *>(QStringLiteral("mainChartWidget"));
-        save = window.findChild<QAction *>(QStringLiteral("Save"));
+        save = window.findChild<QAction *>(QStringLiteral("saveAction"));
         if (editor)
             waitUntilFilled(*editor);
     }

@@ -111,9 +111,9 @@ MainWindow::MainWindow(SettingsStore *store, QWidget *parent)
     // Before any label can be asked how it reads.
     installAccessibility();
     ui->setupUi(this);
-    ui->HeartRateSplitTable->setColumnCaptions(
+    ui->heartRateSplitsTable->setColumnCaptions(
         {ui->heartRateSplitsTotalLabel, ui->heartRateSplitsSplitLabel, ui->heartRateSplitsActualLabel, ui->heartRateSplitsMinimumLabel, ui->heartRateSplitsAverageLabel, ui->heartRateSplitsMaximumLabel});
-    ui->DistanceSplitTable->setColumnCaptions(
+    ui->distanceSplitsTable->setColumnCaptions(
         {ui->distanceSplitsTotalLabel, ui->distanceSplitsSplitLabel, ui->distanceSplitsKmLabel, ui->distanceSplitsKmTotalLabel, ui->distanceSplitsSplitSpeedLabel, ui->distanceSplitsTotalSpeedLabel});
     setWindowIcon(QIcon(QStringLiteral(":/icons/splash.svg")));
     ui->pageTabs->tabBar()->setAttribute(Qt::WA_Hover);
@@ -143,7 +143,7 @@ MainWindow::MainWindow(SettingsStore *store, QWidget *parent)
     connectHandlers();
     linkLanguage();
     setUpShortcuts();
-    FormCreate();
+    initializeWindow();
     restoreWindowLayout();
     m_newFileDialog = new NewFileDialog(
         ui->fileTextMemo, [this](const QString &path) { m_openDialog.fileName = path; }, this);
@@ -168,10 +168,10 @@ void MainWindow::buildToolBar()
         const char *name;
         QAction *action;
     } buttons[] = {
-        {"exitToolButton", ui->Exit},    {"newToolButton", ui->New},         {"openToolButton", ui->Open},
-        {"reportToolButton", ui->Report},  {"printGraphToolButton", ui->PrintGraph}, {"bitmapToolButton", ui->Bitmap},
-        {"view3DToolButton", ui->View3D}, {"clockTimeButton", nullptr},        {"updateToolButton", ui->Update},
-        {"undoZoomToolButton", ui->Undo},    {"zoomInToolButton", ui->Zoomin},      {"zoomOutToolButton", ui->Zoomout},
+        {"exitToolButton", ui->exitAction},    {"newToolButton", ui->newFileAction},         {"openToolButton", ui->openAction},
+        {"reportToolButton", ui->previewReportAction},  {"printGraphToolButton", ui->printGraphAction}, {"bitmapToolButton", ui->saveBitmapAction},
+        {"view3DToolButton", ui->view3DAction}, {"clockTimeButton", nullptr},        {"updateToolButton", ui->updateAction},
+        {"undoZoomToolButton", ui->undoZoomAction},    {"zoomInToolButton", ui->zoomInAction},      {"zoomOutToolButton", ui->zoomOutAction},
     };
     for (const auto &entry : buttons) {
         auto *button = new QToolButton(ui->mainToolBar);
@@ -198,14 +198,14 @@ void MainWindow::buildToolBar()
 void MainWindow::bindMenuItems()
 {
     const std::pair<QAction *, QAction *> bound[] = {
-        {ui->newMenuItem, ui->New},
-        {ui->openMenuItem, ui->Open},
-        {ui->previewReportMenuItem, ui->Report},
-        {ui->previewGraphicsMenuItem, ui->PrintHR},
-        {ui->printGraphMenuItem, ui->PrintGraph},
-        {ui->exitMenuItem, ui->Exit},
-        {ui->saveMenuItem, ui->Save},
-        {ui->saveAsMenuItem, ui->SaveAs},
+        {ui->newMenuItem, ui->newFileAction},
+        {ui->openMenuItem, ui->openAction},
+        {ui->previewReportMenuItem, ui->previewReportAction},
+        {ui->previewGraphicsMenuItem, ui->previewGraphicsAction},
+        {ui->printGraphMenuItem, ui->printGraphAction},
+        {ui->exitMenuItem, ui->exitAction},
+        {ui->saveMenuItem, ui->saveAction},
+        {ui->saveAsMenuItem, ui->saveAsAction},
         {ui->danishMenuItem, ui->danishAction},
         {ui->englishMenuItem, ui->englishAction},
     };
@@ -267,9 +267,9 @@ void MainWindow::collectControls()
     f.zone3UpperSpin = ui->zone3UpperSpin;
     f.saveEditedButton = ui->saveEditedButton;
     f.clockTimeButton = m_clockTimeButton;
-    f.EditorNotice = ui->EditorNotice;
-    f.EditorProgress = ui->EditorProgress;
-    f.saveActions = {ui->Save, ui->SaveAs};
+    f.editorNoticeLabel = ui->editorNoticeLabel;
+    f.editorProgressBar = ui->editorProgressBar;
+    f.saveActions = {ui->saveAction, ui->saveAsAction};
 
     ViewControls &v = m_viewControls;
     v.form = this;
@@ -278,8 +278,8 @@ void MainWindow::collectControls()
     v.lapChart = ui->lapChart;
     v.bandPieChart = ui->bandPieChart;
     v.fileTextMemo = ui->fileTextMemo;
-    v.heartRateSplits = ui->HeartRateSplitTable;
-    v.distanceSplits = ui->DistanceSplitTable;
+    v.heartRateSplits = ui->heartRateSplitsTable;
+    v.distanceSplits = ui->distanceSplitsTable;
     v.hrvTab = m_hrvTab;
     v.clockTimeButton = m_clockTimeButton;
     v.switchBandsButton = ui->switchBandsButton;
@@ -309,10 +309,10 @@ void MainWindow::collectControls()
     v.cursorRightAxisLabel = ui->cursorRightAxisLabel;
     v.riseAndDescentLabel = ui->riseAndDescentLabel;
     v.sampleNoticeLabel = ui->sampleNoticeLabel;
-    v.TrainingLoadLabel = ui->TrainingLoadLabel;
-    v.AthleteSexBox = ui->AthleteSexBox;
-    v.AthleteRestSpin = ui->AthleteRestSpin;
-    v.AthleteMaxSpin = ui->AthleteMaxSpin;
+    v.trainingLoadLabel = ui->trainingLoadLabel;
+    v.athleteSexCombo = ui->athleteSexCombo;
+    v.athleteRestingHeartRateSpin = ui->athleteRestingHeartRateSpin;
+    v.athleteMaximumHeartRateSpin = ui->athleteMaximumHeartRateSpin;
     v.averageAltitudeLabel = ui->averageAltitudeLabel;
     v.averagePowerLabel = ui->averagePowerLabel;
     v.zone1Check = ui->zone1Check;
@@ -323,14 +323,14 @@ void MainWindow::collectControls()
     v.cadenceCheck = ui->cadenceCheck;
     v.altitudeCheck = ui->altitudeCheck;
     v.powerCheck = ui->powerCheck;
-    v.Alpha1Box = ui->Alpha1Box;
+    v.alpha1Check = ui->alpha1Check;
     v.altitudeAxisAutoCheck = ui->altitudeAxisAutoCheck;
     v.powerAxisAutoCheck = ui->powerAxisAutoCheck;
     v.horizontalGridCheck = ui->horizontalGridCheck;
     v.verticalGridCheck = ui->verticalGridCheck;
     v.orthogonalCheck = ui->orthogonalCheck;
     v.gradientCheck = ui->gradientCheck;
-    v.HighContrastBox = ui->HighContrastBox;
+    v.highContrastCheck = ui->highContrastCheck;
     v.heartRateDismissBelowSpin = ui->heartRateDismissBelowSpin;
     v.heartRateDismissOverSpin = ui->heartRateDismissOverSpin;
     v.speedDismissBelowSpin = ui->speedDismissBelowSpin;
@@ -393,7 +393,7 @@ void MainWindow::setDesignColors()
         {ui->zone3TimeLabel, red},    {ui->zone3ShareLabel, red},     {ui->aboveBandTimeLabel, red},      {ui->aboveBandShareLabel, red},
         {ui->heartRateCheck, blue}, {ui->speedCheck, green}, {ui->cadenceCheck, maroon},
         {ui->altitudeCheck, purple}, {ui->powerCheck, orange},
-        {ui->Alpha1Box, mainChartDesign().series(MainSeries::Alpha1Curve).color()},
+        {ui->alpha1Check, mainChartDesign().series(MainSeries::Alpha1Curve).color()},
     };
     for (const auto &[widget, color] : texts)
         setFontColor(widget, color);
@@ -401,10 +401,10 @@ void MainWindow::setDesignColors()
 
 void MainWindow::connectHandlers()
 {
-    connect(ui->Open, &QAction::triggered, this, &MainWindow::OpenExecute);
-    connect(ui->openFolderAction, &QAction::triggered, this, &MainWindow::OpenFolderExecute);
+    connect(ui->openAction, &QAction::triggered, this, &MainWindow::chooseAndOpenFile);
+    connect(ui->openFolderAction, &QAction::triggered, this, &MainWindow::chooseAndOpenFolder);
     // The high-contrast look is a matter of legibility: it applies at once, not at the next rebuild.
-    connect(ui->HighContrastBox, &QCheckBox::toggled, this, [this](bool on) {
+    connect(ui->highContrastCheck, &QCheckBox::toggled, this, [this](bool on) {
         ui->mainChartWidget->chart().setHighContrast(on);
         ui->mainChartWidget->update();
     });
@@ -415,29 +415,29 @@ void MainWindow::connectHandlers()
         if (windowTitle().contains(QLatin1String("[*]")))
             setWindowModified(modified);
     });
-    connect(ui->Exit, &QAction::triggered, this, &MainWindow::ExitExecute);
-    connect(ui->Report, &QAction::triggered, this, &MainWindow::ReportExecute);
-    connect(ui->New, &QAction::triggered, this, &MainWindow::NewExecute);
-    connect(ui->Update, &QAction::triggered, this, &MainWindow::UpdateExecute);
+    connect(ui->exitAction, &QAction::triggered, this, &MainWindow::exitProgram);
+    connect(ui->previewReportAction, &QAction::triggered, this, &MainWindow::previewReportPage);
+    connect(ui->newFileAction, &QAction::triggered, this, &MainWindow::createNewFile);
+    connect(ui->updateAction, &QAction::triggered, this, &MainWindow::updateGraphs);
     // The athlete's heart rates weigh the training load: a changed value redraws an open workout.
     const auto reckonAgain = [this] {
         if (!m_currentFile.isEmpty())
             RebuildGraphs();
     };
-    connect(ui->AthleteSexBox, &QComboBox::activated, this, reckonAgain);
-    connect(ui->AthleteRestSpin, &QSpinBox::editingFinished, this, reckonAgain);
-    connect(ui->AthleteMaxSpin, &QSpinBox::editingFinished, this, reckonAgain);
-    connect(ui->Undo, &QAction::triggered, this, &MainWindow::UndoExecute);
-    connect(ui->Zoomin, &QAction::triggered, this, &MainWindow::ZoominExecute);
-    connect(ui->Zoomout, &QAction::triggered, this, &MainWindow::ZoomoutExecute);
-    connect(ui->Bitmap, &QAction::triggered, this, &MainWindow::BitmapExecute);
-    connect(ui->View3D, &QAction::triggered, this, &MainWindow::View3DExecute);
-    connect(ui->PrintGraph, &QAction::triggered, this, &MainWindow::PrintGraphExecute);
-    connect(ui->PrintHR, &QAction::triggered, this, &MainWindow::PrintHRExecute);
+    connect(ui->athleteSexCombo, &QComboBox::activated, this, reckonAgain);
+    connect(ui->athleteRestingHeartRateSpin, &QSpinBox::editingFinished, this, reckonAgain);
+    connect(ui->athleteMaximumHeartRateSpin, &QSpinBox::editingFinished, this, reckonAgain);
+    connect(ui->undoZoomAction, &QAction::triggered, this, &MainWindow::undoChartZoom);
+    connect(ui->zoomInAction, &QAction::triggered, this, &MainWindow::zoomChartIn);
+    connect(ui->zoomOutAction, &QAction::triggered, this, &MainWindow::zoomChartOut);
+    connect(ui->saveBitmapAction, &QAction::triggered, this, &MainWindow::saveBitmap);
+    connect(ui->view3DAction, &QAction::triggered, this, &MainWindow::toggleView3D);
+    connect(ui->printGraphAction, &QAction::triggered, this, &MainWindow::printGraph);
+    connect(ui->previewGraphicsAction, &QAction::triggered, this, &MainWindow::previewGraphicsPage);
     for (QAction *language : {ui->danishAction, ui->englishAction})
-        connect(language, &QAction::triggered, this, [this, language] { LanguageExecute(language); });
-    connect(ui->Save, &QAction::triggered, this, &MainWindow::saveEditedText);
-    connect(ui->SaveAs, &QAction::triggered, this, &MainWindow::SaveAsExecute);
+        connect(language, &QAction::triggered, this, [this, language] { switchLanguage(language); });
+    connect(ui->saveAction, &QAction::triggered, this, &MainWindow::saveEditedText);
+    connect(ui->saveAsAction, &QAction::triggered, this, &MainWindow::saveEditedTextAs);
     connect(ui->openRecentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
     connect(ui->clearRecentAction, &QAction::triggered, this, [this] {
         m_recentFiles.clear();
@@ -460,7 +460,7 @@ void MainWindow::connectHandlers()
           ui->cadenceAboveColorButton, ui->gradientStartColorButton, ui->gradientEndColorButton, ui->speedBelowColorButton, ui->speedInColorButton, ui->speedAboveColorButton, ui->altitudeColorButton,
           ui->powerColorButton})
         connect(button, &QAbstractButton::clicked, this, [this, button] { chooseColor(button); });
-    connect(ui->Alpha1Box, &QCheckBox::toggled, this, [this] { followAlpha1Box(m_viewControls); });
+    connect(ui->alpha1Check, &QCheckBox::toggled, this, [this] { followAlpha1Check(m_viewControls); });
     // A new correction, window or step of the HRV tab reaches the main chart at once.
     connect(m_hrvTab, &HrvTab::seriesChanged, this, [this] { showHrvOnChart(m_viewControls); });
     for (QCheckBox *box : {ui->altitudeAxisAutoCheck, ui->powerAxisAutoCheck})
@@ -552,13 +552,13 @@ void MainWindow::setUpShortcuts()
         QKeySequence::StandardKey key;
         QKeySequence fallback;
     } bindings[] = {
-        {ui->Open, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
-        {ui->New, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
-        {ui->Save, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
-        {ui->SaveAs, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
-        {ui->Report, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
-        {ui->Exit, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
-        {ui->Update, QKeySequence::UnknownKey, QKeySequence(Qt::Key_F5)}, // F5 alone, on every platform
+        {ui->openAction, QKeySequence::Open, QKeySequence(Qt::CTRL | Qt::Key_O)},
+        {ui->newFileAction, QKeySequence::New, QKeySequence(Qt::CTRL | Qt::Key_N)},
+        {ui->saveAction, QKeySequence::Save, QKeySequence(Qt::CTRL | Qt::Key_S)},
+        {ui->saveAsAction, QKeySequence::SaveAs, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+        {ui->previewReportAction, QKeySequence::Print, QKeySequence(Qt::CTRL | Qt::Key_P)},
+        {ui->exitAction, QKeySequence::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q)},
+        {ui->updateAction, QKeySequence::UnknownKey, QKeySequence(Qt::Key_F5)}, // F5 alone, on every platform
     };
     for (const auto &b : bindings) {
         b.action->setShortcuts(standardKeys(b.key, b.fallback));
@@ -615,7 +615,7 @@ void MainWindow::updateChartSummaries()
     ShowChartSummaries(m_viewControls);
 }
 
-void MainWindow::FormCreate()
+void MainWindow::initializeWindow()
 {
     ui->selectionDurationLabel->setText(QStringLiteral("...."));
     m_chartPressed = false;
@@ -686,7 +686,7 @@ void MainWindow::updateWindowTitle()
     setWindowModified(!m_currentFile.isEmpty() && ui->fileTextMemo->document()->isModified());
 }
 
-void MainWindow::ExitExecute()
+void MainWindow::exitProgram()
 {
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return;
@@ -707,13 +707,13 @@ void MainWindow::homepageClicked()
     openHomepage(this);
 }
 
-void MainWindow::LanguageExecute(QObject *Sender)
+void MainWindow::switchLanguage(QObject *sender)
 {
-    zorvan::LanguageExecute(*this, Sender);
+    zorvan::switchLanguage(*this, sender);
     refreshEditorNotice(m_fileControls);
 }
 
-void MainWindow::OpenExecute()
+void MainWindow::chooseAndOpenFile()
 {
     OpenDialogState choice = m_openDialog;
     const std::optional<QString> path = chooseHrmFile(this, choice);
@@ -722,7 +722,7 @@ void MainWindow::OpenExecute()
     openFile(*path);
 }
 
-void MainWindow::OpenFolderExecute()
+void MainWindow::chooseAndOpenFolder()
 {
     FileDialogRequest request;
     request.title = seasonText(SeasonText::OpenFolderTitle, Language::language());
@@ -750,7 +750,7 @@ SeasonWindow *MainWindow::openSeason(const QString &folder)
                     saveSeasonChart(*m_seasonWindow, *chart, name);
                 });
         connect(m_seasonWindow, &SeasonWindow::chartPrintRequested, this,
-                [this](const ChartWidget *chart) { zorvan::PrintGraphExecute(m_seasonWindow, *chart); });
+                [this](const ChartWidget *chart) { zorvan::printGraph(m_seasonWindow, *chart); });
     }
     m_seasonWindow->openFolder(folder, athleteFrom(m_viewControls));
     m_seasonWindow->show();
@@ -805,7 +805,7 @@ void MainWindow::saveSeasonChart(SeasonWindow &season, const ChartWidget &chart,
         dialogs().message(&season, written.message);
 }
 
-void MainWindow::UpdateExecute()
+void MainWindow::updateGraphs()
 {
     RebuildGraphs();
 }
@@ -814,7 +814,7 @@ void MainWindow::saveEditedText()
 {
     // A FIT, TCX or GPX file is never written over: Save is Save As an HRM file.
     if (isConvertedDocument(*ui->fileTextMemo)) {
-        SaveAsExecute();
+        saveEditedTextAs();
         return;
     }
     switch (saveEditorToCurrentFile(m_fileControls, m_currentFile)) {
@@ -830,7 +830,7 @@ void MainWindow::saveEditedText()
     }
 }
 
-void MainWindow::SaveAsExecute()
+void MainWindow::saveEditedTextAs()
 {
     FileDialogRequest request;
     request.title = ids(u"IDS_SaveAsTitle");
@@ -859,7 +859,7 @@ void MainWindow::SaveAsExecute()
     RebuildGraphs();
 }
 
-void MainWindow::NewExecute()
+void MainWindow::createNewFile()
 {
     if (!confirmUnsavedEdits(m_fileControls, m_currentFile))
         return;
@@ -881,9 +881,9 @@ void MainWindow::switchBands()
     updateChartSummaries();
 }
 
-void MainWindow::curveCheckClicked(QObject *Sender)
+void MainWindow::curveCheckClicked(QObject *sender)
 {
-    zorvan::curveCheckClicked(m_viewControls, Sender);
+    zorvan::curveCheckClicked(m_viewControls, sender);
     followHeartRateCurve(m_viewControls);
     // What the chart shows changed: the Selection box and the chart's summary say so at once.
     ShowSelectionValues();
@@ -927,20 +927,20 @@ void MainWindow::mainChartZoomUndone()
     updateChartSummaries();
 }
 
-void MainWindow::UndoExecute()
+void MainWindow::undoChartZoom()
 {
     ui->mainChartWidget->setAxisAutomatic(AxisId::Bottom, true);
     ui->mainChartWidget->undoZoom();
     ShowSelectionValues();
 }
 
-void MainWindow::ZoominExecute()
+void MainWindow::zoomChartIn()
 {
     ui->mainChartWidget->zoomPercent(110);
     ShowSelectionValues();
 }
 
-void MainWindow::ZoomoutExecute()
+void MainWindow::zoomChartOut()
 {
     ui->mainChartWidget->zoomPercent(90);
     ShowSelectionValues();
@@ -987,9 +987,9 @@ void MainWindow::pictureModeChanged()
     zorvan::pictureModeChanged(m_viewControls);
 }
 
-void MainWindow::chooseColor(QObject *Sender)
+void MainWindow::chooseColor(QObject *sender)
 {
-    auto *button = qobject_cast<QAbstractButton *>(Sender);
+    auto *button = qobject_cast<QAbstractButton *>(sender);
     if (!button)
         return;
     // The dialog opens on the colour the button stands for now.
@@ -999,31 +999,31 @@ void MainWindow::chooseColor(QObject *Sender)
     setButtonColor(button, *chosen);
 }
 
-void MainWindow::View3DExecute()
+void MainWindow::toggleView3D()
 {
-    ui->mainChartWidget->setView3D(ui->View3D->isChecked());
+    ui->mainChartWidget->setView3D(ui->view3DAction->isChecked());
 }
 
-void MainWindow::ReportExecute()
+void MainWindow::previewReportPage()
 {
-    zorvan::ReportExecute(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment,
+    zorvan::previewReportPage(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment,
                           m_currentFile);
 }
 
-void MainWindow::PrintHRExecute()
+void MainWindow::previewGraphicsPage()
 {
-    zorvan::PrintHRExecute(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment,
+    zorvan::previewGraphicsPage(this, [this](const QString &comment) { return workoutView(comment); }, m_reportComment,
                            m_currentFile);
 }
 
-void MainWindow::PrintGraphExecute()
+void MainWindow::printGraph()
 {
-    zorvan::PrintGraphExecute(this, *ui->mainChartWidget);
+    zorvan::printGraph(this, *ui->mainChartWidget);
 }
 
-void MainWindow::BitmapExecute()
+void MainWindow::saveBitmap()
 {
-    zorvan::BitmapExecute(this, *ui->mainChartWidget, m_savePictureDialog, m_currentFile);
+    zorvan::saveBitmap(this, *ui->mainChartWidget, m_savePictureDialog, m_currentFile);
 }
 
 bool MainWindow::LoadHrmFile(const QString &path)

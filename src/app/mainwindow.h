@@ -88,32 +88,32 @@ class MainWindow : public QMainWindow
     void saveSeasonChart(SeasonWindow &season, const ChartWidget &chart, const QString &name);
 
     // Handlers.
-    void ExitExecute();
+    void exitProgram();
     void showAbout();
     void homepageClicked();
-    void LanguageExecute(QObject *Sender);
-    void OpenExecute();
-    void OpenFolderExecute();
-    void UpdateExecute();
+    void switchLanguage(QObject *sender);
+    void chooseAndOpenFile();
+    void chooseAndOpenFolder();
+    void updateGraphs();
     void saveEditedText();
     // Save As: the edited text to a new file, which becomes CurrentFile.
-    void SaveAsExecute();
+    void saveEditedTextAs();
     // A file chosen in File › Open Recent; one that no longer exists is removed
     // from the list with a message.
     void openRecentFile(const QString &path);
-    void NewExecute();
+    void createNewFile();
     void switchBands();
-    void curveCheckClicked(QObject *Sender);
+    void curveCheckClicked(QObject *sender);
     // Button and shift state are passed on but not used.
-    void mainChartPressed(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint &position);
-    void mainChartMouseMoved(Qt::MouseButtons Buttons, Qt::KeyboardModifiers Shift, const QPoint &position);
-    void mainChartReleased(Qt::MouseButton Button, Qt::KeyboardModifiers Shift, const QPoint &position);
+    void mainChartPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
+    void mainChartMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &position);
+    void mainChartReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void mainChartZoomed();
     void mainChartScrolled();
     void mainChartZoomUndone();
-    void UndoExecute();
-    void ZoominExecute();
-    void ZoomoutExecute();
+    void undoChartZoom();
+    void zoomChartIn();
+    void zoomChartOut();
     void leftAxisSlidersChanged();
     void rightAxisSlidersChanged();
     void timeRangeSlidersChanged();
@@ -122,12 +122,12 @@ class MainWindow : public QMainWindow
     void toggleClockTime();
     void chooseBackgroundPicture();
     void pictureModeChanged();
-    void chooseColor(QObject *Sender);
-    void View3DExecute();
-    void ReportExecute();
-    void PrintHRExecute();
-    void PrintGraphExecute();
-    void BitmapExecute();
+    void chooseColor(QObject *sender);
+    void toggleView3D();
+    void previewReportPage();
+    void previewGraphicsPage();
+    void printGraph();
+    void saveBitmap();
 
     // Keeps the window's minimum size within `available` (a screen's free area,
     // less the window frame): the designed 800 × 600 where there is room, less
@@ -156,7 +156,7 @@ class MainWindow : public QMainWindow
   private:
     // Loads `path` and shows it, without asking about unsaved edits.
     bool loadAndShow(const QString &path);
-    void FormCreate();
+    void initializeWindow();
     void buildToolBar();
     void bindMenuItems();
     void setDesignColors();

@@ -51,7 +51,7 @@ WorkoutView MainWindow::workoutView(const QString &comment) const
     view.chartNoticeText = ui->mainChartWidget->notice();
     view.hrvLines = m_hrvTab->reportLines();
     view.alpha1Lines = m_hrvTab->alpha1ReportLines();
-    view.trainingLoadText = ui->TrainingLoadLabel->text();
+    view.trainingLoadText = ui->trainingLoadLabel->text();
     view.zoneLower = {m_recording.Lower1, m_recording.Lower2, m_recording.Lower3};
     view.zoneUpper = {m_recording.Upper1, m_recording.Upper2, m_recording.Upper3};
     const QLabel *zoneLabels[] = {ui->zone1TimeLabel, ui->zone2TimeLabel, ui->zone3TimeLabel};
@@ -59,8 +59,8 @@ WorkoutView MainWindow::workoutView(const QString &comment) const
         view.zoneTimeTexts[zone] = zoneLabels[zone]->text();
         view.zoneColors[zone] = fontColor(zoneLabels[zone]);
     }
-    view.hrSplitLines = ui->HeartRateSplitTable->lines();
-    view.speedSplitLines = ui->DistanceSplitTable->lines();
+    view.hrSplitLines = ui->heartRateSplitsTable->lines();
+    view.speedSplitLines = ui->distanceSplitsTable->lines();
     view.showHr = isShown(*ui->heartRateCheck);
     view.showSpeed = isShown(*ui->speedCheck);
     view.showCadence = isShown(*ui->cadenceCheck);

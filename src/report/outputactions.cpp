@@ -50,13 +50,13 @@ QString askReportComment(QWidget *parentWindow)
     return answer ? answer->left(CommentLength) : today;
 }
 
-QPrintPreviewDialog *ReportExecute(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
+QPrintPreviewDialog *previewReportPage(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
                                    const QString &workoutFile)
 {
     return previewReport(parentWindow, view, ReportComment, ReportChoice::Portrait, workoutFile);
 }
 
-QPrintPreviewDialog *PrintHRExecute(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
+QPrintPreviewDialog *previewGraphicsPage(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
                                     const QString &workoutFile)
 {
     return previewReport(parentWindow, view, ReportComment, ReportChoice::Landscape, workoutFile);
@@ -86,7 +86,7 @@ OutputResult printChart(QPrinter &printer, const Chart &chart)
     return printJobResult(printer, ended);
 }
 
-void PrintGraphExecute(QWidget *parentWindow, const ChartWidget &mainChartWidget)
+void printGraph(QWidget *parentWindow, const ChartWidget &mainChartWidget)
 {
     const QPrinterInfo defaultPrinter = QPrinterInfo::defaultPrinter();
     if (defaultPrinter.isNull()) {
@@ -216,7 +216,7 @@ OutputResult savePicture(QImage image, const QString &fileName, const char *form
     return {};
 }
 
-void BitmapExecute(QWidget *parentWindow, const ChartWidget &mainChartWidget, SavePictureDialogState &savePictureDialog,
+void saveBitmap(QWidget *parentWindow, const ChartWidget &mainChartWidget, SavePictureDialogState &savePictureDialog,
                    const QString &workoutFile)
 {
     FileDialogRequest request;

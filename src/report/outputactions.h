@@ -33,19 +33,19 @@ using WorkoutViewSource = std::function<WorkoutView(const QString &comment)>;
 // format, at most 255 characters); Cancel gives today's date.
 QString askReportComment(QWidget *parentWindow);
 
-// ReportExecute / PrintHRExecute: empties ReportComment, asks for the comment, creates a
+// previewReportPage / previewGraphicsPage: empties ReportComment, asks for the comment, creates a
 // report form and previews portraitPage / landscapePage without blocking the window. The form is
 // released when its own preview closes. Returns the preview window. Its Export PDF offers
 // the name of `workoutFile` (the open workout; empty: none) with ".pdf", in its folder.
-QPrintPreviewDialog *ReportExecute(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
+QPrintPreviewDialog *previewReportPage(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
                                    const QString &workoutFile = {});
-QPrintPreviewDialog *PrintHRExecute(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
+QPrintPreviewDialog *previewGraphicsPage(QWidget *parentWindow, const WorkoutViewSource &view, QString &ReportComment,
                                     const QString &workoutFile = {});
 
-// PrintGraphExecute: prints mainChartWidget at once on the default printer, landscape, one job
+// printGraph: prints mainChartWidget at once on the default printer, landscape, one job
 // "mainChartWidget", the chart scaled into the page less 15 percent margins. Without a printer, or
 // when the printer fails, a message says so and nothing is printed.
-void PrintGraphExecute(QWidget *parentWindow, const ChartWidget &mainChartWidget);
+void printGraph(QWidget *parentWindow, const ChartWidget &mainChartWidget);
 
 // What the picture save dialog savePictureDialog keeps between uses: the file name chosen
 // last, offered again at the next use. The window holds it.
@@ -54,12 +54,12 @@ struct SavePictureDialogState
     QString fileName;
 };
 
-// BitmapExecute: asks for a file name (savePictureDialog) and saves mainChartWidget as shown, at its
+// saveBitmap: asks for a file name (savePictureDialog) and saves mainChartWidget as shown, at its
 // on-screen size, as a Windows bitmap; "Cannot create file %s" when it cannot be written. It
 // offers the name of `workoutFile` (the open workout) with ".bmp" in its folder, or the
 // previous choice while no workout is open. ".bmp" is added to a name without an extension,
 // and replacing an existing file is asked about first (askSaveFileName).
-void BitmapExecute(QWidget *parentWindow, const ChartWidget &mainChartWidget, SavePictureDialogState &savePictureDialog,
+void saveBitmap(QWidget *parentWindow, const ChartWidget &mainChartWidget, SavePictureDialogState &savePictureDialog,
                    const QString &workoutFile = {});
 
 // The area of a page (device units) that a printed chart fills: the page less 15 percent of

@@ -80,12 +80,12 @@ ReportForm::ReportForm(const WorkoutView &input, ReportChoice page, QObject *par
     : QObject(parent), m_layouts(makeReportLayouts()), m_page(page)
 {
     setObjectName(QStringLiteral("reportForm"));
-    FormCreate(input);
+    fillLayout(input);
 }
 
 ReportForm::~ReportForm() = default;
 
-void ReportForm::FormCreate(const WorkoutView &input)
+void ReportForm::fillLayout(const WorkoutView &input)
 {
     fillReportLayout(m_layouts, input, m_page);
     m_title =

@@ -40,7 +40,7 @@ class ReportForm : public QObject
     Q_OBJECT
 
 public:
-    // Creates the form and fills the layout `page` from the view (FormCreate).
+    // Creates the form and fills the layout `page` from the view (fillLayout).
     ReportForm(const WorkoutView &input, ReportChoice page, QObject *parent = nullptr);
     ~ReportForm() override;
 
@@ -59,7 +59,7 @@ public:
     QPrintPreviewDialog *preview(QWidget *parent, const QString &workoutFile = {});
 
 private:
-    void FormCreate(const WorkoutView &input);
+    void fillLayout(const WorkoutView &input);
 
     ReportLayouts m_layouts;
     ReportChoice m_page;

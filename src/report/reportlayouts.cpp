@@ -190,7 +190,7 @@ ReportPage makePortrait()
     addLabel(detail, QStringLiteral("reportZone2Label"), 6.3, 192.6, zoneFont);
     addLabel(detail, QStringLiteral("reportZone3Label"), 6.3, 201.1, zoneFont);
     // Under the zone lines: the training load of the whole recording.
-    addLabel(detail, QStringLiteral("TrainingLoadLabel"), 6.3, 209.6, bodyFont).setText(QString());
+    addLabel(detail, QStringLiteral("trainingLoadLabel"), 6.3, 209.6, bodyFont).setText(QString());
 
     ReportBand &footer = page.addBand(QStringLiteral("portraitFooterBand"), BandKind::PageFooter, 8.5);
     addLabel(footer, QStringLiteral("reportFileNameLabel"), 0, 4.2, bodyFont, Qt::black, QString());
@@ -428,7 +428,7 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     label(layouts, "reportAverageAltitudeLabel").setText(input.averageAltitudeText);
     label(layouts, "reportAveragePowerLabel").setText(input.averagePowerText);
     label(layouts, "reportNoSamplesLabel").setText(input.chartNoticeText);
-    label(layouts, "TrainingLoadLabel").setText(input.trainingLoadText);
+    label(layouts, "trainingLoadLabel").setText(input.trainingLoadText);
     label(layouts, "reportPointCountLabel").setText(input.pointCountText);
     label(layouts, "reportNoteLabel").setText(input.noteText);
 

@@ -75,7 +75,7 @@ void applyAppearance(const ViewControls &c)
     look.gradient = c.gradientCheck->isChecked();
     look.gradientStart = buttonColor(c.gradientStartColorButton);
     look.gradientEnd = buttonColor(c.gradientEndColorButton);
-    look.highContrast = c.HighContrastBox && c.HighContrastBox->isChecked();
+    look.highContrast = c.highContrastCheck && c.highContrastCheck->isChecked();
     look.curveColors = curveColors(c);
     applyChartLook(c.mainChartWidget->chart(), look);
     c.mainChartWidget->update();
@@ -145,12 +145,12 @@ void applyPanelColors(const ViewControls &c)
 AthleteProfile athleteFrom(const ViewControls &c)
 {
     AthleteProfile athlete;
-    if (c.AthleteSexBox)
-        athlete.sex = c.AthleteSexBox->currentIndex() == 1 ? AthleteSex::Female : AthleteSex::Male;
-    if (c.AthleteRestSpin)
-        athlete.restingHeartRate = c.AthleteRestSpin->value();
-    if (c.AthleteMaxSpin)
-        athlete.maximumHeartRate = c.AthleteMaxSpin->value();
+    if (c.athleteSexCombo)
+        athlete.sex = c.athleteSexCombo->currentIndex() == 1 ? AthleteSex::Female : AthleteSex::Male;
+    if (c.athleteRestingHeartRateSpin)
+        athlete.restingHeartRate = c.athleteRestingHeartRateSpin->value();
+    if (c.athleteMaximumHeartRateSpin)
+        athlete.maximumHeartRate = c.athleteMaximumHeartRateSpin->value();
     return athlete;
 }
 
@@ -271,8 +271,8 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     if (shown.bottomMin != input.bottomMin || shown.bottomMax != input.bottomMax)
         values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
     writeSelectionLabels(c, values);
-    if (c.TrainingLoadLabel)
-        c.TrainingLoadLabel->setText(hasSamples ? trainingLoadText(load.get()) : QString());
+    if (c.trainingLoadLabel)
+        c.trainingLoadLabel->setText(hasSamples ? trainingLoadText(load.get()) : QString());
 }
 
 void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,

@@ -40,7 +40,7 @@ void bindHrvTab(const ViewControls &c, const Recording &r, std::vector<double> i
         c.mainChartWidget->series(MainSeries::ArtefactMarks).clear();
         c.mainChartWidget->series(MainSeries::ArtefactMarks).setActive(false);
         c.mainChartWidget->series(MainSeries::Alpha1Curve).clear();
-        followAlpha1Box(c);
+        followAlpha1Check(c);
         setTabPresent(tab, false);
         return;
     }
@@ -79,16 +79,16 @@ void showHrvOnChart(const ViewControls &c)
     markArtefacts(c.mainChartWidget->series(MainSeries::ArtefactMarks), tab.series(), tab.clockOffset(),
                   c.mainChartWidget->series(MainSeries::mainHeartRateSeries).isActive());
     fillAlpha1Curve(c.mainChartWidget->series(MainSeries::Alpha1Curve), tab.alpha1Windows(), tab.clockOffset(), false);
-    followAlpha1Box(c);
+    followAlpha1Check(c);
 }
 
-void followAlpha1Box(const ViewControls &c)
+void followAlpha1Check(const ViewControls &c)
 {
     const bool beats = c.hrvTab && c.hrvTab->hasBeats();
-    if (c.Alpha1Box)
-        c.Alpha1Box->setEnabled(beats);
+    if (c.alpha1Check)
+        c.alpha1Check->setEnabled(beats);
     Series &curve = c.mainChartWidget->series(MainSeries::Alpha1Curve);
-    curve.setActive(beats && c.Alpha1Box && c.Alpha1Box->isChecked() && !curve.isEmpty());
+    curve.setActive(beats && c.alpha1Check && c.alpha1Check->isChecked() && !curve.isEmpty());
     c.mainChartWidget->update();
 }
 

@@ -30,6 +30,6 @@ void showHrvOnChart(const ViewControls &controls);
 
 // The α1 curve is shown while its box is ticked and the recording has beats; the box
 // is enabled only then.
-void followAlpha1Box(const ViewControls &controls);
+void followAlpha1Check(const ViewControls &controls);
 
 } // namespace zorvan

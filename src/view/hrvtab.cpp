@@ -136,24 +136,24 @@ HrvTab::HrvTab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::HrvTa
     ui->hrvSpectrumChart->setChart(spectrumDesign());
     ui->hrvTachogramChart->setChart(tachogramDesign());
     ui->hrvAlpha1Chart->setChart(alpha1Design());
-    ui->HrvArtefactLevelBox->setCurrentIndex(int(ArtefactChoice().level));
-    ui->HrvCorrectionWarning->setStyleSheet(QStringLiteral("color: #c00000"));
-    connect(ui->HrvArtefactMethodBox, &QComboBox::currentIndexChanged, this, &HrvTab::rebuildSeries);
-    connect(ui->HrvArtefactLevelBox, &QComboBox::currentIndexChanged, this, [this] {
+    ui->artefactLevelCombo->setCurrentIndex(int(ArtefactChoice().level));
+    ui->correctionWarningLabel->setStyleSheet(QStringLiteral("color: #c00000"));
+    connect(ui->artefactMethodCombo, &QComboBox::currentIndexChanged, this, &HrvTab::rebuildSeries);
+    connect(ui->artefactLevelCombo, &QComboBox::currentIndexChanged, this, [this] {
         if (artefactChoice().method == ArtefactMethod::Threshold)
             rebuildSeries();
     });
-    for (QSpinBox *spin : {ui->Alpha1WindowSpin, ui->Alpha1StepSpin})
+    for (QSpinBox *spin : {ui->alpha1WindowSpin, ui->alpha1StepSpin})
         connect(spin, &QSpinBox::valueChanged, this, [this] {
             rebuildWindows();
             showAgain();
             emit seriesChanged();
         });
     connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, &HrvTab::showThresholds);
-    // Each figure is tied to its caption ("HrvSdnnCaption" to "HrvSdnnValue"), so that
+    // Each figure is tied to its caption ("sdnnCaptionLabel" to "sdnnValueLabel"), so that
     // assistive technology reads them together.
-    for (QLabel *caption : findChildren<QLabel *>(QRegularExpression(QStringLiteral("^Hrv.+Caption$")))) {
-        const QString valueName = caption->objectName().chopped(int(qstrlen("Caption"))) + QStringLiteral("Value");
+    for (QLabel *caption : findChildren<QLabel *>(QRegularExpression(QStringLiteral("CaptionLabel$")))) {
+        const QString valueName = caption->objectName().chopped(int(qstrlen("CaptionLabel"))) + QStringLiteral("ValueLabel");
         if (auto *value = findChild<QLabel *>(valueName))
             caption->setBuddy(value);
     }
@@ -194,12 +194,12 @@ ChartWidget *HrvTab::alpha1Chart() const
 
 ArtefactChoice HrvTab::artefactChoice() const
 {
-    return artefactChoiceOf(ui->HrvArtefactMethodBox->currentIndex(), ui->HrvArtefactLevelBox->currentIndex());
+    return artefactChoiceOf(ui->artefactMethodCombo->currentIndex(), ui->artefactLevelCombo->currentIndex());
 }
 
 Alpha1Settings HrvTab::alpha1Settings() const
 {
-    return Alpha1Settings{double(ui->Alpha1WindowSpin->value()), double(ui->Alpha1StepSpin->value())};
+    return Alpha1Settings{double(ui->alpha1WindowSpin->value()), double(ui->alpha1StepSpin->value())};
 }
 
 void HrvTab::setBeats(std::vector<double> intervalsMs, std::vector<double> beatTimes)
@@ -235,7 +235,7 @@ void HrvTab::clear()
 // stretch shown again.
 void HrvTab::rebuildSeries()
 {
-    ui->HrvArtefactLevelBox->setEnabled(artefactChoice().method == ArtefactMethod::Threshold);
+    ui->artefactLevelCombo->setEnabled(artefactChoice().method == ArtefactMethod::Threshold);
     if (m_series.isEmpty()) {
         showCorrection();
         return;
@@ -287,33 +287,33 @@ void HrvTab::showFigures()
 {
     const HrvFigureTexts t = hrvFigureTexts(m_figures);
     const std::pair<QLabel *, const QString *> values[] = {
-        {ui->HrvBeatsValue, &t.beats}, {ui->HrvArtefactsValue, &t.artefacts}, {ui->HrvMeanNnValue, &t.meanNn},
-        {ui->HrvMeanHrValue, &t.meanHeartRate}, {ui->HrvSdnnValue, &t.sdnn}, {ui->HrvRmssdValue, &t.rmssd},
-        {ui->HrvPnn50Value, &t.pnn50}, {ui->HrvSd1Value, &t.sd1}, {ui->HrvSd2Value, &t.sd2},
-        {ui->HrvLfValue, &t.lf}, {ui->HrvHfValue, &t.hf}, {ui->HrvLfHfValue, &t.lfHf},
+        {ui->beatsValueLabel, &t.beats}, {ui->artefactsValueLabel, &t.artefacts}, {ui->meanNnValueLabel, &t.meanNn},
+        {ui->meanHeartRateValueLabel, &t.meanHeartRate}, {ui->sdnnValueLabel, &t.sdnn}, {ui->rmssdValueLabel, &t.rmssd},
+        {ui->pnn50ValueLabel, &t.pnn50}, {ui->sd1ValueLabel, &t.sd1}, {ui->sd2ValueLabel, &t.sd2},
+        {ui->lfValueLabel, &t.lf}, {ui->hfValueLabel, &t.hf}, {ui->lfHfValueLabel, &t.lfHf},
     };
     for (const auto &[label, text] : values)
         label->setText(*text);
-    ui->HrvAlpha1Value->setText(m_figures.alpha1 ? formatNumber(*m_figures.alpha1, pattern::Int2Dec)
+    ui->alpha1ValueLabel->setText(m_figures.alpha1 ? formatNumber(*m_figures.alpha1, pattern::Int2Dec)
                                                  : QStringLiteral("–"));
-    ui->HrvSpectrumNote->setVisible(!m_figures.spectrum && m_figures.beats > 0);
+    ui->spectrumNoteLabel->setVisible(!m_figures.spectrum && m_figures.beats > 0);
 }
 
 // The corrected beats of the whole recording, and the warning when α1 rests on too many.
 void HrvTab::showCorrection()
 {
-    ui->HrvArtefactLevelBox->setEnabled(artefactChoice().method == ArtefactMethod::Threshold);
-    ui->HrvCorrectedValue->setText(hasBeats() ? correctedBeatsText(m_series.artefacts()) : QStringLiteral("–"));
-    ui->HrvCorrectionWarning->setVisible(hasBeats() && correctionTooHigh(m_series.artefacts()));
+    ui->artefactLevelCombo->setEnabled(artefactChoice().method == ArtefactMethod::Threshold);
+    ui->correctedBeatsValueLabel->setText(hasBeats() ? correctedBeatsText(m_series.artefacts()) : QStringLiteral("–"));
+    ui->correctionWarningLabel->setVisible(hasBeats() && correctionTooHigh(m_series.artefacts()));
 }
 
 void HrvTab::showThresholds()
 {
     const ThresholdTexts texts = thresholdTexts(m_thresholds, Language::language());
     const std::pair<QLabel *, QString> labels[] = {
-        {ui->HrvAerobicLabel, hasBeats() ? texts.aerobic : QString()},
-        {ui->HrvAnaerobicLabel, texts.anaerobic},
-        {ui->HrvFitLabel, texts.fit},
+        {ui->aerobicThresholdLabel, hasBeats() ? texts.aerobic : QString()},
+        {ui->anaerobicThresholdLabel, texts.anaerobic},
+        {ui->thresholdFitLabel, texts.fit},
     };
     for (const auto &[label, text] : labels) {
         label->setText(text);
@@ -444,9 +444,9 @@ QStringList HrvTab::reportLines() const
     if (!hasBeats())
         return {};
     const QLabel *const captions[] = {
-        ui->HrvBeatsCaption, ui->HrvArtefactsCaption, ui->HrvMeanNnCaption, ui->HrvMeanHrCaption,
-        ui->HrvSdnnCaption,  ui->HrvRmssdCaption,     ui->HrvPnn50Caption,  ui->HrvSd1Caption,
-        ui->HrvSd2Caption,   ui->HrvLfCaption,        ui->HrvHfCaption,     ui->HrvLfHfCaption,
+        ui->beatsCaptionLabel, ui->artefactsCaptionLabel, ui->meanNnCaptionLabel, ui->meanHeartRateCaptionLabel,
+        ui->sdnnCaptionLabel,  ui->rmssdCaptionLabel,     ui->pnn50CaptionLabel,  ui->sd1CaptionLabel,
+        ui->sd2CaptionLabel,   ui->lfCaptionLabel,        ui->hfCaptionLabel,     ui->lfHfCaptionLabel,
     };
     HrvRow captionTexts;
     for (std::size_t i = 0; i < HrvFigureCount; ++i)

@@ -31,7 +31,7 @@ const Binding<bool> kCheckBoxes[] = {
     {"verticalGridCheck", &Settings::verticalGrid},            {"gradientCheck", &Settings::gradient},
     {"altitudeCheck", &Settings::altitudeCurveShown},     {"powerCheck", &Settings::powerCurveShown},
     {"altitudeAxisAutoCheck", &Settings::altitudeScaleAutomatic}, {"powerAxisAutoCheck", &Settings::powerScaleAutomatic},
-    {"HighContrastBox", &Settings::highContrastChart}, {"Alpha1Box", &Settings::alpha1CurveShown},
+    {"highContrastCheck", &Settings::highContrastChart}, {"alpha1Check", &Settings::alpha1CurveShown},
 };
 
 // The band limits are shown in their spin edits on loading but saved from the
@@ -45,15 +45,15 @@ const Binding<int> kSpinEdits[] = {
     {"dataPerPointSpin", &Settings::dataPerPoint},
     {"altitudeAxisMinimumSpin", &Settings::altitudeScaleLowest},    {"altitudeAxisMaximumSpin", &Settings::altitudeScaleHighest},
     {"powerAxisMinimumSpin", &Settings::powerScaleLowest},       {"powerAxisMaximumSpin", &Settings::powerScaleHighest},
-    {"Alpha1WindowSpin", &Settings::alpha1WindowSeconds}, {"Alpha1StepSpin", &Settings::alpha1StepSeconds},
-    {"AthleteRestSpin", &Settings::athleteRestingHeartRate}, {"AthleteMaxSpin", &Settings::athleteMaximumHeartRate},
+    {"alpha1WindowSpin", &Settings::alpha1WindowSeconds}, {"alpha1StepSpin", &Settings::alpha1StepSeconds},
+    {"athleteRestingHeartRateSpin", &Settings::athleteRestingHeartRate}, {"athleteMaximumHeartRateSpin", &Settings::athleteMaximumHeartRate},
 };
 
 // Lists whose stored value is the index of the chosen item.
 const Binding<int> kLists[] = {
-    {"HrvArtefactMethodBox", &Settings::artefactMethod},
-    {"HrvArtefactLevelBox", &Settings::artefactLevel},
-    {"AthleteSexBox", &Settings::athleteSex},
+    {"artefactMethodCombo", &Settings::artefactMethod},
+    {"artefactLevelCombo", &Settings::artefactLevel},
+    {"athleteSexCombo", &Settings::athleteSex},
 };
 
 const Binding<QColor> kColourButtons[] = {

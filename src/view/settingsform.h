@@ -15,15 +15,15 @@ class QWidget;
 // chart's extras and the automatic axes (...Check), the spin edits of the dismiss
 // limits, the bands, the data per point and the axes (...Spin; any widget with an int
 // "value" property), the colour buttons (...ColorButton), the list pictureModeCombo, and the athlete's
-// AthleteSexBox (the item chosen), AthleteRestSpin and AthleteMaxSpin. A control that
+// athleteSexCombo (the item chosen), athleteRestingHeartRateSpin and athleteMaximumHeartRateSpin. A control that
 // cannot be found is skipped. What is not a control (the dialogs, the chart's
 // picture placement, DataPerPoint, the band limits of the last rebuild) the
 // window hands over through SettingsFormHooks and SettingsFormState.
 //
-// The main window's FormCreate runs
+// The main window's initializeWindow runs
 //     const RestoredSettings restored = LoadSettings(store, hooks.loadPicture);
 //     applySettings(*this, restored, hooks);
-// and its ExitExecute
+// and its exitProgram
 //     SaveSettings(store, settingsFromForm(*this, state, hooks));
 namespace zorvan {
 

@@ -47,21 +47,21 @@ struct ViewControls
     QLabel *averageAltitudeLabel = nullptr, *averagePowerLabel = nullptr; // selection: altitude, power
     QLabel *riseAndDescentLabel = nullptr; // info panel: altitude rise and descent
     QLabel *sampleNoticeLabel = nullptr; // info panel, in riseAndDescentLabel's place: the sample notice (no samples, no tabs)
-    QLabel *TrainingLoadLabel = nullptr; // info panel: "TRIMP 87 (Edwards 112)"
+    QLabel *trainingLoadLabel = nullptr; // info panel: "TRIMP 87 (Edwards 112)"
 
     // The athlete of the training load: sex (0 male, 1 female), resting and maximum heart rate.
-    QComboBox *AthleteSexBox = nullptr;
-    QSpinBox *AthleteRestSpin = nullptr;
-    QSpinBox *AthleteMaxSpin = nullptr;
+    QComboBox *athleteSexCombo = nullptr;
+    QSpinBox *athleteRestingHeartRateSpin = nullptr;
+    QSpinBox *athleteMaximumHeartRateSpin = nullptr;
 
     QCheckBox *zone1Check = nullptr, *zone2Check = nullptr, *zone3Check = nullptr; // zone lines
     QCheckBox *heartRateCheck = nullptr, *speedCheck = nullptr, *cadenceCheck = nullptr; // curves
     QCheckBox *altitudeCheck = nullptr, *powerCheck = nullptr;                     // altitude, power curves
-    QCheckBox *Alpha1Box = nullptr; // the α1 curve of an R-R recording
+    QCheckBox *alpha1Check = nullptr; // the α1 curve of an R-R recording
     QCheckBox *horizontalGridCheck = nullptr;                                             // horizontal grid lines
     QCheckBox *verticalGridCheck = nullptr;                                             // vertical grid lines
     QCheckBox *orthogonalCheck = nullptr;                                            // orthogonal
-    QCheckBox *HighContrastBox = nullptr; // the chart's high-contrast look
+    QCheckBox *highContrastCheck = nullptr; // the chart's high-contrast look
     QCheckBox *gradientCheck = nullptr;                                            // gradient
 
     // Dismiss limits: heart rate, speed (km/h), cadence; low then high.

@@ -33,9 +33,9 @@ QString tableText(const char *key, int language)
 } // namespace
 
 const std::array<const char *, HrvFigureCount> HrvCaptionNames = {
-    "HrvBeatsCaption", "HrvArtefactsCaption", "HrvMeanNnCaption", "HrvMeanHrCaption",
-    "HrvSdnnCaption",  "HrvRmssdCaption",     "HrvPnn50Caption",  "HrvSd1Caption",
-    "HrvSd2Caption",   "HrvLfCaption",        "HrvHfCaption",     "HrvLfHfCaption",
+    "beatsCaptionLabel", "artefactsCaptionLabel", "meanNnCaptionLabel", "meanHeartRateCaptionLabel",
+    "sdnnCaptionLabel",  "rmssdCaptionLabel",     "pnn50CaptionLabel",  "sd1CaptionLabel",
+    "sd2CaptionLabel",   "lfCaptionLabel",        "hfCaptionLabel",     "lfHfCaptionLabel",
 };
 
 HrvFigureTexts hrvFigureTexts(const HrvFigures &f)
@@ -137,7 +137,7 @@ QStringList alpha1ReportLines(const std::optional<double> &alpha1, const Alpha1T
                               int language)
 {
     const QString caption = LanguageTable::of(LanguageWindow::MainWindow)
-                                .text(LanguageKind::Captions, QStringLiteral("HrvAlpha1Caption"), language);
+                                .text(LanguageKind::Captions, QStringLiteral("alpha1CaptionLabel"), language);
     QStringList lines{(caption.isEmpty() ? QStringLiteral("DFA α1") : caption) + u' ' +
                       orDash(alpha1, pattern::Int2Dec)};
     const ThresholdTexts texts = thresholdTexts(thresholds, language);

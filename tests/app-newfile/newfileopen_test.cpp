@@ -61,7 +61,7 @@ TEST(NewFileOpen, SavedFileIsOpenedInTheMainWindow)
         QTimer::singleShot(0, form, [form] {
             QTest::mouseClick(form->findChild<QPushButton *>("saveNewFileButton"), Qt::LeftButton);
         });
-        window.NewExecute();
+        window.createNewFile();
 
         EXPECT_EQ(window.CurrentFile(), path);
         EXPECT_EQ(window.openDialog().fileName, path);

@@ -80,7 +80,7 @@ TEST(SettingsOnTheMainWindow, HighContrastChartComesBackFromTheIniFile)
     {
         IniSettingsStore store(path);
         MainWindow window(&store);
-        auto *box = window.findChild<QCheckBox *>("HighContrastBox");
+        auto *box = window.findChild<QCheckBox *>("highContrastCheck");
         ASSERT_NE(box, nullptr);
         EXPECT_FALSE(box->isChecked()) << "the designed look by default";
         EXPECT_FALSE(window.mainChartWidget().chart().isHighContrast());
@@ -95,8 +95,8 @@ TEST(SettingsOnTheMainWindow, HighContrastChartComesBackFromTheIniFile)
 
     IniSettingsStore store(path);
     MainWindow window(&store);
-    EXPECT_TRUE(window.findChild<QCheckBox *>("HighContrastBox")->isChecked());
+    EXPECT_TRUE(window.findChild<QCheckBox *>("highContrastCheck")->isChecked());
     EXPECT_TRUE(window.mainChartWidget().chart().isHighContrast());
-    window.UpdateExecute();
+    window.updateGraphs();
     EXPECT_TRUE(window.mainChartWidget().chart().isHighContrast()) << "a rebuild keeps it";
 }

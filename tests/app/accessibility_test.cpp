@@ -103,8 +103,8 @@ TEST_F(WindowTest, MainChartSummarisesTheCurvesInView)
     // Heart rates 100, 120, 140, 90 in zone 1, 155, 160 in zone 2, 175, 180 in zone 3.
     EXPECT_EQ(chart("zonePieChart")->accessibleName(), "Heart rate zone pie chart, 1: 50 %, 2: 25 %, 3: 25 %");
 
-    find<QAction>("Zoomin")->trigger();
-    find<QAction>("Zoomin")->trigger();
+    find<QAction>("zoomInAction")->trigger();
+    find<QAction>("zoomInAction")->trigger();
     const double from = mainChartView->axisMinimum(AxisId::Bottom), to = mainChartView->axisMaximum(AxisId::Bottom);
     std::vector<double> inView;
     for (int i = 0; i < mainChartView->series(0).count(); ++i) {
@@ -178,7 +178,7 @@ TEST_F(WindowTest, AxisSlidersReadTheBoundTheySet)
 TEST_F(WindowTest, LapTablesAreReadOnlyTablesUnderTheirCaptions)
 {
     ASSERT_TRUE(window->openFile(writeFile("ride.hrm", fixtureWorkout())));
-    auto *table = find<QTableView>("DistanceSplitTable");
+    auto *table = find<QTableView>("distanceSplitsTable");
     QAccessibleInterface *face = QAccessible::queryAccessibleInterface(table);
     ASSERT_NE(face, nullptr);
     EXPECT_EQ(face->role(), QAccessible::Table);
@@ -208,11 +208,11 @@ TEST_F(WindowTest, LabelsReadTheirCaptionAndNeverTheirBox)
     EXPECT_EQ(accessibleText(find("zone1TimeLabel"), QAccessible::Name), "Zone 1 time: " + text("zone1TimeLabel"));
     EXPECT_EQ(accessibleText(find("zone3ShareLabel"), QAccessible::Name), "Zone 3 share: (25%)");
     EXPECT_EQ(accessibleText(find("aboveBandTimeLabel"), QAccessible::Name), "Time above the band: " + text("aboveBandTimeLabel"));
-    QLabel *sdnn = find<QLabel>("HrvSdnnValue");
-    EXPECT_EQ(accessibleText(sdnn, QAccessible::Name), text("HrvSdnnCaption") + ": " + sdnn->text());
+    QLabel *sdnn = find<QLabel>("sdnnValueLabel");
+    EXPECT_EQ(accessibleText(sdnn, QAccessible::Name), text("sdnnCaptionLabel") + ": " + sdnn->text());
     const auto captions = QAccessible::queryAccessibleInterface(sdnn)->relations(QAccessible::Label);
     EXPECT_TRUE(std::any_of(captions.begin(), captions.end(), [&](const auto &relation) {
-        return relation.first->object() == find("HrvSdnnCaption");
+        return relation.first->object() == find("sdnnCaptionLabel");
     }));
     Language::dispatcher().setLanguage(Danish);
     EXPECT_EQ(accessibleText(find("zone1TimeLabel"), QAccessible::Name), "Tid i pulszone 1: " + text("zone1TimeLabel"));
@@ -356,7 +356,7 @@ TEST_F(WindowTest, ToolBarAndItsButtonsSpeakTheActiveLanguage)
         Language::dispatcher().setLanguage(language);
         EXPECT_EQ(accessibleText(find("mainToolBar"), QAccessible::Name),
                   language == Danish ? "Værktøjslinje" : "Tool bar");
-        EXPECT_EQ(accessibleText(find("EditorProgress"), QAccessible::Name),
+        EXPECT_EQ(accessibleText(find("editorProgressBar"), QAccessible::Name),
                   language == Danish ? "Indlæsning af filens tekst" : "Loading the file's text");
         const QList<QToolButton *> buttons =
             find("mainToolBar")->findChildren<QToolButton *>(QRegularExpression("ToolButton$|^clockTimeButton$"));

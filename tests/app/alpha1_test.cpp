@@ -57,8 +57,8 @@ class Alpha1WindowTest : public WindowTest
     const Series &mainSeries(int index) const { return chart("mainChartWidget")->chart().series(index); }
     void choose(int method, int level)
     {
-        find<QComboBox>("HrvArtefactLevelBox")->setCurrentIndex(level);
-        find<QComboBox>("HrvArtefactMethodBox")->setCurrentIndex(method);
+        find<QComboBox>("artefactLevelCombo")->setCurrentIndex(level);
+        find<QComboBox>("artefactMethodCombo")->setCurrentIndex(method);
     }
 };
 
@@ -72,7 +72,7 @@ TEST_F(Alpha1WindowTest, ArtefactChoiceActsAtOnceAndComesBackFromTheIniFile)
     window = std::make_unique<MainWindow>(&iniStore);
     const QString rr = writeFile("planted.hrm", plantedRecording());
     openThroughDialog(rr);
-    EXPECT_EQ(find<QComboBox>("HrvArtefactMethodBox")->currentIndex(), 0) << "the 20 % rule by default";
+    EXPECT_EQ(find<QComboBox>("artefactMethodCombo")->currentIndex(), 0) << "the 20 % rule by default";
 
     const struct
     {
@@ -92,10 +92,10 @@ TEST_F(Alpha1WindowTest, ArtefactChoiceActsAtOnceAndComesBackFromTheIniFile)
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
         choose(row.method, row.level);
-        EXPECT_EQ(find<QComboBox>("HrvArtefactLevelBox")->isEnabled(), row.method == 2);
+        EXPECT_EQ(find<QComboBox>("artefactLevelCombo")->isEnabled(), row.method == 2);
         EXPECT_EQ(tab()->series().artefacts().found, row.found);
-        EXPECT_EQ(text("HrvCorrectedValue"), row.shown);
-        EXPECT_EQ(text("HrvArtefactsValue"), QString::number(row.found));
+        EXPECT_EQ(text("correctedBeatsValueLabel"), row.shown);
+        EXPECT_EQ(text("artefactsValueLabel"), QString::number(row.found));
         EXPECT_EQ(std::size_t(mainSeries(MainSeries::ArtefactMarks).count()), row.found);
         const Series &corrected = tachogram->chart().series(1);
         ASSERT_EQ(std::size_t(corrected.count()), row.found);
@@ -130,7 +130,7 @@ TEST_F(Alpha1WindowTest, ArtefactChoiceActsAtOnceAndComesBackFromTheIniFile)
 
     IniSettingsStore again(ini);
     window = std::make_unique<MainWindow>(&again);
-    EXPECT_EQ(find<QComboBox>("HrvArtefactMethodBox")->currentIndex(), 2);
+    EXPECT_EQ(find<QComboBox>("artefactMethodCombo")->currentIndex(), 2);
     openThroughDialog(rr);
     EXPECT_EQ(tab()->series().artefacts().found, 1u);
     EXPECT_EQ(mainSeries(MainSeries::ArtefactMarks).count(), 1);
@@ -143,8 +143,8 @@ TEST_F(Alpha1WindowTest, WarnsWhenOverFivePercentOfTheBeatsAreCorrected)
     openThroughDialog(writeFile("many.hrm", rrRecording(200, [](int i) {
         return i % 16 == 8 ? 1200 : plantedInterval(i);
     })));
-    auto *warning = find<QLabel>("HrvCorrectionWarning");
-    EXPECT_EQ(text("HrvCorrectedValue"), "13 (6.5 %)");
+    auto *warning = find<QLabel>("correctionWarningLabel");
+    EXPECT_EQ(text("correctedBeatsValueLabel"), "13 (6.5 %)");
     EXPECT_TRUE(warning->isVisibleTo(tab()));
     choose(1, 2);
     EXPECT_FALSE(warning->isVisibleTo(tab())) << "nothing corrected";
@@ -182,7 +182,7 @@ int windowCount(double window, double step)
 TEST_F(Alpha1WindowTest, RampShowsAlpha1OverTheWorkoutAndBothThresholds)
 {
     openThroughDialog(writeFile("ramp.hrm", testing_support::deviceRamp()));
-    auto *box = find<QCheckBox>("Alpha1Box");
+    auto *box = find<QCheckBox>("alpha1Check");
     const Series &curve = mainSeries(MainSeries::Alpha1Curve);
     EXPECT_TRUE(box->isEnabled());
     EXPECT_FALSE(box->isChecked());
@@ -204,25 +204,25 @@ TEST_F(Alpha1WindowTest, RampShowsAlpha1OverTheWorkoutAndBothThresholds)
 
     const QRegularExpression aerobic(QStringLiteral("^Aerobic threshold ≈ (\\d+) bpm \\(α1\\x{a0}0.75\\)$"));
     const QRegularExpression anaerobic(QStringLiteral("^Anaerobic threshold ≈ (\\d+) bpm \\(α1\\x{a0}0.5\\)$"));
-    const QRegularExpressionMatch low = aerobic.match(text("HrvAerobicLabel"));
-    const QRegularExpressionMatch high = anaerobic.match(text("HrvAnaerobicLabel"));
-    ASSERT_TRUE(low.hasMatch()) << text("HrvAerobicLabel").toStdString();
-    ASSERT_TRUE(high.hasMatch()) << text("HrvAnaerobicLabel").toStdString();
+    const QRegularExpressionMatch low = aerobic.match(text("aerobicThresholdLabel"));
+    const QRegularExpressionMatch high = anaerobic.match(text("anaerobicThresholdLabel"));
+    ASSERT_TRUE(low.hasMatch()) << text("aerobicThresholdLabel").toStdString();
+    ASSERT_TRUE(high.hasMatch()) << text("anaerobicThresholdLabel").toStdString();
     EXPECT_GT(low.captured(1).toInt(), 75);
     EXPECT_LT(low.captured(1).toInt(), high.captured(1).toInt());
     EXPECT_LT(high.captured(1).toInt(), 175);
     // No beat of the smooth ramp is corrected, so every window takes part in the fit.
-    EXPECT_TRUE(text("HrvFitLabel").endsWith(QStringLiteral(" over %1 windows").arg(curve.count())))
-        << text("HrvFitLabel").toStdString();
-    EXPECT_NE(text("HrvAlpha1Value"), "–");
+    EXPECT_TRUE(text("thresholdFitLabel").endsWith(QStringLiteral(" over %1 windows").arg(curve.count())))
+        << text("thresholdFitLabel").toStdString();
+    EXPECT_NE(text("alpha1ValueLabel"), "–");
 
     const QStringList lines = window->workoutView(QString()).alpha1Lines;
-    EXPECT_EQ(lines, (QStringList{"DFA α1 " + text("HrvAlpha1Value"), text("HrvAerobicLabel"),
-                                  text("HrvAnaerobicLabel"), text("HrvFitLabel")}));
+    EXPECT_EQ(lines, (QStringList{"DFA α1 " + text("alpha1ValueLabel"), text("aerobicThresholdLabel"),
+                                  text("anaerobicThresholdLabel"), text("thresholdFitLabel")}));
     for (const auto &[action, words] : {std::pair{"danishAction", "Aerob tærskel ≈ "},
                                         std::pair{"englishAction", "Aerobic threshold ≈ "}}) {
         find<QAction>(action)->trigger();
-        EXPECT_TRUE(text("HrvAerobicLabel").startsWith(QString::fromUtf8(words))) << text("HrvAerobicLabel").toStdString();
+        EXPECT_TRUE(text("aerobicThresholdLabel").startsWith(QString::fromUtf8(words))) << text("aerobicThresholdLabel").toStdString();
         const QString pdf = writeFile("ramp.pdf", QByteArray());
         ASSERT_TRUE(writeReport(window->workoutView(QStringLiteral("ramp")), ReportChoice::Portrait, pdf).ok);
         const std::optional<QString> printed = testing_support::pdfText(pdf);
@@ -230,13 +230,13 @@ TEST_F(Alpha1WindowTest, RampShowsAlpha1OverTheWorkoutAndBothThresholds)
             GTEST_SKIP() << "pdftotext is not installed";
         const QString words_ = printed->simplified();
         EXPECT_TRUE(words_.contains(QString::fromUtf8(words) + low.captured(1) + u' ')) << words_.toStdString();
-        EXPECT_TRUE(words_.contains("DFA α1 " + text("HrvAlpha1Value"))) << words_.toStdString();
+        EXPECT_TRUE(words_.contains("DFA α1 " + text("alpha1ValueLabel"))) << words_.toStdString();
     }
 
     // A longer step and a shorter window give the windows they make, on the chart at once.
-    find<QSpinBox>("Alpha1StepSpin")->setValue(10);
+    find<QSpinBox>("alpha1StepSpin")->setValue(10);
     EXPECT_EQ(curve.count(), windowCount(120, 10));
-    find<QSpinBox>("Alpha1WindowSpin")->setValue(60);
+    find<QSpinBox>("alpha1WindowSpin")->setValue(60);
     EXPECT_EQ(curve.count(), windowCount(60, 10));
     EXPECT_TRUE(curve.isActive());
 
@@ -252,7 +252,7 @@ TEST_F(Alpha1WindowTest, RampShowsAlpha1OverTheWorkoutAndBothThresholds)
 TEST_F(Alpha1WindowTest, TachogramFollowsTheMainChartsZoom)
 {
     openThroughDialog(writeFile("planted.hrm", plantedRecording()));
-    window->ZoominExecute();
+    window->zoomChartIn();
     ChartWidget *main = chart("mainChartWidget");
     const Chart &tachogram = tab()->tachogramChart()->chart();
     EXPECT_NEAR(tachogram.range(AxisId::Bottom).minimum, main->axisMinimum(AxisId::Bottom), 1e-9);
@@ -305,13 +305,13 @@ TEST_F(Alpha1WindowTest, SharedRRRecordingShowsAlpha1)
         GTEST_SKIP() << "The shared device recordings are not there: " << path.toStdString();
     openThroughDialog(path);
     bool number = false;
-    const double alpha1 = text("HrvAlpha1Value").toDouble(&number);
-    ASSERT_TRUE(number) << text("HrvAlpha1Value").toStdString();
+    const double alpha1 = text("alpha1ValueLabel").toDouble(&number);
+    ASSERT_TRUE(number) << text("alpha1ValueLabel").toStdString();
     EXPECT_GT(alpha1, 0.3);
     EXPECT_LT(alpha1, 2.0);
-    EXPECT_TRUE(text("HrvAerobicLabel").startsWith("No thresholds: only ")) << text("HrvAerobicLabel").toStdString();
-    EXPECT_TRUE(text("HrvAnaerobicLabel").isEmpty());
-    EXPECT_TRUE(find<QCheckBox>("Alpha1Box")->isEnabled());
+    EXPECT_TRUE(text("aerobicThresholdLabel").startsWith("No thresholds: only ")) << text("aerobicThresholdLabel").toStdString();
+    EXPECT_TRUE(text("anaerobicThresholdLabel").isEmpty());
+    EXPECT_TRUE(find<QCheckBox>("alpha1Check")->isEnabled());
 }
 
 } // namespace

@@ -48,7 +48,7 @@ TEST_F(WindowTest, TitleNamesTheOpenFileAndMarksUnsavedEditsInBothLanguages)
 
     // Save As, typed without an extension: the title follows the new name.
     script.saveAnswers.push_back(folder.filePath("copy"));
-    find<QAction>("SaveAs")->trigger();
+    find<QAction>("saveAsAction")->trigger();
     EXPECT_EQ(window->CurrentFile(), folder.filePath("copy.hrm"));
     EXPECT_EQ(window->windowTitle(), "copy.hrm[*]" + Dash + "Zorvan");
     EXPECT_EQ(window->windowFilePath(), folder.filePath("copy.hrm"));
@@ -99,7 +99,7 @@ TEST_F(WindowTest, FitsAScreenOfHalfTheDesignedSizeAndItsPanelsScroll)
 TEST_F(WindowTest, ControlsInTheScrollingPanelsKeepTheDesignedType)
 {
     const QFont designed = window->font();
-    for (const char *name : {"selectionGroup", "averageHeartRateLabel", "pointCountLabel", "heartRateCheck", "heartRateDismissGroup", "HeartRateSplitTable"}) {
+    for (const char *name : {"selectionGroup", "averageHeartRateLabel", "pointCountLabel", "heartRateCheck", "heartRateDismissGroup", "heartRateSplitsTable"}) {
         const QFont font = find<QWidget>(name)->font();
         EXPECT_EQ(font.family(), designed.family()) << name;
         EXPECT_EQ(font.pointSizeF(), designed.pointSizeF()) << name;

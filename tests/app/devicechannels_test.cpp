@@ -116,7 +116,7 @@ TEST_F(WindowTest, SamplesNotSeparatedByTabsAreNamedInTheInfoPanel)
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->text(), QStringLiteral("The samples are not separated by tabs."));
     EXPECT_EQ(text("pointCountLabel"), QStringLiteral("Points: 15"));
-    window->LanguageExecute(find<QAction>("danishAction"));
+    window->switchLanguage(find<QAction>("danishAction"));
     EXPECT_EQ(notice->text(), QStringLiteral("Målingerne er ikke adskilt af tabulatorer."));
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(chart("mainChartWidget")->notice(), QString());
@@ -126,7 +126,7 @@ TEST_F(WindowTest, SamplesNotSeparatedByTabsAreNamedInTheInfoPanel)
     openThroughDialog(writeFile("own.hrm", "[Params]\r\nInterval=5\r\n[HRData]\r\n95 250 87\r\n96 250 87\r\n"));
     EXPECT_EQ(notice->text(), QStringLiteral("Målingerne er ikke adskilt af tabulatorer."));
     EXPECT_EQ(chart("mainChartWidget")->notice(), notice->text()) << "over the empty chart";
-    window->LanguageExecute(find<QAction>("englishAction"));
+    window->switchLanguage(find<QAction>("englishAction"));
     EXPECT_EQ(notice->text(), QStringLiteral("The samples are not separated by tabs."));
     EXPECT_EQ(chart("mainChartWidget")->notice(), notice->text());
 
@@ -195,13 +195,13 @@ TEST_F(WindowTest, AbsentChannelsLeaveTheirBandsEmpty)
 TEST_F(WindowTest, DeviceLapsTakeTheirDistanceFromTheSpeeds)
 {
     openThroughDialog(writeFile("lap.hrm", deviceLap()));
-    const std::vector<QStringList> laps = lapTable(*find<QTableView>("DistanceSplitTable"));
+    const std::vector<QStringList> laps = lapTable(*find<QTableView>("distanceSplitsTable"));
     ASSERT_EQ(laps.size(), 1u);
     const QStringList &columns = laps.front();
     ASSERT_GE(columns.size(), 6);
     EXPECT_EQ(columns[2], QStringLiteral("05.0"));
     EXPECT_EQ(columns[3], QStringLiteral("5.0"));
-    EXPECT_EQ(lapTable(*find<QTableView>("HeartRateSplitTable")).size(), 1u) << "one lap, not five rows of laps";
+    EXPECT_EQ(lapTable(*find<QTableView>("heartRateSplitsTable")).size(), 1u) << "one lap, not five rows of laps";
 }
 
 TEST_F(WindowTest, BeatsCountAsPointsAndZoneTimesAreTheirIntervals)
@@ -241,7 +241,7 @@ TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
     EXPECT_TRUE(editor.startsWith(QStringLiteral("[Params]\nVersion=106\n")))
         << "the text opens in the editor";
     EXPECT_TRUE(editor.contains(QStringLiteral("[HRData]")));
-    window->LanguageExecute(find<QAction>("danishAction"));
+    window->switchLanguage(find<QAction>("danishAction"));
     EXPECT_EQ(message->text(), QStringLiteral("Filen indeholder ingen målinger."));
     EXPECT_EQ(chart("mainChartWidget")->notice(), message->text());
 
@@ -249,7 +249,7 @@ TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
     EXPECT_TRUE(message->isHidden());
     EXPECT_EQ(chart("mainChartWidget")->notice(), QString());
     EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Stigning: 20 m  Fald: 10 m"));
-    window->LanguageExecute(find<QAction>("englishAction")); // the line follows the switch at once
+    window->switchLanguage(find<QAction>("englishAction")); // the line follows the switch at once
     EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
 }
 
@@ -262,14 +262,14 @@ TEST_F(WindowTest, RiseAndDescentTakeTheMonitorsAscent)
     ride.replace("\r\n[HRData]", "\r\n[Trip]\r\n3\r\n25\r\n15\r\n110\r\n120\r\n\r\n[HRData]");
     openThroughDialog(writeFile("trip.hrm", ride));
     EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Rise: 25 m  Descent: 15 m"));
-    window->LanguageExecute(find<QAction>("danishAction"));
+    window->switchLanguage(find<QAction>("danishAction"));
     EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Stigning: 25 m  Fald: 15 m"));
-    window->LanguageExecute(find<QAction>("englishAction"));
+    window->switchLanguage(find<QAction>("englishAction"));
 
     // Edited away and updated: the samples' own figures.
     auto *editor = find<QPlainTextEdit>("fileTextMemo");
     editor->setPlainText(editor->toPlainText().replace(QStringLiteral("[Trip]"), QStringLiteral("[Other]")));
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
 }
 

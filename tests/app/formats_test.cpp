@@ -58,7 +58,7 @@ TEST_F(WindowTest, AFitRideOpensWithItsPauseAsAGapAndItsTimeWeightedAverages)
     EXPECT_EQ(main.series(mainSpeedSeries).lineBreaks(), std::vector<int>{6});
 
     // The laps as the file has them: ending at 0:05 and 0:14.
-    const std::vector<QStringList> laps = lapTable(*find<QTableView>("HeartRateSplitTable"));
+    const std::vector<QStringList> laps = lapTable(*find<QTableView>("heartRateSplitsTable"));
     ASSERT_EQ(laps.size(), 2u);
     EXPECT_EQ(laps[0], (QStringList{"0:00:05", "00:00:05", "120", "120", "134", "160"}));
     EXPECT_EQ(laps[1], (QStringList{"0:00:14", "00:00:09", "150", "120", "140", "150"}));
@@ -71,7 +71,7 @@ TEST_F(WindowTest, AFitRideOpensWithItsPauseAsAGapAndItsTimeWeightedAverages)
         hrvShown |= tabs->tabText(i) == QStringLiteral("HRV") && tabs->isTabVisible(i);
     EXPECT_TRUE(hrvShown);
 
-    window->LanguageExecute(find<QAction>("danishAction"));
+    window->switchLanguage(find<QAction>("danishAction"));
     EXPECT_EQ(text("sampleNoticeLabel"), QStringLiteral("Omdannet fra FIT, i bevægelse 0:00:10"));
 }
 
@@ -87,7 +87,7 @@ TEST_F(WindowTest, ADamagedFitFileSaysHowMuchWasReadAndOneWithoutRecordsIsRefuse
     empty.define(0, kFitRecord, {{253, 4, fit::kUint32}, {3, 1, fit::kUint8}});
     const QString emptyPath = writeFile("empty.fit", empty.file());
     script.openAnswers.push_back(emptyPath);
-    find<QAction>("Open")->trigger();
+    find<QAction>("openAction")->trigger();
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_TRUE(script.messages[0].endsWith(QStringLiteral("The FIT file holds no records."))) << script.messages[0].toStdString();
     EXPECT_TRUE(window->CurrentFile().endsWith(QStringLiteral("cut.fit"))) << "what was shown stays";
@@ -152,7 +152,7 @@ TEST_F(WindowTest, SavingAFitRideWritesAnHrmFileAndItsBeatsBesideItNeverTheFitFi
     // Save As onto the FIT file itself is refused.
     openThroughDialog(path);
     script.saveAnswers.push_back(path);
-    find<QAction>("SaveAs")->trigger();
+    find<QAction>("saveAsAction")->trigger();
     EXPECT_EQ(readFile(path), fit);
     ASSERT_FALSE(script.messages.isEmpty());
     EXPECT_TRUE(script.messages.back().contains(QStringLiteral("is not written over")));
@@ -232,7 +232,7 @@ TEST_F(WindowTest, SharedRecordingsGiveTheFiguresOfTheirReadme)
                 << converted.toStdString();
         if (!std::isnan(c.weightedHeartRate))
             EXPECT_NEAR(text("averageHeartRateLabel").mid(3).trimmed().toDouble(), c.weightedHeartRate, 1.0);
-        EXPECT_EQ(int(lapTable(*find<QTableView>("HeartRateSplitTable")).size()), c.laps);
+        EXPECT_EQ(int(lapTable(*find<QTableView>("heartRateSplitsTable")).size()), c.laps);
         const auto *hrv = window->findChild<HrvTab *>();
         ASSERT_NE(hrv, nullptr);
         EXPECT_EQ(hrv->hasBeats() ? qsizetype(hrv->series().beatTimes().size()) : 0, c.rrCount);

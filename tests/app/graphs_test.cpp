@@ -36,13 +36,13 @@ TEST_F(WindowTest, UpdateRedrawsFromTheEditedTextWhileHeaderLabelsStay)
     auto *editor = find<QPlainTextEdit>("fileTextMemo");
     replaceLine(editor, 1, "Date=01-01-01");
     replaceLine(editor, 19, "110\t250\t85"); // first sample: 100 becomes 110
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     EXPECT_EQ(chart("mainChartWidget")->chart().series(mainHeartRateSeries).y(0), 110);
     EXPECT_EQ(text("dateLabel"), "Date:21-12-99");
     EXPECT_EQ(readFile(path), fixtureWorkout());
 
     find<QSpinBox>("zone1UpperSpin")->setValue(120); // zone 1 now 50-120, both limits in
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     EXPECT_EQ(find<QCheckBox>("zone1Check")->text(), "Zone 1: 50-120");
     EXPECT_EQ(chart("zonePieChart")->chart().series(zonePieSeries).y(0), 3); // 110, 120 and 90
 }
@@ -70,7 +70,7 @@ TEST_F(WindowTest, DataPerPointTakesEffectAtTheNextRebuild)
     openThroughDialog(writeFile("workout.hrm", fixtureWorkout()));
     find<QSpinBox>("dataPerPointSpin")->setValue(3);
     EXPECT_EQ(chart("mainChartWidget")->chart().series(mainHeartRateSeries).count(), 8);
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     // (100+120+140)/3 and (155+160+175)/3; the last two samples make no point.
     const Series &hr = chart("mainChartWidget")->chart().series(mainHeartRateSeries);
     ASSERT_EQ(hr.count(), 2);
@@ -138,7 +138,7 @@ TEST_F(WindowTest, ZonePanelToggleSwitchesBetweenCadenceAndSpeedBands)
     EXPECT_EQ(text("zone1TimeLabel"), zoneTime);
 
     toggle->click();
-    find<QAction>("Update")->trigger(); // a rebuild puts the toggle up again
+    find<QAction>("updateAction")->trigger(); // a rebuild puts the toggle up again
     EXPECT_FALSE(toggle->isChecked());
     EXPECT_EQ(text("bandsLabel"), "Cadencezones");
 }
@@ -186,7 +186,7 @@ TEST_F(WindowTest, ColourButtonTakesTheChosenColourAndTheNextRebuildUsesIt)
     zone2->click(); // cancelled: unchanged
     EXPECT_EQ(buttonColor(zone2), QColor(200, 0, 200));
     EXPECT_EQ(chart("zonePieChart")->chart().series(zonePieSeries).pointColor(1), QColor(255, 255, 0));
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     EXPECT_EQ(chart("zonePieChart")->chart().series(zonePieSeries).pointColor(1), QColor(200, 0, 200));
     EXPECT_EQ(fontColor(find("zone2TimeLabel")), QColor(200, 0, 200));
     EXPECT_EQ(chart("mainChartWidget")->chart().series(zone2UpperSeries).pointColor(0), QColor(200, 0, 200));
@@ -199,7 +199,7 @@ TEST_F(WindowTest, BitmapSavesTheChartAtItsSize)
     window->show();
     const QString picture = folder.filePath("chart");
     script.savePictureAnswers = {picture};
-    find<QAction>("Bitmap")->trigger();
+    find<QAction>("saveBitmapAction")->trigger();
     EXPECT_TRUE(script.messages.isEmpty());
     const QImage saved(picture + ".bmp");
     EXPECT_EQ(saved.size(), chart("mainChartWidget")->size());

@@ -51,10 +51,10 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     EXPECT_EQ(whole.artefacts, 1u);
     EXPECT_NEAR(*whole.rmssd, 60.0, 1e-9);
     ASSERT_TRUE(whole.spectrum.has_value());
-    EXPECT_EQ(text("HrvBeatsValue"), "200");
-    EXPECT_EQ(text("HrvArtefactsValue"), "1");
-    EXPECT_EQ(text("HrvRmssdValue"), "60.0");
-    EXPECT_FALSE(find<QLabel>("HrvSpectrumNote")->isVisibleTo(tab()));
+    EXPECT_EQ(text("beatsValueLabel"), "200");
+    EXPECT_EQ(text("artefactsValueLabel"), "1");
+    EXPECT_EQ(text("rmssdValueLabel"), "60.0");
+    EXPECT_FALSE(find<QLabel>("spectrumNoteLabel")->isVisibleTo(tab()));
 
     // The artefact is marked at its beat's time and heart rate.
     ASSERT_EQ(marks().count(), 1);
@@ -70,8 +70,8 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     EXPECT_TRUE(marks().isActive());
 
     // Zoomed in twice: 64 % of the span, about 81 s, the figures of that stretch only.
-    window->ZoominExecute();
-    window->ZoominExecute();
+    window->zoomChartIn();
+    window->zoomChartIn();
     ChartWidget *main = chart("mainChartWidget");
     const double from = main->axisMinimum(AxisId::Bottom) * 86400.0;
     const double to = main->axisMaximum(AxisId::Bottom) * 86400.0;
@@ -80,25 +80,25 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     EXPECT_EQ(zoomed.beats, expected.beats);
     EXPECT_LT(zoomed.beats, 140u);
     EXPECT_GT(zoomed.beats, 110u);
-    EXPECT_EQ(text("HrvBeatsValue"), QString::number(expected.beats));
+    EXPECT_EQ(text("beatsValueLabel"), QString::number(expected.beats));
     EXPECT_FALSE(zoomed.spectrum.has_value());
-    EXPECT_TRUE(find<QLabel>("HrvSpectrumNote")->isVisibleTo(tab()));
-    EXPECT_EQ(text("HrvLfValue"), "–");
+    EXPECT_TRUE(find<QLabel>("spectrumNoteLabel")->isVisibleTo(tab()));
+    EXPECT_EQ(text("lfValueLabel"), "–");
 
-    window->UndoExecute();
+    window->undoChartZoom();
     EXPECT_EQ(tab()->figures().beats, 200u);
 
     // The report carries the figures in place of the cadence and speed averages, each named
     // as the tab names it with its unit after the value, on the page in both languages.
     const QStringList lines = window->workoutView(QString()).hrvLines;
     ASSERT_EQ(lines.size(), 3);
-    EXPECT_EQ(lines[0], "Beats 200  Artefacts 1  Mean NN " + text("HrvMeanNnValue") + " ms  Mean HR " +
-                            text("HrvMeanHrValue") + " bpm");
-    EXPECT_EQ(lines[1], "SDNN " + text("HrvSdnnValue") + " ms  RMSSD 60.0 ms  pNN50 " +
-                            text("HrvPnn50Value") + " %  SD1 " + text("HrvSd1Value") + " ms");
-    EXPECT_EQ(lines[2], "SD2 " + text("HrvSd2Value") + " ms  LF " + text("HrvLfValue") +
-                            QString::fromUtf8(" ms²  HF ") + text("HrvHfValue") +
-                            QString::fromUtf8(" ms²  LF/HF ") + text("HrvLfHfValue"));
+    EXPECT_EQ(lines[0], "Beats 200  Artefacts 1  Mean NN " + text("meanNnValueLabel") + " ms  Mean HR " +
+                            text("meanHeartRateValueLabel") + " bpm");
+    EXPECT_EQ(lines[1], "SDNN " + text("sdnnValueLabel") + " ms  RMSSD 60.0 ms  pNN50 " +
+                            text("pnn50ValueLabel") + " %  SD1 " + text("sd1ValueLabel") + " ms");
+    EXPECT_EQ(lines[2], "SD2 " + text("sd2ValueLabel") + " ms  LF " + text("lfValueLabel") +
+                            QString::fromUtf8(" ms²  HF ") + text("hfValueLabel") +
+                            QString::fromUtf8(" ms²  LF/HF ") + text("lfHfValueLabel"));
     const struct
     {
         int language;
@@ -116,10 +116,10 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
         // pdftotext gives runs of blanks as one blank.
         const QString words = printed->simplified();
         EXPECT_TRUE(words.contains(QLatin1String(page.beats))) << words.toStdString();
-        EXPECT_TRUE(words.contains(QLatin1String(page.meanHr) + u' ' + text("HrvMeanHrValue")))
+        EXPECT_TRUE(words.contains(QLatin1String(page.meanHr) + u' ' + text("meanHeartRateValueLabel")))
             << words.toStdString();
         EXPECT_TRUE(words.contains("RMSSD 60.0 ms")) << words.toStdString();
-        EXPECT_TRUE(words.contains("LF/HF " + text("HrvLfHfValue"))) << words.toStdString();
+        EXPECT_TRUE(words.contains("LF/HF " + text("lfHfValueLabel"))) << words.toStdString();
     }
     Language::dispatcher().setLanguage(English);
 
@@ -157,7 +157,7 @@ TEST_F(HrvWindowTest, NextStartDoesNotOpenOnTheHiddenHrvTab)
     openThroughDialog(writeFile("rr.hrm", rrRecording()));
     auto *pages = find<QTabWidget>("pageTabs");
     pages->setCurrentWidget(tab());
-    find<QAction>("Exit")->trigger();
+    find<QAction>("exitAction")->trigger();
     window = std::make_unique<MainWindow>(&store);
     pages = find<QTabWidget>("pageTabs");
     EXPECT_FALSE(tabShown());
@@ -178,8 +178,8 @@ TEST_F(HrvWindowTest, CaptionsInBothLanguages)
         find<QAction>(row.action)->trigger();
         auto *pages = find<QTabWidget>("pageTabs");
         EXPECT_EQ(pages->tabText(pages->indexOf(tab())), "HRV");
-        EXPECT_EQ(text("HrvMeanNnCaption"), row.meanNn);
-        EXPECT_EQ(find<QGroupBox>("HrvFigures")->title(), row.stretch);
+        EXPECT_EQ(text("meanNnCaptionLabel"), row.meanNn);
+        EXPECT_EQ(find<QGroupBox>("hrvFiguresGroup")->title(), row.stretch);
     }
 }
 
@@ -228,8 +228,8 @@ TEST_F(HrvWindowTest, ChartsAndFiguresReadWhatTheyShow)
     const auto readAs = [](QWidget *widget) {
         return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
     };
-    EXPECT_EQ(readAs(find("HrvBeatsValue")), "Beats: 200");
+    EXPECT_EQ(readAs(find("beatsValueLabel")), "Beats: 200");
     Language::dispatcher().setLanguage(Danish);
-    EXPECT_EQ(readAs(find("HrvBeatsValue")), text("HrvBeatsCaption") + ": 200");
-    EXPECT_NE(text("HrvBeatsCaption"), "Beats");
+    EXPECT_EQ(readAs(find("beatsValueLabel")), text("beatsCaptionLabel") + ": 200");
+    EXPECT_NE(text("beatsCaptionLabel"), "Beats");
 }

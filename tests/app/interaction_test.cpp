@@ -126,10 +126,10 @@ TEST_F(InteractionTest, WholeRecordingCountsEverySample)
     // 0 to 10 minutes: all ten samples; cadence 84.5 rounds up.
     const QStringList whole{"Time: 00:10:00", "HR:    145", "Kad.:  85", "Speed: 24.50"};
     EXPECT_EQ(selection(), whole);
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     EXPECT_EQ(selection(), whole);
     showBottom(3 * Minute, 4 * Minute);
-    find<QAction>("Undo")->trigger();
+    find<QAction>("undoZoomAction")->trigger();
     EXPECT_EQ(selection(), whole);
 }
 
@@ -149,7 +149,7 @@ TEST_F(InteractionTest, TheTickedCurvesDoNotChangeTheWholeRecordingsAverages)
         find<QCheckBox>("speedCheck")->setChecked(t.speed);
         find<QCheckBox>("cadenceCheck")->setChecked(t.cadence);
         EXPECT_EQ(selection(), whole);
-        find<QAction>("Update")->trigger();
+        find<QAction>("updateAction")->trigger();
         EXPECT_EQ(selection(), whole);
         EXPECT_DOUBLE_EQ(main->axisMinimum(AxisId::Bottom), 0);
         EXPECT_DOUBLE_EQ(main->axisMaximum(AxisId::Bottom), 10 * Minute);
@@ -289,12 +289,12 @@ TEST_F(InteractionTest, ThreeZoomInsThenUndoRestoreTheRanges)
     for (AxisId id : AllAxes)
         before[size_t(id)] = main->chart().range(id);
     for (int i = 0; i < 3; ++i)
-        find<QAction>("Zoomin")->trigger();
+        find<QAction>("zoomInAction")->trigger();
     const double span = before[size_t(AxisId::Bottom)].span();
     EXPECT_NEAR(main->chart().range(AxisId::Bottom).span(), 0.512 * span, 1e-12);
     EXPECT_NEAR(main->chart().range(AxisId::Left).span(), 0.512 * 320, 1e-9);
     EXPECT_EQ(selection(), fullRead());
-    find<QAction>("Undo")->trigger();
+    find<QAction>("undoZoomAction")->trigger();
     EXPECT_TRUE(main->isAxisAutomatic(AxisId::Bottom));
     for (AxisId id : AllAxes) {
         EXPECT_DOUBLE_EQ(main->axisMinimum(id), before[size_t(id)].minimum) << int(id);
@@ -302,7 +302,7 @@ TEST_F(InteractionTest, ThreeZoomInsThenUndoRestoreTheRanges)
     }
     EXPECT_EQ(selection(), QStringList({"Time: 00:10:00", "HR:    145", "Kad.:  85", "Speed: 24.50"}));
 
-    find<QAction>("Zoomout")->trigger(); // each end a tenth of the span outwards
+    find<QAction>("zoomOutAction")->trigger(); // each end a tenth of the span outwards
     EXPECT_NEAR(main->axisMinimum(AxisId::Bottom), -1 * Minute, 1e-12);
     EXPECT_EQ(text("selectionDurationLabel"), "Time: 00:12:00");
 }
@@ -365,7 +365,7 @@ TEST_F(InteractionTest, OpeningAnotherFileStartsTheAveragesAfresh)
     typeAt(editor, FirstSampleLine + 9, 0, "2"); // 180 becomes 2180, out of limits
     click();
     EXPECT_EQ(text("averageHeartRateLabel"), "HR:    130");
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     typeAt(editor, FirstSampleLine + 8, 0, "", 3); // 170 goes
     click();
     EXPECT_EQ(selection(), fullRead());

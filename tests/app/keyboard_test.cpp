@@ -25,13 +25,13 @@ struct ShortcutCase
 };
 
 const ShortcutCase kShortcuts[] = {
-    {"Open", QKeySequence(Qt::CTRL | Qt::Key_O), "openMenuItem"},
-    {"New", QKeySequence(Qt::CTRL | Qt::Key_N), "newMenuItem"},
-    {"Save", QKeySequence(Qt::CTRL | Qt::Key_S), "saveMenuItem"},
-    {"SaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "saveAsMenuItem"},
-    {"Report", QKeySequence(Qt::CTRL | Qt::Key_P), "previewReportMenuItem"},
-    {"Exit", QKeySequence(Qt::CTRL | Qt::Key_Q), "exitMenuItem"},
-    {"Update", QKeySequence(Qt::Key_F5), nullptr},
+    {"openAction", QKeySequence(Qt::CTRL | Qt::Key_O), "openMenuItem"},
+    {"newFileAction", QKeySequence(Qt::CTRL | Qt::Key_N), "newMenuItem"},
+    {"saveAction", QKeySequence(Qt::CTRL | Qt::Key_S), "saveMenuItem"},
+    {"saveAsAction", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S), "saveAsMenuItem"},
+    {"previewReportAction", QKeySequence(Qt::CTRL | Qt::Key_P), "previewReportMenuItem"},
+    {"exitAction", QKeySequence(Qt::CTRL | Qt::Key_Q), "exitMenuItem"},
+    {"updateAction", QKeySequence(Qt::Key_F5), nullptr},
 };
 
 class KeyboardTest : public WindowTest

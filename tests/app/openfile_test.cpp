@@ -87,9 +87,9 @@ TEST_F(WindowTest, OpeningAFileShowsItsHeaderCurvesZonesAndSplits)
     EXPECT_EQ(QStringList({bandPie.pointLabel(0), bandPie.pointLabel(1), bandPie.pointLabel(2)}),
               QStringList({"below", "in", "above"}));
 
-    EXPECT_EQ(lapTable(*find<QTableView>("HeartRateSplitTable")),
+    EXPECT_EQ(lapTable(*find<QTableView>("heartRateSplitsTable")),
               (std::vector<QStringList>{{"0:01:15", "00:01:15", "152", "120", "140", "158"}}));
-    EXPECT_EQ(lapTable(*find<QTableView>("DistanceSplitTable")),
+    EXPECT_EQ(lapTable(*find<QTableView>("distanceSplitsTable")),
               (std::vector<QStringList>{{"0:01:15", "00:01:15", "00.6", "0.6", "28.8", "28.8"}}));
     const Chart &laps = chart("lapChart")->chart();
     ASSERT_EQ(laps.series(lapSpeedSeries).count(), 1);
@@ -149,7 +149,7 @@ TEST_F(WindowTest, AFailedOpenChangesNothing)
 
 TEST_F(WindowTest, CancellingTheOpenDialogChangesNothing)
 {
-    find<QAction>("Open")->trigger(); // the script answers Cancel
+    find<QAction>("openAction")->trigger(); // the script answers Cancel
     EXPECT_TRUE(window->CurrentFile().isEmpty());
     EXPECT_TRUE(script.messages.isEmpty());
 }
@@ -192,7 +192,7 @@ TEST_F(WindowTest, ClosingWithUnsavedEditsCanBeCancelled)
     EXPECT_FALSE(window->close());
     EXPECT_TRUE(window->isVisible());
     script.unsavedAnswers = {UnsavedChoice::Cancel};
-    find<QAction>("Exit")->trigger();
+    find<QAction>("exitAction")->trigger();
     EXPECT_TRUE(window->isVisible());
     EXPECT_FALSE(LoadSettings(store, [](const QString &) { return false; }).keyOpened); // Exit did not go on
     script.unsavedAnswers = {UnsavedChoice::Discard};
@@ -235,7 +235,7 @@ TEST_F(WindowTest, NewAsksAboutUnsavedEditsFirstAndCancelStopsIt)
     });
     guard.start(10);
     script.unsavedAnswers = {UnsavedChoice::Cancel};
-    find<QAction>("New")->trigger();
+    find<QAction>("newFileAction")->trigger();
     EXPECT_EQ(script.unsavedQuestions, 1);
     EXPECT_FALSE(dialogShown);
     EXPECT_TRUE(find<QPlainTextEdit>("fileTextMemo")->toPlainText().endsWith("150"));
@@ -252,7 +252,7 @@ TEST_F(WindowTest, DanishInterfaceComposesItsLabelsFromTheDanishTexts)
     EXPECT_TRUE(find<QAction>("danishAction")->isChecked());
     EXPECT_FALSE(find<QAction>("englishAction")->isChecked());
     EXPECT_EQ(chart("mainChartWidget")->chart().series(mainHeartRateSeries).title(), "Puls");
-    EXPECT_EQ(find<QAction>("openMenuItem")->text(), find<QAction>("Open")->text());
+    EXPECT_EQ(find<QAction>("openMenuItem")->text(), find<QAction>("openAction")->text());
     openThroughDialog(folder.filePath("missing.hrm"));
     // The system's reason in the words of Qt's catalogue for the active language.
     EXPECT_EQ(script.messages, QStringList({"Kunne ikke finde den vedhæftede pulsfil!\n" +

@@ -50,7 +50,7 @@ protected:
     }
     void exitAndExpectClosed()
     {
-        find<QAction>("Exit")->trigger();
+        find<QAction>("exitAction")->trigger();
         EXPECT_FALSE(window->isVisible()) << "Exit quits";
     }
     QString makeFifo(const char *name) const

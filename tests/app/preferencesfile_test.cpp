@@ -53,7 +53,7 @@ class PreferencesFileTest : public WindowTest
     // (which carries object names) as @STATE@.
     QByteArray exitAndReadFile()
     {
-        find<QAction>("Exit")->trigger();
+        find<QAction>("exitAction")->trigger();
         EXPECT_FALSE(window->isVisible()) << "Exit quits";
         QString text = QString::fromUtf8(readFile(folder.filePath("config/kestrom/HRM.ini")));
         text.replace(QDir(folder.path()).canonicalPath(), QStringLiteral("@FOLDER@"));
@@ -95,7 +95,7 @@ TEST_F(PreferencesFileTest, EveryPreferenceChangedIsWrittenAsBefore)
     // Every check box turned from its default.
     for (const char *box : {"zone1Check", "zone2Check", "zone3Check", "heartRateCheck", "speedCheck", "cadenceCheck",
                             "horizontalGridCheck", "verticalGridCheck", "orthogonalCheck", "gradientCheck", "altitudeCheck", "powerCheck",
-                            "altitudeAxisAutoCheck", "powerAxisAutoCheck", "HighContrastBox", "Alpha1Box"})
+                            "altitudeAxisAutoCheck", "powerAxisAutoCheck", "highContrastCheck", "alpha1Check"})
         change<QAbstractButton>(box, [](QAbstractButton &b) { b.click(); });
     const struct
     {
@@ -105,8 +105,8 @@ TEST_F(PreferencesFileTest, EveryPreferenceChangedIsWrittenAsBefore)
         {"heartRateDismissBelowSpin", 91},  {"heartRateDismissOverSpin", 201},  {"speedDismissBelowSpin", 7},   {"speedDismissOverSpin", 66},
         {"cadenceDismissBelowSpin", 31},  {"cadenceDismissOverSpin", 133},  {"cadenceBandLowerSpin", 71}, {"cadenceBandUpperSpin", 95},
         {"speedBandLowerSpin", 22}, {"speedBandUpperSpin", 41},  {"dataPerPointSpin", 7},  {"altitudeAxisMinimumSpin", -120},
-        {"altitudeAxisMaximumSpin", 2400}, {"powerAxisMinimumSpin", 40}, {"powerAxisMaximumSpin", 850}, {"Alpha1WindowSpin", 180},
-        {"Alpha1StepSpin", 10}, {"AthleteRestSpin", 48}, {"AthleteMaxSpin", 201},
+        {"altitudeAxisMaximumSpin", 2400}, {"powerAxisMinimumSpin", 40}, {"powerAxisMaximumSpin", 850}, {"alpha1WindowSpin", 180},
+        {"alpha1StepSpin", 10}, {"athleteRestingHeartRateSpin", 48}, {"athleteMaximumHeartRateSpin", 201},
     };
     for (const auto &s : spins)
         change<QSpinBox>(s.spin, [&](QSpinBox &spin) { spin.setValue(s.value); });
@@ -114,7 +114,7 @@ TEST_F(PreferencesFileTest, EveryPreferenceChangedIsWrittenAsBefore)
     {
         const char *list;
         int item;
-    } lists[] = {{"HrvArtefactMethodBox", 2}, {"HrvArtefactLevelBox", 4}, {"AthleteSexBox", 1}, {"pictureModeCombo", 2}};
+    } lists[] = {{"artefactMethodCombo", 2}, {"artefactLevelCombo", 4}, {"athleteSexCombo", 1}, {"pictureModeCombo", 2}};
     for (const auto &l : lists)
         change<QComboBox>(l.list, [&](QComboBox &list) {
             list.setCurrentIndex(l.item);
@@ -142,7 +142,7 @@ TEST_F(PreferencesFileTest, EveryPreferenceChangedIsWrittenAsBefore)
         openThroughDialog(writeFile(QStringLiteral("rides/ride%1.hrm").arg(i), fixtureWorkout()));
     // A file without altitude, power and beats unticks their curves' boxes and leaves them
     // greyed: ticked again now, as a file that has them would leave them.
-    for (const char *box : {"altitudeCheck", "powerCheck", "Alpha1Box"})
+    for (const char *box : {"altitudeCheck", "powerCheck", "alpha1Check"})
         change<QAbstractButton>(box, [](QAbstractButton &b) { b.setChecked(true); });
     change<QTabWidget>("pageTabs", [](QTabWidget &tabs) { tabs.setCurrentIndex(2); });
 

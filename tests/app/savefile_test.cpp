@@ -176,7 +176,7 @@ TEST_F(WindowTest, AByteOrderMarkIsKeptApartAndWrittenBack)
     ASSERT_NE(edited, bytes);
     EXPECT_EQ(readFile(path), edited);
     script.saveAnswers.push_back(folder.filePath("copy.hrm"));
-    find<QAction>("SaveAs")->trigger();
+    find<QAction>("saveAsAction")->trigger();
     EXPECT_EQ(readFile(folder.filePath("copy.hrm")), edited);
 
     // A file without the mark is saved without one.

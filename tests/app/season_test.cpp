@@ -40,7 +40,7 @@ TEST_F(WindowTest, OpenFolderShowsTheSeasonAndADoubleClickOpensItsWorkout)
     QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
     QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, row.center());
     EXPECT_EQ(window->CurrentFile(), ride);
-    EXPECT_TRUE(text("TrainingLoadLabel").startsWith(u"TRIMP "_qs));
+    EXPECT_TRUE(text("trainingLoadLabel").startsWith(u"TRIMP "_qs));
 
     // Export PDF writes the season's report page where the save dialog says; the folder keeps its file.
     const QString pdf = cache.filePath(u"season.pdf"_qs);
@@ -80,18 +80,18 @@ TEST_F(WindowTest, AthleteValuesWeighTheLoadLineAtOnce)
     for (int i = 0; i < 10; ++i)
         steady += "125\n";
     ASSERT_TRUE(window->openFile(writeFile(u"steady.hrm"_qs, steady)));
-    EXPECT_EQ(text("TrainingLoadLabel"), u"TRIMP 8 (Edwards 20)"_qs);
+    EXPECT_EQ(text("trainingLoadLabel"), u"TRIMP 8 (Edwards 20)"_qs);
 
-    auto *maximum = find<QSpinBox>("AthleteMaxSpin");
+    auto *maximum = find<QSpinBox>("athleteMaximumHeartRateSpin");
     maximum->setValue(160);
     emit maximum->editingFinished();
     const long male = std::lround(10 * 0.65 * 0.64 * std::exp(1.92 * 0.65));
-    EXPECT_EQ(text("TrainingLoadLabel"), QStringLiteral("TRIMP %1 (Edwards 30)").arg(male));
+    EXPECT_EQ(text("trainingLoadLabel"), QStringLiteral("TRIMP %1 (Edwards 30)").arg(male));
 
-    auto *sex = find<QComboBox>("AthleteSexBox");
+    auto *sex = find<QComboBox>("athleteSexCombo");
     sex->setCurrentIndex(1);
     emit sex->activated(1);
     const long female = std::lround(10 * 0.65 * 0.86 * std::exp(1.67 * 0.65));
     EXPECT_NE(female, male);
-    EXPECT_EQ(text("TrainingLoadLabel"), QStringLiteral("TRIMP %1 (Edwards 30)").arg(female));
+    EXPECT_EQ(text("trainingLoadLabel"), QStringLiteral("TRIMP %1 (Edwards 30)").arg(female));
 }

@@ -149,7 +149,7 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
     auto *editor = find<QPlainTextEdit>("fileTextMemo");
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_FALSE(find<QToolButton>("saveEditedButton")->isEnabled());
-    auto *notice = find<QLabel>("EditorNotice");
+    auto *notice = find<QLabel>("editorNoticeLabel");
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->text(), "Read-only: line 13 has 10500 characters; every line is shown cut to 10000.");
     EXPECT_EQ(editor->document()->findBlockByNumber(12).text(), QString(LongLineLimit, u'n'));
@@ -158,7 +158,7 @@ TEST_F(WindowTest, AFileWithAVeryLongLineOpensReadOnlyWithANotice)
     // The note is cut as the editor's line is, with a mark.
     const QString shownNote = "Note: " + QString(LongLineLimit, u'n') + QChar(0x2026);
     EXPECT_TRUE(text("fileNoteText") == shownNote);
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     EXPECT_TRUE(text("fileNoteText") == shownNote);
     EXPECT_EQ(text("pointCountLabel"), "Points: 8");
     find<QAction>("danishAction")->trigger();
@@ -193,21 +193,21 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     ASSERT_TRUE(isEditorFilling(*editor)) << "the file went in at once; make it larger";
     EXPECT_TRUE(editor->isReadOnly());
     EXPECT_FALSE(find<QToolButton>("saveEditedButton")->isEnabled());
-    EXPECT_FALSE(find<QAction>("Save")->isEnabled());
-    EXPECT_FALSE(find<QAction>("SaveAs")->isEnabled());
-    EXPECT_FALSE(find<QProgressBar>("EditorProgress")->isHidden());
+    EXPECT_FALSE(find<QAction>("saveAction")->isEnabled());
+    EXPECT_FALSE(find<QAction>("saveAsAction")->isEnabled());
+    EXPECT_FALSE(find<QProgressBar>("editorProgressBar")->isHidden());
     EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::BusyCursor);
     EXPECT_EQ(text("pointCountLabel"), QStringLiteral("Points: %1").arg(samples));
     // What needs the text works from the file's lines meanwhile.
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     EXPECT_EQ(text("pointCountLabel"), QStringLiteral("Points: %1").arg(samples));
 
     waitUntilFilled(*editor);
     EXPECT_FALSE(editor->isReadOnly());
     EXPECT_FALSE(editor->document()->isModified());
     EXPECT_TRUE(find<QToolButton>("saveEditedButton")->isEnabled());
-    EXPECT_TRUE(find<QAction>("SaveAs")->isEnabled());
-    EXPECT_TRUE(find<QProgressBar>("EditorProgress")->isHidden());
+    EXPECT_TRUE(find<QAction>("saveAsAction")->isEnabled());
+    EXPECT_TRUE(find<QProgressBar>("editorProgressBar")->isHidden());
     EXPECT_EQ(editor->viewport()->cursor().shape(), Qt::IBeamCursor);
     EXPECT_EQ(editor->document()->blockCount(), samples + 3);
     EXPECT_EQ(editor->toPlainText() + "\n", QString::fromLatin1(bytes));
@@ -229,7 +229,7 @@ TEST_F(WindowTest, ALargeFileFillsTheEditorWhileTheWindowRuns)
     EXPECT_FALSE(isEditorFilling(*editor));
     EXPECT_FALSE(editor->isReadOnly());
     EXPECT_TRUE(find<QToolButton>("saveEditedButton")->isEnabled());
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     EXPECT_EQ(text("pointCountLabel"), "Points: 2");
     QCoreApplication::processEvents();
     EXPECT_EQ(editor->toPlainText(), "[Params]\nInterval=5\n[HRData]\n120\n130");

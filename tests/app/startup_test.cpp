@@ -107,7 +107,7 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
     EXPECT_EQ(buttons, QStringList({"exitToolButton", "newToolButton", "openToolButton", "reportToolButton",
                                     "printGraphToolButton", "bitmapToolButton", "view3DToolButton", "clockTimeButton",
                                     "updateToolButton", "undoZoomToolButton", "zoomInToolButton", "zoomOutToolButton"}));
-    EXPECT_EQ(find<QToolButton>("openToolButton")->defaultAction(), find<QAction>("Open"));
+    EXPECT_EQ(find<QToolButton>("openToolButton")->defaultAction(), find<QAction>("openAction"));
 
     const struct
     {
@@ -117,20 +117,20 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
         const char *hint; // nullptr: the action has no hint of its own
         int image;        // index in the shared image list, -1 for none
     } actions[] = {
-        {"Open", "File", "&Open", "Open HRM file", 12},
-        {"Exit", "File", "E&xit", "Exit program", 0},
-        {"Report", "File", "Preview r&eport", "Print report", 15},
+        {"openAction", "File", "&Open", "Open HRM file", 12},
+        {"exitAction", "File", "E&xit", "Exit program", 0},
+        {"previewReportAction", "File", "Preview r&eport", "Print report", 15},
         {"danishAction", "Language", "&Dansk", nullptr, -1},
         {"englishAction", "Language", "&English", nullptr, -1},
-        {"New", "File", "&New", "Create new HRM file from scratch", 13},
-        {"Update", "Graph", "Update", "Update graphics", 2},
-        {"Undo", "Graph", "Undo zoom", "Undo zoom", 3},
-        {"Zoomin", "Graph", "Zoom in", "Zoom in", 4},
-        {"Zoomout", "Graph", "Zoom out", "Zoom out", 5},
-        {"Bitmap", "Graph", "Save Bitmap", "Save graphics as bitmap", 6},
-        {"View3D", "Graph", "View3D", "Chart view 3D on/off", 14},
-        {"PrintGraph", "Graph", "&Print graph only", "Print graphics", 1},
-        {"PrintHR", "File", "Preview &graphics", nullptr, 15},
+        {"newFileAction", "File", "&New", "Create new HRM file from scratch", 13},
+        {"updateAction", "Graph", "Update", "Update graphics", 2},
+        {"undoZoomAction", "Graph", "Undo zoom", "Undo zoom", 3},
+        {"zoomInAction", "Graph", "Zoom in", "Zoom in", 4},
+        {"zoomOutAction", "Graph", "Zoom out", "Zoom out", 5},
+        {"saveBitmapAction", "Graph", "Save Bitmap", "Save graphics as bitmap", 6},
+        {"view3DAction", "Graph", "View3D", "Chart view 3D on/off", 14},
+        {"printGraphAction", "Graph", "&Print graph only", "Print graphics", 1},
+        {"previewGraphicsAction", "File", "Preview &graphics", nullptr, 15},
     };
     for (const auto &a : actions) {
         auto *action = find<QAction>(a.name);
@@ -145,10 +145,10 @@ TEST_F(WindowTest, MenuToolBarAndActionsAreLaidOutAsDesigned)
             EXPECT_EQ(action->icon().pixmap(16, 16).toImage(), expected.pixmap(16, 16).toImage()) << a.name;
         }
     }
-    EXPECT_TRUE(find<QAction>("View3D")->isChecked());
+    EXPECT_TRUE(find<QAction>("view3DAction")->isChecked());
     EXPECT_TRUE(find<QAction>("englishAction")->isChecked());
     EXPECT_FALSE(find<QAction>("danishAction")->isChecked());
-    EXPECT_EQ(find<QAction>("New")->toolTip(), "Create new HRM file from scratch");
+    EXPECT_EQ(find<QAction>("newFileAction")->toolTip(), "Create new HRM file from scratch");
 }
 
 // The caption of a label, button or group box, whichever the control is.
@@ -409,7 +409,7 @@ TEST_F(WindowTest, ExitSavesThePreferencesWhileClosingTheWindowDoesNot)
     EXPECT_FALSE(LoadSettings(store, noPicture).keyOpened);
 
     window->show();
-    find<QAction>("Exit")->trigger();
+    find<QAction>("exitAction")->trigger();
     EXPECT_FALSE(window->isVisible());
     const RestoredSettings restored = LoadSettings(store, noPicture);
     EXPECT_TRUE(restored.keyOpened);

@@ -86,7 +86,7 @@ TEST_F(ViewControlsTest, TimeSlidersRecordTheRangeFirstAndThenSelectPartsOfIt)
     EXPECT_NEAR(shown(AxisId::Bottom).maximum, 16 * Minute, 1e-12);
 
     // Undo makes the axis automatic again; the next change records anew.
-    find<QAction>("Undo")->trigger();
+    find<QAction>("undoZoomAction")->trigger();
     EXPECT_TRUE(main->isAxisAutomatic(AxisId::Bottom));
     slide("timeRangeStartSlider", 50);
     EXPECT_DOUBLE_EQ(shown(AxisId::Bottom).minimum, 0);
@@ -110,7 +110,7 @@ TEST_F(ViewControlsTest, TimeSlidersInClockTimeSelectTheSameStretchAtItsTimeOfDa
 TEST_F(ViewControlsTest, ASliderAfterAZoomWithNothingRecordedShowsZeroToZero)
 {
     openThroughDialog(writeFile("twenty.hrm", twentyMinutes()));
-    find<QAction>("Zoomin")->trigger();
+    find<QAction>("zoomInAction")->trigger();
     slide("timeRangeStartSlider", 10);
     EXPECT_EQ(shown(AxisId::Bottom).minimum, 0);
     EXPECT_EQ(shown(AxisId::Bottom).maximum, 0);
@@ -133,7 +133,7 @@ TEST_F(ViewControlsTest, ColourDialogOpensWithTheButtonsOwnColour)
     find<QCheckBox>("gradientCheck")->setChecked(false);
     EXPECT_TRUE(main->chart().gradient().visible);
     EXPECT_EQ(main->chart().gradient().start, QColor(0, 255, 255));
-    find<QAction>("Update")->trigger();
+    find<QAction>("updateAction")->trigger();
     EXPECT_FALSE(main->chart().gradient().visible);
     EXPECT_EQ(main->chart().gradient().start, QColor(0, 0, 200));
 }
@@ -190,7 +190,7 @@ TEST_F(ViewControlsTest, PlacementActsAtOnceAndShowsInThePaintedChart)
 {
     onePixelPicture("red.png", Qt::red, "PNG");
     find<QCheckBox>("gradientCheck")->setChecked(false);
-    find<QAction>("Update")->trigger(); // no gradient over the picture
+    find<QAction>("updateAction")->trigger(); // no gradient over the picture
     script.openPictureAnswers = {folder.filePath("red.png")};
     find<QToolButton>("backgroundPictureButton")->click();
     main->resize(400, 300);
@@ -209,7 +209,7 @@ TEST_F(ViewControlsTest, PlacementActsAtOnceAndShowsInThePaintedChart)
 
 TEST_F(ViewControlsTest, View3DAndDepthActAtOnce)
 {
-    auto *view3D = find<QAction>("View3D");
+    auto *view3D = find<QAction>("view3DAction");
     view3D->trigger();
     EXPECT_FALSE(view3D->isChecked());
     EXPECT_FALSE(main->isView3D());
@@ -218,7 +218,7 @@ TEST_F(ViewControlsTest, View3DAndDepthActAtOnce)
     EXPECT_EQ(main->depthPercent(), 5);
     slide("depth3DSlider", 40);
     EXPECT_EQ(main->depthPercent(), 40);
-    find<QAction>("Update")->trigger(); // the rebuild keeps both
+    find<QAction>("updateAction")->trigger(); // the rebuild keeps both
     EXPECT_TRUE(main->isView3D());
     EXPECT_EQ(main->depthPercent(), 40);
 }

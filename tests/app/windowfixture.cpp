@@ -42,7 +42,7 @@ QByteArray WindowTest::readFile(const QString &path)
 void WindowTest::openThroughDialog(const QString &path)
 {
     script.openAnswers.push_back(path);
-    find<QAction>("Open")->trigger();
+    find<QAction>("openAction")->trigger();
 }
 
 std::vector<QStringList> lapTable(const QTableView &table)

@@ -84,7 +84,7 @@ TEST_F(WindowTest, RecentFilesAreKeptInThePreferencesFileCappedAtEight)
         for (const QString &path : opened)
             ASSERT_TRUE(first.openFile(path));
         ASSERT_TRUE(first.openFile(opened[4]));
-        first.findChild<QAction *>("Exit")->trigger();
+        first.findChild<QAction *>("exitAction")->trigger();
     }
     const QStringList expected{opened[4], opened[9], opened[8], opened[7],
                                opened[6], opened[5], opened[3], opened[2]};
@@ -154,7 +154,7 @@ TEST_F(WindowTest, SaveAsWritesTheNewFileAndLeavesTheOld)
     memo->appendPlainText(QStringLiteral("99\t100\t60"));
     const QString renamed = folder.filePath("renamed");
     script.saveAnswers.push_back(renamed + ".hrm");
-    find<QAction>("SaveAs")->trigger();
+    find<QAction>("saveAsAction")->trigger();
 
     EXPECT_EQ(script.lastSaveRequest.directory, QFileInfo(old).absolutePath());
     EXPECT_EQ(script.lastSaveRequest.fileName, "old.hrm");
@@ -171,7 +171,7 @@ TEST_F(WindowTest, SaveAsWritesTheNewFileAndLeavesTheOld)
 
     // Save now writes to the new file only.
     memo->appendPlainText(QStringLiteral("98\t100\t60"));
-    find<QAction>("Save")->trigger();
+    find<QAction>("saveAction")->trigger();
     EXPECT_EQ(readFile(old), fixtureWorkout());
     EXPECT_TRUE(readFile(renamed + ".hrm").endsWith("98\t100\t60\r\n"));
 }
@@ -181,13 +181,13 @@ TEST_F(WindowTest, SaveAsThatCannotWriteChangesNothing)
     const QString old = writeFile("old.hrm", fixtureWorkout());
     ASSERT_TRUE(window->openFile(old));
     script.saveAnswers.push_back(folder.filePath("no/such/folder/x.hrm"));
-    find<QAction>("SaveAs")->trigger();
+    find<QAction>("saveAsAction")->trigger();
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_TRUE(script.messages.front().startsWith("Did not find the attached file!"));
     EXPECT_EQ(window->CurrentFile(), old);
     EXPECT_EQ(window->recentFiles(), QStringList{old});
     script.saveAnswers.push_back(std::nullopt); // cancel
-    find<QAction>("SaveAs")->trigger();
+    find<QAction>("saveAsAction")->trigger();
     EXPECT_EQ(window->CurrentFile(), old);
     EXPECT_EQ(script.messages.size(), 1);
 }
@@ -205,14 +205,14 @@ TEST_F(WindowTest, WindowLayoutIsRestoredAtTheNextStart)
     window->setGeometry(QRect(QPoint(20, 30), window->minimumSize() + QSize(40, 30)));
     window->findChild<QTabWidget *>("pageTabs")->setCurrentIndex(2);
     const QRect normal = window->geometry();
-    window->findChild<QAction *>("Exit")->trigger();
+    window->findChild<QAction *>("exitAction")->trigger();
     window = std::make_unique<MainWindow>(&store);
     EXPECT_EQ(window->geometry(), normal);
     EXPECT_FALSE(window->isMaximized());
     EXPECT_EQ(window->findChild<QTabWidget *>("pageTabs")->currentIndex(), 2);
 
     window->showMaximized();
-    window->findChild<QAction *>("Exit")->trigger();
+    window->findChild<QAction *>("exitAction")->trigger();
     window = std::make_unique<MainWindow>(&store);
     EXPECT_TRUE(window->windowState() & Qt::WindowMaximized);
     EXPECT_EQ(window->normalGeometry(), normal);
@@ -339,7 +339,7 @@ TEST_F(WindowTest, RecentFilesKeepNamesThatAreNotUtf8)
         EXPECT_EQ(recentItems(*first.findChild<QMenu *>("openRecentMenu")),
                   (QList<std::pair<QString, bool>>{{decodeFileName(older), true}}));
         ASSERT_TRUE(first.openFile(decodeFileName(opened)));
-        first.findChild<QAction *>("Exit")->trigger();
+        first.findChild<QAction *>("exitAction")->trigger();
     }
     const QByteArray stored = readFile(ini);
     EXPECT_TRUE(stored.contains("RecentFile1=" + folderBytes + "/s\\xF8ren.hrm\n")) << stored.constData();

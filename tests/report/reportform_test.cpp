@@ -183,7 +183,7 @@ protected:
 
 TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
 {
-    find<QAction>("Zoomin")->trigger();
+    find<QAction>("zoomInAction")->trigger();
     const BothPages form(window->workoutView(QStringLiteral("Track session")));
 
     EXPECT_EQ(reportText(form, "reportCommentLabel"), QStringLiteral("Track session"));
@@ -216,14 +216,14 @@ TEST_F(ReportFormTest, CopiesTheLabelsOfAZoomedStretch)
 
 TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
 {
-    find<QAction>("Zoomin")->trigger();
+    find<QAction>("zoomInAction")->trigger();
     find<QCheckBox>("heartRateCheck")->setChecked(true);
     find<QCheckBox>("speedCheck")->setChecked(false); // the speed curve hidden
     find<QCheckBox>("cadenceCheck")->setChecked(true);
     const BothPages form(window->workoutView(QString()));
 
     // The report takes the heart-rate laps as the table shows them, a line a row.
-    const QAbstractItemModel &laps = *find<QTableView>("HeartRateSplitTable")->model();
+    const QAbstractItemModel &laps = *find<QTableView>("heartRateSplitsTable")->model();
     QStringList lines;
     for (int row = 0; row < laps.rowCount(); ++row) {
         QStringList cells;
@@ -269,9 +269,9 @@ TEST_F(ReportFormTest, CommentBoxAndCancel)
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     script.textAnswers = {QStringLiteral("Intervals"), std::nullopt};
     QString ReportComment = QStringLiteral("old");
-    ReportExecute(window.get(), viewOf(*window), ReportComment);
+    previewReportPage(window.get(), viewOf(*window), ReportComment);
     EXPECT_EQ(ReportComment, QStringLiteral("Intervals"));
-    PrintHRExecute(window.get(), viewOf(*window), ReportComment);
+    previewGraphicsPage(window.get(), viewOf(*window), ReportComment);
     EXPECT_EQ(ReportComment, today) << "Cancel gives today's date";
 
     ASSERT_EQ(script.textRequests.size(), 2u);
@@ -285,8 +285,8 @@ TEST_F(ReportFormTest, PreviewsDoNotBlockAndEachReleasesItsOwnForm)
 {
     QString ReportComment;
     script.textAnswers = {QStringLiteral("first"), QStringLiteral("second")};
-    QPointer<QPrintPreviewDialog> first = ReportExecute(window.get(), viewOf(*window), ReportComment);
-    QPointer<QPrintPreviewDialog> second = PrintHRExecute(window.get(), viewOf(*window), ReportComment);
+    QPointer<QPrintPreviewDialog> first = previewReportPage(window.get(), viewOf(*window), ReportComment);
+    QPointer<QPrintPreviewDialog> second = previewGraphicsPage(window.get(), viewOf(*window), ReportComment);
     ASSERT_TRUE(first && second);
     EXPECT_TRUE(first->isVisible());
     EXPECT_TRUE(second->isVisible());
@@ -314,7 +314,7 @@ TEST_F(ReportFormTest, PreviewExportsThePageAsPdf)
 {
     QString ReportComment;
     script.textAnswers = {QStringLiteral("export")};
-    QPrintPreviewDialog *preview = ReportExecute(window.get(), viewOf(*window), ReportComment);
+    QPrintPreviewDialog *preview = previewReportPage(window.get(), viewOf(*window), ReportComment);
     auto *action = preview->findChild<QAction *>(QStringLiteral("ExportPdf"));
     ASSERT_NE(action, nullptr);
     const QString fileName = folder.filePath(QStringLiteral("report.pdf"));
@@ -330,7 +330,7 @@ TEST_F(ReportFormTest, PreviewExportsThePageAsPdf)
 
 TEST_F(ReportFormTest, ExportPdfOffersTheWorkoutsNameInItsFolder)
 {
-    for (const char *command : {"Report", "PrintHR"}) {
+    for (const char *command : {"previewReportAction", "previewGraphicsAction"}) {
         find<QAction>(command)->trigger();
         QPrintPreviewDialog *preview = nullptr;
         for (QWidget *widget : QApplication::topLevelWidgets()) {
@@ -349,11 +349,11 @@ TEST_F(ReportFormTest, ExportPdfOffersTheWorkoutsNameInItsFolder)
 
 TEST_F(ReportFormTest, BitmapHasTheChartsSizeAndFollowsIt)
 {
-    find<QAction>("Zoomin")->trigger();
+    find<QAction>("zoomInAction")->trigger();
     SavePictureDialogState savePictureDialog;
     const QString workoutFile = folder.filePath(QStringLiteral("workout.hrm"));
     script.fileAnswers = {folder.filePath(QStringLiteral("chart"))};
-    BitmapExecute(window.get(), window->mainChartWidget(), savePictureDialog, workoutFile);
+    saveBitmap(window.get(), window->mainChartWidget(), savePictureDialog, workoutFile);
     const QString fileName = folder.filePath(QStringLiteral("chart.bmp"));
     QImage saved(fileName, "BMP");
     ASSERT_FALSE(saved.isNull()) << "saved with .bmp added";
@@ -367,7 +367,7 @@ TEST_F(ReportFormTest, BitmapHasTheChartsSizeAndFollowsIt)
     QCoreApplication::processEvents();
     ASSERT_NE(mainChartView()->size(), saved.size());
     script.fileAnswers = {folder.filePath(QStringLiteral("chart")), fileName};
-    BitmapExecute(window.get(), window->mainChartWidget(), savePictureDialog, workoutFile);
+    saveBitmap(window.get(), window->mainChartWidget(), savePictureDialog, workoutFile);
     EXPECT_EQ(script.questions.size(), 1);
     EXPECT_EQ(QImage(fileName, "BMP").size(), mainChartView()->size()) << "replaced, at the new size";
 
@@ -385,7 +385,7 @@ TEST_F(ReportFormTest, BitmapHasTheChartsSizeAndFollowsIt)
 TEST_F(ReportFormTest, WithoutAWorkoutTheBitmapOffersThePreviousChoice)
 {
     SavePictureDialogState savePictureDialog{folder.filePath(QStringLiteral("last.bmp"))};
-    BitmapExecute(window.get(), window->mainChartWidget(), savePictureDialog, QString());
+    saveBitmap(window.get(), window->mainChartWidget(), savePictureDialog, QString());
     ASSERT_EQ(script.fileRequests.size(), 1u);
     EXPECT_EQ(script.fileRequests[0].fileName, folder.filePath(QStringLiteral("last.bmp")));
 }
@@ -395,7 +395,7 @@ TEST_F(ReportFormTest, BitmapThatCannotBeWrittenGivesTheMessage)
     SavePictureDialogState savePictureDialog;
     const QString missing = folder.filePath(QStringLiteral("no/such/folder/chart.bmp"));
     script.fileAnswers = {missing};
-    BitmapExecute(window.get(), window->mainChartWidget(), savePictureDialog);
+    saveBitmap(window.get(), window->mainChartWidget(), savePictureDialog);
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + missing + QStringLiteral(": No such file or directory"));
     EXPECT_FALSE(QFile::exists(missing));
@@ -414,7 +414,7 @@ TEST_F(ReportFormTest, BitmapOverAReadOnlyFileKeepsIt)
     if (QFileInfo(readOnly).isWritable())
         GTEST_SKIP() << "read-only files are writable for this user (root)";
     script.fileAnswers = {readOnly};
-    BitmapExecute(window.get(), window->mainChartWidget(), savePictureDialog);
+    saveBitmap(window.get(), window->mainChartWidget(), savePictureDialog);
     ASSERT_EQ(script.messages.size(), 1);
     EXPECT_EQ(script.messages[0], QStringLiteral("Cannot create file ") + readOnly + QStringLiteral(": Permission denied"));
     QFile kept(readOnly);
@@ -426,9 +426,9 @@ TEST_F(ReportFormTest, PrintGraphWithoutAPrinterPrintsNothing)
 {
     if (!QPrinterInfo::defaultPrinter().isNull())
         GTEST_SKIP() << "this machine has a printer";
-    PrintGraphExecute(window.get(), window->mainChartWidget());
+    printGraph(window.get(), window->mainChartWidget());
     Language::dispatcher().setLanguage(Danish);
-    PrintGraphExecute(window.get(), window->mainChartWidget());
+    printGraph(window.get(), window->mainChartWidget());
     ASSERT_EQ(script.messages.size(), 2);
     EXPECT_EQ(script.messages[0], QStringLiteral("No printer is installed; nothing was printed."));
     EXPECT_EQ(script.messages[1], QStringLiteral("Der er ingen printer installeret; der blev ikke udskrevet noget."));
@@ -440,7 +440,7 @@ TEST_F(ReportFormTest, PreviewExportActionSpeaksTheActiveLanguage)
         Language::dispatcher().setLanguage(language);
         QString ReportComment;
         script.textAnswers = {QStringLiteral("c")};
-        QPrintPreviewDialog *preview = ReportExecute(window.get(), viewOf(*window), ReportComment);
+        QPrintPreviewDialog *preview = previewReportPage(window.get(), viewOf(*window), ReportComment);
         ASSERT_NE(preview, nullptr);
         auto *action = preview->findChild<QAction *>(QStringLiteral("ExportPdf"));
         ASSERT_NE(action, nullptr);
@@ -631,7 +631,7 @@ TEST_F(ReportFormTest, PrintingThatFailsSaysSoInTheActiveLanguageWithTheFile)
 
         // The preview's Print paints on the printer it is given, then looks at the job.
         QString ReportComment;
-        QPrintPreviewDialog *preview = ReportExecute(window.get(), viewOf(*window), ReportComment);
+        QPrintPreviewDialog *preview = previewReportPage(window.get(), viewOf(*window), ReportComment);
         ASSERT_NE(preview, nullptr);
         QPrinter printer(QPrinter::HighResolution);
         printer.setOutputFormat(QPrinter::PdfFormat);

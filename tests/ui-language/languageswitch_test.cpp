@@ -150,7 +150,7 @@ TEST(LanguageSwitch, DanishAndBackOnALiveWindow)
     w.form->findChild<QLabel *>("selectedFileText")->setText("ride.hrm");
     QSignalSpy comboChanges(w.pictureModeBox, &QComboBox::currentIndexChanged);
 
-    LanguageExecute(*w.form, w.danishItem, dispatcher);
+    switchLanguage(*w.form, w.danishItem, dispatcher);
     EXPECT_EQ(dispatcher.language(), Danish);
     EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Vis pulsfil"));
     EXPECT_EQ(w.tabTexts(), QStringList({"Grafik", "Rediger fil", "Indstillinger", "Splittider"}));
@@ -170,7 +170,7 @@ TEST(LanguageSwitch, DanishAndBackOnALiveWindow)
     EXPECT_EQ(w.form->findChild<QWidget *>("mainChartWidget")->toolTip(),
               QStringLiteral("Klik på grafen for at se udsnittets gennemsnitsværdier"));
 
-    LanguageExecute(*w.form, w.englishItem, dispatcher);
+    switchLanguage(*w.form, w.englishItem, dispatcher);
     EXPECT_EQ(dispatcher.language(), English);
     EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Show HR-file"));
     EXPECT_EQ(w.tabTexts(), QStringList({"Graphics", "Edit file", "Settings", "Splittimes"}));
@@ -196,7 +196,7 @@ TEST(LanguageSwitch, ChoosingTheActiveLanguageOnlySetsTheMarks)
     w.form->findChild<QLabel *>("dateLabel")->setText("Date:22-12-2026");
     w.danishItem->setCheckable(true);
     w.danishItem->setChecked(true);
-    LanguageExecute(*w.form, w.englishItem, dispatcher);
+    switchLanguage(*w.form, w.englishItem, dispatcher);
     EXPECT_EQ(w.text("dateLabel"), QStringLiteral("Date:22-12-2026"));
     EXPECT_EQ(w.form->windowTitle(), QStringLiteral("Zorvan 1.0"));
     EXPECT_TRUE(w.englishItem->isChecked());

@@ -98,9 +98,9 @@ QString noticeText(const DocumentFile &file)
 
 void showFilling(const FileControls &c, bool filling)
 {
-    if (c.EditorProgress) {
-        c.EditorProgress->setVisible(filling);
-        c.EditorProgress->setValue(0);
+    if (c.editorProgressBar) {
+        c.editorProgressBar->setVisible(filling);
+        c.editorProgressBar->setValue(0);
     }
     const bool cut = isEditorTextCut(*c.fileTextMemo);
     c.saveEditedButton->setEnabled(!filling && !cut);
@@ -125,13 +125,13 @@ QString fileFailureText(const QString &path, const FileFailure &failure)
 
 void refreshEditorNotice(const FileControls &c)
 {
-    if (!c.EditorNotice)
+    if (!c.editorNoticeLabel)
         return;
     const DocumentFile *file = documentFile(c.fileTextMemo->document());
     const bool cut = file && file->cut;
-    c.EditorNotice->setVisible(cut);
-    c.EditorNotice->setText(cut ? noticeText(*file) : QString());
-    c.EditorNotice->setToolTip(cut ? noticeText(*file) + u' ' +
+    c.editorNoticeLabel->setVisible(cut);
+    c.editorNoticeLabel->setText(cut ? noticeText(*file) : QString());
+    c.editorNoticeLabel->setToolTip(cut ? noticeText(*file) + u' ' +
                                          inLanguage(QStringLiteral("Graferne bruger hele filen."),
                                                     QStringLiteral("The graphs use the whole file."))
                                    : QString());
@@ -324,7 +324,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
         if (whileEditorLoads)
             whileEditorLoads(lines);
     };
-    fill.progress = [progress = QPointer<QProgressBar>(c.EditorProgress)](qsizetype done, qsizetype total) {
+    fill.progress = [progress = QPointer<QProgressBar>(c.editorProgressBar)](qsizetype done, qsizetype total) {
         if (progress)
             progress->setValue(
                 int(double(done) * progress->maximum() / double(std::max<qsizetype>(total, 1))));

@@ -48,8 +48,8 @@ struct FileControls
     QSpinBox *zone3LowerSpin = nullptr, *zone3UpperSpin = nullptr; // Lower3, Upper3
     QAbstractButton *saveEditedButton = nullptr;               // save
     QAbstractButton *clockTimeButton = nullptr;               // clock-time mode
-    QLabel *EditorNotice = nullptr;                        // why the editor is read-only, when it is
-    QProgressBar *EditorProgress = nullptr;                // shown while the editor's text goes in
+    QLabel *editorNoticeLabel = nullptr;                        // why the editor is read-only, when it is
+    QProgressBar *editorProgressBar = nullptr;                // shown while the editor's text goes in
     QList<QAction *> saveActions; // enabled like saveEditedButton while a file loads
 };
 
@@ -98,7 +98,7 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state);
 // set: the caller can build the graphs from the same text meanwhile.
 // `editorFilled`, when given, runs once the editor holds the whole text, which
 // may be after LoadHrmFile has returned (see editorloader.h); until then the
-// editor is read-only, the save button disabled and EditorProgress shown.
+// editor is read-only, the save button disabled and editorProgressBar shown.
 // A file with a line over LongLineLimit is shown read-only, every line cut to
 // the limit, with a notice; the file's lines stay whole for everything else.
 bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &CurrentFile,
@@ -106,7 +106,7 @@ bool LoadHrmFile(const FileControls &controls, Recording &recording, QString &Cu
                  const std::function<void(const TextLines &lines)> &whileEditorLoads = {},
                  const std::function<void()> &editorFilled = {});
 
-// Shows or hides EditorNotice for the editor's present text, in the active language.
+// Shows or hides editorNoticeLabel for the editor's present text, in the active language.
 void refreshEditorNotice(const FileControls &controls);
 
 // The editor's text as a file: every line followed by CR LF, 8-bit, after the

@@ -38,12 +38,12 @@ NewFileDialog::NewFileDialog(QPlainTextEdit *mainEditor, StorePath storeChosenPa
     connect(ui->cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     for (SpinEdit *field : {ui->zone3MaximumSpin, ui->zone3MinimumSpin, ui->zone2MaximumSpin, ui->zone2MinimumSpin, ui->zone1MaximumSpin, ui->zone1MinimumSpin})
         connect(field, &SpinEdit::changed, this, &NewFileDialog::keepZoneLimitsInOrder);
-    FormCreate();
+    initializeFields();
 }
 
 NewFileDialog::~NewFileDialog() = default;
 
-void NewFileDialog::FormCreate()
+void NewFileDialog::initializeFields()
 {
     ui->sampleIntervalCombo->setCurrentIndex(1);
     ui->workoutDatePicker->setDate(QDate::currentDate());

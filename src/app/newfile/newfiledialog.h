@@ -57,7 +57,7 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
-    void FormCreate();
+    void initializeFields();
 
     std::unique_ptr<Ui::NewFileDialog> ui;
     SaveDialog *m_saveDialog;
@@ -73,7 +73,7 @@ struct NewFileOpening
     std::function<void()> setBottomAxisAutomatic;
 };
 
-// The steps of the main window's NewExecute: shows `form` modally; if it ends with
+// The steps of the main window's createNewFile: shows `form` modally; if it ends with
 // Accepted, loads the file just written, rebuilds the graphs and sets the bottom
 // axis to automatic range. Returns whether a new file was opened.
 bool executeNewFile(NewFileDialog &form, const NewFileOpening &opening);

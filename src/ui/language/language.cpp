@@ -75,7 +75,7 @@ void setChecked(QAction *action, bool checked)
 
 } // namespace
 
-void LanguageExecute(QObject &form, const QObject *sender, LanguageDispatcher &dispatcher)
+void switchLanguage(QObject &form, const QObject *sender, LanguageDispatcher &dispatcher)
 {
     QAction *dansk = languageAction(form, "danishAction");
     QAction *english = languageAction(form, "englishAction");

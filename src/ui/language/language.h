@@ -63,7 +63,7 @@ inline QString text(const QString &id, LanguageWindow window = LanguageWindow::M
 // The handler of the actions danishAction and englishAction below `form`: the sender
 // danishAction makes Danish active, englishAction English; then exactly the sender's
 // action is checked. Choosing the active language again only sets the marks.
-void LanguageExecute(QObject &form, const QObject *sender,
+void switchLanguage(QObject &form, const QObject *sender,
                      LanguageDispatcher &dispatcher = Language::dispatcher());
 
 // Checks danishAction when `language` is 1 and englishAction when it is 2 (start-up).
