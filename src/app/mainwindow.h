@@ -18,8 +18,8 @@
 class QToolButton;
 
 // The main window: menu, action list, tool bar, the info panel on the left and
-// the four tabs (graphics, editor, settings, split times). Its handlers keep the
-// names of the actions and controls they serve; their work is done by the file
+// the four tabs (graphics, editor, settings, split times). Its handlers are named
+// by what they do (chooseAndOpenFile, zoomChartIn); their work is done by the file
 // commands (app/commands) and the graph binding (view/).
 //
 // The window holds the state of the open file for the whole run: the Recording,
@@ -104,7 +104,7 @@ class MainWindow : public QMainWindow
     void createNewFile();
     void switchBands();
     void curveCheckClicked(QObject *sender);
-    // Button and shift state are passed on but not used.
+    // The button and the modifiers are passed on but not used.
     void mainChartPressed(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void mainChartMouseMoved(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers, const QPoint &position);
     void mainChartReleased(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, const QPoint &position);

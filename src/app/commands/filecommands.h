@@ -48,7 +48,7 @@ struct FileControls
     QSpinBox *zone3LowerSpin = nullptr, *zone3UpperSpin = nullptr; // Lower3, Upper3
     QAbstractButton *saveEditedButton = nullptr;               // save
     QAbstractButton *clockTimeButton = nullptr;               // clock-time mode
-    QLabel *editorNoticeLabel = nullptr;                        // why the editor is read-only, when it is
+    QLabel *editorNoticeLabel = nullptr;                      // why the editor is read-only, when it is
     QProgressBar *editorProgressBar = nullptr;                // shown while the editor's text goes in
     QList<QAction *> saveActions; // enabled like saveEditedButton while a file loads
 };
