@@ -1,6 +1,7 @@
 # Fails when a source file of SOURCE_DIR (and TESTS_DIR) names a control, handler,
 # series or report element by a form designer's numbered name (Label31, SpinEdit18,
-# Series9, SpeedButton6Click...) or a class or file after the designer's form.
+# Series9, SpeedButton6Click...), a handler after the designer's events (OpenExecute,
+# FormCreate) or a class or file after the designer's form.
 #   cmake -DSOURCE_DIR=<src> [-DTESTS_DIR=<tests>] -P CheckNames.cmake
 # The printed graph's document name "Chart1" is a text users see in the print
 # queue and as the PDF's title, not a name of the code; it is allowed as a string.
@@ -15,7 +16,7 @@ set(kinds Label SpinEdit CheckBox TrackBar SpeedButton BitBtn ComboBox GroupBox 
   MainMenu OpenDialog SaveDialog Splitter RadioButton PopupMenu MenuItem)
 list(JOIN kinds "|" kind_pattern)
 set(numbered "(^|[^A-Za-z0-9_])(${kind_pattern})[0-9]+")
-set(designer "(TVektaForm|TPrintVektaForm|TNewFileForm|vektaunit|printvektaunit|newfileUnit)")
+set(designer "(TVektaForm|TPrintVektaForm|TNewFileForm|vektaunit|printvektaunit|newfileUnit|FormCreate|[A-Z][A-Za-z0-9]*Execute([^A-Za-z0-9_]|$))")
 
 # The tests' data (recordings, this check's own sample) and the file that registers
 # this check are left out.
