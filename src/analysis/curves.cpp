@@ -1,6 +1,7 @@
 #include "curves.h"
 
 #include "analysis/fastlines.h"
+#include "formats/hrm/activitytext.h"
 #include "formats/hrm/trip.h"
 
 #include <algorithm>
@@ -112,11 +113,12 @@ struct ChannelLimits
         counts[2] += sum > bandUpper;
     }
     // Inside, both limits included. Below, inside and above exclude each
-    // other and cover every point unless the limits are inverted, when no
-    // point is inside (and one may be both below and above).
-    std::int32_t insideOf(std::int32_t points, const std::int32_t (&counts)[3]) const
+    // other and cover every point with a value (all but `without`) unless the
+    // limits are inverted, when no point is inside (and one may be both below
+    // and above).
+    std::int32_t insideOf(std::int32_t points, const std::int32_t (&counts)[3], std::int32_t without) const
     {
-        return bandLower <= bandUpper ? points - counts[0] - counts[2] : 0;
+        return bandLower <= bandUpper ? points - without - counts[0] - counts[2] : 0;
     }
 };
 
@@ -126,9 +128,11 @@ struct PointSums
     std::int64_t sum[kChannelCount] = {}; // in Channel order, file units
     std::int32_t lastHeartRate = 0;
     std::int32_t samples = 0;
+    std::uint8_t valued = 0; // bit channelIndex(c): some sample held a value of c
 
     void add(const SampleValues &v)
     {
+        valued |= v.flags;
         if (v.hasHeartRate())
             lastHeartRate = v.heartRate;
         sum[0] += lastHeartRate;
@@ -154,6 +158,9 @@ struct Output
     std::int32_t hrZones[3] = {0, 0, 0};
     std::int32_t cadenceBands[3] = {0, 0, 0}; // below, inside (filled in at the end), above
     std::int32_t speedBands[3] = {0, 0, 0};
+    // Points without a value of the channel, in no band (see m_emptyIsGap).
+    std::int32_t cadenceWithout = 0, speedWithout = 0;
+    std::int32_t paused = 0; // points with no value but heart rates of 0
 };
 
 // A test lower <= value < upper (or a band's below and above) as the
@@ -189,8 +196,9 @@ std::optional<AltitudeSummary> altitudeSummaryOfSamples(const std::int32_t *x, s
 class CurveBuilder
 {
 public:
-    CurveBuilder(CurveResult &result, const CurveSettings &s, std::int32_t perPoint, qsizetype maxPoints)
-        : m_result(result), m_perPoint(perPoint),
+    CurveBuilder(CurveResult &result, const CurveSettings &s, std::int32_t perPoint, qsizetype maxPoints,
+                 bool emptyIsGap)
+        : m_result(result), m_perPoint(perPoint), m_emptyIsGap(emptyIsGap),
           m_cadence(s.CadenceLower, s.CadenceUpper, s.limits.cadenceLow, s.limits.cadenceHigh,
                     SumUnits(perPoint, s.layout.scale(Channel::Cadence))),
           m_speed(s.SpeedLower, s.SpeedUpper, s.limits.speedLow, s.limits.speedHigh,
@@ -218,6 +226,10 @@ public:
         }
         if (m_hasAltitude)
             m_altitudes.resize(std::size_t(maxPoints) * std::size_t(perPoint));
+        for (int ch = 0; ch < kChannelCount; ++ch) {
+            if (m_emptyIsGap && m_present[ch] && m_fieldOf[ch] >= 0)
+                m_requiredFields |= 1u << m_fieldOf[ch];
+        }
         const std::int32_t lowers[3] = {s.Lower1, s.Lower2, s.Lower3};
         const std::int32_t uppers[3] = {s.Upper1, s.Upper2, s.Upper3};
         for (int z = 0; z < 3; ++z)
@@ -303,6 +315,7 @@ public:
                 const int f = m_fieldOf[ch];
                 const bool present = f >= 0 && ((fields.has >> f) & 1);
                 one.sum[ch] = present ? fields.values[f] : 0;
+                one.valued |= std::uint8_t(unsigned(present) << ch);
                 if (ch == kAltitude && m_hasAltitude) {
                     if (present) {
                         lastAltitude = fields.values[f];
@@ -357,6 +370,7 @@ public:
         run.altitudeCount = m_altitudeCount;
         run.hasLastAltitude = lastAltitude.has_value();
         run.lastAltitude = lastAltitude.value_or(0);
+        run.required = m_requiredFields;
         c = fastlines::takeDeviceRun(run, c, point);
         for (int z = 0; z < 3; ++z)
             m_out.hrZones[z] += run.counts[z];
@@ -392,8 +406,9 @@ public:
             }
         }
         m_result.HrPoints.resize(std::size_t(points) + 1);
-        m_out.cadenceBands[1] = m_cadence.insideOf(points, m_out.cadenceBands);
-        m_out.speedBands[1] = m_speed.insideOf(points, m_out.speedBands);
+        m_result.recordedPoints = points - m_out.paused;
+        m_out.cadenceBands[1] = m_cadence.insideOf(points, m_out.cadenceBands, m_out.cadenceWithout);
+        m_out.speedBands[1] = m_speed.insideOf(points, m_out.speedBands, m_out.speedWithout);
         for (std::size_t i = 0; i < 3; ++i) {
             m_result.HrZoneCounts[i] = m_out.hrZones[i];
             m_result.CadenceBandCounts[i] = m_present[channelIndex(Channel::Cadence)] ? m_out.cadenceBands[i] : 0;
@@ -417,8 +432,9 @@ private:
         // While every curve holds 16-bit sums for all points so far, point r
         // goes to cell r - 1 of each and the counts need not be kept per point;
         // they are brought up to date before any other point is taken.
-        bool dense = kOnePerPoint && denseSoFar(out, r);
-        const bool runs = kOnePerPoint && lines.narrowTable();
+        // Empty fields that are gaps need the point by point way, which sees them.
+        bool dense = kOnePerPoint && !m_emptyIsGap && denseSoFar(out, r);
+        const bool runs = kOnePerPoint && !m_emptyIsGap && lines.narrowTable();
         for (; c < n; ++c) {
             if (runs && dense) {
                 c = takeDenseRun(lines, c, textEnd, out, r);
@@ -441,9 +457,10 @@ private:
                 one.sum[0] = one.lastHeartRate = v->heartRate;
                 one.sum[1] = v->speed;
                 one.sum[2] = v->cadence;
+                one.valued = v->flags;
                 completePoint(out, r, one);
                 ++r;
-                dense = denseSoFar(out, r);
+                dense = !m_emptyIsGap && denseSoFar(out, r);
                 continue;
             }
             sums.add(*v);
@@ -523,11 +540,22 @@ private:
         out.hrPoints[r - 1] = sums.lastHeartRate;
         for (int z = 0; z < 3; ++z)
             out.hrZones[z] += m_zones[z].holds(hrSum);
-        m_cadence.count(out.cadenceBands, sums.sum[channelIndex(Channel::Cadence)]);
-        m_speed.count(out.speedBands, sums.sum[channelIndex(Channel::Speed)]);
+        // With empty fields as gaps, a point none of whose samples has a value
+        // of a channel is neither drawn in its curve nor in its band.
+        const unsigned valued = m_emptyIsGap ? sums.valued : ~0u;
+        out.paused += (valued & ~1u) == 0 && hrSum == 0;
+        constexpr int kCadence = channelIndex(Channel::Cadence), kSpeed = channelIndex(Channel::Speed);
+        if ((valued >> kCadence) & 1)
+            m_cadence.count(out.cadenceBands, sums.sum[kCadence]);
+        else
+            ++out.cadenceWithout;
+        if ((valued >> kSpeed) & 1)
+            m_speed.count(out.speedBands, sums.sum[kSpeed]);
+        else
+            ++out.speedWithout;
 
         for (int ch = 0; ch < kChannelCount; ++ch) {
-            if (m_present[ch] && m_kept[ch].holds(sums.sum[ch]))
+            if (m_present[ch] && ((valued >> ch) & 1) && m_kept[ch].holds(sums.sum[ch]))
                 append(out, ch, r, sums.sum[ch]);
         }
     }
@@ -579,6 +607,10 @@ private:
 
     CurveResult &m_result;
     std::int32_t m_perPoint;
+    // A converted watch's text leaves the fields of its paused seconds empty:
+    // there an empty field is no value, not 0.
+    bool m_emptyIsGap = false;
+    unsigned m_requiredFields = 0; // columns the fast runs need digits in
     bool m_present[kChannelCount] = {};
     Range m_kept[kChannelCount];  // drawn: strictly between the dismiss limits
     double m_scale[kChannelCount] = {}; // value shown per unit of a point's sum
@@ -834,7 +866,7 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
 
     const qsizetype n = lines.size();
     const std::int32_t perPoint = std::max(1, settings.DataPerPoint);
-    CurveBuilder builder(result, settings, perPoint, n / perPoint + 1);
+    CurveBuilder builder(result, settings, perPoint, n / perPoint + 1, isConvertedText(lines));
     const SampleReader reader(settings.layout, FirstFieldCut::FirstThreeWithoutTab);
 
     std::int32_t r = 1;

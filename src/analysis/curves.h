@@ -158,6 +158,9 @@ struct CurveResult
     // sample whose heart rate converted, 0 when none did.
     PointHeartRates HrPoints;
     std::int32_t PointCount = 0;                     // completed points
+    // The points that are not wholly of a watch's pause (see BuildCurves), of
+    // which the zone and band shares are: PointCount but for such a text.
+    std::int32_t recordedPoints = 0;
     std::array<std::int32_t, 3> HrZoneCounts{};      // zones 1, 2, 3
     std::array<std::int32_t, 3> CadenceBandCounts{}; // below, inside, above
     std::array<std::int32_t, 3> SpeedBandCounts{};   // below, inside, above
@@ -214,7 +217,12 @@ std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t>
 // convert counts with the previous sample's heart rate within its point (0 for
 // the first); a missing altitude counts as the last altitude read before it;
 // other missing fields add nothing to their sums. A
-// trailing group of fewer than DataPerPoint samples makes no point.
+// trailing group of fewer than DataPerPoint samples makes no point. In the text
+// made of a watch's file (isConvertedText), an empty field is no value (the
+// paused seconds): a point none of whose samples has a value of a channel is
+// not drawn in that curve (which breaks there) and lies in no cadence or speed
+// band, so that the band times are of the recorded time. A point of such a
+// text with no value but heart rates of 0 is a paused one, outside recordedPoints.
 CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings);
 // The same, filling the storage of an earlier result (which it replaces), so
 // that a rebuild of the same file needs no fresh memory.

@@ -627,7 +627,7 @@ template <typename ReadLine>
         const std::uint32_t next = run.table[c + 1];
         const char16_t *end = run.text + (next >> 2) - (next & 3);
         DeviceLine line;
-        if (!readLine(begin, end, run.lastField, line))
+        if (!readLine(begin, end, run.lastField, line) || (line.has & run.required) != run.required)
             break;
         const bool altitudeRead = altitudeColumn >= 0 && ((line.has >> altitudeColumn) & 1);
         if (altitudeColumn >= 0 && !altitudeRead) {
@@ -687,6 +687,7 @@ struct alignas(16) DeviceShape
     __m128i high[2];       // the same for characters 16 to 31
     bool usual;            // no field of more than four digits
     bool altitudeEmpty;
+    unsigned emptyFields;  // of the fields asked for, a bit for each without a character
 };
 
 constexpr int kShapeSlotBits = 7;
@@ -718,7 +719,8 @@ inline unsigned shapeSlot(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32
 // as 0); an empty field or one past the line's end reads as 0 too. Lane byte
 // k (0 to 3) of a field that ends at `end` takes character end - 4 + k when
 // that lies in the field; a shuffle index with its top bit set gives 0.
-[[gnu::target("ssse3")]] void fillDeviceShape(DeviceShape &shape, std::uint32_t key, const int (&column)[kChannelCount])
+[[gnu::target("ssse3")]] void fillDeviceShape(DeviceShape &shape, std::uint32_t key, const int (&column)[kChannelCount],
+                                              unsigned required)
 {
     constexpr int kAltitude = channelIndex(Channel::Altitude);
     constexpr int kNone = SampleLayout::kMaxColumns; // starts and ends 0: no character
@@ -747,6 +749,11 @@ inline unsigned shapeSlot(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32
     shapeIndices(_mm_setr_epi32(ends[field[4]], 0, 0, 0), _mm_setr_epi32(starts[field[4]], 0, 0, 0), shape.low[1],
                  shape.high[1]);
     shape.altitudeEmpty = column[kAltitude] >= 0 && ends[field[kAltitude]] == starts[field[kAltitude]];
+    shape.emptyFields = 0;
+    for (unsigned rest = required; rest; rest &= rest - 1) {
+        const int f = __builtin_ctz(rest);
+        shape.emptyFields |= unsigned(f >= kNone || ends[f] == starts[f]) << f;
+    }
 }
 
 // The values of the fields that two shuffles gather from the 32 digit values
@@ -844,10 +851,10 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
         const unsigned slot = shapeSlot(key);
         DeviceShape &shape = shapes.slot[slot];
         if (shapes.key[slot] != key) {
-            fillDeviceShape(shape, key, readColumn);
+            fillDeviceShape(shape, key, readColumn, run.required);
             shapes.key[slot] = key;
         }
-        if (!shape.usual)
+        if (!shape.usual || (shape.emptyFields & run.required))
             break;
         __m128i a = gatherFields(digits0, digits1, shape.low[0], shape.high[0]); // heart rate .. altitude
         __m128i b = kPower ? gatherFields(digits0, digits1, shape.low[1], shape.high[1])

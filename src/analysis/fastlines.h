@@ -97,6 +97,9 @@ struct DeviceRun
     qsizetype altitudeCount = 0;
     bool hasLastAltitude = false;
     std::int32_t lastAltitude = 0;
+    // The fields (bit per column) a line must hold digits in to be taken; a
+    // line with one of them empty ends the run (0: an empty field reads as 0).
+    unsigned required = 0;
     // Points counted so far: zones 1, 2, 3, cadence below, above, speed below, above.
     std::int32_t counts[7] = {};
 };

@@ -2,6 +2,8 @@
 
 #include "base/daytime.h"
 #include "base/numbers.h"
+#include "formats/activity.h"
+#include "formats/hrm/activitytext.h"
 #include "formats/hrm/laps.h"
 #include "formats/hrm/samples.h"
 
@@ -80,6 +82,31 @@ void completeDistance(SplitRow &row, SplitResult &result, double lapKm, double t
     }
 }
 
+// The sports of the laps from the lines "N<tab>sport" of [IntNotes]: a known
+// sport's name for a lap that is there.
+void readLapSports(const TextLines &lines, SplitResult &result)
+{
+    const qsizetype n = lines.size();
+    qsizetype i = 0;
+    while (i < n && lines.line(i) != u"[IntNotes]")
+        ++i;
+    for (++i; i < n && !lines.line(i).startsWith(u'['); ++i) {
+        const QStringView line = lines.line(i);
+        const qsizetype tab = line.indexOf(u'\t');
+        if (tab <= 0)
+            continue;
+        bool ok = false;
+        const qsizetype lap = line.first(tab).toLongLong(&ok);
+        if (!ok || lap < 1 || lap > qsizetype(result.rows.size()))
+            continue;
+        const QStringView name = line.sliced(tab + 1);
+        for (int s = int(Sport::Generic); s <= int(Sport::Other); ++s) {
+            if (name == QLatin1String(sportName(Sport(s))))
+                result.rows[std::size_t(lap - 1)].sport = name.toString();
+        }
+    }
+}
+
 } // namespace
 
 SplitResult ReadSplits(const TextLines &lines, const QLocale &locale)
@@ -147,6 +174,8 @@ SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const
                 inLaps = false;
         }
     }
+    if (!result.rows.empty() && isConvertedText(lines))
+        readLapSports(lines, result);
     return result;
 }
 

@@ -26,6 +26,9 @@ struct SplitRow
     double totalKm = 0.0;    // lap distances so far, this one included
     double splitSpeed = 0.0; // lapKm over the split
     double averageSpeed = 0.0; // total km over the time since the start
+    // The lap's sport in the text of a multi-sport watch's file (its [IntNotes],
+    // see hrm/activitytext.h) as sportName gives it ("cycling"); else empty.
+    QString sport;
 };
 
 struct SplitResult
@@ -36,7 +39,9 @@ struct SplitResult
 };
 
 // Every line after "[IntTimes]" up to "[IntNotes]" (to the end without it) is
-// tried as the first row of a lap; the distance row is two lines below it.
+// tried as the first row of a lap; the distance row is two lines below it. In
+// a text converted from a watch's file, the lines "N<tab>sport" of [IntNotes]
+// give lap N its sport.
 SplitResult ReadSplits(const TextLines &lines, const QLocale &locale = QLocale());
 
 // The same for a file of the given layout. Own files read as above. In a

@@ -1,5 +1,7 @@
 #include "analysis/trainingload.h"
 
+#include "formats/hrm/activitytext.h"
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -42,6 +44,26 @@ void TrainingLoadSum::add(double seconds, double heartRate)
     const int band = std::min(tenth, 9) - 5;
     m_load.bandMinutes[std::size_t(band)] += minutes;
     m_load.edwards += minutes * (band + 1);
+}
+
+bool takeAthleteZonesWhereNone(RecordingHeader &header, const TextLines &lines, const AthleteProfile &profile)
+{
+    for (const std::int32_t limit : {header.Lower1, header.Upper1, header.Lower2, header.Upper2, header.Lower3,
+                                     header.Upper3}) {
+        if (limit != 0)
+            return false;
+    }
+    if (!isConvertedText(lines))
+        return false;
+    const double maximum = std::clamp(profile.maximumHeartRate, 0, 250);
+    const auto share = [maximum](double part) { return std::int32_t(std::lround(part * maximum)); };
+    header.Lower1 = share(0.6);
+    header.Upper1 = share(0.7);
+    header.Lower2 = header.Upper1 + 1;
+    header.Upper2 = share(0.8);
+    header.Lower3 = header.Upper2 + 1;
+    header.Upper3 = share(1.0);
+    return true;
 }
 
 CurveSettings singleSampleSettings(const RecordingHeader &header)

@@ -46,6 +46,14 @@ struct HeartRateReference
 // The file's RestHR and MaxHR where it has them, each on its own; the profile's otherwise.
 HeartRateReference heartRateReference(const RecordingHeader &header, const AthleteProfile &profile);
 
+// A watch's file (FIT, TCX, GPX) has no heart-rate zones, so the text made of it
+// says 0-0 for all three. Such a text (isConvertedText) whose zones are all 0
+// takes three adjoining zones of the athlete's maximum heart rate instead, in
+// whole beats: 60-70 %, above 70-80 % and above 80-100 % (190: 114-133, 134-152,
+// 153-190). Any other header, an HRM file's with zones 0-0 among them, stays as
+// it is. Returns whether the zones were set.
+bool takeAthleteZonesWhereNone(RecordingHeader &header, const TextLines &lines, const AthleteProfile &profile);
+
 constexpr int EdwardsBandCount = 5;
 
 struct TrainingLoad

@@ -265,6 +265,7 @@ void MainWindow::collectControls()
     f.zone2UpperSpin = ui->zone2UpperSpin;
     f.zone3LowerSpin = ui->zone3LowerSpin;
     f.zone3UpperSpin = ui->zone3UpperSpin;
+    f.athleteMaximumHeartRateSpin = ui->athleteMaximumHeartRateSpin;
     f.saveEditedButton = ui->saveEditedButton;
     f.clockTimeButton = m_clockTimeButton;
     f.editorNoticeLabel = ui->editorNoticeLabel;

@@ -22,8 +22,8 @@ void FillSplitTimes(const ViewControls &c, const TextLines &lines, const SampleL
             speeds.add(row.totalKm, row.splitSpeed, Qt::black);
     }
     const SplitTables tables = splitTables(splits);
-    c.heartRateSplits->setLines(tables.heartRateLines);
-    c.distanceSplits->setLines(tables.distanceLines);
+    c.heartRateSplits->setLines(tables.heartRateLines, tables.heartRateSports);
+    c.distanceSplits->setLines(tables.distanceLines, tables.distanceSports);
 
     // Without a complete lap the average line lies at 0.
     const double height = splits.averageSpeed.value_or(0.0);

@@ -1,5 +1,8 @@
 #include "view/splittable.h"
 
+#include "ui/language/language.h"
+#include "workout/workoutfigures.h"
+
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -90,15 +93,30 @@ SplitTable::SplitTable(QWidget *parent) : QTableView(parent), m_model(new SplitT
     verticalHeader()->setMinimumSectionSize(1);
     verticalHeader()->setDefaultSectionSize(fontMetrics().height());
     horizontalHeader()->setStretchLastSection(true);
+    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, &SplitTable::retranslateSports);
 }
 
 SplitTable::~SplitTable() = default;
 
-void SplitTable::setLines(const QStringList &lines)
+void SplitTable::setLines(const QStringList &lines, const QStringList &sports)
 {
+    m_sports = sports.size() == lines.size() ? sports : QStringList();
     m_model->setLines(lines);
     // A row as high as a line of text, in the font the table has by now.
     verticalHeader()->setDefaultSectionSize(fontMetrics().height());
+}
+
+void SplitTable::retranslateSports()
+{
+    if (m_sports.isEmpty())
+        return;
+    QStringList lines = m_model->lines();
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const qsizetype tab = lines[i].lastIndexOf(u'\t');
+        if (tab >= 0)
+            lines[i] = lines[i].first(tab + 1) + sportText(m_sports[i]);
+    }
+    m_model->setLines(lines);
 }
 
 const QStringList &SplitTable::lines() const
@@ -111,6 +129,13 @@ void SplitTable::setColumnCaptions(const QList<QLabel *> &captions)
     m_model->setCaptions(captions);
     for (qsizetype i = 0; i + 1 < captions.size(); ++i)
         setColumnWidth(int(i), captions[i + 1]->x() - captions[i]->x());
+    // The last caption's column is as wide as its caption and a gap, so that a field
+    // past the captions (a lap's sport) follows it, not the table's right edge.
+    if (!captions.isEmpty()) {
+        const QLabel &last = *captions.back();
+        setColumnWidth(int(captions.size() - 1), last.fontMetrics().horizontalAdvance(last.text()) +
+                                                     fontMetrics().horizontalAdvance(QStringLiteral("00")));
+    }
 }
 
 } // namespace zorvan

@@ -28,13 +28,18 @@ class SplitTable : public QTableView
     explicit SplitTable(QWidget *parent = nullptr);
     ~SplitTable() override;
 
-    void setLines(const QStringList &lines);
+    // `sports`, when given, holds the sport ("cycling") of each line, whose last field
+    // names it: a switch of language writes that field again in the new language.
+    void setLines(const QStringList &lines, const QStringList &sports = {});
     const QStringList &lines() const;
     // The caption labels, left to right, siblings of the table.
     void setColumnCaptions(const QList<QLabel *> &captions);
 
   private:
+    void retranslateSports();
+
     SplitTableModel *m_model;
+    QStringList m_sports;
 };
 
 } // namespace zorvan

@@ -105,6 +105,7 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     WorkoutBuild build;
     Recording &r = build.recording;
     r.setHeader(readHeader(lines));
+    takeAthleteZonesWhereNone(r, lines, o.athlete); // a watch's file has none
     // The zone limits as the window's zone fields hold them: 0 to 250.
     for (std::int32_t *limit : {&r.Lower1, &r.Upper1, &r.Lower2, &r.Upper2, &r.Lower3, &r.Upper3})
         *limit = ControlRanges::ZoneLimit.clamped(*limit);

@@ -255,6 +255,7 @@ ZonePanelFigures zonePanelFigures(const CurveResult &result, bool isDevice, cons
     figures.CadenceBandSeconds = result.CadenceBandSeconds;
     figures.SpeedBandSeconds = result.SpeedBandSeconds;
     figures.totalSeconds = result.totalSeconds;
+    figures.recordedPoints = result.timedPoints ? result.PointCount : result.recordedPoints;
     if (result.altitudeSummary && result.hasSamples())
         figures.altitudeRiseDescent = std::pair{result.altitudeSummary->rise, result.altitudeSummary->descent};
     return figures;
@@ -275,6 +276,8 @@ std::optional<ZoneTexts> zoneTexts(const std::array<std::int32_t, 3> &counts, co
         return std::nullopt;
     if (r.PointCount == 0)
         return emptyZoneTexts();
+    // Figures of no build (0) take every point.
+    const std::int32_t recorded = figures.recordedPoints > 0 ? figures.recordedPoints : r.PointCount;
     ZoneTexts texts;
     for (std::size_t i = 0; i < 3; ++i) {
         if (figures.timedPoints) {
@@ -282,7 +285,7 @@ std::optional<ZoneTexts> zoneTexts(const std::array<std::int32_t, 3> &counts, co
             texts.shares[i] = ZoneShareText(Seconds{seconds[i]}, Seconds{figures.totalSeconds});
         } else {
             texts.times[i] = ZoneTimeText(counts[i], DataPerPoint, r.Interval).value_or(QString());
-            texts.shares[i] = ZoneShareText(counts[i], r.PointCount);
+            texts.shares[i] = ZoneShareText(counts[i], recorded);
         }
     }
     return texts;
@@ -341,18 +344,31 @@ SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bo
     return texts;
 }
 
+QString sportText(const QString &sport)
+{
+    return sport.isEmpty() ? QString() : ids(QStringLiteral("IDS_Sport_") + sport);
+}
+
 SplitTables splitTables(const SplitResult &splits)
 {
     SplitTables tables;
     const QChar tab = u'\t';
+    // The laps of a multi-sport file end in a column of their sports.
+    const bool sports =
+        std::any_of(splits.rows.begin(), splits.rows.end(), [](const SplitRow &row) { return !row.sport.isEmpty(); });
     for (const SplitRow &row : splits.rows) {
         const QString lapTimes = row.timeText + tab + formatDayFraction(row.split, pattern::HhMmSs) + tab;
-        tables.heartRateLines << lapTimes + row.heartRateText;
+        const QString sport = sports ? tab + sportText(row.sport) : QString();
+        tables.heartRateLines << lapTimes + row.heartRateText + sport;
+        if (sports)
+            tables.heartRateSports << row.sport;
         if (!row.distanceComplete)
             continue;
+        if (sports)
+            tables.distanceSports << row.sport;
         tables.distanceLines << lapTimes + row.lapKmText + tab + formatNumber(row.totalKm, pattern::Int1Dec) + tab +
                                     formatNumber(row.splitSpeed, pattern::TwoDigits1Dec) + tab +
-                                    formatNumber(row.averageSpeed, pattern::TwoDigits1Dec);
+                                    formatNumber(row.averageSpeed, pattern::TwoDigits1Dec) + sport;
     }
     return tables;
 }

@@ -69,6 +69,9 @@ struct ZonePanelFigures
     std::array<double, 3> CadenceBandSeconds{};
     std::array<double, 3> SpeedBandSeconds{};
     double totalSeconds = 0.0;
+    // The points the zone and band shares are of: all but a watch's paused ones
+    // (0: every point).
+    std::int32_t recordedPoints = 0;
     // The altitude climbed and descended (metres), when the file has altitudes.
     std::optional<std::pair<double, double>> altitudeRiseDescent;
     SampleNotice notice;
@@ -145,8 +148,16 @@ struct SplitTables
 {
     QStringList heartRateLines;
     QStringList distanceLines;
+    // With a column of sports: the sport of each line (SplitRow::sport), for a
+    // table that writes it again in another language; else empty.
+    QStringList heartRateSports;
+    QStringList distanceSports;
 };
+// With a lap of a multi-sport file among them (SplitRow::sport), every line ends
+// in a field of its lap's sport in the active language (empty for a lap without).
 SplitTables splitTables(const SplitResult &splits);
+// A sport's name ("cycling") in the active language; empty for none.
+QString sportText(const QString &sport);
 
 // The curve colours in Channel order: heart rate, speed, cadence, altitude, power.
 using ChannelColors = std::array<QColor, kChannelCount>;

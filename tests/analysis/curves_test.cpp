@@ -1,6 +1,7 @@
 #include "analysis/curves.h"
 #include "fixtures.h"
 #include "base/daytime.h"
+#include "formats/hrm/header.h"
 
 #include <gtest/gtest.h>
 
@@ -543,6 +544,84 @@ TEST(AltitudeSummary, NothingWithoutSamples)
 {
     EXPECT_FALSE(altitudeSummaryOf({}, 1.0).has_value());
     EXPECT_FALSE(altitudeSummaryOf({}, 1.0, 50).has_value());
+}
+
+} // namespace
+} // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+// The text made of a watch's file: 24 recorded seconds, a pause of 4 with
+// empty fields, then 2 seconds stopped (speed 10.0 km/h, cadence 70, 0 W).
+TextLines watchText(bool converted)
+{
+    QStringList lines = {u"[Params]"_qs, u"Version=106"_qs, u"SMode=111100000"_qs, u"Interval=1"_qs};
+    if (converted)
+        lines << u"ConvertedFrom=FIT"_qs;
+    lines << u""_qs << u"[HRData]"_qs;
+    for (int k = 0; k < 24; ++k)
+        lines << u"120\t300\t90\t100\t200"_qs;
+    for (int k = 0; k < 4; ++k)
+        lines << u"0\t\t\t\t"_qs;
+    lines << u"130\t100\t70\t102\t0"_qs << u"130\t100\t70\t102\t0"_qs;
+    return linesOf(lines);
+}
+
+CurveSettings watchSettings(const TextLines &text, int perPoint)
+{
+    CurveSettings s;
+    s.DataPerPoint = perPoint;
+    s.Interval = 1;
+    s.layout = readHeader(text).layout;
+    // Limits that would draw a value of 0, so that only the empty fields leave the pause out.
+    s.limits.heartRateLow = s.limits.speedLow = s.limits.cadenceLow = -1;
+    return s;
+}
+
+std::vector<std::int32_t> pointNumbers(const Curve &c)
+{
+    std::vector<std::int32_t> out;
+    for (qsizetype i = 0; i < c.size(); ++i)
+        out.push_back(c.pointNumber(i));
+    return out;
+}
+
+TEST(BuildCurves, TheEmptyFieldsOfAWatchsPauseAreGapsInEveryCurveAndInNoBand)
+{
+    const TextLines text = watchText(true);
+    const CurveResult r = BuildCurves(text, watchSettings(text, 1));
+    ASSERT_EQ(r.PointCount, 30);
+    std::vector<std::int32_t> recorded;
+    for (int k = 1; k <= 30; ++k) {
+        if (k <= 24 || k >= 29)
+            recorded.push_back(k);
+    }
+    for (const Curve *c : {&r.speed, &r.cadence, &r.altitude, &r.power})
+        EXPECT_EQ(pointNumbers(*c), recorded);
+    EXPECT_EQ(r.power.y(r.power.size() - 1), 0.0) << "a recorded 0 W is drawn";
+    // Bands of the 26 recorded seconds only: cadence 80-100 and speed 30-35.
+    EXPECT_EQ(r.CadenceBandCounts, (std::array<std::int32_t, 3>{2, 24, 0}));
+    EXPECT_EQ(r.SpeedBandCounts, (std::array<std::int32_t, 3>{2, 24, 0}));
+    EXPECT_EQ(r.CadenceBandSeconds, (std::array<double, 3>{2, 24, 0}));
+    EXPECT_EQ(r.recordedPoints, 26);
+
+    // Two samples a point: the two paused points lie in no band; a point with
+    // one recorded sample would count with its average.
+    const CurveResult two = BuildCurves(text, watchSettings(text, 2));
+    ASSERT_EQ(two.PointCount, 15);
+    EXPECT_EQ(two.CadenceBandCounts, (std::array<std::int32_t, 3>{1, 12, 0}));
+    EXPECT_EQ(two.power.size(), 13);
+}
+
+TEST(BuildCurves, AnHrmFilesEmptyFieldsStillCountAsZero)
+{
+    const TextLines text = watchText(false);
+    const CurveResult r = BuildCurves(text, watchSettings(text, 1));
+    EXPECT_EQ(r.power.size(), 30);
+    EXPECT_EQ(r.recordedPoints, 30);
+    EXPECT_EQ(r.CadenceBandCounts, (std::array<std::int32_t, 3>{6, 24, 0}));
+    EXPECT_EQ(r.SpeedBandCounts, (std::array<std::int32_t, 3>{6, 24, 0}));
 }
 
 } // namespace

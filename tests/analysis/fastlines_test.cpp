@@ -313,6 +313,11 @@ TEST(DeviceRun, PlainTwinGivesTheSameCellsAndCounts)
             setup.drawn[ch] = limits();
         }
         setup.lastField = std::min(nextColumn - 1 + int(rng() % 2), SampleLayout::kMaxColumns - 1);
+        // Half the rounds as a watch's text, whose empty fields end a run.
+        if (rng() % 2) {
+            for (int ch = 0; ch < kChannelCount; ++ch)
+                setup.required |= setup.column[ch] >= 0 ? 1u << setup.column[ch] : 0u;
+        }
         for (auto &z : setup.zones)
             z = limits();
         setup.cadenceBelow = limits(), setup.cadenceAbove = limits();
@@ -351,6 +356,41 @@ TEST(DeviceRun, PlainTwinAgreesOverManyLineShapes)
     setup.cadenceBelow = {-1, 70}, setup.cadenceAbove = {120, 65536};
     setup.speedBelow = {-1, 300}, setup.speedAbove = {8000, 65536};
     ASSERT_NO_FATAL_FAILURE(expectSameDeviceRuns(TextLines(text.join(u"\r\n")), setup, "many shapes"));
+}
+
+// A watch's text: the run stops at the first line with an empty field of a
+// channel it has, in both forms; without the requirement it reads 0 there.
+TEST(DeviceRun, AnEmptyRequiredFieldEndsTheRun)
+{
+    QStringList text;
+    for (int i = 0; i < 40; ++i)
+        text << u"120\t300\t90\t100\t200"_qs;
+    text << u"0\t\t\t\t"_qs << u"120\t300\t90\t\t200"_qs << u"120\t300\t90\t100\t200"_qs << QString(60, u'x');
+    const TextLines lines(text.join(u"\n"));
+    for (const unsigned required : {0u, 0x1Fu}) {
+        for (const bool vector : {true, false}) {
+            SCOPED_TRACE(std::to_string(required) + (vector ? " vector" : " plain"));
+            fastlines::DeviceRun run;
+            run.table = lines.narrowTable();
+            run.text = reinterpret_cast<const char16_t *>(lines.text().constData());
+            run.readable = run.text + lines.text().size();
+            run.lineCount = lines.size();
+            run.lastField = 4;
+            run.required = required;
+            std::vector<std::int32_t> hr(64), altitudes(64);
+            std::vector<std::uint16_t> sums(kChannelCount * 64);
+            for (int ch = 0; ch < kChannelCount; ++ch) {
+                run.column[ch] = ch;
+                run.drawn[ch] = {-1, 65536};
+                run.sums[ch] = sums.data() + ch * 64;
+            }
+            run.hrPoints = hr.data();
+            run.altitudes = altitudes.data();
+            std::int32_t point = 1;
+            const qsizetype end = vector ? fastlines::takeDeviceRun(run, 0, point) : fastlines::takeDeviceRunPlain(run, 0, point);
+            EXPECT_EQ(end, required ? 40 : 43);
+        }
+    }
 }
 
 struct DeviceCase

@@ -1,4 +1,5 @@
 #include "analysis/splits.h"
+#include "formats/hrm/header.h"
 #include "fixtures.h"
 #include "base/daytime.h"
 
@@ -164,6 +165,39 @@ TEST(ReadSplits, SectionsBoundTheSearch)
     EXPECT_TRUE(closed.rows.empty());
     // "[IntTimes]" on the last line.
     EXPECT_TRUE(ReadSplits(linesOf({u"[Params]"_qs, u"[IntTimes]"_qs}), kPoint).rows.empty());
+}
+
+} // namespace
+} // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+// The lap notes "N<tab>sport" of a converted text give the laps their sports;
+// an HRM file's notes, a lap number out of range and an unknown name do not.
+TEST(ReadSplits, LapNotesOfAConvertedTextGiveTheLapsTheirSports)
+{
+    const auto text = [](bool converted) {
+        QStringList lines = {u"[Params]"_qs, u"Version=106"_qs, u"Interval=1"_qs};
+        if (converted)
+            lines << u"ConvertedFrom=FIT"_qs;
+        lines << u""_qs << u"[IntTimes]"_qs;
+        for (const char *end : {"0:00:05.0", "0:00:10.0", "0:00:20.0"})
+            lines << QLatin1String(end) + u"\t140\t140\t140\t140"_qs << u"0\t0\t0\t0\t0\t0"_qs << u"0\t0\t0\t0\t0"_qs
+                  << u"0\t0\t0\t0\t0\t0"_qs << u"0\t0\t0\t0\t0\t0"_qs;
+        lines << u""_qs << u"[IntNotes]"_qs << u"1\trunning"_qs << u"3\tcycling"_qs << u"4\tcycling"_qs
+              << u"2\tjuggling"_qs << u""_qs << u"[HRData]"_qs << u"140"_qs;
+        return TextLines(lines.join(u'\n'));
+    };
+    const TextLines converted = text(true);
+    const SplitResult laps = ReadSplits(converted, readHeader(converted).layout);
+    ASSERT_EQ(laps.rows.size(), 3u);
+    EXPECT_EQ(laps.rows[0].sport, u"running"_qs);
+    EXPECT_EQ(laps.rows[1].sport, QString());
+    EXPECT_EQ(laps.rows[2].sport, u"cycling"_qs);
+    const TextLines hrm = text(false);
+    for (const SplitRow &row : ReadSplits(hrm, readHeader(hrm).layout).rows)
+        EXPECT_TRUE(row.sport.isEmpty());
 }
 
 } // namespace

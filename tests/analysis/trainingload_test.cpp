@@ -140,3 +140,39 @@ TEST(TrainingLoad, HeartRatesFromTheFileElseFromThePreference)
     const RecordingHeader header = readHeader(upsideDown);
     EXPECT_FALSE(trainingLoadOf(upsideDown, header, heartRateReference(header, profile)));
 }
+
+namespace zorvan {
+namespace {
+
+// Zones of a watch's file from the athlete's maximum heart rate, by hand:
+// 190: 0.6 → 114, 0.7 → 133, 0.8 → 152; 185: 111, 129.5 → 130, 148.
+TEST(AthleteZones, AWatchsFileWithoutZonesTakesThemFromTheMaximumHeartRate)
+{
+    const struct
+    {
+        const char *keys;
+        int maximum;
+        bool taken;
+        std::array<int, 6> zones; // Lower1, Upper1, Lower2, Upper2, Lower3, Upper3
+    } rows[] = {
+        {"ConvertedFrom=FIT", 190, true, {114, 133, 134, 152, 153, 190}},
+        {"ConvertedFrom=GPX", 185, true, {111, 130, 131, 148, 149, 185}},
+        // An HRM file's zones, 0-0 or not, and a converted text given zones stay.
+        {"", 190, false, {0, 0, 0, 0, 0, 0}},
+        {"ConvertedFrom=FIT|Lower1=100|Upper1=120", 190, false, {100, 120, 0, 0, 0, 0}},
+        {"ConvertedFrom=", 190, false, {0, 0, 0, 0, 0, 0}},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.keys);
+        const TextLines text = deviceText({u"120"_qs}, 1, QString::fromLatin1(row.keys));
+        RecordingHeader header = readHeader(text);
+        EXPECT_EQ(takeAthleteZonesWhereNone(header, text, AthleteProfile{AthleteSex::Male, 60, row.maximum}),
+                  row.taken);
+        EXPECT_EQ((std::array<int, 6>{header.Lower1, header.Upper1, header.Lower2, header.Upper2, header.Lower3,
+                                      header.Upper3}),
+                  row.zones);
+    }
+}
+
+} // namespace
+} // namespace zorvan

@@ -7,8 +7,10 @@
 #include "support/workoutdata.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
+#include "view/splittable.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QSpinBox>
@@ -56,6 +58,25 @@ TEST_F(WindowTest, AFitRideOpensWithItsPauseAsAGapAndItsTimeWeightedAverages)
               (std::vector<double>{100, 130, 130, 130, 160, 120, 120, 140, 140, 150, 150}));
     EXPECT_EQ(main.series(mainHeartRateSeries).lineBreaks(), std::vector<int>{6});
     EXPECT_EQ(main.series(mainSpeedSeries).lineBreaks(), std::vector<int>{6});
+    // Power and altitude break there too, not a line at 0 W or at the last altitude.
+    EXPECT_EQ(yValues(main.series(mainPowerSeries)),
+              (std::vector<double>{200, 250, 250, 250, 300, 200, 200, 250, 250, 250, 250}));
+    EXPECT_EQ(main.series(mainPowerSeries).lineBreaks(), std::vector<int>{6});
+    EXPECT_EQ(main.series(mainAltitudeSeries).lineBreaks(), std::vector<int>{6});
+    // The cadence band 80-100 holds all 11 recorded seconds; the pause is below no band.
+    EXPECT_EQ(yValues(chart("bandPieChart")->chart().series(bandPieSeries)), (std::vector<double>{0, 11, 0}));
+
+    // No zones in the file: those of the athlete's maximum heart rate (190 at
+    // first start), with the recorded seconds 130 ×3, 120 ×2 | 140 ×2, 150 ×2 | 160.
+    EXPECT_EQ(find<QCheckBox>("zone1Check")->text(), QStringLiteral("Zone 1: 114-133"));
+    EXPECT_EQ(find<QCheckBox>("zone3Check")->text(), QStringLiteral("Zone 3: 153-190"));
+    EXPECT_EQ(find<QSpinBox>("zone3UpperSpin")->value(), 190);
+    EXPECT_EQ(yValues(chart("zonePieChart")->chart().series(zonePieSeries)), (std::vector<double>{5, 4, 1}));
+    // Shares of the 11 recorded seconds, not of the 15 with the pause.
+    EXPECT_EQ(QStringList({text("zone1ShareLabel"), text("zone2ShareLabel"), text("zone3ShareLabel")}),
+              QStringList({"(45%)", "(36%)", "(9%)"}));
+    EXPECT_EQ(QStringList({text("belowBandShareLabel"), text("inBandShareLabel"), text("aboveBandShareLabel")}),
+              QStringList({"(0%)", "(100%)", "(0%)"}));
 
     // The laps as the file has them: ending at 0:05 and 0:14.
     const std::vector<QStringList> laps = lapTable(*find<QTableView>("heartRateSplitsTable"));
@@ -73,6 +94,35 @@ TEST_F(WindowTest, AFitRideOpensWithItsPauseAsAGapAndItsTimeWeightedAverages)
 
     window->switchLanguage(find<QAction>("danishAction"));
     EXPECT_EQ(text("sampleNoticeLabel"), QStringLiteral("Omdannet fra FIT, i bevægelse 0:00:10"));
+}
+
+// A duathlon: one workout whose laps end in their sport, in the language of the build.
+TEST_F(WindowTest, TheLapsOfAMultiSportFileShowTheirSport)
+{
+    openThroughDialog(writeFile("duathlon.fit", fitDuathlon()));
+    const std::vector<QStringList> laps = lapTable(*find<QTableView>("heartRateSplitsTable"));
+    ASSERT_EQ(laps.size(), 3u);
+    EXPECT_EQ(laps[0].value(6), "Running");
+    EXPECT_EQ(laps[1].value(6), "Running");
+    EXPECT_EQ(laps[2], (QStringList{"0:00:20", "00:00:10", "150", "150", "150", "150", "Cycling"}));
+    // The sport follows the last caption's column, in sight without scrolling.
+    const auto *table = find<QTableView>("heartRateSplitsTable");
+    EXPECT_LT(table->columnViewportPosition(6) + 40, table->viewport()->width());
+    // The distance table: time, split, lap and total km, lap and average speed, sport.
+    const std::vector<QStringList> distances = lapTable(*find<QTableView>("distanceSplitsTable"));
+    ASSERT_EQ(distances.size(), 3u);
+    EXPECT_EQ(distances[2].value(6), "Cycling");
+
+    // A switch of language writes the sports again, as the report takes them too.
+    window->switchLanguage(find<QAction>("danishAction"));
+    EXPECT_EQ(lapTable(*find<QTableView>("heartRateSplitsTable"))[2].value(6), QStringLiteral("Cykling"));
+    EXPECT_EQ(lapTable(*find<QTableView>("distanceSplitsTable"))[0].value(6), QStringLiteral("Løb"));
+    EXPECT_TRUE(find<SplitTable>("heartRateSplitsTable")->lines()[0].endsWith(QStringLiteral("\tLøb")));
+    find<QAction>("updateAction")->trigger();
+    EXPECT_EQ(lapTable(*find<QTableView>("heartRateSplitsTable"))[2].value(6), QStringLiteral("Cykling"));
+
+    openThroughDialog(writeFile("ride.fit", fitRideWithPause()));
+    EXPECT_EQ(lapTable(*find<QTableView>("heartRateSplitsTable"))[0].size(), 6) << "one sport: no column of it";
 }
 
 TEST_F(WindowTest, ADamagedFitFileSaysHowMuchWasReadAndOneWithoutRecordsIsRefused)

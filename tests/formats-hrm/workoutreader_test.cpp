@@ -94,11 +94,12 @@ TEST(ActivityText, RecordsGoOntoTheSecondGridWithThePauseLeftEmpty)
     ASSERT_TRUE(read.isRead());
     EXPECT_TRUE(read.isConverted());
     // Heart rate, speed in tenths of a km/h, cadence, altitude, power; each
-    // second takes the record that ends it; paused seconds 6-9 keep only the altitude.
+    // second takes the record that ends it; paused seconds 6-9 hold a heart rate of 0
+    // and no other value.
     const QStringList expected = {
         "100\t180\t80\t100\t200", "130\t216\t85\t102\t250", "130\t216\t85\t102\t250", "130\t216\t85\t102\t250",
-        "160\t252\t90\t104\t300", "120\t180\t80\t104\t200", "0\t\t\t104\t",         "0\t\t\t104\t",
-        "0\t\t\t104\t",           "0\t\t\t104\t",           "120\t180\t80\t104\t200", "140\t216\t85\t103\t250",
+        "160\t252\t90\t104\t300", "120\t180\t80\t104\t200", "0\t\t\t\t",         "0\t\t\t\t",
+        "0\t\t\t\t",           "0\t\t\t\t",           "120\t180\t80\t104\t200", "140\t216\t85\t103\t250",
         "140\t216\t85\t103\t250", "150\t216\t90\t103\t250", "150\t216\t90\t103\t250",
     };
     EXPECT_EQ(sectionLines(read.lines, u"[HRData]"), expected);
@@ -132,6 +133,17 @@ TEST(ActivityText, LapsAreFiveRowRecordsWithTheirHeartRates)
     EXPECT_EQ(laps[5], QStringLiteral("0:00:14.0\t150\t120\t140\t150"));
     for (const int row : {1, 2, 3, 4, 6, 7, 8, 9})
         EXPECT_TRUE(laps[row].startsWith(QStringLiteral("0\t0\t0\t0\t0"))) << row;
+}
+
+// A multi-sport file: each lap's sport in [IntNotes], its own or its session's;
+// a file of one sport has none there.
+TEST(ActivityText, TheLapsOfSeveralSportsCarryTheirSportInTheLapNotes)
+{
+    const WorkoutRead read = readWorkout(fitDuathlon(), u"duathlon.fit");
+    ASSERT_TRUE(read.isRead());
+    EXPECT_EQ(sectionLines(read.lines, u"[IntNotes]"), (QStringList{"1\trunning", "2\trunning", "3\tcycling"}));
+    EXPECT_EQ(sectionLines(read.lines, u"[IntTimes]").size(), 15);
+    EXPECT_TRUE(sectionLines(readWorkout(fitRideWithPause(), u"ride.fit").lines, u"[IntNotes]").isEmpty());
 }
 
 TEST(ActivityText, TheSecondsBeforeARecordAfterAGapAreEmptyButItKeepsItsOwn)

@@ -61,6 +61,31 @@ inline QByteArray fitRideWithPause(bool withRr = true)
     return w.file();
 }
 
+// A duathlon of 20 seconds in two sessions: running from 0 s (HR 140, 3 m/s)
+// and cycling from 10 s (HR 150, 8 m/s), a record every 2 s. Laps 0-5 s and
+// 5-10 s name no sport (they take the running session's), lap 10-20 s names
+// cycling itself.
+inline constexpr std::uint16_t kFitSession = 18;
+inline QByteArray fitDuathlon()
+{
+    using namespace fit;
+    FitWriter w;
+    w.define(0, kFitRecord, {{253, 4, kUint32}, {3, 1, kUint8}, {6, 2, kUint16}});
+    w.define(1, kFitLap, {{253, 4, kUint32}, {2, 4, kUint32}, {7, 4, kUint32}, {8, 4, kUint32}, {9, 4, kUint32}});
+    w.define(2, kFitLap,
+             {{253, 4, kUint32}, {2, 4, kUint32}, {7, 4, kUint32}, {8, 4, kUint32}, {9, 4, kUint32}, {25, 1, kEnum}});
+    w.define(3, kFitSession,
+             {{253, 4, kUint32}, {2, 4, kUint32}, {7, 4, kUint32}, {8, 4, kUint32}, {9, 4, kUint32}, {5, 1, kEnum}});
+    for (std::uint32_t t = 0; t <= 20; t += 2)
+        w.data(0, {kFitStart + t, t < 10 ? 140u : 150u, t < 10 ? 3000u : 8000u});
+    w.data(1, {kFitStart + 5, kFitStart, 5000, 5000, 1500});
+    w.data(1, {kFitStart + 10, kFitStart + 5, 5000, 5000, 1500});
+    w.data(2, {kFitStart + 20, kFitStart + 10, 10000, 10000, 8000, 2});
+    w.data(3, {kFitStart + 10, kFitStart, 10000, 10000, 3000, 1});
+    w.data(3, {kFitStart + 20, kFitStart + 10, 10000, 10000, 8000, 2});
+    return w.file();
+}
+
 // 14 hours of a ride at 1 s, about 3 MB, for the benchmarks: every record with time, position, distance,
 // speed and altitude (plain and enhanced), power, heart rate, cadence,
 // temperature and seven fields the reader does not take, plus 14 bytes of

@@ -7,6 +7,8 @@
 
 #include "support/devicedata.h"
 #include "support/devicefixtures.h"
+#include "support/fitfixtures.h"
+#include "formats/workoutreader.h"
 
 #include <QFile>
 
@@ -213,6 +215,46 @@ TEST(BuildWorkout, TrainingLoadLineTakesEverySample)
     const WorkoutBuild empty =
         buildWorkout(TextLines(decode8Bit(ownFile(60, {}))), WorkoutOptions(), u"w.hrm"_qs, QString());
     EXPECT_EQ(empty.view.trainingLoadText, QString());
+}
+
+} // namespace
+} // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+// The exports show a watch's file with the zones of the athlete (max 190:
+// 114-133, 134-152, 153-190), as the window does.
+TEST(BuildWorkout, AWatchsFileTakesTheZonesOfTheAthlete)
+{
+    const WorkoutRead read = readWorkout(testing_support::fitRideWithPause(), u"ride.fit");
+    ASSERT_TRUE(read.isRead());
+    WorkoutOptions options;
+    options.athlete.maximumHeartRate = 190;
+    const WorkoutBuild build = buildWorkout(read.lines, options, u"ride.fit"_qs, QString());
+    EXPECT_EQ(build.view.zoneLower, (std::array<int, 3>{114, 134, 153}));
+    EXPECT_EQ(build.view.zoneUpper, (std::array<int, 3>{133, 152, 190}));
+    // Recorded seconds 130 ×3 and 120 ×2, 140 ×2 and 150 ×2, 160 ×1 (fitfixtures.h).
+    EXPECT_EQ(build.view.zonePie.yValues(), (std::vector<double>{5, 4, 1}));
+}
+
+} // namespace
+} // namespace zorvan
+
+namespace zorvan {
+namespace {
+
+// The report and the exports take the lap lines of a multi-sport file with its sports.
+TEST(BuildWorkout, TheLapLinesOfAMultiSportFileEndInTheirSport)
+{
+    const WorkoutRead read = readWorkout(testing_support::fitDuathlon(), u"duathlon.fit");
+    ASSERT_TRUE(read.isRead());
+    const WorkoutBuild build = buildWorkout(read.lines, WorkoutOptions(), u"duathlon.fit"_qs, QString());
+    ASSERT_EQ(build.view.hrSplitLines.size(), 3);
+    EXPECT_TRUE(build.view.hrSplitLines[0].endsWith(u"\tRunning"_qs)) << build.view.hrSplitLines[0].toStdString();
+    EXPECT_TRUE(build.view.hrSplitLines[2].endsWith(u"\tCycling"_qs));
+    ASSERT_EQ(build.view.speedSplitLines.size(), 3);
+    EXPECT_TRUE(build.view.speedSplitLines[2].endsWith(u"\tCycling"_qs));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "view/editorloader.h"
 #include "view/editortext.h"
 #include "ui/language/ids.h"
+#include "analysis/trainingload.h"
 #include "formats/hrm/header.h"
 #include "formats/workoutreader.h"
 
@@ -284,6 +285,10 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
 
     SetFileActionsEnabled(c, true);
     recording.setHeader(readHeader(lines));
+    AthleteProfile athlete;
+    if (c.athleteMaximumHeartRateSpin)
+        athlete.maximumHeartRate = c.athleteMaximumHeartRateSpin->value();
+    takeAthleteZonesWhereNone(recording, lines, athlete);
     c.zone1LowerSpin->setValue(recording.Lower1);
     c.zone1UpperSpin->setValue(recording.Upper1);
     c.zone2LowerSpin->setValue(recording.Lower2);

@@ -46,6 +46,7 @@ struct FileControls
     QSpinBox *zone1LowerSpin = nullptr, *zone1UpperSpin = nullptr;   // Lower1, Upper1
     QSpinBox *zone2LowerSpin = nullptr, *zone2UpperSpin = nullptr;  // Lower2, Upper2
     QSpinBox *zone3LowerSpin = nullptr, *zone3UpperSpin = nullptr; // Lower3, Upper3
+    QSpinBox *athleteMaximumHeartRateSpin = nullptr; // the zones of a watch's file, which has none
     QAbstractButton *saveEditedButton = nullptr;               // save
     QAbstractButton *clockTimeButton = nullptr;               // clock-time mode
     QLabel *editorNoticeLabel = nullptr;                      // why the editor is read-only, when it is

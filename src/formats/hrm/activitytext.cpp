@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 namespace zorvan {
@@ -32,7 +34,7 @@ QString clockText(double seconds)
 // One second of the grid, in the units of the HRM text.
 struct Second
 {
-    bool paused = false; // no values but the altitude
+    bool paused = false; // no values
     int heartRate = 0;
     int speedTenths = 0; // tenths of a km/h
     int cadence = 0;
@@ -62,6 +64,46 @@ const char *damageKey(ActivityDamage::Kind kind)
         return "TooManyValues";
     }
     return "";
+}
+
+// The sport of each of the first `count` laps: its own, else that of the
+// session it starts in (the latest one to start by then); nothing unless they
+// are of two sports or more.
+std::vector<Sport> lapSports(const Activity &activity, std::size_t count)
+{
+    std::vector<std::pair<double, Sport>> starts; // the sessions by their start
+    if (count > 0) {
+        for (const ActivitySession &session : activity.sessions) {
+            if (!std::isnan(session.start))
+                starts.emplace_back(session.start, session.sport);
+        }
+        std::stable_sort(starts.begin(), starts.end(),
+                         [](const auto &a, const auto &b) { return a.first < b.first; });
+    }
+    std::vector<Sport> sports;
+    Sport first = Sport::Unknown; // the first known one
+    bool several = false;
+    double lapStart = kNoValue;
+    for (std::size_t i = 0; i < count; ++i) {
+        const ActivityLap &lap = activity.laps[i];
+        if (!std::isnan(lap.start))
+            lapStart = lap.start;
+        Sport sport = lap.sport;
+        if (sport == Sport::Unknown && !std::isnan(lapStart)) {
+            // The latest session to start by then (half a second's grace).
+            const auto after = std::upper_bound(starts.begin(), starts.end(), lapStart + 0.5,
+                                                [](double t, const std::pair<double, Sport> &s) { return t < s.first; });
+            if (after != starts.begin())
+                sport = std::prev(after)->second;
+        }
+        if (!std::isnan(lapStart) && !std::isnan(lap.elapsedTime))
+            lapStart += lap.elapsedTime;
+        if (first == Sport::Unknown)
+            first = sport;
+        several |= sport != Sport::Unknown && sport != first;
+        sports.push_back(sport);
+    }
+    return several ? sports : std::vector<Sport>();
 }
 
 } // namespace
@@ -132,11 +174,11 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
         const double before = at > 0 ? record(at - 1).time : r.time;
         const bool inGap = r.time - t >= 1.0 - 1e-9 && r.time - before > kRecordGapSeconds;
         s.paused = inPause || inGap;
-        if (!s.paused && r.has(ActivityRecord::Altitude))
-            altitude = int(std::lround(r.altitude));
-        s.altitude = altitude; // a paused second keeps the altitude before it
         if (s.paused)
             continue;
+        if (r.has(ActivityRecord::Altitude))
+            altitude = int(std::lround(r.altitude));
+        s.altitude = altitude; // a record without one keeps the altitude before it
         if (r.has(ActivityRecord::HeartRate))
             s.heartRate = r.heartRate;
         const float speed = speeds[timed[at]];
@@ -223,10 +265,17 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
     }
     line(QString());
     line(QStringLiteral("[IntNotes]"));
+    // Each lap's sport when the laps are of more than one (a multi-sport file):
+    // "lap number<tab>sport name".
+    const std::vector<Sport> sports = lapSports(activity, lapCount);
+    for (std::size_t lapIndex = 0; lapIndex < sports.size(); ++lapIndex) {
+        if (sports[lapIndex] != Sport::Unknown)
+            line(QString::number(lapIndex + 1) + u'\t' + QLatin1String(sportName(sports[lapIndex])));
+    }
     line(QString());
     line(QStringLiteral("[HRData]"));
-    // A paused second leaves its fields but the altitude empty, so that no
-    // average counts it; its heart rate is 0, which the curves leave out.
+    // A paused second leaves its fields empty, so that no curve draws it and no
+    // average or band counts it; its heart rate is 0, which lies in no zone.
     const auto field = [&text](bool present, bool paused, int value) {
         if (!present)
             return;
@@ -238,7 +287,7 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
         text += QString::number(s.heartRate);
         field(has.speed, s.paused, s.speedTenths);
         field(has.cadence, s.paused, s.cadence);
-        field(has.altitude, false, s.altitude);
+        field(has.altitude, s.paused, s.altitude);
         field(has.power, s.paused, s.power);
         text += u'\n';
     }

@@ -22,6 +22,9 @@
 // - [IntTimes]: each lap as the five rows of a device's lap record: its end
 //   (elapsed from the first record) with the heart rate there and the lowest,
 //   average and highest of the lap; the other rows zero.
+// - [IntNotes]: when the laps are of more than one sport (a multi-sport file),
+//   a line "N<tab>sport" for each lap N with a sport (sportName: "cycling"):
+//   its own, or else the sport of the session it starts in.
 // - [HRData]: one line a second from the first record to the last. Second k
 //   stands for the stretch that ends k seconds after the first record and
 //   holds the values of the record that ends it: the first at or after its end
@@ -29,10 +32,10 @@
 //   is the average of the records weighted by the time since the record before,
 //   as the HRM curves count a sample at the end of its interval). A second in
 //   a pause of the timer, or before a record that follows the one before it by
-//   more than kRecordGapSeconds, holds a heart rate of
-//   0 (which the curves leave out by their limits, so that the pause shows as
-//   a gap), no speed, cadence or power (empty fields, which no average counts)
-//   and the last altitude.
+//   more than kRecordGapSeconds, holds a heart rate of 0 (in no zone) and
+//   empty fields for the other channels: the curves of such a text take an
+//   empty field as no value (BuildCurves), so that every curve breaks across
+//   the pause and no average or band counts it.
 namespace zorvan {
 
 inline constexpr double kRecordGapSeconds = 10.0;
