@@ -224,7 +224,10 @@ class SelectionCache
     void reset(const TextLines &lines, std::int32_t SampleStartLine, std::int32_t ScanEndLine,
                std::uint64_t revision = 0, const SampleLayout &layout = {})
     {
-        m_wideLayout = layout.has(Channel::Altitude) || layout.has(Channel::Power);
+        // The narrow cache holds the first three channels; any further one needs the wide one.
+        m_wideLayout = false;
+        for (int ch = 3; ch < kChannelCount; ++ch)
+            m_wideLayout = m_wideLayout || layout.has(Channel(ch));
         if (m_wideLayout) {
             m_narrow = {};
             m_wide.reset(lines, SampleStartLine, ScanEndLine, revision, layout);

@@ -2,11 +2,9 @@
 
 #include "analysis/hrvcsv.h"
 #include "app/commandline/commandline.h"
-#include "app/commands/filecommands.h"
 #include "settings/controlranges.h"
 #include "settings/inisettingsstore.h"
 #include "settings/settings.h"
-#include "view/settingsform.h"
 #include "app/summaryexport.h"
 #include "base/filenames.h"
 #include "base/regularfile.h"
@@ -20,8 +18,11 @@
 #include "report/reportform.h"
 #include "report/reportoutput.h"
 #include "ui/language/language.h"
+#include "workout/backgroundpicture.h"
+#include "workout/channels.h"
+#include "workout/filetexts.h"
+#include "workout/preferencetexts.h"
 #include "workout/workoutbuild.h"
-#include "view/background.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -163,7 +164,6 @@ WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage
     o.SpeedLower = s.speedBandLower;
     o.SpeedUpper = s.speedBandUpper;
     o.zoneLines = {s.zone1LinesShown, s.zone2LinesShown, s.zone3LinesShown};
-    o.curves = {s.heartRateCurveShown, s.speedCurveShown, s.cadenceCurveShown, s.altitudeCurveShown, s.powerCurveShown};
     o.look.horizontalGrid = s.horizontalGrid;
     o.look.verticalGrid = s.verticalGrid;
     o.look.gradient = s.gradient;
@@ -173,14 +173,18 @@ WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage
     o.athlete.sex = s.athleteSex == 1 ? AthleteSex::Female : AthleteSex::Male;
     o.athlete.restingHeartRate = s.athleteRestingHeartRate;
     o.athlete.maximumHeartRate = s.athleteMaximumHeartRate;
-    o.look.curveColors = {s.heartRateColor, s.speedColor, s.cadenceColor, s.altitudeColor,
-                          s.powerColor};
+    for (const ChannelRow &row : kChannels) {
+        o.curves[std::size_t(row.channel)] = s.*row.shownSetting;
+        o.look.curveColors[std::size_t(row.channel)] = s.*row.colorSetting;
+    }
     o.zoneColors = {s.zone1Color, s.zone2Color, s.zone3Color};
     // As the scale fields hold them.
-    o.altitudeScale = {s.altitudeScaleAutomatic, ControlRanges::AltitudeScale.clamped(s.altitudeScaleLowest),
-                       ControlRanges::AltitudeScale.clamped(s.altitudeScaleHighest)};
-    o.powerScale = {s.powerScaleAutomatic, ControlRanges::PowerScale.clamped(s.powerScaleLowest),
-                    ControlRanges::PowerScale.clamped(s.powerScaleHighest)};
+    o.ownScales[std::size_t(Channel::Altitude)] = {s.altitudeScaleAutomatic,
+                                                   ControlRanges::AltitudeScale.clamped(s.altitudeScaleLowest),
+                                                   ControlRanges::AltitudeScale.clamped(s.altitudeScaleHighest)};
+    o.ownScales[std::size_t(Channel::Power)] = {s.powerScaleAutomatic,
+                                                ControlRanges::PowerScale.clamped(s.powerScaleLowest),
+                                                ControlRanges::PowerScale.clamped(s.powerScaleHighest)};
     o.artefacts = artefactChoiceOf(s.artefactMethod, s.artefactLevel);
     o.alpha1 = Alpha1Settings{double(s.alpha1WindowSeconds), double(s.alpha1StepSeconds)};
     o.alpha1Curve = s.alpha1CurveShown;

@@ -29,6 +29,7 @@
 #include "view/splittab.h"
 #include "view/splittable.h"
 #include "view/zonepanel.h"
+#include "workout/channels.h"
 #include "ui/accessibility.h"
 
 #include "ui_mainwindow.h"
@@ -271,6 +272,7 @@ void MainWindow::collectControls()
     f.editorNoticeLabel = ui->editorNoticeLabel;
     f.editorProgressBar = ui->editorProgressBar;
     f.saveActions = {ui->saveAction, ui->saveAsAction};
+    f.shown = &m_shownView;
 
     ViewControls &v = m_viewControls;
     v.form = this;
@@ -282,6 +284,17 @@ void MainWindow::collectControls()
     v.heartRateSplits = ui->heartRateSplitsTable;
     v.distanceSplits = ui->distanceSplitsTable;
     v.hrvTab = m_hrvTab;
+    v.shown = &m_shownView;
+    for (const ChannelRow &row : kChannels) {
+        const auto ch = std::size_t(row.channel);
+        v.curveBoxes[ch] = findChild<QCheckBox *>(QLatin1String(row.curveBox));
+        v.curveColorButtons[ch] = findChild<QAbstractButton *>(QLatin1String(row.colorButton));
+        v.averageLabels[ch] = findChild<QLabel *>(QLatin1String(row.averageLabel));
+        if (row.ownScaleBox)
+            v.ownScales[ch] = {findChild<QCheckBox *>(QLatin1String(row.ownScaleBox)),
+                               findChild<QSpinBox *>(QLatin1String(row.ownScaleLowest)),
+                               findChild<QSpinBox *>(QLatin1String(row.ownScaleHighest))};
+    }
     v.clockTimeButton = m_clockTimeButton;
     v.switchBandsButton = ui->switchBandsButton;
     v.backgroundPictureButton = ui->backgroundPictureButton;
@@ -302,9 +315,6 @@ void MainWindow::collectControls()
     v.inBandShareLabel = ui->inBandShareLabel;
     v.aboveBandShareLabel = ui->aboveBandShareLabel;
     v.selectionDurationLabel = ui->selectionDurationLabel;
-    v.averageHeartRateLabel = ui->averageHeartRateLabel;
-    v.averageCadenceLabel = ui->averageCadenceLabel;
-    v.averageSpeedLabel = ui->averageSpeedLabel;
     v.cursorTimeLabel = ui->cursorTimeLabel;
     v.cursorLeftAxisLabel = ui->cursorLeftAxisLabel;
     v.cursorRightAxisLabel = ui->cursorRightAxisLabel;
@@ -314,19 +324,10 @@ void MainWindow::collectControls()
     v.athleteSexCombo = ui->athleteSexCombo;
     v.athleteRestingHeartRateSpin = ui->athleteRestingHeartRateSpin;
     v.athleteMaximumHeartRateSpin = ui->athleteMaximumHeartRateSpin;
-    v.averageAltitudeLabel = ui->averageAltitudeLabel;
-    v.averagePowerLabel = ui->averagePowerLabel;
     v.zone1Check = ui->zone1Check;
     v.zone2Check = ui->zone2Check;
     v.zone3Check = ui->zone3Check;
-    v.heartRateCheck = ui->heartRateCheck;
-    v.speedCheck = ui->speedCheck;
-    v.cadenceCheck = ui->cadenceCheck;
-    v.altitudeCheck = ui->altitudeCheck;
-    v.powerCheck = ui->powerCheck;
     v.alpha1Check = ui->alpha1Check;
-    v.altitudeAxisAutoCheck = ui->altitudeAxisAutoCheck;
-    v.powerAxisAutoCheck = ui->powerAxisAutoCheck;
     v.horizontalGridCheck = ui->horizontalGridCheck;
     v.verticalGridCheck = ui->verticalGridCheck;
     v.orthogonalCheck = ui->orthogonalCheck;
@@ -348,14 +349,7 @@ void MainWindow::collectControls()
     v.cadenceBandUpperSpin = ui->cadenceBandUpperSpin;
     v.speedBandLowerSpin = ui->speedBandLowerSpin;
     v.speedBandUpperSpin = ui->speedBandUpperSpin;
-    v.altitudeAxisMinimumSpin = ui->altitudeAxisMinimumSpin;
-    v.altitudeAxisMaximumSpin = ui->altitudeAxisMaximumSpin;
-    v.powerAxisMinimumSpin = ui->powerAxisMinimumSpin;
-    v.powerAxisMaximumSpin = ui->powerAxisMaximumSpin;
-    v.speedColorButton = ui->speedColorButton;
-    v.cadenceColorButton = ui->cadenceColorButton;
     v.zone1ColorButton = ui->zone1ColorButton;
-    v.heartRateColorButton = ui->heartRateColorButton;
     v.zone2ColorButton = ui->zone2ColorButton;
     v.zone3ColorButton = ui->zone3ColorButton;
     v.cadenceBelowColorButton = ui->cadenceBelowColorButton;
@@ -366,8 +360,6 @@ void MainWindow::collectControls()
     v.speedBelowColorButton = ui->speedBelowColorButton;
     v.speedInColorButton = ui->speedInColorButton;
     v.speedAboveColorButton = ui->speedAboveColorButton;
-    v.altitudeColorButton = ui->altitudeColorButton;
-    v.powerColorButton = ui->powerColorButton;
     v.leftAxisMaximumSlider = ui->leftAxisMaximumSlider;
     v.leftAxisMinimumSlider = ui->leftAxisMinimumSlider;
     v.rightAxisMaximumSlider = ui->rightAxisMaximumSlider;
@@ -378,13 +370,12 @@ void MainWindow::collectControls()
 
 void MainWindow::setDesignColors()
 {
-    const QColor blue(0, 0, 255), green(0, 128, 0), maroon(128, 0, 0), yellow(255, 255, 0), red(255, 0, 0),
-        teal(0, 128, 128), olive(128, 128, 0), aqua(0, 255, 255), purple(128, 0, 128), orange(255, 128, 0);
+    const QColor green(0, 128, 0), maroon(128, 0, 0), yellow(255, 255, 0), red(255, 0, 0), teal(0, 128, 128),
+        olive(128, 128, 0), aqua(0, 255, 255);
     const std::pair<QAbstractButton *, QColor> buttons[] = {
-        {ui->heartRateColorButton, blue},   {ui->speedColorButton, green},   {ui->cadenceColorButton, maroon}, {ui->zone1ColorButton, green},
-        {ui->zone2ColorButton, yellow}, {ui->zone3ColorButton, red},     {ui->cadenceBelowColorButton, maroon}, {ui->cadenceInColorButton, teal},
-        {ui->cadenceAboveColorButton, olive}, {ui->speedBelowColorButton, maroon}, {ui->speedInColorButton, teal},  {ui->speedAboveColorButton, olive},
-        {ui->gradientStartColorButton, aqua},  {ui->gradientEndColorButton, teal},    {ui->altitudeColorButton, purple}, {ui->powerColorButton, orange},
+        {ui->zone1ColorButton, green},  {ui->zone2ColorButton, yellow},  {ui->zone3ColorButton, red},   {ui->cadenceBelowColorButton, maroon},
+        {ui->cadenceInColorButton, teal},   {ui->cadenceAboveColorButton, olive},  {ui->speedBelowColorButton, maroon}, {ui->speedInColorButton, teal},
+        {ui->speedAboveColorButton, olive}, {ui->gradientStartColorButton, aqua},   {ui->gradientEndColorButton, teal},
     };
     for (const auto &[button, color] : buttons)
         setButtonColor(button, color);
@@ -392,12 +383,17 @@ void MainWindow::setDesignColors()
         {ui->zone1TimeLabel, green},  {ui->zone1ShareLabel, green},   {ui->belowBandTimeLabel, green},    {ui->belowBandShareLabel, green},
         {ui->zone2TimeLabel, yellow}, {ui->zone2ShareLabel, yellow},  {ui->inBandTimeLabel, yellow},   {ui->inBandShareLabel, yellow},
         {ui->zone3TimeLabel, red},    {ui->zone3ShareLabel, red},     {ui->aboveBandTimeLabel, red},      {ui->aboveBandShareLabel, red},
-        {ui->heartRateCheck, blue}, {ui->speedCheck, green}, {ui->cadenceCheck, maroon},
-        {ui->altitudeCheck, purple}, {ui->powerCheck, orange},
         {ui->alpha1Check, mainChartDesign().series(MainSeries::Alpha1Curve).color()},
     };
     for (const auto &[widget, color] : texts)
         setFontColor(widget, color);
+    // Each curve's colour button and check box in the curve's designed colour.
+    for (const ChannelRow &row : kChannels) {
+        const auto ch = std::size_t(row.channel);
+        setButtonColor(m_viewControls.curveColorButtons[ch], QColor::fromRgb(row.designColor));
+        setFontColor(m_viewControls.curveBoxes[ch], QColor::fromRgb(row.designColor));
+    }
+    m_shownView.zoneColors = {green, yellow, red};
 }
 
 void MainWindow::connectHandlers()
@@ -453,21 +449,28 @@ void MainWindow::connectHandlers()
     connect(m_clockTimeButton, &QAbstractButton::clicked, this, &MainWindow::toggleClockTime);
     connect(ui->switchBandsButton, &QAbstractButton::clicked, this, &MainWindow::switchBands);
     connect(ui->backgroundPictureButton, &QAbstractButton::clicked, this, &MainWindow::chooseBackgroundPicture);
-    for (QCheckBox *box : {ui->zone1Check, ui->zone2Check, ui->zone3Check, ui->heartRateCheck, ui->speedCheck,
-                           ui->cadenceCheck, ui->altitudeCheck, ui->powerCheck})
+    std::vector<QCheckBox *> curveAndZoneBoxes = {ui->zone1Check, ui->zone2Check, ui->zone3Check};
+    curveAndZoneBoxes.insert(curveAndZoneBoxes.end(), m_viewControls.curveBoxes.begin(),
+                             m_viewControls.curveBoxes.end());
+    for (QCheckBox *box : curveAndZoneBoxes)
         connect(box, &QCheckBox::toggled, this, [this, box] { curveCheckClicked(box); });
-    for (QAbstractButton *button :
-         {ui->speedColorButton, ui->cadenceColorButton, ui->zone1ColorButton, ui->heartRateColorButton, ui->zone2ColorButton, ui->zone3ColorButton, ui->cadenceBelowColorButton, ui->cadenceInColorButton,
-          ui->cadenceAboveColorButton, ui->gradientStartColorButton, ui->gradientEndColorButton, ui->speedBelowColorButton, ui->speedInColorButton, ui->speedAboveColorButton, ui->altitudeColorButton,
-          ui->powerColorButton})
+    std::vector<QAbstractButton *> colorButtons = {ui->zone1ColorButton,  ui->zone2ColorButton,  ui->zone3ColorButton,  ui->cadenceBelowColorButton,
+                                                   ui->cadenceInColorButton,  ui->cadenceAboveColorButton, ui->gradientStartColorButton, ui->gradientEndColorButton,
+                                                   ui->speedBelowColorButton, ui->speedInColorButton, ui->speedAboveColorButton};
+    colorButtons.insert(colorButtons.end(), m_viewControls.curveColorButtons.begin(),
+                        m_viewControls.curveColorButtons.end());
+    for (QAbstractButton *button : colorButtons)
         connect(button, &QAbstractButton::clicked, this, [this, button] { chooseColor(button); });
     connect(ui->alpha1Check, &QCheckBox::toggled, this, [this] { followAlpha1Check(m_viewControls); });
     // A new correction, window or step of the HRV tab reaches the main chart at once.
     connect(m_hrvTab, &HrvTab::seriesChanged, this, [this] { showHrvOnChart(m_viewControls); });
-    for (QCheckBox *box : {ui->altitudeAxisAutoCheck, ui->powerAxisAutoCheck})
-        connect(box, &QCheckBox::toggled, this, [this] { applyOwnScales(m_viewControls); });
-    for (QSpinBox *spin : {ui->altitudeAxisMinimumSpin, ui->altitudeAxisMaximumSpin, ui->powerAxisMinimumSpin, ui->powerAxisMaximumSpin})
-        connect(spin, &QSpinBox::valueChanged, this, [this] { applyOwnScales(m_viewControls); });
+    for (const ViewControls::OwnScaleControls &scale : m_viewControls.ownScales) {
+        if (!scale.automatic)
+            continue;
+        connect(scale.automatic, &QCheckBox::toggled, this, [this] { applyOwnScales(m_viewControls); });
+        for (QSpinBox *spin : {scale.lowest, scale.highest})
+            connect(spin, &QSpinBox::valueChanged, this, [this] { applyOwnScales(m_viewControls); });
+    }
 
     for (QSlider *slider : {ui->leftAxisMaximumSlider, ui->leftAxisMinimumSlider})
         connect(slider, &QSlider::valueChanged, this, &MainWindow::leftAxisSlidersChanged);
@@ -496,18 +499,16 @@ void MainWindow::connectHandlers()
 void MainWindow::linkLanguage()
 {
     m_language = new LanguageLink(LanguageWindow::MainWindow, this);
-    const std::pair<const char *, int> titles[] = {
-        {"mainHeartRateSeries.Title", MainSeries::mainHeartRateSeries},   {"mainSpeedSeries.Title", MainSeries::mainSpeedSeries},
-        {"mainCadenceSeries.Title", MainSeries::mainCadenceSeries}, {"mainAltitudeSeries.Title", MainSeries::mainAltitudeSeries},
-        {"mainPowerSeries.Title", MainSeries::mainPowerSeries}};
-    for (const auto &[key, index] : titles)
-        m_language->setTextSetter(QLatin1String(key), [this, index = index](const QString &text) {
+    for (const ChannelRow &row : kChannels)
+        m_language->setTextSetter(QLatin1String(row.titleKey), [this, index = row.mainSeries](const QString &text) {
             ui->mainChartWidget->series(index).setTitle(text);
         });
     // The chart repeats the info panel's line that the file holds no samples.
     m_language->setTextSetter(QStringLiteral("mainChartWidget.Notice"), [this](const QString &text) {
-        if (!ui->mainChartWidget->notice().isEmpty())
+        if (!ui->mainChartWidget->notice().isEmpty()) {
+            m_shownView.chartNoticeText = text;
             ui->mainChartWidget->setNotice(text);
+        }
     });
     m_language->setTextSetter(QStringLiteral("lapSpeedSeries.Title"), [this](const QString &text) {
         ui->lapChart->series(MainSeries::lapSpeedSeries).setTitle(text);
@@ -853,7 +854,8 @@ void MainWindow::saveEditedTextAs()
     if (saved != SaveOutcome::Saved)
         return;
     m_currentFile = path;
-    ui->selectedFileText->setText(QFileInfo(path).fileName());
+    m_shownView.fileNameText = QFileInfo(path).fileName();
+    ui->selectedFileText->setText(m_shownView.fileNameText);
     m_openDialog.fileName = path;
     rememberFile(path);
     updateWindowTitle();

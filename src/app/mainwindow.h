@@ -6,6 +6,7 @@
 #include "report/outputactions.h"
 #include "view/editorselection.h"
 #include "view/viewcontrols.h"
+#include "workout/workoutview.h"
 #include "view/zonepanel.h"
 
 #include <QMainWindow>
@@ -176,6 +177,8 @@ class MainWindow : public QMainWindow
     std::unique_ptr<Ui::MainWindow> ui;
     FileControls m_fileControls;
     ViewControls m_viewControls;
+    // What the window shows as its panels were last written: the report takes it.
+    WorkoutView m_shownView;
     QToolButton *m_clockTimeButton = nullptr;
     HrvTab *m_hrvTab = nullptr;
     SeasonWindow *m_seasonWindow = nullptr;

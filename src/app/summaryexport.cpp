@@ -2,7 +2,7 @@
 
 #include "analysis/seasonfigures.h"
 #include "analysis/seasonreader.h"
-#include "app/commands/filecommands.h"
+#include "workout/filetexts.h"
 #include "base/filenames.h"
 #include "base/parallel.h"
 #include "formats/activityread.h"

@@ -263,4 +263,12 @@ bool FileNameBridge::finishWrite(const Output &output, bool written)
     return false;
 }
 
+QString beatsFileName(const QString &hrmPath)
+{
+    QString base = hrmPath;
+    if (base.endsWith(QStringLiteral(".hrm"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QStringLiteral(".rr.hrm");
+}
+
 } // namespace zorvan

@@ -87,4 +87,8 @@ class FileNameBridge
     std::vector<int> m_descriptors;
 };
 
+// The name of the file of R-R beats beside the HRM file `hrmPath`:
+// "ride.hrm" gives "ride.rr.hrm".
+QString beatsFileName(const QString &hrmPath);
+
 } // namespace zorvan

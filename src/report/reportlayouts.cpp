@@ -1,12 +1,15 @@
 #include "report/reportlayouts.h"
 
 #include "chart/contrast.h"
+#include "workout/channels.h"
 #include "workout/workoutcharts.h"
 
 #include <QFont>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 namespace zorvan {
 
@@ -62,19 +65,12 @@ ReportDateTime &addDateTime(ReportBand &band, const QString &name, double top)
 Chart reportLineChart()
 {
     Chart chart;
-    const std::array<std::pair<const char16_t *, VerticalAxis>, 5> curves = {{
-        {u"Puls", VerticalAxis::Left},
-        {u"Hastighed", VerticalAxis::Right},
-        {u"Kadence", VerticalAxis::Right},
-        {u"Højde", VerticalAxis::Right},
-        {u"Kraft", VerticalAxis::Right},
-    }};
-    for (const auto &[title, axis] : curves) {
+    for (const ChannelRow &row : kChannels) {
         Series series(SeriesKind::Line);
-        series.setTitle(QString::fromUtf16(title));
-        series.setVerticalAxis(axis);
+        series.setTitle(QString::fromUtf16(row.reportTitle));
+        series.setVerticalAxis(row.axis);
         series.setPointMarks(PointMarks::None);
-        if (chart.seriesCount() >= AltitudeCurve) {
+        if (row.ownScaleSpan > 0.0) {
             series.setOwnScale(OwnScale{});
             series.setActive(false);
         }
@@ -133,19 +129,20 @@ ReportPage makePortrait()
         .setPlacement(HorizontalPlacement::Center);
     addLabel(title, QStringLiteral("reportCommentLabel"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
              reportCaption(QStringLiteral("reportCommentLabel"), ReportLanguage::English));
-    const struct
-    {
-        const char *name;
-        double left;
-        double top;
-    } rows[] = {
-        {"reportDateLabel", 4.2, 27.3},    {"reportStartTimeLabel", 4.2, 33.6},    {"reportTotalTimeLabel", 4.2, 40.0},
-        {"reportIntervalLabel", 46.6, 27.3},   {"reportPointCountLabel", 46.6, 33.6},  {"reportDataPerPointLabel", 46.6, 40.0},
-        {"reportAverageHeartRateLabel", 97.4, 27.3},   {"reportAverageCadenceLabel", 97.4, 33.6},  {"reportAverageSpeedLabel", 97.4, 40.0},
-        {"reportNoteLabel", 143.9, 27.3}, {"reportAverageAltitudeLabel", 143.9, 33.6}, {"reportAveragePowerLabel", 143.9, 40.0},
-        {"reportHrvThirdLineLabel", 97.4, 42.2},
+    // The header values, and each channel's average where its row of the table puts it;
+    // column by column, as the page was laid out.
+    std::vector<ReportSpot> rows = {
+        {"reportDateLabel", 4.2, 27.3},  {"reportStartTimeLabel", 4.2, 33.6},   {"reportTotalTimeLabel", 4.2, 40.0},
+        {"reportIntervalLabel", 46.6, 27.3}, {"reportPointCountLabel", 46.6, 33.6}, {"reportDataPerPointLabel", 46.6, 40.0},
+        {"reportNoteLabel", 143.9, 27.3},
     };
-    for (const auto &row : rows)
+    for (const ChannelRow &row : kChannels)
+        rows.push_back(row.reportAverage);
+    std::stable_sort(rows.begin(), rows.end(), [](const ReportSpot &a, const ReportSpot &b) {
+        return a.left != b.left ? a.left < b.left : a.top < b.top;
+    });
+    rows.push_back({"reportHrvThirdLineLabel", 97.4, 42.2});
+    for (const ReportSpot &row : rows)
         addLabel(title, QLatin1String(row.name), row.left, row.top, rowFont);
     // The third line of an R-R recording's variability figures; empty otherwise.
     page.find<ReportLabel>(QStringLiteral("reportHrvThirdLineLabel"))->setText(QString());
@@ -378,10 +375,8 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     label(layouts, "reportFileNameLabel").setText(fileNamePart(input.fileNameText));
 
     Chart &portrait = chart(layouts, "portraitChart");
-    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
-                               &input.powerSeries};
-    for (int curve = 0; curve < 5; ++curve)
-        copyCurve(portrait.series(curve), *sources[curve]);
+    for (int curve = 0; curve < kChannelCount; ++curve)
+        copyCurve(portrait.series(curve), input.channels[std::size_t(curve)].series);
 
     const std::pair<const char *, const QStringList *> tables[] = {{"heartRateSplitsMemo", &input.hrSplitLines},
                                                                    {"speedSplitsMemo", &input.speedSplitLines}};
@@ -394,11 +389,8 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
         heading.setVisible(false);
     }
 
-    portrait.series(HrCurve).setActive(input.showHr);
-    portrait.series(SpeedCurve).setActive(input.showSpeed);
-    portrait.series(CadenceCurve).setActive(input.showCadence);
-    portrait.series(AltitudeCurve).setActive(input.showAltitude);
-    portrait.series(PowerCurve).setActive(input.showPower);
+    for (int curve = 0; curve < kChannelCount; ++curve)
+        portrait.series(curve).setActive(input.channels[std::size_t(curve)].shown);
 
     chart(layouts, "reportZonePieChart").series(PieSlices).copyPointsFrom(input.zonePie);
 
@@ -407,10 +399,10 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     label(layouts, "reportTotalTimeLabel").setText(text("IDS_2") + input.length);
     label(layouts, "reportIntervalLabel").setText(text("IDS_3") + QString::number(input.interval));
 
-    label(layouts, "reportAverageHeartRateLabel").setText(input.averageHrText);
+    for (const ChannelRow &row : kChannels)
+        label(layouts, row.reportAverage.name).setText(input.channel(row.channel).averageText);
+    // R-R recordings: the variability figures stand in the rows of the cadence and speed averages.
     const bool beatToBeat = !input.hrvLines.isEmpty();
-    label(layouts, "reportAverageCadenceLabel").setText(beatToBeat ? input.hrvLines.value(0) : input.averageCadenceText);
-    label(layouts, "reportAverageSpeedLabel").setText(beatToBeat ? input.hrvLines.value(1) : input.averageSpeedText);
     if (beatToBeat) {
         // Three lines of figures in the room of two rows, from the second row down to the band's foot.
         const char *figureRows[] = {"reportAverageCadenceLabel", "reportAverageSpeedLabel", "reportHrvThirdLineLabel"};
@@ -425,8 +417,6 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     }
     // One line each; a line too long for the corner runs on below.
     label(layouts, "reportAlpha1Label").setText(input.alpha1Lines.join(QChar::LineSeparator));
-    label(layouts, "reportAverageAltitudeLabel").setText(input.averageAltitudeText);
-    label(layouts, "reportAveragePowerLabel").setText(input.averagePowerText);
     label(layouts, "reportNoSamplesLabel").setText(input.chartNoticeText);
     label(layouts, "trainingLoadLabel").setText(input.trainingLoadText);
     label(layouts, "reportPointCountLabel").setText(input.pointCountText);
@@ -445,8 +435,8 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
 
     takeOverChartLook(portrait, input.mainChart);
     label(layouts, "reportDataPerPointLabel").setText(text("IDS_11") + QString::number(input.dataPerPoint));
-    for (int curve = 0; curve < 5; ++curve)
-        portrait.series(curve).setTitle(sources[curve]->title());
+    for (int curve = 0; curve < kChannelCount; ++curve)
+        portrait.series(curve).setTitle(input.channels[std::size_t(curve)].series.title());
 
     // The laps that the first page cannot hold go on further pages.
     ContinuationTexts further;
@@ -464,13 +454,13 @@ void fillLandscape(ReportLayouts &layouts, const WorkoutView &input, const Repor
     applyLanguage(layouts.landscapePage, texts);
     Chart &landscape = chart(layouts, "graphChart");
     takeOverChartLook(landscape, input.mainChart);
-    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
-                               &input.powerSeries};
-    // The graph page shows every curve the file has, whatever the check boxes say.
-    for (int curve = 0; curve < 5; ++curve) {
-        copyCurve(landscape.series(curve), *sources[curve]);
-        landscape.series(curve).setActive(curve < AltitudeCurve || !sources[curve]->isEmpty());
-        landscape.series(curve).setTitle(sources[curve]->title());
+    // The graph page shows every curve the file has, whatever the check boxes say (the first
+    // three always, as the page was designed).
+    for (int curve = 0; curve < kChannelCount; ++curve) {
+        const Series &source = input.channels[std::size_t(curve)].series;
+        copyCurve(landscape.series(curve), source);
+        landscape.series(curve).setActive(curve < kFirstCurves || !source.isEmpty());
+        landscape.series(curve).setTitle(source.title());
     }
     label(layouts, "graphFileNameLabel").setText(fileNamePart(input.fileNameText));
     label(layouts, "graphCommentLabel").setText(input.comment);

@@ -5,6 +5,7 @@
 #include "workout/workoutfigures.h"
 #include "view/axisslider.h"
 #include "view/mainchart.h"
+#include "workout/channels.h"
 
 #include <QAbstractSlider>
 #include <QCheckBox>
@@ -36,12 +37,14 @@ OwnScale ownScaleFrom(const Series &curve, double leastSpan, const QCheckBox &au
 
 void applyOwnScales(const ViewControls &c)
 {
-    using namespace MainSeries;
     Chart &chart = c.mainChartWidget->chart();
-    Series &altitude = chart.series(mainAltitudeSeries);
-    altitude.setOwnScale(ownScaleFrom(altitude, 20.0, *c.altitudeAxisAutoCheck, *c.altitudeAxisMinimumSpin, *c.altitudeAxisMaximumSpin));
-    Series &power = chart.series(mainPowerSeries);
-    power.setOwnScale(ownScaleFrom(power, 50.0, *c.powerAxisAutoCheck, *c.powerAxisMinimumSpin, *c.powerAxisMaximumSpin));
+    for (const ChannelRow &row : kChannels) {
+        const ViewControls::OwnScaleControls &scale = c.ownScales[std::size_t(row.channel)];
+        if (row.ownScaleSpan <= 0.0 || !scale.automatic)
+            continue;
+        Series &curve = chart.series(row.mainSeries);
+        curve.setOwnScale(ownScaleFrom(curve, row.ownScaleSpan, *scale.automatic, *scale.lowest, *scale.highest));
+    }
 }
 
 void leftAxisSlidersChanged(const ViewControls &c)

@@ -19,14 +19,12 @@ void leftAxisSlidersChanged(const ViewControls &controls);
 void rightAxisSlidersChanged(const ViewControls &controls);
 void timeRangeSlidersChanged(const ViewControls &controls, double &SavedBottomMin, double &SavedBottomMax);
 
-// The scales of the altitude and power curves, from the Settings tab: automatic
-// (altitudeAxisAutoCheck, powerAxisAutoCheck: the curve's lowest to highest value with a little
-// room, spanning at least 20 m or 50 W; nothing while the curve is empty) or
-// from the
-// lowest to the highest value of altitudeAxisMinimumSpin/altitudeAxisMaximumSpin (metres) and
-// powerAxisMinimumSpin/powerAxisMaximumSpin (watts); a highest value not above the lowest is taken
-// as automatic. The value fields are enabled while their scale is not
-// automatic. Acts at once, like the sliders.
+// The own scales of the curves that have one (altitude, power: ChannelRow::ownScaleSpan),
+// from the Settings tab: automatic (the curve's lowest to highest value with a little room,
+// spanning at least the row's least span; nothing while the curve is empty) or from the
+// lowest to the highest value of the scale's two fields; a highest value not above the lowest
+// is taken as automatic. The value fields are enabled while their scale is not automatic.
+// Acts at once, like the sliders.
 void applyOwnScales(const ViewControls &controls);
 
 } // namespace zorvan

@@ -1,5 +1,7 @@
 #include "view/chartsummary.h"
 
+#include "workout/channels.h"
+
 #include "analysis/hrv.h"
 #include "chart/chartwidget.h"
 #include "base/daytime.h"
@@ -51,12 +53,14 @@ struct Curve
     int decimals;
 };
 
-// The main chart's curves in the order of their check boxes.
-constexpr Curve kCurves[] = {
-    {MainSeries::mainHeartRateSeries, u"IDS_SummaryHeartRate", 0}, {MainSeries::mainSpeedSeries, u"IDS_SummarySpeed", 1},
-    {MainSeries::mainCadenceSeries, u"IDS_SummaryCadence", 0},  {MainSeries::mainAltitudeSeries, u"IDS_SummaryAltitude", 0},
-    {MainSeries::mainPowerSeries, u"IDS_SummaryPower", 0},    {MainSeries::Alpha1Curve, u"IDS_SummaryAlpha1", 2},
-};
+// The main chart's curves in the order of their check boxes: the channels, then α1.
+constexpr std::array<Curve, kChannelCount + 1> kCurves = [] {
+    std::array<Curve, kChannelCount + 1> curves{};
+    for (std::size_t ch = 0; ch < kChannels.size(); ++ch)
+        curves[ch] = {kChannels[ch].mainSeries, kChannels[ch].summaryId, kChannels[ch].summaryDecimals};
+    curves[kChannels.size()] = {MainSeries::Alpha1Curve, u"IDS_SummaryAlpha1", 2};
+    return curves;
+}();
 
 // "a", "a and b", "a, b and c".
 QString listed(const QStringList &items)

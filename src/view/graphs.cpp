@@ -29,14 +29,11 @@
 #include <QSpinBox>
 #include <QTextDocument>
 
-#include <future>
+#include <optional>
 
 namespace zorvan {
 
 namespace {
-
-// Below this many lines or points the work is not worth a thread.
-constexpr qsizetype ParallelFrom = 20000;
 
 // The hourglass for the length of one rebuild.
 class BusyCursor
@@ -61,12 +58,14 @@ class BusyCursor
 
 ChannelColors curveColors(const ViewControls &c)
 {
-    return {buttonColor(c.heartRateColorButton), buttonColor(c.speedColorButton), buttonColor(c.cadenceColorButton), buttonColor(c.altitudeColorButton),
-            buttonColor(c.powerColorButton)};
+    ChannelColors colors;
+    for (std::size_t ch = 0; ch < colors.size(); ++ch)
+        colors[ch] = buttonColor(c.curveColorButtons[ch]);
+    return colors;
 }
 
-// The chart's look from the Settings tab, and the curve colours on their check boxes.
-void applyAppearance(const ViewControls &c)
+// The chart's look as the Settings tab holds it.
+ChartLook chartLookFrom(const ViewControls &c)
 {
     ChartLook look;
     look.horizontalGrid = c.horizontalGridCheck->isChecked();
@@ -77,28 +76,16 @@ void applyAppearance(const ViewControls &c)
     look.gradientEnd = buttonColor(c.gradientEndColorButton);
     look.highContrast = c.highContrastCheck && c.highContrastCheck->isChecked();
     look.curveColors = curveColors(c);
-    applyChartLook(c.mainChartWidget->chart(), look);
-    c.mainChartWidget->update();
-    const std::pair<QWidget *, Channel> boxes[] = {
-        {c.heartRateCheck, Channel::HeartRate}, {c.speedCheck, Channel::Speed}, {c.cadenceCheck, Channel::Cadence},
-        {c.altitudeCheck, Channel::Altitude}, {c.powerCheck, Channel::Power},
-    };
-    for (const auto &[box, channel] : boxes)
-        setFontColor(box, look.curveColors[std::size_t(channel)]);
+    return look;
 }
 
-void readLimits(const ViewControls &c, Recording &r)
+// The chart's look from the Settings tab, and the curve colours on their check boxes.
+void applyAppearance(const ViewControls &c, const ChartLook &look)
 {
-    r.Lower1 = c.zone1LowerSpin->value();
-    r.Upper1 = c.zone1UpperSpin->value();
-    r.Lower2 = c.zone2LowerSpin->value();
-    r.Upper2 = c.zone2UpperSpin->value();
-    r.Lower3 = c.zone3LowerSpin->value();
-    r.Upper3 = c.zone3UpperSpin->value();
-    r.CadenceLower = c.cadenceBandLowerSpin->value();
-    r.CadenceUpper = c.cadenceBandUpperSpin->value();
-    r.SpeedLower = c.speedBandLowerSpin->value();
-    r.SpeedUpper = c.speedBandUpperSpin->value();
+    applyChartLook(c.mainChartWidget->chart(), look);
+    c.mainChartWidget->update();
+    for (std::size_t ch = 0; ch < c.curveBoxes.size(); ++ch)
+        setFontColor(c.curveBoxes[ch], look.curveColors[ch]);
 }
 
 // The altitude rise and descent, or nothing without altitudes.
@@ -115,6 +102,8 @@ void writeSampleNotice(const ViewControls &c, const SampleNotice &notice)
     if (!c.sampleNoticeLabel)
         return;
     const QString text = notice.text();
+    if (c.shown)
+        c.shown->chartNoticeText = notice.overChart ? text : QString();
     if (notice.isShown())
         c.sampleNoticeLabel->setText(text);
     c.sampleNoticeLabel->setVisible(notice.isShown());
@@ -134,10 +123,56 @@ void applyPanelColors(const ViewControls &c)
         {c.zone3ColorButton, {c.zone3Check, c.zone3TimeLabel, c.zone3ShareLabel}}, {c.cadenceBelowColorButton, {c.belowBandTimeLabel, c.belowBandShareLabel, nullptr}},
         {c.cadenceInColorButton, {c.inBandTimeLabel, c.inBandShareLabel, nullptr}},     {c.cadenceAboveColorButton, {c.aboveBandTimeLabel, c.aboveBandShareLabel, nullptr}},
     };
+    if (c.shown)
+        c.shown->zoneColors = {buttonColor(c.zone1ColorButton), buttonColor(c.zone2ColorButton), buttonColor(c.zone3ColorButton)};
     for (const auto &group : groups)
         for (QWidget *widget : group.widgets)
             if (widget)
                 setFontColor(widget, buttonColor(group.button));
+}
+
+// The point count, the note and the zone times of the info panel.
+void writePanelTexts(const ViewControls &c, const QString &points, const QString &note,
+                     const std::optional<ZoneTexts> &zones)
+{
+    if (c.shown) {
+        c.shown->pointCountText = points;
+        c.shown->noteText = note;
+        if (zones)
+            c.shown->zoneTimeTexts = zones->times;
+    }
+    c.pointCountLabel->setText(points);
+    c.fileNoteText->setText(note);
+    if (zones)
+        writeZoneTexts({c.zone1TimeLabel, c.zone2TimeLabel, c.zone3TimeLabel}, {c.zone1ShareLabel, c.zone2ShareLabel, c.zone3ShareLabel}, *zones);
+}
+
+// The preferences in force as the window's controls hold them.
+WorkoutOptions workoutOptionsFrom(const ViewControls &c, std::int32_t DataPerPoint)
+{
+    WorkoutOptions o;
+    o.DataPerPoint = DataPerPoint;
+    o.limits = filterLimitsFrom(c);
+    o.CadenceLower = c.cadenceBandLowerSpin->value();
+    o.CadenceUpper = c.cadenceBandUpperSpin->value();
+    o.SpeedLower = c.speedBandLowerSpin->value();
+    o.SpeedUpper = c.speedBandUpperSpin->value();
+    o.zoneLimits = std::array{c.zone1LowerSpin->value(),  c.zone1UpperSpin->value(),  c.zone2LowerSpin->value(),
+                              c.zone2UpperSpin->value(), c.zone3LowerSpin->value(), c.zone3UpperSpin->value()};
+    o.zoneLines = {c.zone1Check->isChecked(), c.zone2Check->isChecked(), c.zone3Check->isChecked()};
+    for (std::size_t ch = 0; ch < c.curveBoxes.size(); ++ch)
+        o.curves[ch] = c.curveBoxes[ch] && c.curveBoxes[ch]->isChecked();
+    o.look = chartLookFrom(c);
+    o.zoneColors = {buttonColor(c.zone1ColorButton), buttonColor(c.zone2ColorButton), buttonColor(c.zone3ColorButton)};
+    for (std::size_t ch = 0; ch < c.ownScales.size(); ++ch) {
+        if (const ViewControls::OwnScaleControls &scale = c.ownScales[ch]; scale.automatic)
+            o.ownScales[ch] = {scale.automatic->isChecked(), scale.lowest->value(), scale.highest->value()};
+    }
+    o.background = c.mainChartWidget->chart().background();
+    o.alpha1Curve = c.alpha1Check && c.alpha1Check->isChecked();
+    o.athlete = athleteFrom(c);
+    o.clockTime = c.clockTimeButton->isChecked();
+    return o;
 }
 
 } // namespace
@@ -166,113 +201,88 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     using namespace MainSeries;
     const BusyCursor busy(c.form);
 
+    // Every figure first, from the controls' preferences: the one build, with the averages
+    // from the selection cache (parsed from the same lines meanwhile) when there is one.
+    const WorkoutOptions options = workoutOptionsFrom(c, DataPerPoint);
+    const DocumentFile *file = documentFile(c.fileTextMemo->document());
+    SelectionAverager average;
+    if (selection)
+        average = [&lines, selection, isReset = false](const SelectionInput &input) mutable {
+            if (!isReset) {
+                selection->reset(lines, input.SampleStartLine, input.ScanEndLine, input.layout);
+                isReset = true;
+            }
+            return selection->cachedAverage(input);
+        };
+    Workout workout = makeWorkout(lines, r.header(), options, file ? file->beatsText : QString(), average);
+    const WorkoutTexts texts = workoutTexts(workout, DataPerPoint);
+    r = std::move(workout.recording);
+
+    // Then the widgets, once.
     if (c.switchBandsButton->isChecked()) {
         c.switchBandsButton->setChecked(false);
         c.bandsLabel->setText(ids(u"IDS_222"));
     }
-
     {
-        // The selection box is refreshed once the new curves exist (at the end);
-        // a refresh from the undo notification here would only be overwritten.
+        // The selection box is refreshed once the new curves are in (at the end); a refresh
+        // from the undo notification here would only be overwritten.
         const QSignalBlocker quiet(c.mainChartWidget);
         c.mainChartWidget->undoZoom();
     }
     c.mainChartWidget->setAxisAutomatic(AxisId::Bottom, true);
-    applyAppearance(c);
-    readLimits(c, r);
+    applyAppearance(c, options.look);
     c.zone1Check->setText(zoneCaption(1, r.Lower1, r.Upper1));
     c.zone2Check->setText(zoneCaption(2, r.Lower2, r.Upper2));
     c.zone3Check->setText(zoneCaption(3, r.Lower3, r.Upper3));
 
+    // The built curves and limit lines take the place of the chart's; the artefact marks and
+    // the α1 curve follow the HRV tab below.
     Chart &chart = c.mainChartWidget->chart();
-    for (int index = 0; index < chart.seriesCount(); ++index)
-        chart.series(index).clear();
-    c.zonePieChart->series(zonePieSeries).clear();
-    FillSplitTimes(c, lines, r.layout);
-
-    r.ClockOffset = c.clockTimeButton->isChecked() ? clockOffsetOf(r.StartTime) : 0.0;
-    CurveResult result = BuildCurves(lines, curveSettingsOf(r, DataPerPoint, filterLimitsFrom(c)));
-    // The load of the whole recording takes every sample: this build's when it has
-    // one a point, else a build of its own beside the rest of the work.
-    const HeartRateReference reference = heartRateReference(r, athleteFrom(c));
-    const bool hasSamples = result.hasSamples();
-    std::future<std::optional<TrainingLoad>> load;
-    if (DataPerPoint == 1) {
-        std::promise<std::optional<TrainingLoad>> ready;
-        ready.set_value(trainingLoadOf(result, r.Interval, reference));
-        load = ready.get_future();
-    } else {
-        load = std::async(lines.size() < ParallelFrom ? std::launch::deferred : std::launch::async,
-                          [&lines, header = r.header(), reference] { return trainingLoadOf(lines, header, reference); });
+    for (int index = 0; index < chart.seriesCount(); ++index) {
+        if (index == ArtefactMarks || index == Alpha1Curve || index >= workout.mainChart.seriesCount())
+            chart.series(index).clear();
+        else
+            chart.series(index) = std::move(workout.mainChart.series(index));
     }
-    takeBuildCounts(r, result);
-    // Unzoomed, the time axis spans the whole recording whichever curves are ticked,
-    // so that the Selection box then averages every sample.
-    chart.axis(AxisId::Bottom).setAutomaticExtent(recordingSpan(result, r));
-    addZoneLimitLines(chart, r, DataPerPoint, result,
-                      {buttonColor(c.zone1ColorButton), buttonColor(c.zone2ColorButton), buttonColor(c.zone3ColorButton)});
-
-    // The selection box describes the curves just built (the refresh inside the
-    // undo above would have seen the previous ones). Its averages are worked out
-    // while the curves are filled, over the time range they will span; should
-    // the filled chart show another range, they are worked out again. With a
-    // selection cache, the cache is parsed from the same lines meanwhile.
-    SelectionInput input = selectionInput(c, r);
-    const AxisRange predicted = bottomRangeAfterFill(chart, result);
-    input.bottomMin = predicted.minimum;
-    input.bottomMax = predicted.maximum;
-    const std::launch policy = lines.size() < ParallelFrom ? std::launch::deferred : std::launch::async;
-    std::future<SelectionValues> averaging = std::async(policy, [&lines, input, selection] {
-        if (!selection)
-            return averageSelection(lines, input);
-        selection->reset(lines, input.SampleStartLine, input.ScanEndLine, input.layout);
-        return selection->cachedAverage(input);
-    });
-
-    fillCurveSeries(chart, result, curveColors(c), isConvertedText(lines));
-    enableCurveBoxes(c, shownChannels(result, r.layout));
+    chart.axis(AxisId::Bottom).setAutomaticExtent(workout.mainChart.axis(AxisId::Bottom).automaticExtent());
+    Series &zonePie = c.zonePieChart->series(zonePieSeries);
+    zonePie.clear();
+    zonePie.copyPointsFrom(workout.zonePie);
+    FillSplitTimes(c, workout.splits);
+    enableCurveBoxes(c, workout.present);
     applyOwnScales(c);
 
-    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice(), lines);
     if (figures)
-        *figures = panel;
-    writeSampleNotice(c, panel.notice);
+        *figures = workout.panel;
+    const ZonePanelFigures &panel = workout.panel;
+    writeSampleNotice(c, texts.notice);
     writeAltitudeLine(c, panel);
-    c.pointCountLabel->setText(pointCountText(r.PointCount));
-    c.fileNoteText->setText(noteText(r.Note));
-    writeZoneLabels({c.zone1TimeLabel, c.zone2TimeLabel, c.zone3TimeLabel}, {c.zone1ShareLabel, c.zone2ShareLabel, c.zone3ShareLabel}, r.HrZoneCounts,
-                    panel.HrZoneSeconds, DataPerPoint, r, panel);
+    writePanelTexts(c, texts.pointCount, texts.note, texts.zones);
     const std::array<QLabel *, 3> bandTimes = {c.belowBandTimeLabel, c.inBandTimeLabel, c.aboveBandTimeLabel};
     const std::array<QLabel *, 3> bandShares = {c.belowBandShareLabel, c.inBandShareLabel, c.aboveBandShareLabel};
     if (panel.hasCadence)
         writeZoneLabels(bandTimes, bandShares, r.CadenceBandCounts, panel.CadenceBandSeconds, DataPerPoint, r, panel);
     else
         writeEmptyZoneLabels(bandTimes, bandShares);
-
-    Series &zonePie = c.zonePieChart->series(zonePieSeries);
-    fillZonePie(zonePie, r.HrZoneCounts, {buttonColor(c.zone1ColorButton), buttonColor(c.zone2ColorButton), buttonColor(c.zone3ColorButton)});
     applyPanelColors(c);
     if (panel.hasCadence)
         fillBandPie(c, r.CadenceBandCounts, {c.cadenceBelowColorButton, c.cadenceInColorButton, c.cadenceAboveColorButton});
     else
         c.bandPieChart->series(bandPieSeries).clear();
 
-    // A watch's file with R-R values has the HRV of its beats beside its curves.
-    BeatSeries beats = std::move(result.beats);
-    if (const DocumentFile *file = documentFile(c.fileTextMemo->document());
-        beats.rrIntervalsMs.empty() && file && !file->beatsText.isEmpty())
-        beats = beatsOfRecordingText(TextLines(file->beatsText));
-    bindHrvTab(c, r, std::move(beats.rrIntervalsMs), std::move(beats.beatTimes));
+    bindHrvTab(c, r, std::move(workout.beats.rrIntervalsMs), std::move(workout.beats.beatTimes));
 
-    SelectionValues values = averaging.get();
+    SelectionValues values = workout.selection;
     if (selection)
         selection->attach(c.fileTextMemo->document());
     const SelectionInput shown = selectionInput(c, r);
-    if (shown.bottomMin != input.bottomMin || shown.bottomMax != input.bottomMax)
+    if (shown.bottomMin != workout.stretch.minimum || shown.bottomMax != workout.stretch.maximum)
         values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
     writeSelectionLabels(c, values);
+    if (c.shown)
+        c.shown->trainingLoadText = texts.trainingLoad;
     if (c.trainingLoadLabel)
-        c.trainingLoadLabel->setText(hasSamples ? trainingLoadText(load.get()) : QString());
+        c.trainingLoadLabel->setText(texts.trainingLoad);
 }
 
 void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,
@@ -281,10 +291,8 @@ void showPanelValues(const ViewControls &c, const Recording &r, std::int32_t Dat
     c.zone1Check->setText(zoneCaption(1, r.Lower1, r.Upper1));
     c.zone2Check->setText(zoneCaption(2, r.Lower2, r.Upper2));
     c.zone3Check->setText(zoneCaption(3, r.Lower3, r.Upper3));
-    c.pointCountLabel->setText(pointCountText(r.PointCount));
-    c.fileNoteText->setText(noteText(r.Note));
-    writeZoneLabels({c.zone1TimeLabel, c.zone2TimeLabel, c.zone3TimeLabel}, {c.zone1ShareLabel, c.zone2ShareLabel, c.zone3ShareLabel}, r.HrZoneCounts,
-                    figures.HrZoneSeconds, DataPerPoint, r, figures);
+    writePanelTexts(c, pointCountText(r.PointCount), noteText(r.Note),
+                    zoneTexts(r.HrZoneCounts, figures.HrZoneSeconds, DataPerPoint, r, figures));
     writeAltitudeLine(c, figures);
     writeSampleNotice(c, figures.notice);
     // The band group as the toggle shows it now, with its title and slice names.

@@ -6,10 +6,12 @@
 
 #include <cstdint>
 
-// RebuildGraphs: the binding of BuildCurves to the main window. It reads the
-// editor text, the limit fields, the colour buttons and the check boxes, and
-// rebuilds the curves, the zone limit lines, the pies, the zone and band labels,
-// the point count, the note and the split-time tab. Nothing is read from disk.
+// RebuildGraphs: the main window's rebuild. It takes the preferences in force from the
+// limit fields, the colour buttons and the check boxes, makes the workout of the editor text
+// with the one build (makeWorkout, workout/workoutbuild.h) and its texts, and then writes the
+// curves, the zone limit lines, the pies, the zone and band labels, the point count, the note,
+// the split-time tab and the Selection box from them, once; what the panels show is kept in
+// ViewControls::shown for the report. Nothing is read from disk.
 //
 // The recording's line layout says which channels the file has: the check box
 // of a curve it lacks is disabled (its curve hidden, its choice kept), the

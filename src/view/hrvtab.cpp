@@ -3,6 +3,7 @@
 #include "chart/chartwidget.h"
 #include "base/numbers.h"
 #include "ui/language/language.h"
+#include "workout/hrvtexts.h"
 #include "workout/workoutbuild.h"
 #include "workout/workoutcharts.h"
 
@@ -443,15 +444,7 @@ QStringList HrvTab::reportLines() const
 {
     if (!hasBeats())
         return {};
-    const QLabel *const captions[] = {
-        ui->beatsCaptionLabel, ui->artefactsCaptionLabel, ui->meanNnCaptionLabel, ui->meanHeartRateCaptionLabel,
-        ui->sdnnCaptionLabel,  ui->rmssdCaptionLabel,     ui->pnn50CaptionLabel,  ui->sd1CaptionLabel,
-        ui->sd2CaptionLabel,   ui->lfCaptionLabel,        ui->hfCaptionLabel,     ui->lfHfCaptionLabel,
-    };
-    HrvRow captionTexts;
-    for (std::size_t i = 0; i < HrvFigureCount; ++i)
-        captionTexts[i] = captions[i]->text();
-    return hrvReportLines(captionTexts, hrvValues(hrvFigureTexts(m_figures)));
+    return hrvReportLines(hrvCaptions(Language::language()), hrvValues(hrvFigureTexts(m_figures)));
 }
 
 QStringList HrvTab::alpha1ReportLines() const

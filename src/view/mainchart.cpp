@@ -1,5 +1,7 @@
 #include "view/mainchart.h"
 
+#include "workout/channels.h"
+
 #include "chart/chartwidget.h"
 
 namespace zorvan {
@@ -21,8 +23,9 @@ void setUpCharts(ChartWidget &mainChartWidget, ChartWidget &zonePieChart, ChartW
 void clearInfoPanelSeries(ChartWidget &mainChartWidget, ChartWidget &zonePieChart)
 {
     using namespace MainSeries;
-    for (int index : {mainHeartRateSeries, zone1UpperSeries, zone2UpperSeries, zone3UpperSeries, zone1LowerSeries, zone2LowerSeries, zone3LowerSeries, mainAltitudeSeries, mainPowerSeries,
-                      Alpha1Curve})
+    for (const ChannelRow &row : kChannels)
+        mainChartWidget.series(row.mainSeries).clear();
+    for (int index : {zone1UpperSeries, zone2UpperSeries, zone3UpperSeries, zone1LowerSeries, zone2LowerSeries, zone3LowerSeries, Alpha1Curve})
         mainChartWidget.series(index).clear();
     zonePieChart.series(zonePieSeries).clear();
 }

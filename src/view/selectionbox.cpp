@@ -7,6 +7,7 @@
 #include "ui/language/ids.h"
 #include "view/editorselection.h"
 #include "view/zonepanel.h"
+#include "workout/workoutview.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -42,14 +43,13 @@ void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)
     for (int ch = 0; ch < kChannelCount; ++ch)
         present[std::size_t(ch)] = hasChannel(c, channelIndex(Channel(ch)));
     const SelectionTexts texts = selectionTexts(values, present);
+    if (c.shown)
+        for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch)
+            c.shown->channels[ch].averageText = texts.averages[ch];
     c.selectionDurationLabel->setText(texts.duration);
-    const std::pair<QLabel *, Channel> fields[] = {
-        {c.averageHeartRateLabel, Channel::HeartRate}, {c.averageCadenceLabel, Channel::Cadence}, {c.averageSpeedLabel, Channel::Speed},
-        {c.averageAltitudeLabel, Channel::Altitude},  {c.averagePowerLabel, Channel::Power},
-    };
-    for (const auto &[label, channel] : fields) {
-        if (label)
-            label->setText(texts.averages[std::size_t(channel)]);
+    for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
+        if (QLabel *label = c.averageLabels[ch])
+            label->setText(texts.averages[ch]);
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/settings.h"
+#include "workout/preferencetexts.h"
 
 #include <QColor>
 #include <QString>
@@ -71,11 +72,5 @@ struct SettingsFormState
 
 // The record of what the window shows now, for SaveSettings.
 Settings settingsFromForm(const QWidget &form, const SettingsFormState &state, const SettingsFormHooks &hooks);
-
-// The message for a store that could not be read or written, in the active
-// language, with the path concerned and the system's reason on lines of their own.
-QString storeProblemText(const StoreProblem &problem);
-// The message that an unreadable preferences file was kept under `backupPath`.
-QString backupNoticeText(const QString &backupPath);
 
 } // namespace zorvan

@@ -1,5 +1,7 @@
 #include "view/splittab.h"
 
+#include "workout/workoutview.h"
+
 #include "analysis/splits.h"
 #include "chart/chartwidget.h"
 #include "workout/workoutfigures.h"
@@ -10,18 +12,26 @@ namespace zorvan {
 
 void FillSplitTimes(const ViewControls &c, const TextLines &lines, const SampleLayout &layout)
 {
+    FillSplitTimes(c, ReadSplits(lines, layout));
+}
+
+void FillSplitTimes(const ViewControls &c, const SplitResult &splits)
+{
     using namespace MainSeries;
     Series &speeds = c.lapChart->series(lapSpeedSeries);
     Series &average = c.lapChart->series(averageSpeedSeries);
     speeds.clear();
     average.clear();
 
-    const SplitResult splits = ReadSplits(lines, layout);
     for (const SplitRow &row : splits.rows) {
         if (row.distanceComplete)
             speeds.add(row.totalKm, row.splitSpeed, Qt::black);
     }
     const SplitTables tables = splitTables(splits);
+    if (c.shown) {
+        c.shown->hrSplitLines = tables.heartRateLines;
+        c.shown->speedSplitLines = tables.distanceLines;
+    }
     c.heartRateSplits->setLines(tables.heartRateLines, tables.heartRateSports);
     c.distanceSplits->setLines(tables.distanceLines, tables.distanceSports);
 

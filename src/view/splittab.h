@@ -10,7 +10,10 @@ namespace zorvan {
 
 class TextLines;
 struct SampleLayout;
+struct SplitResult;
 
 void FillSplitTimes(const ViewControls &controls, const TextLines &lines, const SampleLayout &layout);
+// The same from laps already read.
+void FillSplitTimes(const ViewControls &controls, const SplitResult &splits);
 
 } // namespace zorvan

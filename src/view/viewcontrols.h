@@ -1,5 +1,9 @@
 #pragma once
 
+#include "formats/hrm/samplelayout.h"
+
+#include <array>
+
 class QAbstractButton;
 class QAbstractSlider;
 class QCheckBox;
@@ -17,6 +21,7 @@ class AxisSlider;
 class ChartWidget;
 class HrvTab;
 class SplitTable;
+struct WorkoutView;
 
 struct ViewControls
 {
@@ -29,6 +34,25 @@ struct ViewControls
     SplitTable *heartRateSplits = nullptr; // heart-rate lap table
     SplitTable *distanceSplits = nullptr;  // distance and speed lap table
     HrvTab *hrvTab = nullptr;        // heart-rate variability of R-R recordings
+    // What the window shows, kept as its widgets are written (the report and the previews take
+    // it; nothing is read back from the widgets for them). Owned by the window.
+    WorkoutView *shown = nullptr;
+
+    // Each channel's controls, in Channel order (workout/channels.h names them): the curve's
+    // check box, its colour button (the caption colour is the setting) and its average in the
+    // Selection box.
+    std::array<QCheckBox *, kChannelCount> curveBoxes{};
+    std::array<QAbstractButton *, kChannelCount> curveColorButtons{};
+    std::array<QLabel *, kChannelCount> averageLabels{};
+    // A curve's own scale on the Settings tab: automatic, or from the lowest to the highest
+    // value; null for a curve on the left or right axis.
+    struct OwnScaleControls
+    {
+        QCheckBox *automatic = nullptr;
+        QSpinBox *lowest = nullptr;
+        QSpinBox *highest = nullptr;
+    };
+    std::array<OwnScaleControls, kChannelCount> ownScales{};
 
     QAbstractButton *clockTimeButton = nullptr;  // clock-time mode, down = clock time
     QAbstractButton *switchBandsButton = nullptr; // zone panel toggle, down = speed bands
@@ -42,9 +66,8 @@ struct ViewControls
     QLabel *zone1ShareLabel = nullptr, *zone2ShareLabel = nullptr, *zone3ShareLabel = nullptr;                     // zone shares
     QLabel *belowBandTimeLabel = nullptr, *inBandTimeLabel = nullptr, *aboveBandTimeLabel = nullptr;                     // band times
     QLabel *belowBandShareLabel = nullptr, *inBandShareLabel = nullptr, *aboveBandShareLabel = nullptr;                     // band shares
-    QLabel *selectionDurationLabel = nullptr, *averageHeartRateLabel = nullptr, *averageCadenceLabel = nullptr, *averageSpeedLabel = nullptr; // selection
+    QLabel *selectionDurationLabel = nullptr;                                                             // selection: duration
     QLabel *cursorTimeLabel = nullptr, *cursorLeftAxisLabel = nullptr, *cursorRightAxisLabel = nullptr;                     // cursor readout
-    QLabel *averageAltitudeLabel = nullptr, *averagePowerLabel = nullptr; // selection: altitude, power
     QLabel *riseAndDescentLabel = nullptr; // info panel: altitude rise and descent
     QLabel *sampleNoticeLabel = nullptr; // info panel, in riseAndDescentLabel's place: the sample notice (no samples, no tabs)
     QLabel *trainingLoadLabel = nullptr; // info panel: "TRIMP 87 (Edwards 112)"
@@ -55,8 +78,6 @@ struct ViewControls
     QSpinBox *athleteMaximumHeartRateSpin = nullptr;
 
     QCheckBox *zone1Check = nullptr, *zone2Check = nullptr, *zone3Check = nullptr; // zone lines
-    QCheckBox *heartRateCheck = nullptr, *speedCheck = nullptr, *cadenceCheck = nullptr; // curves
-    QCheckBox *altitudeCheck = nullptr, *powerCheck = nullptr;                     // altitude, power curves
     QCheckBox *alpha1Check = nullptr; // the α1 curve of an R-R recording
     QCheckBox *horizontalGridCheck = nullptr;                                             // horizontal grid lines
     QCheckBox *verticalGridCheck = nullptr;                                             // vertical grid lines
@@ -72,21 +93,12 @@ struct ViewControls
     QSpinBox *zone2UpperSpin = nullptr, *zone3LowerSpin = nullptr, *zone3UpperSpin = nullptr;
     QSpinBox *cadenceBandLowerSpin = nullptr, *cadenceBandUpperSpin = nullptr; // cadence band
     QSpinBox *speedBandLowerSpin = nullptr, *speedBandUpperSpin = nullptr; // speed band
-    // Own scales of the altitude and power curves: automatic, or lowest and highest value.
-    QCheckBox *altitudeAxisAutoCheck = nullptr;                       // altitude scale automatic
-    QSpinBox *altitudeAxisMinimumSpin = nullptr, *altitudeAxisMaximumSpin = nullptr; // altitude scale, metres
-    QCheckBox *powerAxisAutoCheck = nullptr;                       // power scale automatic
-    QSpinBox *powerAxisMinimumSpin = nullptr, *powerAxisMaximumSpin = nullptr; // power scale, watts
 
     // Colour buttons (their caption colour is the setting).
-    QAbstractButton *speedColorButton = nullptr;                                            // speed curve
-    QAbstractButton *cadenceColorButton = nullptr;                                            // cadence curve
     QAbstractButton *zone1ColorButton = nullptr, *zone2ColorButton = nullptr, *zone3ColorButton = nullptr;    // zones 1-3
-    QAbstractButton *heartRateColorButton = nullptr;                                            // heart-rate curve
     QAbstractButton *cadenceBelowColorButton = nullptr, *cadenceInColorButton = nullptr, *cadenceAboveColorButton = nullptr;   // cadence bands
     QAbstractButton *gradientStartColorButton = nullptr, *gradientEndColorButton = nullptr;                      // gradient
     QAbstractButton *speedBelowColorButton = nullptr, *speedInColorButton = nullptr, *speedAboveColorButton = nullptr; // speed bands
-    QAbstractButton *altitudeColorButton = nullptr, *powerColorButton = nullptr;                      // altitude, power curves
 
     // Value-axis sliders: left axis (leftAxisMaximumSlider upper, leftAxisMinimumSlider lower), right axis
     // (rightAxisMaximumSlider upper, rightAxisMinimumSlider lower).

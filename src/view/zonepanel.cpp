@@ -4,6 +4,7 @@
 #include "ui/language/ids.h"
 #include "ui/colors.h"
 #include "view/mainchart.h"
+#include "workout/channels.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -21,9 +22,7 @@ void fillBandPie(const ViewControls &c, const std::array<std::int32_t, 3> &count
                 {buttonColor(colorButtons[0]), buttonColor(colorButtons[1]), buttonColor(colorButtons[2])});
 }
 
-namespace {
-
-void writeTexts(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares, const ZoneTexts &texts)
+void writeZoneTexts(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares, const ZoneTexts &texts)
 {
     for (std::size_t i = 0; i < 3; ++i) {
         times[i]->setText(texts.times[i]);
@@ -31,11 +30,9 @@ void writeTexts(const std::array<QLabel *, 3> &times, const std::array<QLabel *,
     }
 }
 
-} // namespace
-
 void writeEmptyZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares)
 {
-    writeTexts(times, shares, emptyZoneTexts());
+    writeZoneTexts(times, shares, emptyZoneTexts());
 }
 
 void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares,
@@ -43,7 +40,7 @@ void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLab
                      std::int32_t DataPerPoint, const Recording &r, const ZonePanelFigures &figures)
 {
     if (const std::optional<ZoneTexts> texts = zoneTexts(counts, seconds, DataPerPoint, r, figures))
-        writeTexts(times, shares, *texts);
+        writeZoneTexts(times, shares, *texts);
 }
 
 void switchBands(const ViewControls &c, const Recording &r, std::int32_t DataPerPoint,
@@ -77,17 +74,19 @@ void switchBands(const ViewControls &c, const Recording &r, std::int32_t DataPer
 void curveCheckClicked(const ViewControls &c, const QObject *sender)
 {
     using namespace MainSeries;
-    const struct
+    struct Row
     {
         QCheckBox *box;
         std::vector<int> series;
-    } rows[] = {
-        {c.zone3Check, {zone3UpperSeries, zone3LowerSeries}}, {c.zone2Check, {zone2UpperSeries, zone2LowerSeries}},
-        {c.zone1Check, {zone1UpperSeries, zone1LowerSeries}}, {c.heartRateCheck, {mainHeartRateSeries}},
-        {c.speedCheck, {mainSpeedSeries}},          {c.cadenceCheck, {mainCadenceSeries}},
-        {c.altitudeCheck, {mainAltitudeSeries}},        {c.powerCheck, {mainPowerSeries}},
     };
-    for (const auto &row : rows) {
+    std::vector<Row> rows = {
+        {c.zone3Check, {zone3UpperSeries, zone3LowerSeries}},
+        {c.zone2Check, {zone2UpperSeries, zone2LowerSeries}},
+        {c.zone1Check, {zone1UpperSeries, zone1LowerSeries}},
+    };
+    for (const ChannelRow &channel : kChannels)
+        rows.push_back({c.curveBoxes[std::size_t(channel.channel)], {channel.mainSeries}});
+    for (const Row &row : rows) {
         if (!row.box || row.box != sender)
             continue;
         Chart &chart = c.mainChartWidget->chart();
@@ -96,24 +95,15 @@ void curveCheckClicked(const ViewControls &c, const QObject *sender)
     }
 }
 
-namespace {
-
-std::array<QCheckBox *, 5> curveBoxes(const ViewControls &c)
-{
-    return {c.heartRateCheck, c.speedCheck, c.cadenceCheck, c.altitudeCheck, c.powerCheck};
-}
-
-} // namespace
-
 bool hasChannel(const ViewControls &c, int index)
 {
-    const QCheckBox *box = curveBoxes(c)[std::size_t(index)];
+    const QCheckBox *box = c.curveBoxes[std::size_t(index)];
     return box && box->isEnabled();
 }
 
-void enableCurveBoxes(const ViewControls &c, const std::array<bool, 5> &present)
+void enableCurveBoxes(const ViewControls &c, const std::array<bool, kChannelCount> &present)
 {
-    const std::array<QCheckBox *, 5> boxes = curveBoxes(c);
+    const std::array<QCheckBox *, kChannelCount> &boxes = c.curveBoxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!boxes[i])
             continue;

@@ -33,6 +33,9 @@ void fillBandPie(const ViewControls &controls, const std::array<std::int32_t, 3>
 void writeZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares,
                      const std::array<std::int32_t, 3> &counts, const std::array<double, 3> &seconds,
                      std::int32_t DataPerPoint, const Recording &recording, const ZonePanelFigures &figures);
+// Writes worked-out texts into the time and share labels of three zones or bands.
+void writeZoneTexts(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares,
+                    const ZoneTexts &texts);
 // The same labels of a band whose channel the file lacks: the empty placeholder.
 void writeEmptyZoneLabels(const std::array<QLabel *, 3> &times, const std::array<QLabel *, 3> &shares);
 
@@ -46,7 +49,7 @@ void curveCheckClicked(const ViewControls &controls, const QObject *sender);
 // missing channel is disabled and its curve hidden, but its checked state, the
 // user's choice that Exit saves, is left as it is; a file that has the channel
 // enables the box again and shows the curve as the box says.
-void enableCurveBoxes(const ViewControls &controls, const std::array<bool, 5> &present);
+void enableCurveBoxes(const ViewControls &controls, const std::array<bool, kChannelCount> &present);
 // Whether the open file has channel `index` (0 .. 4 as above): whether the last
 // rebuild enabled its curve box.
 bool hasChannel(const ViewControls &controls, int index);

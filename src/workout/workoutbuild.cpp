@@ -8,6 +8,7 @@
 #include "base/filenames.h"
 #include "base/textlines.h"
 #include "formats/hrm/header.h"
+#include "workout/channels.h"
 #include "workout/hrvtexts.h"
 #include "ui/language/language.h"
 #include "ui/language/languagetable.h"
@@ -19,6 +20,7 @@
 #include <future>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace zorvan {
 
@@ -33,11 +35,10 @@ Chart titledMainChart()
     using namespace MainSeries;
     Chart chart = mainChartDesign();
     const LanguageTable &table = LanguageTable::of(LanguageWindow::MainWindow);
-    const std::pair<const char *, int> titles[] = {
-        {"mainHeartRateSeries.Title", mainHeartRateSeries},   {"mainSpeedSeries.Title", mainSpeedSeries},   {"mainCadenceSeries.Title", mainCadenceSeries},
-        {"mainAltitudeSeries.Title", mainAltitudeSeries}, {"mainPowerSeries.Title", mainPowerSeries}, {"ArtefactMarks.Title", ArtefactMarks},
-        {"Alpha1Curve.Title", Alpha1Curve},
-    };
+    std::vector<std::pair<const char *, int>> titles = {{"ArtefactMarks.Title", ArtefactMarks},
+                                                         {"Alpha1Curve.Title", Alpha1Curve}};
+    for (const ChannelRow &row : kChannels)
+        titles.emplace_back(row.titleKey, row.mainSeries);
     for (const auto &[key, index] : titles) {
         const QString title = table.text(LanguageKind::OtherStrings, QString::fromLatin1(key), Language::language());
         if (!title.isEmpty())
@@ -98,85 +99,142 @@ void fillAlpha1Curve(Series &curve, const std::vector<Alpha1Window> &windows, do
     curve.setActive(ticked && !curve.isEmpty());
 }
 
-WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const QString &fileName,
-                          const QString &comment, const QString &beatsText)
+Workout makeWorkout(const TextLines &lines, const RecordingHeader &header, const WorkoutOptions &o,
+                    const QString &beatsText, const SelectionAverager &average)
 {
-    using namespace MainSeries;
-    WorkoutBuild build;
-    Recording &r = build.recording;
-    r.setHeader(readHeader(lines));
-    takeAthleteZonesWhereNone(r, lines, o.athlete); // a watch's file has none
-    // The zone limits as the window's zone fields hold them: 0 to 250.
-    for (std::int32_t *limit : {&r.Lower1, &r.Upper1, &r.Lower2, &r.Upper2, &r.Lower3, &r.Upper3})
-        *limit = ControlRanges::ZoneLimit.clamped(*limit);
+    Workout w;
+    Recording &r = w.recording;
+    r.setHeader(header);
+    if (o.zoneLimits) {
+        const std::array<std::int32_t, 6> &limits = *o.zoneLimits;
+        r.Lower1 = limits[0];
+        r.Upper1 = limits[1];
+        r.Lower2 = limits[2];
+        r.Upper2 = limits[3];
+        r.Lower3 = limits[4];
+        r.Upper3 = limits[5];
+    } else {
+        takeAthleteZonesWhereNone(r, lines, o.athlete); // a watch's file has none
+        // The zone limits as the window's zone fields hold them: 0 to 250.
+        for (std::int32_t *limit : {&r.Lower1, &r.Upper1, &r.Lower2, &r.Upper2, &r.Lower3, &r.Upper3})
+            *limit = ControlRanges::ZoneLimit.clamped(*limit);
+    }
     r.CadenceLower = o.CadenceLower;
     r.CadenceUpper = o.CadenceUpper;
     r.SpeedLower = o.SpeedLower;
     r.SpeedUpper = o.SpeedUpper;
+    r.ClockOffset = o.clockTime ? clockOffsetOf(r.StartTime) : 0.0;
+    w.converted = isConvertedText(lines);
+    const SelectionAverager averageOf = average ? average : [&lines](const SelectionInput &input) {
+        return averageSelection(lines, input);
+    };
 
     // The laps first: what they need for a moment is then not on top of the curves.
-    const SplitTables splits = splitTables(ReadSplits(lines, r.layout));
+    w.splits = ReadSplits(lines, r.layout);
 
-    Chart chart = titledMainChart();
+    Chart &chart = w.mainChart;
+    chart = titledMainChart();
     chart.background() = o.background;
     chart.setAxisRange(AxisId::Left, StartLeftAxis.minimum, StartLeftAxis.maximum);
     chart.setAxisRange(AxisId::Right, StartRightAxis.minimum, StartRightAxis.maximum);
     chart.setAxisAutomatic(AxisId::Bottom, true);
     applyChartLook(chart, o.look);
 
-    const HeartRateReference reference = heartRateReference(r, o.athlete);
     CurveResult result = BuildCurves(lines, curveSettingsOf(r, o.DataPerPoint, o.limits));
-    if (result.hasSamples())
-        build.view.trainingLoadText = trainingLoadText(
-            o.DataPerPoint == 1 ? trainingLoadOf(result, r.Interval, reference) : trainingLoadOf(lines, r, reference));
-    takeBuildCounts(r, result);
-    build.hasSamples = result.hasSamples();
-    const std::optional<AxisRange> span = recordingSpan(result, r);
-    chart.axis(AxisId::Bottom).setAutomaticExtent(span);
-    // Unzoomed, the time axis spans the recording whatever the curves hold: the averages of
-    // that span (a second pass over the lines) are worked out while the chart is filled.
-    std::future<SelectionValues> averaging;
-    if (span && lines.size() >= ParallelFrom)
-        averaging = std::async(std::launch::async, [&lines, input = selectionInputOf(r, o.limits, *span)] {
-            return averageSelection(lines, input);
-        });
-
-    addZoneLimitLines(chart, r, o.DataPerPoint, result, o.zoneColors);
-    // What the panel shows of the curves is taken before the chart takes their storage over.
-    const ZonePanelFigures panel = zonePanelFigures(result, r.layout.isDevice(), lines);
-    moveCurvesIntoSeries(chart, result, o.look.curveColors, isConvertedText(lines));
-    const std::array<bool, kChannelCount> present = shownChannels(result, r.layout);
-    const std::pair<Channel, int> curves[] = {{Channel::HeartRate, mainHeartRateSeries}, {Channel::Speed, mainSpeedSeries},
-                                              {Channel::Cadence, mainCadenceSeries},  {Channel::Altitude, mainAltitudeSeries},
-                                              {Channel::Power, mainPowerSeries}};
-    std::array<bool, kChannelCount> shown{};
-    for (const auto &[channel, index] : curves) {
-        const auto ch = std::size_t(channelIndex(channel));
-        shown[ch] = o.curves[ch] && present[ch];
-        chart.series(index).setActive(shown[ch]);
+    // The load of the whole recording takes every sample: this build's when it has one a
+    // point, else a build of its own beside the rest of the work.
+    const HeartRateReference reference = heartRateReference(r, o.athlete);
+    w.hasSamples = result.hasSamples();
+    std::future<std::optional<TrainingLoad>> load;
+    if (o.DataPerPoint == 1) {
+        std::promise<std::optional<TrainingLoad>> ready;
+        ready.set_value(trainingLoadOf(result, r.Interval, reference));
+        load = ready.get_future();
+    } else {
+        load = std::async(lines.size() < ParallelFrom ? std::launch::deferred : std::launch::async,
+                          [&lines, header = r.header(), reference] { return trainingLoadOf(lines, header, reference); });
     }
-    showSeries(chart, {zone1UpperSeries, zone1LowerSeries}, o.zoneLines[0]);
-    showSeries(chart, {zone2UpperSeries, zone2LowerSeries}, o.zoneLines[1]);
-    showSeries(chart, {zone3UpperSeries, zone3LowerSeries}, o.zoneLines[2]);
-    Series &altitude = chart.series(mainAltitudeSeries);
-    altitude.setOwnScale(ownScaleOf(altitude, 20.0, o.altitudeScale.automatic, o.altitudeScale.lowest,
-                                    o.altitudeScale.highest));
-    Series &power = chart.series(mainPowerSeries);
-    power.setOwnScale(
-        ownScaleOf(power, 50.0, o.powerScale.automatic, o.powerScale.lowest, o.powerScale.highest));
+    takeBuildCounts(r, result);
+    // Unzoomed, the time axis spans the whole recording whichever curves are ticked, so that
+    // the Selection box then averages every sample.
+    chart.axis(AxisId::Bottom).setAutomaticExtent(recordingSpan(result, r));
+    addZoneLimitLines(chart, r, o.DataPerPoint, result, o.zoneColors);
 
-    Chart pies = heartZonePieDesign();
-    fillZonePie(pies.series(zonePieSeries), r.HrZoneCounts, o.zoneColors);
+    // The averages are worked out while the curves are filled, over the time range they will
+    // span; should the filled chart show another range, they are worked out again.
+    SelectionInput input = selectionInputOf(r, o.limits, bottomRangeAfterFill(chart, result));
+    const std::launch policy = lines.size() < ParallelFrom ? std::launch::deferred : std::launch::async;
+    std::future<SelectionValues> averaging = std::async(policy, [&averageOf, input] { return averageOf(input); });
 
-    WorkoutView &view = build.view;
+    // What the panel shows of the curves is taken before the chart takes their storage over.
+    w.panel = zonePanelFigures(result, r.layout.isDevice(), lines);
+    w.present = shownChannels(result, r.layout);
+    w.beats = std::move(result.beats);
+    moveCurvesIntoSeries(chart, result, o.look.curveColors, w.converted);
+    for (const ChannelRow &row : kChannels) {
+        const auto ch = std::size_t(row.channel);
+        w.shown[ch] = o.curves[ch] && w.present[ch];
+        chart.series(row.mainSeries).setActive(w.shown[ch]);
+        if (row.ownScaleSpan > 0.0) {
+            const OwnScaleChoice &scale = o.ownScales[ch];
+            Series &curve = chart.series(row.mainSeries);
+            curve.setOwnScale(ownScaleOf(curve, row.ownScaleSpan, scale.automatic, scale.lowest, scale.highest));
+        }
+    }
+    {
+        using namespace MainSeries;
+        showSeries(chart, {zone1UpperSeries, zone1LowerSeries}, o.zoneLines[0]);
+        showSeries(chart, {zone2UpperSeries, zone2LowerSeries}, o.zoneLines[1]);
+        showSeries(chart, {zone3UpperSeries, zone3LowerSeries}, o.zoneLines[2]);
+    }
+    w.zonePie = heartZonePieDesign().series(MainSeries::zonePieSeries);
+    fillZonePie(w.zonePie, r.HrZoneCounts, o.zoneColors);
+
     // A watch's file with R-R values has the HRV of its beats beside its curves.
-    if (result.beats.isEmpty() && !beatsText.isEmpty())
-        result.beats = beatsOfRecordingText(TextLines(beatsText));
-    if (!result.beats.isEmpty()) {
-        build.hrv = HrvSeries(std::move(result.beats.rrIntervalsMs), std::move(result.beats.beatTimes),
-                              o.artefacts);
+    if (w.beats.isEmpty() && !beatsText.isEmpty())
+        w.beats = beatsOfRecordingText(TextLines(beatsText));
+
+    w.selection = averaging.get();
+    w.stretch = {input.bottomMin, input.bottomMax};
+    if (const AxisRange filled = chart.range(AxisId::Bottom);
+        filled.minimum != input.bottomMin || filled.maximum != input.bottomMax) {
+        w.stretch = filled;
+        w.selection = averageOf(selectionInputOf(r, o.limits, filled));
+    }
+    w.trainingLoad = load.get();
+    return w;
+}
+
+WorkoutTexts workoutTexts(const Workout &w, std::int32_t DataPerPoint)
+{
+    const Recording &r = w.recording;
+    WorkoutTexts texts;
+    texts.pointCount = pointCountText(r.PointCount);
+    texts.note = noteText(r.Note);
+    texts.altitude = altitudeText(w.panel);
+    texts.trainingLoad = w.hasSamples ? trainingLoadText(w.trainingLoad) : QString();
+    texts.notice = w.panel.notice;
+    texts.zones = zoneTexts(r.HrZoneCounts, w.panel.HrZoneSeconds, DataPerPoint, r, w.panel);
+    texts.selection = selectionTexts(w.selection, w.present);
+    texts.splits = splitTables(w.splits);
+    return texts;
+}
+
+WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const QString &fileName,
+                          const QString &comment, const QString &beatsText)
+{
+    using namespace MainSeries;
+    Workout w = makeWorkout(lines, readHeader(lines), o, beatsText);
+    const WorkoutTexts texts = workoutTexts(w, o.DataPerPoint);
+    WorkoutBuild build;
+    build.hasSamples = w.hasSamples;
+    const Recording &r = w.recording;
+    Chart &chart = w.mainChart;
+    WorkoutView &view = build.view;
+    if (!w.beats.isEmpty()) {
+        build.hrv = HrvSeries(std::move(w.beats.rrIntervalsMs), std::move(w.beats.beatTimes), o.artefacts);
         build.alpha1 = o.alpha1;
-        markArtefacts(chart.series(ArtefactMarks), build.hrv, r.ClockOffset, shown[0]);
+        markArtefacts(chart.series(ArtefactMarks), build.hrv, r.ClockOffset, w.shown[0]);
         const std::vector<Alpha1Window> windows = alpha1Windows(build.hrv, o.alpha1);
         fillAlpha1Curve(chart.series(Alpha1Curve), windows, r.ClockOffset, o.alpha1Curve);
         const std::vector<double> &times = build.hrv.beatTimes();
@@ -186,48 +244,35 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
         view.alpha1Lines = alpha1ReportLines(figures.alpha1, alpha1Thresholds(windows), language);
     }
 
-    const SelectionTexts averages = selectionTexts(
-        averaging.valid() ? averaging.get()
-                          : averageSelection(lines, selectionInputOf(r, o.limits, chart.range(AxisId::Bottom))),
-        present);
-
     const int language = Language::language();
     view.language = language == Danish ? ReportLanguage::Danish : ReportLanguage::English;
     view.comment = comment;
     view.fileNameText = displayFileName(QFileInfo(fileName).fileName());
-    view.noteText = noteText(r.Note);
+    view.noteText = texts.note;
     view.date = r.Date;
     view.startTime = r.StartTime;
     view.length = r.Length;
     view.interval = r.Interval;
     view.dataPerPoint = o.DataPerPoint;
-    view.pointCountText = pointCountText(r.PointCount);
-    view.averageHrText = averages.averages[std::size_t(channelIndex(Channel::HeartRate))];
-    view.averageCadenceText = averages.averages[std::size_t(channelIndex(Channel::Cadence))];
-    view.averageSpeedText = averages.averages[std::size_t(channelIndex(Channel::Speed))];
-    view.averageAltitudeText = averages.averages[std::size_t(channelIndex(Channel::Altitude))];
-    view.averagePowerText = averages.averages[std::size_t(channelIndex(Channel::Power))];
+    view.pointCountText = texts.pointCount;
+    view.trainingLoadText = texts.trainingLoad;
     view.zoneLower = {r.Lower1, r.Lower2, r.Lower3};
     view.zoneUpper = {r.Upper1, r.Upper2, r.Upper3};
-    if (panel.notice.overChart)
-        view.chartNoticeText = panel.notice.text();
-    view.zoneTimeTexts =
-        zoneTexts(r.HrZoneCounts, panel.HrZoneSeconds, o.DataPerPoint, r, panel).value_or(emptyZoneTexts()).times;
+    if (texts.notice.overChart)
+        view.chartNoticeText = texts.notice.text();
+    view.zoneTimeTexts = texts.zones.value_or(emptyZoneTexts()).times;
     view.zoneColors = o.zoneColors;
-    view.hrSplitLines = splits.heartRateLines;
-    view.speedSplitLines = splits.distanceLines;
-    view.showHr = shown[std::size_t(channelIndex(Channel::HeartRate))];
-    view.showSpeed = shown[std::size_t(channelIndex(Channel::Speed))];
-    view.showCadence = shown[std::size_t(channelIndex(Channel::Cadence))];
-    view.showAltitude = shown[std::size_t(channelIndex(Channel::Altitude))];
-    view.showPower = shown[std::size_t(channelIndex(Channel::Power))];
-    view.hrSeries = chart.series(mainHeartRateSeries);
-    view.speedSeries = chart.series(mainSpeedSeries);
-    view.cadenceSeries = chart.series(mainCadenceSeries);
-    view.altitudeSeries = chart.series(mainAltitudeSeries);
-    view.powerSeries = chart.series(mainPowerSeries);
-    view.zonePie = pies.series(zonePieSeries);
+    view.hrSplitLines = texts.splits.heartRateLines;
+    view.speedSplitLines = texts.splits.distanceLines;
+    for (const ChannelRow &row : kChannels) {
+        WorkoutView::ChannelView &channel = view.channel(row.channel);
+        channel.averageText = texts.selection.averages[std::size_t(row.channel)];
+        channel.shown = w.shown[std::size_t(row.channel)];
+        channel.series = chart.series(row.mainSeries);
+    }
+    view.zonePie = w.zonePie;
     view.mainChart = std::move(chart);
+    build.recording = std::move(w.recording);
     return build;
 }
 

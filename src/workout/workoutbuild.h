@@ -1,7 +1,9 @@
 #pragma once
 
 #include "analysis/filterlimits.h"
+#include "analysis/beats.h"
 #include "analysis/hrv.h"
+#include "analysis/trainingload.h"
 #include "chart/chartmodel.h"
 #include "formats/hrm/recording.h"
 #include "settings/controlranges.h"
@@ -13,9 +15,15 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <optional>
 
-// A workout as the main window shows it right after the file is opened, worked
-// out without any widget: the command-line exports print and draw this.
+// The one build of a workout, without any widget: makeWorkout turns the file's text, the
+// preferences in force and the stretch the time axis spans into a Workout (the figures as
+// numbers and the main chart's curves); workoutTexts turns those into what the panels and the
+// pages read. The window writes its widgets from them on every rebuild; buildWorkout makes
+// the WorkoutView of a workout as the window shows it right after the file is opened, which
+// the command-line exports print and draw.
 namespace zorvan {
 
 class TextLines;
@@ -52,8 +60,8 @@ struct WorkoutOptions
     std::array<bool, kChannelCount> curves{true, false, false}; // the curves ticked, Channel order
     ChartLook look;
     std::array<QColor, 3> zoneColors{QColor(0, 128, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
-    OwnScaleChoice altitudeScale{true, 0, 1000};
-    OwnScaleChoice powerScale{true, 0, 500};
+    // The own scales of the curves that have one (ChannelRow::ownScaleSpan), Channel order.
+    std::array<OwnScaleChoice, kChannelCount> ownScales{{{}, {}, {}, {true, 0, 1000}, {true, 0, 500}}};
     BackgroundPicture background;
     // R-R recordings: how artefacts are found and corrected, α1's window and step, and
     // whether the α1 curve is ticked.
@@ -61,7 +69,59 @@ struct WorkoutOptions
     Alpha1Settings alpha1;
     bool alpha1Curve = false;
     AthleteProfile athlete; // for the training load where the file gives no heart rates
+    // Times of day rather than training time on the time axis (the window's clock button).
+    bool clockTime = false;
+    // The zone limits as the window's zone fields hold them (Lower1, Upper1, Lower2, Upper2,
+    // Lower3, Upper3); nothing: the file's own, held to the fields' 0 to 250.
+    std::optional<std::array<std::int32_t, 6>> zoneLimits;
 };
+
+// How the Selection averages of a stretch are worked out: over the lines (when empty), or
+// from the window's cache of them. It may be called from another thread, once or twice.
+using SelectionAverager = std::function<SelectionValues(const SelectionInput &input)>;
+
+// A workout's figures as numbers, made once from the text by makeWorkout.
+struct Workout
+{
+    Recording recording;   // the header, the zone and band limits and counts, points, clock offset
+    bool hasSamples = false;
+    std::array<bool, kChannelCount> present{}; // the channels the file has (shownChannels)
+    std::array<bool, kChannelCount> shown{};   // ticked and present
+    // The main chart as designed, titled in the active language and with the chart's look, its
+    // curves, zone limit lines, shown curves, own scales and the time axis's unzoomed extent;
+    // the artefact marks and α1 curve are left to the heart-rate variability.
+    Chart mainChart;
+    Series zonePie{SeriesKind::Pie}; // the zone pie's slices
+    ZonePanelFigures panel;
+    SplitResult splits;
+    AxisRange stretch;          // the time axis's unzoomed stretch the averages cover
+    SelectionValues selection;  // the averages of that stretch
+    std::optional<TrainingLoad> trainingLoad;
+    BeatSeries beats;           // an R-R recording's beats (or those of a watch's beats text)
+    bool converted = false;     // a text converted from a watch's file
+};
+
+// The one build: the workout of `lines` (the file's text) with `options`, the time axis
+// unzoomed. `beatsText`, the HRM text of the R-R beats that came with a watch's file, gives the
+// beats when the text itself has none. Long texts are worked on by several threads.
+// `header` is the recording's header as read when the file was opened (readHeader).
+Workout makeWorkout(const TextLines &lines, const RecordingHeader &header, const WorkoutOptions &options,
+                    const QString &beatsText = {}, const SelectionAverager &average = {});
+
+// What the info panel, the Selection box, the lap tables and the pages read of a workout, in
+// the active language.
+struct WorkoutTexts
+{
+    QString pointCount;
+    QString note;
+    QString altitude;      // rise and descent; empty without altitudes
+    QString trainingLoad;  // empty without samples
+    SampleNotice notice;
+    std::optional<ZoneTexts> zones; // nothing: the zone labels keep what they show
+    SelectionTexts selection;
+    SplitTables splits;
+};
+WorkoutTexts workoutTexts(const Workout &workout, std::int32_t DataPerPoint);
 
 struct WorkoutBuild
 {

@@ -1,5 +1,7 @@
 #include "workout/workoutcharts.h"
 
+#include "workout/channels.h"
+
 #include "analysis/dfa.h"
 #include "settings/controlranges.h"
 
@@ -86,10 +88,18 @@ Chart mainChartDesign()
     Chart chart = workoutChartTemplate();
     // The form's own gradient; every rebuild replaces it by the colours of gradientStartColorButton and gradientEndColorButton.
     chart.gradient() = Gradient{true, QColor(128, 255, 255), QColor(64, 128, 128)};
-    chart.addSeries(lineSeries(QStringLiteral("HR"), QColor(0, 0, 255), VerticalAxis::Left, true, true));
-    chart.addSeries(lineSeries(QStringLiteral("Speed"), QColor(0, 128, 0), VerticalAxis::Right, false, true));
-    chart.addSeries(
-        lineSeries(QStringLiteral("Cadence"), QColor(128, 0, 0), VerticalAxis::Right, false, true));
+    // The first channels' curves, then the zone limit lines and the artefact marks, then the
+    // curves of the other channels: each at the index its row of the channel table names.
+    const auto addCurve = [&chart](const ChannelRow &row) {
+        Series series = lineSeries(QLatin1String(row.designTitle), QColor::fromRgb(row.designColor), row.axis,
+                                   row.channel == Channel::HeartRate, true);
+        if (row.ownScaleSpan > 0.0)
+            series.setOwnScale(OwnScale{});
+        Q_ASSERT(chart.seriesCount() == row.mainSeries);
+        chart.addSeries(series);
+    };
+    for (int ch = 0; ch < kFirstCurves; ++ch)
+        addCurve(kChannels[std::size_t(ch)]);
     const QColor zoneColors[] = {QColor(0, 128, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
     for (int bound = 0; bound < 2; ++bound)
         for (const QColor &color : zoneColors)
@@ -99,12 +109,8 @@ Chart mainChartDesign()
     artefacts.setPointMarks(PointMarks::Circle);
     artefacts.setMarkSize(3);
     chart.addSeries(artefacts);
-    for (const auto &[title, color] : {std::pair{"Altitude", QColor(128, 0, 128)},
-                                       std::pair{"Power", QColor(255, 128, 0)}}) {
-        Series series = lineSeries(QLatin1String(title), color, VerticalAxis::Right, false, true);
-        series.setOwnScale(OwnScale{});
-        chart.addSeries(series);
-    }
+    for (int ch = kFirstCurves; ch < kChannelCount; ++ch)
+        addCurve(kChannels[std::size_t(ch)]);
     Series alpha1 = lineSeries(QStringLiteral("DFA α1"), QColor(200, 0, 120), VerticalAxis::Right, false, true);
     alpha1.setLineWidth(1.5);
     alpha1.setOwnScale(alpha1Scale());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/chartmodel.h"
+#include "formats/hrm/samplelayout.h"
 
 // The workout charts as this program designs them: the look of the main chart,
 // the pies and the split chart, and the series of each under its name. Plain
@@ -32,7 +33,8 @@ constexpr int zone3LowerSeries = 8;  // lower limit of zone 3
 constexpr int ArtefactMarks = 9; // beats of an R-R recording left out of the HRV figures
 constexpr int mainAltitudeSeries = 10; // altitude, own scale (metres)
 constexpr int mainPowerSeries = 11; // power, own scale (watts)
-constexpr int Alpha1Curve = 12; // DFA α1 over the workout of an R-R recording, own scale 0 to 1.5
+// DFA α1 over the workout of an R-R recording, own scale 0 to 1.5: after the last channel's curve.
+constexpr int Alpha1Curve = kChannelCount + 7;
 constexpr int zonePieSeries = 0;  // zonePieChart: heart-rate zone pie
 constexpr int bandPieSeries = 0; // bandPieChart: band pie
 constexpr int lapSpeedSeries = 0; // lapChart: lap speeds

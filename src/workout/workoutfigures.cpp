@@ -1,5 +1,7 @@
 #include "workout/workoutfigures.h"
 
+#include "workout/channels.h"
+
 #include "analysis/zonetext.h"
 #include "base/daytime.h"
 #include "base/numbers.h"
@@ -22,9 +24,12 @@ namespace {
 constexpr qsizetype ParallelFrom = 20000;
 
 // The chart series of each channel, in Channel order.
-constexpr std::array<int, kChannelCount> kChannelSeries = {MainSeries::mainHeartRateSeries, MainSeries::mainSpeedSeries,
-                                                           MainSeries::mainCadenceSeries, MainSeries::mainAltitudeSeries,
-                                                           MainSeries::mainPowerSeries};
+constexpr std::array<int, kChannelCount> kChannelSeries = [] {
+    std::array<int, kChannelCount> series{};
+    for (std::size_t ch = 0; ch < series.size(); ++ch)
+        series[ch] = kChannels[ch].mainSeries;
+    return series;
+}();
 
 // The point numbers of a curve on the sample grid, none while they run 1, 2, 3 ... (they only
 // ever ascend, so the last one tells).
@@ -321,25 +326,13 @@ SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bo
 {
     SelectionTexts texts;
     texts.duration = ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs);
-    const struct
-    {
-        Channel channel;
-        QStringView prefix;
-        QStringView pattern;
-        QStringView unit;
-    } fields[] = {
-        {Channel::HeartRate, u"IDS_253", pattern::Int, u""},
-        {Channel::Cadence, u"IDS_255", pattern::Int, u""},
-        {Channel::Speed, u"IDS_257", pattern::Int2Dec, u""},
-        {Channel::Altitude, u"IDS_260", pattern::Int, u" m"},
-        {Channel::Power, u"IDS_261", pattern::Int, u" W"},
-    };
-    for (const auto &field : fields) {
-        const auto index = std::size_t(field.channel);
+    for (const ChannelRow &row : kChannels) {
+        const auto index = std::size_t(row.channel);
         if (!present[index])
             continue;
-        const double average = values.value(field.channel).value_or(0.0);
-        texts.averages[index] = ids(field.prefix) + formatNumber(average, field.pattern) + field.unit.toString();
+        const double average = values.value(row.channel).value_or(0.0);
+        texts.averages[index] =
+            ids(row.averageId) + formatNumber(average, row.averagePattern) + row.averageUnit.toString();
     }
     return texts;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "chart/chartmodel.h"
+#include "formats/hrm/samplelayout.h"
 
 #include <QColor>
 #include <QString>
@@ -42,11 +43,24 @@ struct WorkoutView
     int interval = 0;             // seconds
     int dataPerPoint = 1;         // dataPerPointSpin
     QString pointCountText;       // pointCountLabel
-    QString averageHrText;        // averageHeartRateLabel
-    QString averageCadenceText;   // averageCadenceLabel
-    QString averageSpeedText;     // averageSpeedLabel
-    QString averageAltitudeText;  // averageAltitudeLabel, empty when the file has no altitude
-    QString averagePowerText;     // averagePowerLabel, empty when the file has no power
+    // Each channel (indexed by channelIndex, workout/channels.h): its curve as the main chart
+    // holds it (title, colour, scale; automatic axes take their shown range from it), whether
+    // it is shown (ticked, and the file has the channel) and its Selection average (empty when
+    // the file lacks the channel).
+    struct ChannelView
+    {
+        Series series;
+        bool shown = false;
+        QString averageText;
+    };
+    std::array<ChannelView, kChannelCount> channels = [] {
+        std::array<ChannelView, kChannelCount> start;
+        for (Channel channel : {Channel::HeartRate, Channel::Speed, Channel::Cadence})
+            start[std::size_t(channel)].shown = true;
+        return start;
+    }();
+    ChannelView &channel(Channel c) { return channels[std::size_t(c)]; }
+    const ChannelView &channel(Channel c) const { return channels[std::size_t(c)]; }
     // The info panel's sample notice (sampleNoticeLabel) as the window repeats it over an
     // empty chart: that the file holds no samples, or that they are not
     // separated by tabs; empty while the chart has points or there is no notice.
@@ -67,22 +81,10 @@ struct WorkoutView
     std::array<QColor, 3> zoneColors{Qt::black, Qt::black, Qt::black}; // their font colours
     QStringList hrSplitLines;     // the heart-rate lap table
     QStringList speedSplitLines;  // the distance lap table
-    bool showHr = true;           // heartRateCheck
-    bool showSpeed = true;        // speedCheck
-    bool showCadence = true;      // cadenceCheck
-    bool showAltitude = false;    // altitudeCheck, and the file has altitudes
-    bool showPower = false;       // powerCheck, and the file has power
     // A copy of the main chart mainChartWidget with its series (automatic axes take their shown range
     // from them); only its axes, legend, 3D, gradient and background are read.
     Chart mainChart;
-    // Copies of the main chart's curves mainHeartRateSeries (heart rate), mainSpeedSeries (speed), mainCadenceSeries
-    // (cadence), mainAltitudeSeries (altitude) and mainPowerSeries (power), with their titles, colours and
-    // scales, and of the zone pie series zonePieSeries.
-    Series hrSeries;
-    Series speedSeries;
-    Series cadenceSeries;
-    Series altitudeSeries;
-    Series powerSeries;
+    // A copy of the zone pie series zonePieSeries.
     Series zonePie{SeriesKind::Pie};
 };
 

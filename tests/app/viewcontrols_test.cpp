@@ -1,12 +1,17 @@
 #include "windowfixture.h"
 
 #include "ui/colors.h"
+#include "ui/language/language.h"
+#include "workout/channels.h"
+#include "workout/workoutview.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QTest>
 #include <QToolButton>
 
@@ -221,4 +226,45 @@ TEST_F(ViewControlsTest, View3DAndDepthActAtOnce)
     find<QAction>("updateAction")->trigger(); // the rebuild keeps both
     EXPECT_TRUE(main->isView3D());
     EXPECT_EQ(main->depthPercent(), 40);
+}
+
+// A row of the channel table that names a control the window lacks would leave that
+// channel without its box, colour or average.
+TEST_F(ViewControlsTest, TheChannelTableNamesControlsOfTheWindow)
+{
+    for (const ChannelRow &row : kChannels) {
+        SCOPED_TRACE(row.designTitle);
+        find<QCheckBox>(row.curveBox);
+        find<QAbstractButton>(row.colorButton);
+        find<QLabel>(row.averageLabel);
+        if (row.ownScaleSpan > 0.0) {
+            ASSERT_NE(row.ownScaleBox, nullptr);
+            find<QCheckBox>(row.ownScaleBox);
+            find<QSpinBox>(row.ownScaleLowest);
+            find<QSpinBox>(row.ownScaleHighest);
+        }
+    }
+}
+
+// The report takes what the window keeps as it writes its panels: after a zoom and a
+// switch of the language, the same texts as the panels show.
+TEST_F(ViewControlsTest, TheReportViewFollowsTheZoomAndTheLanguage)
+{
+    openThroughDialog(writeFile("twenty.hrm", twentyMinutes()));
+    const QString wholeAverage = window->workoutView(QString()).channel(Channel::HeartRate).averageText;
+    slide("timeRangeStartSlider", 50);
+    Language::dispatcher().setLanguage(Danish);
+    const WorkoutView view = window->workoutView(QString());
+    EXPECT_NE(view.channel(Channel::HeartRate).averageText, wholeAverage);
+    for (const ChannelRow &row : kChannels)
+        EXPECT_EQ(view.channel(row.channel).averageText, text(row.averageLabel)) << row.averageLabel;
+    EXPECT_EQ(view.pointCountText, text("pointCountLabel"));
+    EXPECT_EQ(view.noteText, text("fileNoteText"));
+    EXPECT_EQ(view.fileNameText, text("selectedFileText"));
+    const char *zoneLabels[] = {"zone1TimeLabel", "zone2TimeLabel", "zone3TimeLabel"};
+    for (std::size_t zone = 0; zone < 3; ++zone)
+        EXPECT_EQ(view.zoneTimeTexts[zone], text(zoneLabels[zone])) << zone;
+    EXPECT_EQ(view.trainingLoadText, text("trainingLoadLabel"));
+    EXPECT_TRUE(view.channel(Channel::HeartRate).shown);
+    EXPECT_FALSE(view.channel(Channel::Altitude).shown) << "the file has no altitudes";
 }

@@ -50,11 +50,11 @@ WorkoutView sampleInput(ReportLanguage language)
     input.interval = 60;
     input.dataPerPoint = 2;
     input.pointCountText = QStringLiteral("Points: 30");
-    input.averageHrText = QStringLiteral("HR:    142");
-    input.averageCadenceText = QStringLiteral("Kad.:  88");
-    input.averageSpeedText = QStringLiteral("Speed: 27.5");
-    input.averageAltitudeText = QStringLiteral("Alt.:  412 m");
-    input.averagePowerText = QStringLiteral("Power: 231 W");
+    input.channel(Channel::HeartRate).averageText = QStringLiteral("HR:    142");
+    input.channel(Channel::Cadence).averageText = QStringLiteral("Kad.:  88");
+    input.channel(Channel::Speed).averageText = QStringLiteral("Speed: 27.5");
+    input.channel(Channel::Altitude).averageText = QStringLiteral("Alt.:  412 m");
+    input.channel(Channel::Power).averageText = QStringLiteral("Power: 231 W");
     input.zoneLower = {50, 151, 171};
     input.zoneUpper = {150, 170, 220};
     input.zoneTimeTexts = {QStringLiteral("0:42"), QStringLiteral("0:31"), QStringLiteral("0:10")};
@@ -66,38 +66,37 @@ WorkoutView sampleInput(ReportLanguage language)
     input.speedSplitLines = {QStringLiteral("0:10:00\t00:10:00\t04.5\t4.5\t27.0\t27.0"),
                              QStringLiteral("0:20:00\t00:10:00\t04.7\t9.2\t28.2\t27.6"),
                              QStringLiteral("0:30:00\t00:10:00\t04.6\t13.8\t27.6\t27.6")};
-    input.showHr = true;
-    input.showSpeed = false;
-    input.showCadence = true;
-    input.showAltitude = true;
-    input.showPower = false;
+    input.channel(Channel::HeartRate).shown = true;
+    input.channel(Channel::Speed).shown = false;
+    input.channel(Channel::Cadence).shown = true;
+    input.channel(Channel::Altitude).shown = true;
+    input.channel(Channel::Power).shown = false;
 
     Chart chart = workoutChartTemplate();
-    input.hrSeries.setTitle(QStringLiteral("HR"));
-    input.hrSeries.setColor(QColor(0, 0, 255));
-    input.speedSeries.setTitle(QStringLiteral("Speed"));
-    input.speedSeries.setColor(QColor(0, 128, 0));
-    input.speedSeries.setVerticalAxis(VerticalAxis::Right);
-    input.cadenceSeries.setTitle(QStringLiteral("Cadence"));
-    input.cadenceSeries.setColor(QColor(128, 0, 0));
-    input.cadenceSeries.setVerticalAxis(VerticalAxis::Right);
-    input.altitudeSeries.setTitle(QStringLiteral("Altitude"));
-    input.altitudeSeries.setColor(QColor(128, 0, 128));
-    input.altitudeSeries.setOwnScale(OwnScale{false, 380, 440});
-    input.powerSeries.setTitle(QStringLiteral("Power"));
-    input.powerSeries.setColor(QColor(255, 128, 0));
-    input.powerSeries.setOwnScale(OwnScale{});
+    input.channel(Channel::HeartRate).series.setTitle(QStringLiteral("HR"));
+    input.channel(Channel::HeartRate).series.setColor(QColor(0, 0, 255));
+    input.channel(Channel::Speed).series.setTitle(QStringLiteral("Speed"));
+    input.channel(Channel::Speed).series.setColor(QColor(0, 128, 0));
+    input.channel(Channel::Speed).series.setVerticalAxis(VerticalAxis::Right);
+    input.channel(Channel::Cadence).series.setTitle(QStringLiteral("Cadence"));
+    input.channel(Channel::Cadence).series.setColor(QColor(128, 0, 0));
+    input.channel(Channel::Cadence).series.setVerticalAxis(VerticalAxis::Right);
+    input.channel(Channel::Altitude).series.setTitle(QStringLiteral("Altitude"));
+    input.channel(Channel::Altitude).series.setColor(QColor(128, 0, 128));
+    input.channel(Channel::Altitude).series.setOwnScale(OwnScale{false, 380, 440});
+    input.channel(Channel::Power).series.setTitle(QStringLiteral("Power"));
+    input.channel(Channel::Power).series.setColor(QColor(255, 128, 0));
+    input.channel(Channel::Power).series.setOwnScale(OwnScale{});
     for (int r = 1; r <= 30; ++r) {
         const double x = 2.0 * r * 60 / 86400;
-        input.hrSeries.add(x, 120 + r, QColor(), QString());
-        input.speedSeries.add(x, 20 + r % 7, QColor(), QString());
-        input.cadenceSeries.add(x, 80 + r % 5, QColor(), QString());
-        input.altitudeSeries.add(x, 400 + r, QColor(), QString());
-        input.powerSeries.add(x, 200 + 2 * r, QColor(), QString());
+        input.channel(Channel::HeartRate).series.add(x, 120 + r, QColor(), QString());
+        input.channel(Channel::Speed).series.add(x, 20 + r % 7, QColor(), QString());
+        input.channel(Channel::Cadence).series.add(x, 80 + r % 5, QColor(), QString());
+        input.channel(Channel::Altitude).series.add(x, 400 + r, QColor(), QString());
+        input.channel(Channel::Power).series.add(x, 200 + 2 * r, QColor(), QString());
     }
-    for (const Series *curve : {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
-                                &input.powerSeries})
-        chart.addSeries(*curve);
+    for (const WorkoutView::ChannelView &channel : input.channels)
+        chart.addSeries(channel.series);
     // A zoomed stretch: minutes 10 to 40 of the time axis, heart rate 100 to 200.
     chart.setAxisRange(AxisId::Bottom, 10.0 / 1440, 40.0 / 1440);
     chart.setAxisRange(AxisId::Left, 100, 200);

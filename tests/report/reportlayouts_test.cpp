@@ -144,7 +144,7 @@ TEST(ReportLayouts, ZoneLinesTakeTheZoneColoursInAShadeThatReadsOnPaper)
 TEST(ReportLayouts, OnlyThePageAskedForIsFilled)
 {
     const WorkoutView input = sampleInput();
-    ASSERT_FALSE(input.hrSeries.isEmpty());
+    ASSERT_FALSE(input.channel(Channel::HeartRate).series.isEmpty());
     for (const ReportChoice page : {ReportChoice::Portrait, ReportChoice::Landscape}) {
         ReportLayouts layouts = makeReportLayouts();
         fillReportLayout(layouts, input, page);
@@ -265,11 +265,11 @@ TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
     WorkoutView input = sampleInput();
     for (const auto &[hr, speed, cadence, altitude, power] :
          {std::tuple{true, false, true, false, true}, std::tuple{false, true, false, true, false}}) {
-        input.showHr = hr;
-        input.showSpeed = speed;
-        input.showCadence = cadence;
-        input.showAltitude = altitude;
-        input.showPower = power;
+        input.channel(Channel::HeartRate).shown = hr;
+        input.channel(Channel::Speed).shown = speed;
+        input.channel(Channel::Cadence).shown = cadence;
+        input.channel(Channel::Altitude).shown = altitude;
+        input.channel(Channel::Power).shown = power;
         const ReportLayouts layouts = bothPages(input);
         const Chart &portrait = chart(layouts.portraitPage, "portraitChart");
         EXPECT_EQ(portrait.series(HrCurve).isActive(), hr);
@@ -282,7 +282,7 @@ TEST(ReportLayouts, PortraitFollowsTheCheckBoxesLandscapeShowsAllCurves)
             EXPECT_TRUE(landscape.series(curve).isActive()) << curve;
     }
     // The graph page leaves out the altitude and power curves of a file that has none.
-    input.altitudeSeries.clear();
+    input.channel(Channel::Altitude).series.clear();
     const ReportLayouts layouts = bothPages(input);
     EXPECT_FALSE(chart(layouts.landscapePage, "graphChart").series(AltitudeCurve).isActive());
     EXPECT_TRUE(chart(layouts.landscapePage, "graphChart").series(PowerCurve).isActive());
@@ -292,16 +292,15 @@ TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
 {
     const WorkoutView input = sampleInput();
     const ReportLayouts layouts = bothPages(input);
-    const Series *sources[] = {&input.hrSeries, &input.speedSeries, &input.cadenceSeries, &input.altitudeSeries,
-                               &input.powerSeries};
     for (const Chart *copy : {&chart(layouts.portraitPage, "portraitChart"), &chart(layouts.landscapePage, "graphChart")}) {
-        ASSERT_EQ(copy->seriesCount(), 5) << "the five curves; the zone limit lines are not copied";
-        for (int curve = 0; curve < 5; ++curve) {
+        ASSERT_EQ(copy->seriesCount(), kChannelCount) << "a curve a channel; the zone limit lines are not copied";
+        for (int curve = 0; curve < kChannelCount; ++curve) {
             const Series &series = copy->series(curve);
-            EXPECT_EQ(series.xValues(), sources[curve]->xValues());
-            EXPECT_EQ(series.yValues(), sources[curve]->yValues());
-            EXPECT_EQ(series.color(), sources[curve]->color());
-            EXPECT_EQ(series.title(), sources[curve]->title());
+            const Series &source = input.channels[std::size_t(curve)].series;
+            EXPECT_EQ(series.xValues(), source.xValues());
+            EXPECT_EQ(series.yValues(), source.yValues());
+            EXPECT_EQ(series.color(), source.color());
+            EXPECT_EQ(series.title(), source.title());
         }
         // Altitude and power keep the scales the window gave them.
         EXPECT_EQ(copy->ownScaleRange(AltitudeCurve)->minimum, 380);

@@ -80,8 +80,10 @@ WorkoutBuild built(const QByteArray &bytes, const std::array<bool, kChannelCount
 
 QStringList averages(const WorkoutView &view)
 {
-    return {view.averageHrText, view.averageSpeedText, view.averageCadenceText, view.averageAltitudeText,
-            view.averagePowerText};
+    QStringList texts;
+    for (const WorkoutView::ChannelView &channel : view.channels)
+        texts << channel.averageText;
+    return texts;
 }
 
 constexpr std::array<bool, kChannelCount> kHeartRateOnly{true, false, false, false, false};
@@ -132,9 +134,9 @@ TEST(BuildWorkout, CurvesKeepTheTimeAndValueOfEveryDrawnPoint)
         std::vector<double> x;
         std::vector<double> y;
     } cases[] = {
-        {"heart rate", limits.view.hrSeries, later, {130, 130, 130, 130}},
-        {"speed", limits.view.speedSeries, later, {30, 30, 30, 30}},
-        {"cadence", limits.view.cadenceSeries, earlier, {90, 90, 90, 90}},
+        {"heart rate", limits.view.channel(Channel::HeartRate).series, later, {130, 130, 130, 130}},
+        {"speed", limits.view.channel(Channel::Speed).series, later, {30, 30, 30, 30}},
+        {"cadence", limits.view.channel(Channel::Cadence).series, earlier, {90, 90, 90, 90}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -147,7 +149,8 @@ TEST(BuildWorkout, CurvesKeepTheTimeAndValueOfEveryDrawnPoint)
     }
 
     // Beats of 600, 500, 750, 400 and 480 ms: the one of 80 bpm (at 1.85 s) is not drawn.
-    const Series &hr = built(beats(), kEveryCurve).view.hrSeries;
+    const WorkoutBuild beatBuild = built(beats(), kEveryCurve);
+    const Series &hr = beatBuild.view.channel(Channel::HeartRate).series;
     const double times[] = {0.6, 1.1, 2.25, 2.73};
     const double rates[] = {100, 120, 150, 125};
     ASSERT_EQ(hr.count(), 4);

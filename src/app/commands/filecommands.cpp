@@ -37,29 +37,6 @@ QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
 
 } // namespace
 
-QString fileFailureReason(const FileFailure &failure)
-{
-    switch (failure.kind) {
-    case FileFailure::Kind::NotRegular:
-        return inLanguage(
-            QStringLiteral("Det er ikke en almindelig fil (men en mappe, en enhed eller et rør)."),
-            QStringLiteral("This is not an ordinary file (but a folder, a device or a pipe)."));
-    case FileFailure::Kind::TooLarge:
-        return inLanguage(QStringLiteral("Filen er større end 1 GiB."),
-                          QStringLiteral("The file is larger than 1 GiB."));
-    case FileFailure::Kind::Utf16Text:
-    case FileFailure::Kind::Utf32Text: {
-        const QString encoding =
-            failure.kind == FileFailure::Kind::Utf16Text ? QStringLiteral("UTF-16") : QStringLiteral("UTF-32");
-        return inLanguage(QStringLiteral("Filen er %1-tekst, hvilket HRM-filer ikke er."),
-                          QStringLiteral("The file is %1 text, which HRM files are not."))
-            .arg(encoding);
-    }
-    case FileFailure::Kind::System:
-        break;
-    }
-    return failure.systemReason;
-}
 
 namespace {
 
@@ -114,15 +91,6 @@ void showFilling(const FileControls &c, bool filling)
 
 } // namespace
 
-QString fileFailureText(const QString &path, const FileFailure &failure)
-{
-    QString text = ids(u"IDS_175");
-    if (!path.isEmpty())
-        text += u'\n' + path;
-    if (const QString reason = fileFailureReason(failure); !reason.isEmpty())
-        text += u'\n' + reason;
-    return text;
-}
 
 void refreshEditorNotice(const FileControls &c)
 {
@@ -146,7 +114,12 @@ void showBaseTexts(const FileControls &c)
     c.startTimeLabel->setText(ids(u"IDS_1"));
     c.totalTimeLabel->setText(ids(u"IDS_2"));
     c.intervalLabel->setText(ids(u"IDS_3"));
-    c.pointCountLabel->setText(ids(u"IDS_4"));
+    const QString noPoints = ids(u"IDS_4");
+    if (c.shown) {
+        c.shown->pointCountText = noPoints;
+        c.shown->fileNameText.clear();
+    }
+    c.pointCountLabel->setText(noPoints);
     c.selectedFileText->clear();
 }
 
@@ -155,6 +128,10 @@ void showBaseTexts(const FileControls &c)
 void ResetInfoPanel(const FileControls &c)
 {
     showBaseTexts(c);
+    if (c.shown) {
+        c.shown->noteText.clear();
+        c.shown->zoneTimeTexts.fill(QStringLiteral("...."));
+    }
     c.fileNoteText->clear();
     for (QLabel *label : {c.zone1TimeLabel, c.zone2TimeLabel, c.zone3TimeLabel})
         label->setText(QStringLiteral("...."));
@@ -166,6 +143,8 @@ void showFileHeader(const FileControls &c, const Recording &recording, const QSt
         showBaseTexts(c);
         return;
     }
+    if (c.shown)
+        c.shown->fileNameText = displayFileName(QFileInfo(CurrentFile).fileName());
     c.selectedFileText->setText(displayFileName(QFileInfo(CurrentFile).fileName()));
     c.dateLabel->setText(ids(u"IDS_0") + recording.Date);
     c.startTimeLabel->setText(ids(u"IDS_1") + recording.StartTime);
@@ -205,28 +184,6 @@ std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state)
     return chosen;
 }
 
-QString workoutReadFailureReason(const WorkoutRead &read)
-{
-    const QString format = formatName(read.format);
-    switch (read.error) {
-    case ActivityReadError::None:
-        break;
-    case ActivityReadError::UnknownFormat:
-    case ActivityReadError::BadHeader:
-        return inLanguage(QStringLiteral("Filens %1-hoved kan ikke læses."),
-                          QStringLiteral("The file's %1 header cannot be read."))
-            .arg(format);
-    case ActivityReadError::NoRecords:
-        return inLanguage(QStringLiteral("%1-filen har ingen målinger."),
-                          QStringLiteral("The %1 file holds no records."))
-            .arg(format);
-    case ActivityReadError::NotWellFormed:
-        return inLanguage(QStringLiteral("%1-filen er ikke gyldig XML, før den første måling."),
-                          QStringLiteral("The %1 file is not well-formed XML before its first record."))
-            .arg(format);
-    }
-    return {};
-}
 
 // How much of the text the editor takes: a line break at the very end of a file makes no
 // empty last line there. (A length, not a shortened copy of a text that may be very long.)
@@ -495,13 +452,6 @@ bool isConvertedDocument(const QPlainTextEdit &editor)
     return file && file->format != SourceFormat::Hrm;
 }
 
-QString beatsFileName(const QString &hrmPath)
-{
-    QString base = hrmPath;
-    if (base.endsWith(QStringLiteral(".hrm"), Qt::CaseInsensitive))
-        base.chop(4);
-    return base + QStringLiteral(".rr.hrm");
-}
 
 FileDialogRequest convertedSaveRequest(const QString &CurrentFile)
 {

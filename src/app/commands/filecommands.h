@@ -6,6 +6,8 @@
 #include "formats/workoutreader.h"
 #include "ui/dialogs/dialogs.h"
 #include "view/editortext.h"
+#include "workout/filetexts.h"
+#include "workout/workoutview.h"
 
 #include <QList>
 #include <QString>
@@ -52,6 +54,8 @@ struct FileControls
     QLabel *editorNoticeLabel = nullptr;                      // why the editor is read-only, when it is
     QProgressBar *editorProgressBar = nullptr;                // shown while the editor's text goes in
     QList<QAction *> saveActions; // enabled like saveEditedButton while a file loads
+    // What the window shows, kept as the labels above are written (for the report).
+    WorkoutView *shown = nullptr;
 };
 
 // Lines longer than this many characters are more than the editor can lay out
@@ -149,10 +153,6 @@ SaveOutcome saveEditorToCurrentFile(const FileControls &controls, const QString 
 // not been saved as HRM since.
 bool isConvertedDocument(const QPlainTextEdit &editor);
 
-// The name of the file of R-R beats beside the HRM file `hrmPath`:
-// "ride.hrm" gives "ride.rr.hrm".
-QString beatsFileName(const QString &hrmPath);
-
 // saveEditorText to `path`; when the workout came with R-R beats, they are
 // written beside it as an HRM beat-to-beat recording (beatsFileName). A beats
 // file that cannot be written is named in a message; the workout stays saved.
@@ -167,18 +167,6 @@ FileDialogRequest convertedSaveRequest(const QString &CurrentFile);
 // failed or cancelled save counts as Cancel; choosing the file on disk goes
 // on), Discard goes on, Cancel abandons. True when the caller may go on.
 bool confirmUnsavedEdits(const FileControls &controls, const QString &CurrentFile);
-
-// Why a workout file's content cannot be read (a FIT file without records,
-// say), in the active language; empty when it was read.
-QString workoutReadFailureReason(const WorkoutRead &read);
-
-// "IDS_175", then the path and the reason of `failure`, one to a line, in the
-// active language.
-QString fileFailureText(const QString &path, const FileFailure &failure);
-
-// Why a file could not be read or written, in the active language: the system's
-// words, or what kind of file it is when that is the cause.
-QString fileFailureReason(const FileFailure &failure);
 
 // A filter of description and pattern pairs separated by "|" ("Vekta files|*.hrm|
 // All files|*.*") in the form the file dialogs take ("Vekta files (*.hrm);;...").

@@ -61,10 +61,10 @@ struct SampleLayout
     static constexpr int kMaxColumns = 8;
 
     RecordingKind kind = RecordingKind::OwnFile;
-    // Column of each channel (indexed by channelIndex()), or kAbsent.
-    std::array<int, kChannelCount> fields{0, 1, 2, kAbsent, kAbsent};
-    // Unit shown per file unit, per channel.
-    std::array<double, kChannelCount> scales{1.0, 0.1, 1.0, 1.0, 1.0};
+    // Column of each channel (indexed by channelIndex()), or kAbsent: an own file's.
+    std::array<int, kChannelCount> fields = ownFileFields();
+    // Unit shown per file unit, per channel: the metric ones of kChannelColumns.
+    std::array<double, kChannelCount> scales = metricScales();
     bool usUnits = false;
     // Seconds between samples as the reading uses them (an own file's 1 is 60).
     std::int32_t intervalSeconds = 60;
@@ -91,7 +91,23 @@ struct SampleLayout
     // the layout of own files, which the fast readers handle.
     bool isStandard() const
     {
-        return fields == std::array<int, kChannelCount>{0, 1, 2, kAbsent, kAbsent} && !usUnits && !beatToBeat;
+        return fields == ownFileFields() && !usUnits && !beatToBeat;
+    }
+
+    // Heart rate, speed and cadence in columns 0, 1, 2; no other channel.
+    static constexpr std::array<int, kChannelCount> ownFileFields()
+    {
+        std::array<int, kChannelCount> own{};
+        for (int ch = 0; ch < kChannelCount; ++ch)
+            own[std::size_t(ch)] = ch < 3 ? ch : kAbsent;
+        return own;
+    }
+    static constexpr std::array<double, kChannelCount> metricScales()
+    {
+        std::array<double, kChannelCount> scales{};
+        for (std::size_t ch = 0; ch < scales.size(); ++ch)
+            scales[ch] = kChannelColumns[ch].metricScale;
+        return scales;
     }
 
     bool operator==(const SampleLayout &o) const
