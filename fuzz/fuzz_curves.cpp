@@ -1,5 +1,6 @@
 // BuildCurves and the selection averaging on arbitrary text and settings. The
-// plain averaging and the prefix-sum table must agree exactly.
+// plain averaging and the prefix-sum table must agree exactly, and so must
+// the build and the averages from the bytes with those from the decoded text.
 #include "analysis/curves.h"
 #include "analysis/selection.h"
 #include "analysis/selectioncache.h"
@@ -49,8 +50,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const std::int32_t from = take32(p, end);
     const std::int32_t to = take32(p, end);
 
-    const zorvan::TextLines lines(
-        zorvan::decode8Bit(QByteArray(reinterpret_cast<const char *>(p), qsizetype(end - p))));
+    const QByteArray bytes(reinterpret_cast<const char *>(p), qsizetype(end - p));
+    const zorvan::TextLines lines(zorvan::decode8Bit(bytes));
+    const zorvan::ByteLines byteLines(bytes);
     // The layout the text's own header gives: own files and device recordings
     // (R-R included) alike.
     s.layout = zorvan::readHeader(lines).layout;
@@ -68,6 +70,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (r.beats.rrIntervalsMs.size() != r.beats.beatTimes.size())
         std::abort();
+    if (!(zorvan::readHeader(byteLines) == zorvan::readHeader(lines)))
+        std::abort();
+    const zorvan::CurveResult fromBytes = zorvan::BuildCurves(byteLines, s);
+    if (fromBytes.PointCount != r.PointCount || fromBytes.SampleCount != r.SampleCount
+        || fromBytes.ScanEndLine != r.ScanEndLine || fromBytes.SampleStartLine != r.SampleStartLine
+        || fromBytes.Note != r.Note || fromBytes.HrZoneCounts != r.HrZoneCounts
+        || fromBytes.CadenceBandCounts != r.CadenceBandCounts || fromBytes.SpeedBandCounts != r.SpeedBandCounts
+        || fromBytes.HrPoints != r.HrPoints || fromBytes.beats.rrIntervalsMs != r.beats.rrIntervalsMs
+        || fromBytes.altitudeSummary.has_value() != r.altitudeSummary.has_value()
+        || (r.altitudeSummary && fromBytes.altitudeSummary->rise != r.altitudeSummary->rise))
+        std::abort();
+    for (int ch = 0; ch < zorvan::kChannelCount; ++ch) {
+        const zorvan::Curve &a = fromBytes.curve(zorvan::Channel(ch));
+        const zorvan::Curve &b = r.curve(zorvan::Channel(ch));
+        if (a.size() != b.size())
+            std::abort();
+        for (qsizetype i = 0; i < a.size(); ++i) {
+            if (a.pointNumber(i) != b.pointNumber(i) || !(a.y(i) == b.y(i) || (std::isnan(a.y(i)) && std::isnan(b.y(i)))))
+                std::abort();
+        }
+    }
     for (const std::int32_t count : r.CadenceBandCounts) {
         if (count < 0 || count > r.PointCount)
             std::abort();
@@ -91,8 +114,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const zorvan::SelectionValues plain = zorvan::averageSelection(lines, in);
         const zorvan::SelectionValues cached =
             cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits);
-        for (int ch = 0; ch < zorvan::kChannelCount; ++ch)
+        const zorvan::SelectionValues ofBytes = zorvan::averageSelection(byteLines, in);
+        for (int ch = 0; ch < zorvan::kChannelCount; ++ch) {
             same(plain.value(zorvan::Channel(ch)), cached.value(zorvan::Channel(ch)));
+            same(plain.value(zorvan::Channel(ch)), ofBytes.value(zorvan::Channel(ch)));
+        }
     };
     compare();
     // Bounds lying exactly on sample times (beat times for R-R), where both ends count.

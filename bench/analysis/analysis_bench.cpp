@@ -320,7 +320,8 @@ double newlineSeconds(const QByteArray &bytes)
 // cache), the header recognised, the text decoded and cut into lines, the
 // curves built. The yardstick is a memchr newline count over the file's
 // bytes, in this run; page_faults are those of one open.
-void FileToCurves(benchmark::State &state, const QString *text)
+template <typename Open>
+void fileToCurves(benchmark::State &state, const QString *text, Open open)
 {
     const QString path = fileOf(text);
     const QByteArray fileBytes = readWorkoutFile(path).bytes;
@@ -336,13 +337,7 @@ void FileToCurves(benchmark::State &state, const QString *text)
     for (auto _ : state) {
         const long faultsBefore = pageFaults();
         const auto t0 = Clock::now();
-        {
-            ReadResult read = readWorkoutFile(path);
-            const TextLines lines(decode8Bit(withoutByteOrderMark(std::exchange(read.bytes, QByteArray()))));
-            settings.layout = readHeader(lines).layout;
-            const CurveResult r = BuildCurves(lines, settings);
-            benchmark::DoNotOptimize(r.PointCount);
-        }
+        open(path, settings);
         const double s = std::chrono::duration<double>(Clock::now() - t0).count();
         faults += pageFaults() - faultsBefore;
         state.SetIterationTime(s);
@@ -355,6 +350,31 @@ void FileToCurves(benchmark::State &state, const QString *text)
     state.counters["best_us"] = best * 1e6;
     state.counters["newline_us"] = newline * 1e6;
     state.counters["page_faults"] = double(faults) / double(state.iterations());
+}
+
+void FileToCurves(benchmark::State &state, const QString *text)
+{
+    fileToCurves(state, text, [](const QString &path, CurveSettings &settings) {
+        ReadResult read = readWorkoutFile(path);
+        const TextLines lines(decode8Bit(withoutByteOrderMark(std::exchange(read.bytes, QByteArray()))));
+        settings.layout = readHeader(lines).layout;
+        const CurveResult r = BuildCurves(lines, settings);
+        benchmark::DoNotOptimize(r.PointCount);
+    });
+}
+
+// The same straight from the bytes, as the exports read a file: no UTF-16
+// text, the header's lines alone decoded.
+void FileToCurvesFromBytes(benchmark::State &state, const QString *text)
+{
+    fileToCurves(state, text, [](const QString &path, CurveSettings &settings) {
+        ReadResult read = readWorkoutFile(path);
+        const qsizetype mark = startsWithByteOrderMark(read.bytes) ? Utf8ByteOrderMark.size() : 0;
+        const ByteLines lines(std::exchange(read.bytes, QByteArray()), mark);
+        settings.layout = readHeader(lines).layout;
+        const CurveResult r = BuildCurves(lines, settings);
+        benchmark::DoNotOptimize(r.PointCount);
+    });
 }
 
 // The decoding alone, against the same yardstick; its plain twin (the
@@ -422,6 +442,10 @@ BENCHMARK_CAPTURE(FileToCurves, 86k, &text86k())->UseManualTime()->Unit(benchmar
 BENCHMARK_CAPTURE(FileToCurves, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FileToCurves, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FileToCurves, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FileToCurvesFromBytes, 86k, &text86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FileToCurvesFromBytes, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FileToCurvesFromBytes, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FileToCurvesFromBytes, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeFile, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeFilePlain, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeFile, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -2,15 +2,38 @@
 
 #include "analysis/fastlines.h"
 #include "formats/hrm/activitytext.h"
+#include "base/textcodec.h"
 #include "formats/hrm/trip.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <type_traits>
 
 namespace zorvan {
 namespace {
 
+// The scan reads either kind of text by the same code: UTF-16 (TextLines)
+// or the 8-bit bytes of the file (ByteLines), whose lines are views of
+// bytes. Only ASCII characters make sample lines, "[Note]" and "HRData", so
+// both give the same result for the same file.
+inline const char16_t *charsOf(QStringView line) { return line.utf16(); }
+inline const char *charsOf(QByteArrayView line) { return line.data(); }
+inline const char16_t *textBegin(const TextLines &lines)
+{
+    return reinterpret_cast<const char16_t *>(lines.text().constData());
+}
+inline const char *textBegin(const ByteLines &lines) { return lines.text().data(); }
+template <typename Lines>
+auto textEnd(const Lines &lines)
+{
+    return textBegin(lines) + lines.text().size();
+}
+inline QString textOf(QStringView line) { return line.toString(); }
+inline QString textOf(QByteArrayView line) { return decode8Bit(line); }
+
 bool isNoteLine(QStringView line) { return line.size() == 6 && line[0] == u'[' && line == u"[Note]"; }
+bool isNoteLine(QByteArrayView line) { return line.size() == 6 && line == "[Note]"; }
 
 // "HRData" anywhere in the line.
 bool containsHrData(QStringView line)
@@ -22,6 +45,30 @@ bool containsHrData(QStringView line)
             return true;
     }
     return false;
+}
+bool containsHrData(QByteArrayView line)
+{
+    const char *p = line.data();
+    const qsizetype n = line.size();
+    for (qsizetype i = 0; i + 6 <= n; ++i) {
+        if (p[i] == 'H' && std::memcmp(p + i, "HRData", 6) == 0)
+            return true;
+    }
+    return false;
+}
+
+// The limits of a fast run over either kind of text, from those kept.
+template <typename Char>
+fastlines::DenseRunOf<Char> denseLimitsOf(const fastlines::DenseRun &limits)
+{
+    fastlines::DenseRunOf<Char> run;
+    std::copy(std::begin(limits.zones), std::end(limits.zones), std::begin(run.zones));
+    std::copy(std::begin(limits.drawn), std::end(limits.drawn), std::begin(run.drawn));
+    run.cadenceBelow = limits.cadenceBelow;
+    run.cadenceAbove = limits.cadenceAbove;
+    run.speedBelow = limits.speedBelow;
+    run.speedAbove = limits.speedAbove;
+    return run;
 }
 
 // limit × factor, saturated to the 64-bit range. Sums of a point stay far
@@ -278,18 +325,20 @@ public:
     // Takes the plain sample lines from line c on, as long as they last, and
     // returns the first line it did not take. The point in progress and the
     // output state are kept in locals meanwhile, so that they stay in registers.
-    qsizetype takePlainLines(const TextLines &lines, qsizetype c, const char16_t *textEnd, PointSums &inProgress,
+    template <typename Lines, typename Char>
+    qsizetype takePlainLines(const Lines &lines, qsizetype c, const Char *textEnd, PointSums &inProgress,
                              std::int32_t &point)
     {
-        return m_perPoint == 1 ? takePlainLines<true>(lines, c, textEnd, inProgress, point)
-                               : takePlainLines<false>(lines, c, textEnd, inProgress, point);
+        return m_perPoint == 1 ? takePlainLinesOf<true>(lines, c, textEnd, inProgress, point)
+                               : takePlainLinesOf<false>(lines, c, textEnd, inProgress, point);
     }
 
     // Takes the sample lines of a device recording from line c on while each
     // holds only digits and tabs (no field over nine digits), one sample a
     // point; returns the first line it did not take. While every curve has
     // drawn every point, whole runs go to the fast reader; then line by line.
-    qsizetype takeDeviceLines(const TextLines &lines, qsizetype c, std::int32_t &point,
+    template <typename Lines>
+    qsizetype takeDeviceLines(const Lines &lines, qsizetype c, std::int32_t &point,
                               std::optional<std::int32_t> &lastAltitude)
     {
         const qsizetype n = lines.size();
@@ -297,7 +346,7 @@ public:
         if (last < 0)
             return c;
         constexpr int kAltitude = channelIndex(Channel::Altitude);
-        const char16_t *textEnd = reinterpret_cast<const char16_t *>(lines.text().constData()) + lines.text().size();
+        const auto *textEnd = zorvan::textEnd(lines);
         std::int32_t r = point;
         while (c < n) {
             if (lines.narrowTable() && deviceDenseSoFar(r)) {
@@ -305,9 +354,9 @@ public:
                 if (c == n)
                     break;
             }
-            const QStringView line = lines.line(c);
+            const auto line = lines.line(c);
             fastlines::DeviceLine fields;
-            if (!fastlines::readDeviceLine(line.utf16(), line.utf16() + line.size(), textEnd, last, fields))
+            if (!fastlines::readDeviceLine(charsOf(line), charsOf(line) + line.size(), textEnd, last, fields))
                 break; // blank lines and any other text go the general way
             PointSums one;
             one.samples = 1;
@@ -345,12 +394,13 @@ public:
         return true;
     }
 
-    qsizetype takeDeviceRun(const TextLines &lines, qsizetype c, const char16_t *textEnd, std::int32_t &point,
+    template <typename Lines, typename Char>
+    qsizetype takeDeviceRun(const Lines &lines, qsizetype c, const Char *textEnd, std::int32_t &point,
                             std::optional<std::int32_t> &lastAltitude)
     {
-        fastlines::DeviceRun run;
+        fastlines::DeviceRunOf<Char> run;
         run.table = lines.narrowTable();
-        run.text = reinterpret_cast<const char16_t *>(lines.text().constData());
+        run.text = textBegin(lines);
         run.readable = textEnd;
         run.lineCount = lines.size();
         run.lastField = m_lastField;
@@ -421,9 +471,9 @@ public:
 private:
     // With one sample a point, a point's sums are the sample's values (0 for
     // a field that is absent) and no point is ever in progress.
-    template <bool kOnePerPoint>
-    qsizetype takePlainLines(const TextLines &lines, qsizetype c, const char16_t *textEnd, PointSums &inProgress,
-                             std::int32_t &point)
+    template <bool kOnePerPoint, typename Lines, typename Char>
+    qsizetype takePlainLinesOf(const Lines &lines, qsizetype c, const Char *textEnd, PointSums &inProgress,
+                               std::int32_t &point)
     {
         const qsizetype n = lines.size();
         PointSums sums = inProgress;
@@ -441,9 +491,9 @@ private:
                 if (c == n)
                     break;
             }
-            const QStringView line = lines.line(c);
+            const auto line = lines.line(c);
             const std::optional<SampleValues> v =
-                fastlines::readPlainSample(line.utf16(), line.utf16() + line.size(), textEnd);
+                fastlines::readPlainSample(charsOf(line), charsOf(line) + line.size(), textEnd);
             if (!v)
                 break;
             if (kOnePerPoint) {
@@ -513,12 +563,12 @@ private:
 
     // takeDense() for a run of usual lines from line c on, by the fast
     // readers; returns the first line not taken.
-    qsizetype takeDenseRun(const TextLines &lines, qsizetype c, const char16_t *textEnd, Output &out,
-                           std::int32_t &point)
+    template <typename Lines, typename Char>
+    qsizetype takeDenseRun(const Lines &lines, qsizetype c, const Char *textEnd, Output &out, std::int32_t &point)
     {
-        fastlines::DenseRun run = m_dense;
+        fastlines::DenseRunOf<Char> run = denseLimitsOf<Char>(m_dense);
         run.table = lines.narrowTable();
-        run.text = reinterpret_cast<const char16_t *>(lines.text().constData());
+        run.text = textBegin(lines);
         run.readable = textEnd;
         run.lineCount = lines.size();
         run.hrPoints = out.hrPoints;
@@ -638,8 +688,8 @@ namespace {
 // line containing "HRData", and each sample line after it handed to `take`
 // (blank lines are no samples). `fastRun(c)` may take a run of lines from c on
 // and return the first line it did not take. Returns the scan's end.
-template <typename Take, typename FastRun>
-qsizetype scanText(const TextLines &lines, CurveResult &result, const SampleReader &reader, Take &&take,
+template <typename Lines, typename Take, typename FastRun>
+qsizetype scanText(const Lines &lines, CurveResult &result, const SampleReader &reader, Take &&take,
                    FastRun &&fastRun)
 {
     const qsizetype n = lines.size();
@@ -651,7 +701,7 @@ qsizetype scanText(const TextLines &lines, CurveResult &result, const SampleRead
             if (c == n)
                 break;
         }
-        const QStringView line = lines.line(c);
+        const auto line = lines.line(c);
         if (inSamples) {
             // The common sample line holds nothing but numbers: it can be neither
             // "[Note]" nor contain "HRData", so it needs no further test.
@@ -666,7 +716,7 @@ qsizetype scanText(const TextLines &lines, CurveResult &result, const SampleRead
         }
         if (isNoteLine(line)) {
             ++c;
-            result.Note = lines.line(c).toString();
+            result.Note = textOf(lines.line(c));
         }
         if (inSamples)
             take(reader.read(line));
@@ -687,10 +737,12 @@ qsizetype scanText(const TextLines &lines, CurveResult &result, const SampleRead
 class BeatCurveBuilder
 {
 public:
-    static void build(const TextLines &lines, const CurveSettings &s, CurveResult &result);
+    template <typename Lines>
+    static void build(const Lines &lines, const CurveSettings &s, CurveResult &result);
 };
 
-void BeatCurveBuilder::build(const TextLines &lines, const CurveSettings &s, CurveResult &result)
+template <typename Lines>
+void BeatCurveBuilder::build(const Lines &lines, const CurveSettings &s, CurveResult &result)
 {
     const std::int32_t perPoint = std::max(1, s.DataPerPoint);
     const SampleReader reader(s.layout, FirstFieldCut::WholeLine);
@@ -773,19 +825,132 @@ std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t>
 
 namespace {
 
+// The distance travelled over counted samples and the level (the last sample
+// counted) after a stretch of samples.
+struct HysteresisWalk
+{
+    std::int64_t travelled = 0;
+    std::int32_t level = 0;
+};
+
+// One step of the count while every step fits in 32 bits: a sample counts
+// when it lies the threshold or more from the level, one unsigned comparison
+// (d + threshold - 1 outside 0 .. 2 threshold - 2), without branches, as noisy
+// altitudes would make the jumps unpredictable.
+struct HysteresisStep
+{
+    std::uint32_t shift;  // threshold - 1
+    std::uint32_t within; // 2 threshold - 2
+
+    [[gnu::always_inline]] bool counts(std::int32_t sample, std::int32_t level) const
+    {
+        return std::uint32_t(sample - level) + shift > within;
+    }
+    [[gnu::always_inline]] void take(std::int32_t sample, HysteresisWalk &w) const
+    {
+        const std::int32_t d = sample - w.level;
+        // The shift goes on the sample first, off the chain from level to level.
+        const std::uint32_t shifted = std::uint32_t(sample) + shift;
+        const bool c = shifted - std::uint32_t(w.level) > within;
+        w.travelled += c ? (d < 0 ? -d : d) : 0;
+        w.level = c ? sample : w.level;
+    }
+
+    // Samples from .. to - 1 one after the other, from the walk's level. A
+    // sample within the hysteresis of the level changes nothing, and most are
+    // (an altimeter moves a metre or two at a time): sixteen at a time are
+    // passed over while none of them counts, a test without the chain from
+    // one sample's level to the next.
+    void walk(const std::int32_t *x, std::ptrdiff_t from, std::ptrdiff_t to, HysteresisWalk &w) const
+    {
+        constexpr std::ptrdiff_t kBlock = 16;
+        std::ptrdiff_t i = from;
+        while (i < to) {
+            if (i + kBlock <= to) {
+                unsigned any = 0;
+                for (std::ptrdiff_t j = 0; j < kBlock; ++j)
+                    any |= unsigned(counts(x[i + j], w.level));
+                if (any == 0) {
+                    i += kBlock;
+                    continue;
+                }
+            }
+            for (const std::ptrdiff_t end = std::min(to, i + kBlock); i < end; ++i)
+                take(x[i], w);
+        }
+    }
+
+    // Samples 1 .. n - 1 from the level x[0], as walk() gives them. Each step
+    // waits for the level of the one before, so long recordings are cut into
+    // four parts walked side by side, each but the first from the guess that
+    // the sample before it counted. The walk that really arrives at a part
+    // then follows it only until the two levels meet (after a sample that
+    // counts in both, mostly at once): from there on they are the same walk.
+    HysteresisWalk walkInParts(const std::int32_t *x, std::ptrdiff_t n) const
+    {
+        constexpr int kParts = 4;
+        HysteresisWalk w{0, x[0]};
+        if (n < 1024) {
+            walk(x, 1, n, w);
+            return w;
+        }
+        const std::ptrdiff_t length = (n - 1) / kParts;
+        std::ptrdiff_t begin[kParts + 1];
+        for (int p = 0; p < kParts; ++p)
+            begin[p] = 1 + p * length;
+        begin[kParts] = n;
+        // Four walks by name, so that they stay in registers.
+        HysteresisWalk g0{0, x[begin[0] - 1]}, g1{0, x[begin[1] - 1]}, g2{0, x[begin[2] - 1]},
+            g3{0, x[begin[3] - 1]};
+        const std::int32_t *x0 = x + begin[0], *x1 = x + begin[1], *x2 = x + begin[2], *x3 = x + begin[3];
+        for (std::ptrdiff_t t = 0; t < length; ++t) {
+            take(x0[t], g0);
+            take(x1[t], g1);
+            take(x2[t], g2);
+            take(x3[t], g3);
+        }
+        walk(x, begin[kParts - 1] + length, n, g3);
+        const HysteresisWalk guessed[kParts] = {g0, g1, g2, g3};
+        w = guessed[0];
+        for (int p = 1; p < kParts; ++p) {
+            HysteresisWalk real{0, w.level};
+            HysteresisWalk guess{0, x[begin[p] - 1]};
+            std::ptrdiff_t i = begin[p];
+            for (; i < begin[p + 1] && real.level != guess.level; ++i) {
+                take(x[i], real);
+                take(x[i], guess);
+            }
+            if (real.level == guess.level)
+                w = {w.travelled + guessed[p].travelled - guess.travelled + real.travelled, guessed[p].level};
+            else
+                w = {w.travelled + real.travelled, real.level};
+        }
+        return w;
+    }
+};
+
 std::optional<AltitudeSummary> altitudeSummaryOfSamples(const std::int32_t *x, std::ptrdiff_t n, double scale,
                                                         std::optional<std::int32_t> monitorAscent)
 {
     if (n <= 0)
         return std::nullopt;
     AltitudeSummary a;
-    // Plain loops over values rather than minmax_element, so that the
-    // compiler runs them several samples at a time.
-    std::int32_t lowest = x[0], highest = x[0];
-    for (std::ptrdiff_t i = 1; i < n; ++i) {
-        lowest = std::min(lowest, x[i]);
-        highest = std::max(highest, x[i]);
+    // Four lowest and highest side by side (by name, so that they stay in
+    // registers) rather than minmax_element, so that no sample waits for the
+    // one before.
+    std::int32_t low0 = x[0], low1 = x[0], low2 = x[0], low3 = x[0];
+    std::int32_t high0 = x[0], high1 = x[0], high2 = x[0], high3 = x[0];
+    std::ptrdiff_t i = 1;
+    for (; i + 4 <= n; i += 4) {
+        low0 = std::min(low0, x[i]), high0 = std::max(high0, x[i]);
+        low1 = std::min(low1, x[i + 1]), high1 = std::max(high1, x[i + 1]);
+        low2 = std::min(low2, x[i + 2]), high2 = std::max(high2, x[i + 2]);
+        low3 = std::min(low3, x[i + 3]), high3 = std::max(high3, x[i + 3]);
     }
+    for (; i < n; ++i)
+        low0 = std::min(low0, x[i]), high0 = std::max(high0, x[i]);
+    const std::int32_t lowest = std::min(std::min(low0, low1), std::min(low2, low3));
+    const std::int32_t highest = std::max(std::max(high0, high1), std::max(high2, high3));
     a.lowest = lowest * scale;
     a.highest = highest * scale;
 
@@ -806,13 +971,10 @@ std::optional<AltitudeSummary> altitudeSummaryOfSamples(const std::int32_t *x, s
         // comparison: d + threshold - 1 lies outside 0 .. 2 threshold - 2.
         const std::uint32_t within = std::uint32_t(2 * threshold - 2);
         const std::uint32_t shift = std::uint32_t(threshold - 1);
-        std::int32_t level = x[0];
-        for (std::ptrdiff_t i = 1; i < n; ++i) {
-            const std::int32_t d = x[i] - level;
-            const bool counts = std::uint32_t(d) + shift > within;
-            travelled += counts ? (d < 0 ? -d : d) : 0;
-            level = counts ? x[i] : level;
-        }
+        const HysteresisStep step{shift, within};
+        const HysteresisWalk walked = step.walkInParts(x, n);
+        travelled = walked.travelled;
+        const std::int32_t level = walked.level;
         travelled += std::abs(std::int64_t(x[n - 1]) - level);
     } else {
         std::int64_t level = x[0];
@@ -839,12 +1001,19 @@ std::optional<AltitudeSummary> altitudeSummaryOfSamples(const std::int32_t *x, s
 
 } // namespace
 
-CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
+namespace {
+
+// The [Trip] ascent of a text: read from its lines before the samples.
+std::optional<std::int32_t> tripAscentOf(const TextLines &lines, std::int32_t) { return readTripAscent(lines); }
+// Of the bytes: the lines before the samples decoded (a few dozen), or all of
+// them when there are no samples.
+std::optional<std::int32_t> tripAscentOf(const ByteLines &lines, std::int32_t sampleStart)
 {
-    return BuildCurves(lines, settings, CurveResult());
+    return readTripAscent(TextLines(decode8Bit(lines.span(0, sampleStart > 0 ? sampleStart : lines.size()))));
 }
 
-CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, CurveResult &&recycled)
+template <typename Lines>
+CurveResult buildCurves(const Lines &lines, const CurveSettings &settings, CurveResult &&recycled)
 {
     CurveResult result = std::move(recycled);
     result.HrZoneCounts = result.CadenceBandCounts = result.SpeedBandCounts = {};
@@ -898,7 +1067,7 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
     // that needs the end of the whole text, so that it may look past the end
     // of the line.
     const bool standardLayout = settings.layout.isStandard();
-    const char16_t *textEnd = reinterpret_cast<const char16_t *>(lines.text().constData()) + lines.text().size();
+    const auto *textEnd = zorvan::textEnd(lines);
     const bool deviceLines = settings.layout.isDevice() && perPoint == 1;
     const auto fastRun = [&](qsizetype c) {
         if (deviceLines)
@@ -913,7 +1082,8 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
     // A device's [Trip] section stands before the samples; only a recording
     // with altitudes needs it.
     const std::optional<std::int32_t> monitorAscent =
-        hasAltitude && settings.layout.isDevice() ? readTripAscent(lines) : std::nullopt;
+        hasAltitude && settings.layout.isDevice() ? tripAscentOf(lines, result.SampleStartLine.value_or(0))
+                                                  : std::nullopt;
     builder.finish(r - 1, settings.layout, monitorAscent);
     result.PointCount = r - 1;
     result.ScanEndLine = std::int32_t(end);
@@ -926,6 +1096,28 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, C
     }
     result.totalSeconds = result.PointCount * step;
     return result;
+}
+
+} // namespace
+
+CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings)
+{
+    return buildCurves(lines, settings, CurveResult());
+}
+
+CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, CurveResult &&recycled)
+{
+    return buildCurves(lines, settings, std::move(recycled));
+}
+
+CurveResult BuildCurves(const ByteLines &lines, const CurveSettings &settings)
+{
+    return buildCurves(lines, settings, CurveResult());
+}
+
+CurveResult BuildCurves(const ByteLines &lines, const CurveSettings &settings, CurveResult &&recycled)
+{
+    return buildCurves(lines, settings, std::move(recycled));
 }
 
 } // namespace zorvan

@@ -227,5 +227,10 @@ CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings);
 // The same, filling the storage of an earlier result (which it replaces), so
 // that a rebuild of the same file needs no fresh memory.
 CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings, CurveResult &&recycled);
+// The same from the 8-bit bytes of the file, with the very same result as from
+// TextLines(decode8Bit(bytes)): the sample lines are read as bytes, and only
+// the note (and a [Trip] section's lines) are decoded.
+CurveResult BuildCurves(const ByteLines &lines, const CurveSettings &settings);
+CurveResult BuildCurves(const ByteLines &lines, const CurveSettings &settings, CurveResult &&recycled);
 
 } // namespace zorvan

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <type_traits>
 
 // All vector code of the line readers lives in this file.
 #if ZORVAN_SIMD && defined(__SSE2__) && defined(__GNUC__)
@@ -13,6 +14,14 @@
 
 namespace zorvan::fastlines {
 namespace {
+
+// The code of a character of either kind of text: a UTF-16 unit, or a byte
+// of 0 to 255 (never negative, so that no byte passes for a digit).
+template <typename Char>
+[[gnu::always_inline]] inline unsigned unit(Char c)
+{
+    return unsigned(std::make_unsigned_t<Char>(c));
+}
 
 // Lines of up to 14 characters are classified by their shape: the bit set of
 // their tabs with a bit at their length.
@@ -46,32 +55,35 @@ std::optional<Shape> shapeOf(unsigned tabs, int length)
 
 // Digits and tabs of a line: a bit per character for each; false when the line
 // holds anything else or is longer than 32 characters.
-bool classifyPlain(const char16_t *begin, qsizetype n, unsigned &tabs)
+template <typename Char>
+bool classifyPlain(const Char *begin, qsizetype n, unsigned &tabs)
 {
     if (n > 32)
         return false;
     tabs = 0;
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t c = begin[i];
+        const unsigned c = unit(begin[i]);
         if (c == u'\t')
             tabs |= 1u << i;
-        else if (unsigned(c) - u'0' > 9)
+        else if (c - u'0' > 9)
             return false;
     }
     return true;
 }
 
-std::int32_t digitsValue(const char16_t *p, int size)
+template <typename Char>
+std::int32_t digitsValue(const Char *p, int size)
 {
     std::int32_t v = 0;
     for (int i = 0; i < size; ++i)
-        v = v * 10 + std::int32_t(p[i] - u'0');
+        v = v * 10 + std::int32_t(unit(p[i]) - u'0');
     return v;
 }
 
 // The counts and cells of one dense point; false when it is not drawn in all
 // three curves (nothing is written then).
-[[gnu::always_inline]] inline bool takeDensePoint(DenseRun &run, std::int32_t r, std::int32_t hr,
+template <typename Char>
+[[gnu::always_inline]] inline bool takeDensePoint(DenseRunOf<Char> &run, std::int32_t r, std::int32_t hr,
                                                   std::int32_t speed, std::int32_t cadence)
 {
     if (!(run.drawn[0].holds(hr) && run.drawn[1].holds(speed) && run.drawn[2].holds(cadence)))
@@ -90,13 +102,38 @@ std::int32_t digitsValue(const char16_t *p, int size)
 }
 
 #if defined(ZORVAN_VECTOR_FORMS)
-// The number written by the `length` (1 to 8) characters at p, each known to be
-// a digit. The characters, narrowed to bytes, are combined pairwise within one
-// 64-bit word: two digits, then four, then eight, with no branch on the length.
-inline std::uint32_t plainDigits(const char16_t *p, int length)
+// Sixteen characters at p as bytes: UTF-16 narrowed (a character above 255
+// saturates to 0 or 255, neither a digit nor a tab), bytes as they are.
+[[gnu::always_inline]] inline __m128i sixteenBytes(const char16_t *p)
+{
+    return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8)));
+}
+[[gnu::always_inline]] inline __m128i sixteenBytes(const char *p)
+{
+    return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+}
+
+// Eight characters at p as the bytes of one word, the first in the lowest.
+inline std::uint64_t eightBytes(const char16_t *p)
 {
     const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-    std::uint64_t x = std::uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(chars, _mm_setzero_si128())));
+    return std::uint64_t(_mm_cvtsi128_si64(_mm_packus_epi16(chars, _mm_setzero_si128())));
+}
+inline std::uint64_t eightBytes(const char *p)
+{
+    std::uint64_t x;
+    std::memcpy(&x, p, sizeof x);
+    return x;
+}
+
+// The number written by the `length` (1 to 8) characters at p, each known to be
+// a digit. The characters, as bytes, are combined pairwise within one
+// 64-bit word: two digits, then four, then eight, with no branch on the length.
+template <typename Char>
+inline std::uint32_t plainDigits(const Char *p, int length)
+{
+    std::uint64_t x = eightBytes(p);
     // The digits become 0..9 with the first in the lowest byte; the shift drops
     // the bytes past the field and puts zeros (leading digits 0) below it.
     x = (x - 0x3030303030303030u) << (8 * (8 - length));
@@ -116,6 +153,16 @@ inline std::uint32_t plainShortDigits(const char16_t *p, int length)
     return std::uint32_t((x & 0xFFFFu) * 100 + ((x >> 32) & 0xFFFFu));
 }
 
+// The same for 1 to 4 digit bytes, combined in the bytes of one 32-bit word.
+inline std::uint32_t plainShortDigits(const char *p, int length)
+{
+    std::uint32_t x;
+    std::memcpy(&x, p, sizeof x);
+    x = (x - 0x30303030u) << (8 * (4 - length));
+    x = x * 10 + (x >> 8); // bytes 0 and 2: the two-digit halves
+    return (x & 0xFFu) * 100 + ((x >> 16) & 0xFFu);
+}
+
 // The field of `size` (at most 4) digit values, one a byte, at p; 0 for an
 // empty or absent field (size 0 or less), whose four bytes are still read.
 // The bytes are combined pairwise within one 32-bit word as they stand.
@@ -130,20 +177,20 @@ inline std::uint32_t plainShortDigits(const char16_t *p, int length)
 }
 
 // The field of `size` (at most 9) digits at p; 0 for an empty or absent field.
-[[gnu::always_inline]] inline std::int32_t plainField(const char16_t *p, int size)
+template <typename Char>
+[[gnu::always_inline]] inline std::int32_t plainField(const Char *p, int size)
 {
     if (size <= 0)
         return 0;
     if (size <= 4)
         return std::int32_t(plainShortDigits(p, size));
     if (size == 9)
-        return std::int32_t(unsigned(p[0] - u'0') * 100000000u + plainDigits(p + 1, 8));
+        return std::int32_t((unit(p[0]) - u'0') * 100000000u + plainDigits(p + 1, 8));
     return std::int32_t(plainDigits(p, size));
 }
 
-// The first sixteen characters at p narrowed to bytes, as digit values
+// The first sixteen characters at p as bytes (sixteenBytes), as digit values
 // (byte - '0'), with one bit a character for the digits and for the tabs.
-// Characters above 255 saturate to 0 or 255, neither a digit nor a tab.
 struct PlainChars
 {
     __m128i offset;
@@ -151,10 +198,10 @@ struct PlainChars
     unsigned tabs;
 };
 
-[[gnu::always_inline]] inline PlainChars plainChars(const char16_t *p)
+template <typename Char>
+[[gnu::always_inline]] inline PlainChars plainChars(const Char *p)
 {
-    const __m128i bytes = _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
-                                           _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8)));
+    const __m128i bytes = sixteenBytes(p);
     const __m128i offset = _mm_sub_epi8(bytes, _mm_set1_epi8('0'));
     return {offset,
             unsigned(_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(offset, _mm_set1_epi8(9)), offset))),
@@ -244,7 +291,8 @@ struct DenseTests
     // Lanes heart rate, speed, cadence, none: drawn.
     __m128i drawnLow, drawnHigh;
 
-    explicit DenseTests(const DenseRun &run)
+    template <typename Char>
+    explicit DenseTests(const DenseRunOf<Char> &run)
     {
         const Between never{0, 0};
         set(countLowA, countHighA, {run.zones[0], run.zones[1], run.zones[2], run.cadenceBelow});
@@ -265,10 +313,11 @@ struct DenseTests
 
 // The run with the three fields gathered into 32-bit lanes by one byte
 // shuffle and combined by two multiply-adds; the line table is walked directly.
-[[gnu::target("ssse3")]] qsizetype takeDenseRunSsse3(DenseRun &run, qsizetype c, std::int32_t &point)
+template <typename Char>
+[[gnu::target("ssse3")]] qsizetype takeDenseRunSsse3(DenseRunOf<Char> &run, qsizetype c, std::int32_t &point)
 {
     const std::uint32_t *table = run.table;
-    const char16_t *text = run.text;
+    const Char *text = run.text;
     const qsizetype n = run.lineCount;
     const __m128i tens = _mm_set1_epi16(0x010A);      // bytes 10, 1
     const __m128i hundreds = _mm_set1_epi32(0x10064); // words 100, 1
@@ -282,7 +331,7 @@ struct DenseTests
     std::uint16_t *cadenceSums = run.sums[2];
     std::int32_t r = point;
     for (; c < n; ++c) {
-        const char16_t *begin = text + (table[c] >> 2);
+        const Char *begin = text + (table[c] >> 2);
         const std::uint32_t next = table[c + 1];
         const std::ptrdiff_t length = text + (next >> 2) - (next & 3) - begin;
         if (length == 0 || length >= kShapeBits || run.readable - begin < 32)
@@ -339,7 +388,10 @@ bool vectorFormsBuilt()
 #endif
 }
 
-std::optional<SampleValues> readPlainSamplePlain(const char16_t *begin, const char16_t *end)
+namespace {
+
+template <typename Char>
+std::optional<SampleValues> plainSamplePlain(const Char *begin, const Char *end)
 {
     const qsizetype n = end - begin;
     unsigned tabs = 0;
@@ -364,7 +416,8 @@ std::optional<SampleValues> readPlainSamplePlain(const char16_t *begin, const ch
     return v;
 }
 
-std::optional<SampleValues> readPlainSample(const char16_t *begin, const char16_t *end, const char16_t *readable)
+template <typename Char>
+std::optional<SampleValues> plainSample(const Char *begin, const Char *end, const Char *readable)
 {
 #if defined(ZORVAN_VECTOR_FORMS)
     const std::ptrdiff_t n = end - begin;
@@ -411,15 +464,16 @@ std::optional<SampleValues> readPlainSample(const char16_t *begin, const char16_
     return v;
 #else
     (void)readable;
-    return readPlainSamplePlain(begin, end);
+    return plainSamplePlain(begin, end);
 #endif
 }
 
-qsizetype takeDenseRunPlain(DenseRun &run, qsizetype c, std::int32_t &point)
+template <typename Char>
+qsizetype denseRunPlain(DenseRunOf<Char> &run, qsizetype c, std::int32_t &point)
 {
     std::int32_t r = point;
     for (; c < run.lineCount; ++c) {
-        const char16_t *begin = run.text + (run.table[c] >> 2);
+        const Char *begin = run.text + (run.table[c] >> 2);
         const std::uint32_t next = run.table[c + 1];
         const qsizetype length = run.text + (next >> 2) - (next & 3) - begin;
         unsigned tabs = 0;
@@ -439,16 +493,18 @@ qsizetype takeDenseRunPlain(DenseRun &run, qsizetype c, std::int32_t &point)
     return c;
 }
 
-qsizetype takeDenseRun(DenseRun &run, qsizetype c, std::int32_t &point)
+template <typename Char>
+qsizetype denseRun(DenseRunOf<Char> &run, qsizetype c, std::int32_t &point)
 {
 #if defined(ZORVAN_VECTOR_FORMS)
     if (hasSsse3())
         return takeDenseRunSsse3(run, c, point);
 #endif
-    return takeDenseRunPlain(run, c, point);
+    return denseRunPlain(run, c, point);
 }
 
-bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastField, DeviceLine &out)
+template <typename Char>
+bool deviceLinePlain(const Char *begin, const Char *end, int lastField, DeviceLine &out)
 {
     if (begin == end)
         return false;
@@ -456,14 +512,14 @@ bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastFie
     int field = 0;
     std::uint32_t value = 0;
     int digits = 0;
-    for (const char16_t *p = begin; p != end; ++p) {
-        const unsigned d = unsigned(*p) - u'0';
+    for (const Char *p = begin; p != end; ++p) {
+        const unsigned d = unit(*p) - u'0';
         if (d <= 9) {
             value = value * 10 + d;
             ++digits;
             continue;
         }
-        if (*p != u'\t' || digits > 9)
+        if (unit(*p) != u'\t' || digits > 9)
             return false;
         if (field <= lastField) {
             out.values[field] = std::int32_t(value);
@@ -481,8 +537,6 @@ bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastFie
     }
     return true;
 }
-
-namespace {
 
 #if defined(ZORVAN_VECTOR_FORMS)
 // The value of the digits ending at each of the 32 characters at p (up to
@@ -516,14 +570,13 @@ namespace {
 // The tabs and digits of the line found sixteen characters at a time; with
 // fields of at most four digits every field's value at once (tailValues),
 // else each field converted from the text in one or two word-wide steps.
-[[gnu::target("ssse3")]] bool deviceLineVector(const char16_t *begin,
-                                                                           const char16_t *end,
-                                                                           const char16_t *readable,
-                                                                           int lastField, DeviceLine &out)
+template <typename Char>
+[[gnu::target("ssse3")]] bool deviceLineVector(const Char *begin, const Char *end, const Char *readable,
+                                               int lastField, DeviceLine &out)
 {
     const std::ptrdiff_t n = end - begin;
     if (n == 0 || n > 32 || readable - begin < 48)
-        return readDeviceLinePlain(begin, end, lastField, out);
+        return deviceLinePlain(begin, end, lastField, out);
     const PlainChars low = plainChars(begin);
     const PlainChars high = plainChars(begin + 16);
     const unsigned inLine = n == 32 ? ~0u : (1u << n) - 1;
@@ -577,33 +630,29 @@ namespace {
 }
 #endif
 
-} // namespace
-
-bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *readable, int lastField,
-                    DeviceLine &out)
+template <typename Char>
+bool deviceLine(const Char *begin, const Char *end, const Char *readable, int lastField, DeviceLine &out)
 {
 #if defined(ZORVAN_VECTOR_FORMS)
     if (hasSsse3())
         return deviceLineVector(begin, end, readable, lastField, out);
-    return readDeviceLinePlain(begin, end, lastField, out);
+    return deviceLinePlain(begin, end, lastField, out);
 #else
     (void)readable;
-    return readDeviceLinePlain(begin, end, lastField, out);
+    return deviceLinePlain(begin, end, lastField, out);
 #endif
 }
 
-namespace {
-
-template <typename ReadLine>
-[[gnu::always_inline]] inline qsizetype takeDeviceRunWith(DeviceRun &shared, qsizetype c, std::int32_t &point,
-                                                         ReadLine &&readLine)
+template <typename Char, typename ReadLine>
+[[gnu::always_inline]] inline qsizetype takeDeviceRunWith(DeviceRunOf<Char> &shared, qsizetype c,
+                                                         std::int32_t &point, ReadLine &&readLine)
 {
     constexpr int kSpeed = channelIndex(Channel::Speed);
     constexpr int kCadence = channelIndex(Channel::Cadence);
     constexpr int kAltitude = channelIndex(Channel::Altitude);
     // A copy that no store through the output pointers can touch, so that
     // its fields stay in registers during the run.
-    DeviceRun run = shared;
+    DeviceRunOf<Char> run = shared;
     const int altitudeColumn = run.column[kAltitude];
     // The channels the file has, their columns, tests and cells, packed.
     int channels = 0;
@@ -623,9 +672,9 @@ template <typename ReadLine>
     std::int32_t zone0 = 0, zone1 = 0, zone2 = 0, cadenceBelow = 0, cadenceAbove = 0, speedBelow = 0, speedAbove = 0;
     std::int32_t r = point;
     for (; c < run.lineCount; ++c) {
-        const char16_t *begin = run.text + (run.table[c] >> 2);
+        const Char *begin = run.text + (run.table[c] >> 2);
         const std::uint32_t next = run.table[c + 1];
-        const char16_t *end = run.text + (next >> 2) - (next & 3);
+        const Char *end = run.text + (next >> 2) - (next & 3);
         DeviceLine line;
         if (!readLine(begin, end, run.lastField, line) || (line.has & run.required) != run.required)
             break;
@@ -769,13 +818,13 @@ inline unsigned shapeSlot(std::uint32_t key) { return (key * 0x9E3779B1u) >> (32
 
 // The run of usual lines for one set of channels besides the heart rate
 // (which is there): their cells are written without a loop over the channels.
-template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
-[[gnu::target("ssse3"), gnu::always_inline]] inline qsizetype takeDeviceShapes(DeviceRun &shared, qsizetype c,
-                                                                               std::int32_t &point,
+template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower, typename Char>
+[[gnu::target("ssse3"), gnu::always_inline]] inline qsizetype takeDeviceShapes(DeviceRunOf<Char> &shared,
+                                                                               qsizetype c, std::int32_t &point,
                                                                                DeviceShapes &shapes)
 {
     constexpr int kAltitudeIndex = channelIndex(Channel::Altitude);
-    DeviceRun run = shared; // kept in registers, untouched by the stores below
+    DeviceRunOf<Char> run = shared; // kept in registers, untouched by the stores below
     const auto lanes = [](const Between &a, const Between &b, const Between &c, const Between &d, bool high) {
         return high ? _mm_setr_epi32(a.high, b.high, c.high, d.high) : _mm_setr_epi32(a.low, b.low, c.low, d.low);
     };
@@ -818,7 +867,7 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
     __m128i countsA = _mm_setzero_si128(); // negated counts
     __m128i countsB = _mm_setzero_si128();
     const std::uint32_t *table = run.table;
-    const char16_t *text = run.text;
+    const Char *text = run.text;
     std::int32_t r = point;
     std::uint32_t at = table[c];
     // The lines that start at least 32 characters before the end of the
@@ -828,13 +877,12 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
         --stop;
     for (; c < stop; ++c) {
         const std::uint32_t next = table[c + 1];
-        const char16_t *begin = text + (at >> 2);
+        const Char *begin = text + (at >> 2);
         const std::ptrdiff_t length = std::ptrdiff_t(next >> 2) - std::ptrdiff_t(next & 3) - std::ptrdiff_t(at >> 2);
         if (std::size_t(length - 1) >= 31)
             break;
-        const auto load = [begin](int k) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(begin + k)); };
-        const __m128i bytes0 = _mm_packus_epi16(load(0), load(8));
-        const __m128i bytes1 = _mm_packus_epi16(load(16), load(24));
+        const __m128i bytes0 = sixteenBytes(begin);
+        const __m128i bytes1 = sixteenBytes(begin + 16);
         const __m128i digits0 = _mm_sub_epi8(bytes0, zeroChar);
         const __m128i digits1 = _mm_sub_epi8(bytes1, zeroChar);
         const __m128i tabs0 = _mm_cmpeq_epi8(bytes0, tab);
@@ -907,15 +955,15 @@ template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
 // where the three-operand forms of the same instructions spare the register
 // copies that the two-operand ones need (the loop is bound by how many
 // instructions it issues).
-template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
-[[gnu::target("ssse3")]] qsizetype takeDeviceShapesSsse3(DeviceRun &run, qsizetype c, std::int32_t &point,
+template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower, typename Char>
+[[gnu::target("ssse3")]] qsizetype takeDeviceShapesSsse3(DeviceRunOf<Char> &run, qsizetype c, std::int32_t &point,
                                                          DeviceShapes &shapes)
 {
     return takeDeviceShapes<kSpeed, kCadence, kAltitude, kPower>(run, c, point, shapes);
 }
 
-template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower>
-[[gnu::target("avx2")]] qsizetype takeDeviceShapesAvx2(DeviceRun &run, qsizetype c, std::int32_t &point,
+template <bool kSpeed, bool kCadence, bool kAltitude, bool kPower, typename Char>
+[[gnu::target("avx2")]] qsizetype takeDeviceShapesAvx2(DeviceRunOf<Char> &run, qsizetype c, std::int32_t &point,
                                                        DeviceShapes &shapes)
 {
     return takeDeviceShapes<kSpeed, kCadence, kAltitude, kPower>(run, c, point, shapes);
@@ -929,8 +977,9 @@ bool hasAvx2()
 
 // The run of usual lines for the channels the file has; nothing without a
 // heart-rate column.
-[[gnu::target("ssse3")]] qsizetype takeDeviceShapesAnySsse3(DeviceRun &run, qsizetype c, std::int32_t &point,
-                                                            DeviceShapes &shapes)
+template <typename Char>
+[[gnu::target("ssse3")]] qsizetype takeDeviceShapesAnySsse3(DeviceRunOf<Char> &run, qsizetype c,
+                                                            std::int32_t &point, DeviceShapes &shapes)
 {
     const bool avx2 = hasAvx2();
     static_assert(kChannelCount == 5, "one case per set of channels besides the heart rate");
@@ -967,11 +1016,12 @@ bool hasAvx2()
 // digits or more, a line of 32 characters or more) by the general reader,
 // and back to the shapes after it while they take runs of some length; when
 // they take few lines, the general reader takes the rest.
-[[gnu::target("ssse3")]] qsizetype takeDeviceRunSsse3(DeviceRun &run, qsizetype c, std::int32_t &point)
+template <typename Char>
+[[gnu::target("ssse3")]] qsizetype takeDeviceRunSsse3(DeviceRunOf<Char> &run, qsizetype c, std::int32_t &point)
 {
     constexpr qsizetype kWorthReturning = 8;
-    const char16_t *readable = run.readable;
-    const auto general = [readable](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
+    const Char *readable = run.readable;
+    const auto general = [readable](const Char *begin, const Char *end, int last, DeviceLine &line) {
         return deviceLineVector(begin, end, readable, last, line);
     };
     const qsizetype lineCount = run.lineCount;
@@ -992,24 +1042,73 @@ bool hasAvx2()
 }
 #endif
 
-} // namespace
-
-qsizetype takeDeviceRunPlain(DeviceRun &run, qsizetype c, std::int32_t &point)
+template <typename Char>
+qsizetype deviceRunPlain(DeviceRunOf<Char> &run, qsizetype c, std::int32_t &point)
 {
-    return takeDeviceRunWith(run, c, point, [](const char16_t *begin, const char16_t *end, int last, DeviceLine &line) {
-        return readDeviceLinePlain(begin, end, last, line);
+    return takeDeviceRunWith(run, c, point, [](const Char *begin, const Char *end, int last, DeviceLine &line) {
+        return deviceLinePlain(begin, end, last, line);
     });
 }
 
-qsizetype takeDeviceRun(DeviceRun &run, qsizetype c, std::int32_t &point)
+template <typename Char>
+qsizetype deviceRun(DeviceRunOf<Char> &run, qsizetype c, std::int32_t &point)
 {
 #if defined(ZORVAN_VECTOR_FORMS)
     if (hasSsse3())
         return takeDeviceRunSsse3(run, c, point);
-    return takeDeviceRunPlain(run, c, point);
-#else
-    return takeDeviceRunPlain(run, c, point);
 #endif
+    return deviceRunPlain(run, c, point);
+}
+
+} // namespace
+
+// Each reader once for UTF-16 text and once for the bytes of a file.
+std::optional<SampleValues> readPlainSample(const char16_t *begin, const char16_t *end, const char16_t *readable)
+{
+    return plainSample(begin, end, readable);
+}
+std::optional<SampleValues> readPlainSample(const char *begin, const char *end, const char *readable)
+{
+    return plainSample(begin, end, readable);
+}
+std::optional<SampleValues> readPlainSamplePlain(const char16_t *begin, const char16_t *end)
+{
+    return plainSamplePlain(begin, end);
+}
+std::optional<SampleValues> readPlainSamplePlain(const char *begin, const char *end)
+{
+    return plainSamplePlain(begin, end);
+}
+qsizetype takeDenseRun(DenseRun &run, qsizetype c, std::int32_t &point) { return denseRun(run, c, point); }
+qsizetype takeDenseRun(ByteDenseRun &run, qsizetype c, std::int32_t &point) { return denseRun(run, c, point); }
+qsizetype takeDenseRunPlain(DenseRun &run, qsizetype c, std::int32_t &point) { return denseRunPlain(run, c, point); }
+qsizetype takeDenseRunPlain(ByteDenseRun &run, qsizetype c, std::int32_t &point)
+{
+    return denseRunPlain(run, c, point);
+}
+bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *readable, int lastField,
+                    DeviceLine &out)
+{
+    return deviceLine(begin, end, readable, lastField, out);
+}
+bool readDeviceLine(const char *begin, const char *end, const char *readable, int lastField, DeviceLine &out)
+{
+    return deviceLine(begin, end, readable, lastField, out);
+}
+bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastField, DeviceLine &out)
+{
+    return deviceLinePlain(begin, end, lastField, out);
+}
+bool readDeviceLinePlain(const char *begin, const char *end, int lastField, DeviceLine &out)
+{
+    return deviceLinePlain(begin, end, lastField, out);
+}
+qsizetype takeDeviceRun(DeviceRun &run, qsizetype c, std::int32_t &point) { return deviceRun(run, c, point); }
+qsizetype takeDeviceRun(ByteDeviceRun &run, qsizetype c, std::int32_t &point) { return deviceRun(run, c, point); }
+qsizetype takeDeviceRunPlain(DeviceRun &run, qsizetype c, std::int32_t &point) { return deviceRunPlain(run, c, point); }
+qsizetype takeDeviceRunPlain(ByteDeviceRun &run, qsizetype c, std::int32_t &point)
+{
+    return deviceRunPlain(run, c, point);
 }
 
 } // namespace zorvan::fastlines

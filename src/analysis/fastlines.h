@@ -14,9 +14,12 @@
 // runs the plain ones. Every reader takes only lines of digits and tabs and
 // leaves any other line to SampleReader.
 //
-// Text is UTF-16; `readable` is the end of the whole text: the vector forms
-// look up to 32 characters (48 for device lines) past a line's start and
-// leave a line closer to the end to the caller or to the plain twin.
+// Text is UTF-16 (char16_t) or the 8-bit bytes of the file (char), read by
+// the same code: only ASCII digits and tabs make a sample line, so both give
+// the same results for the same text. `readable` is the end of the whole
+// text: the vector forms look up to 32 characters (48 for device lines) past
+// a line's start and leave a line closer to the end to the caller or to the
+// plain twin.
 namespace zorvan::fastlines {
 
 // Whether this build has the vector forms (they still run only where the
@@ -30,6 +33,8 @@ bool vectorFormsBuilt();
 // any other line gives nothing.
 std::optional<SampleValues> readPlainSample(const char16_t *begin, const char16_t *end, const char16_t *readable);
 std::optional<SampleValues> readPlainSamplePlain(const char16_t *begin, const char16_t *end);
+std::optional<SampleValues> readPlainSample(const char *begin, const char *end, const char *readable);
+std::optional<SampleValues> readPlainSamplePlain(const char *begin, const char *end);
 
 // low < value < high.
 struct Between
@@ -43,11 +48,12 @@ struct Between
 // field over four digits), one sample a point, each point drawn in all three
 // curves: its values go straight to the curves' cells. Limits are clamped to
 // -1 .. 65536, which gives the same answers for values of up to four digits.
-struct DenseRun
+template <typename Char>
+struct DenseRunOf
 {
-    const std::uint32_t *table = nullptr; // TextLines::narrowTable()
-    const char16_t *text = nullptr;
-    const char16_t *readable = nullptr;   // end of the text
+    const std::uint32_t *table = nullptr; // narrowTable() of TextLines or ByteLines
+    const Char *text = nullptr;
+    const Char *readable = nullptr;       // end of the text
     qsizetype lineCount = 0;
     Between zones[3];
     Between cadenceBelow, cadenceAbove, speedBelow, speedAbove;
@@ -58,10 +64,15 @@ struct DenseRun
     std::int32_t counts[7] = {};
 };
 
+using DenseRun = DenseRunOf<char16_t>;
+using ByteDenseRun = DenseRunOf<char>;
+
 // Takes the lines of such a run from line c on and returns the first line it
 // did not take; point is the number of the next point.
 qsizetype takeDenseRun(DenseRun &run, qsizetype c, std::int32_t &point);
 qsizetype takeDenseRunPlain(DenseRun &run, qsizetype c, std::int32_t &point);
+qsizetype takeDenseRun(ByteDenseRun &run, qsizetype c, std::int32_t &point);
+qsizetype takeDenseRunPlain(ByteDenseRun &run, qsizetype c, std::int32_t &point);
 
 // The fields of a device line of digits and tabs, up to field `lastField`
 // (below SampleLayout::kMaxColumns): each field's value and a bit for each
@@ -76,15 +87,18 @@ struct DeviceLine
 bool readDeviceLine(const char16_t *begin, const char16_t *end, const char16_t *readable, int lastField,
                     DeviceLine &out);
 bool readDeviceLinePlain(const char16_t *begin, const char16_t *end, int lastField, DeviceLine &out);
+bool readDeviceLine(const char *begin, const char *end, const char *readable, int lastField, DeviceLine &out);
+bool readDeviceLinePlain(const char *begin, const char *end, int lastField, DeviceLine &out);
 
 // A run of device lines (digits and tabs), one sample a point, each point
 // drawn in every curve the file has: its values go straight to the curves'
 // cells. A line without an altitude keeps the last one read (lastAltitude).
-struct DeviceRun
+template <typename Char>
+struct DeviceRunOf
 {
-    const std::uint32_t *table = nullptr; // TextLines::narrowTable()
-    const char16_t *text = nullptr;
-    const char16_t *readable = nullptr;   // end of the text
+    const std::uint32_t *table = nullptr; // narrowTable() of TextLines or ByteLines
+    const Char *text = nullptr;
+    const Char *readable = nullptr;       // end of the text
     qsizetype lineCount = 0;
     int lastField = -1;
     int column[kChannelCount] = {-1, -1, -1, -1, -1}; // -1: the file lacks the channel
@@ -104,7 +118,12 @@ struct DeviceRun
     std::int32_t counts[7] = {};
 };
 
+using DeviceRun = DeviceRunOf<char16_t>;
+using ByteDeviceRun = DeviceRunOf<char>;
+
 qsizetype takeDeviceRun(DeviceRun &run, qsizetype c, std::int32_t &point);
 qsizetype takeDeviceRunPlain(DeviceRun &run, qsizetype c, std::int32_t &point);
+qsizetype takeDeviceRun(ByteDeviceRun &run, qsizetype c, std::int32_t &point);
+qsizetype takeDeviceRunPlain(ByteDeviceRun &run, qsizetype c, std::int32_t &point);
 
 } // namespace zorvan::fastlines

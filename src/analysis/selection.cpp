@@ -79,9 +79,11 @@ SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low
     return {a, std::max(a, b)};
 }
 
-// Starts on a cache line: the speed of its sample loop otherwise shifts by a
-// tenth with where the linker happens to put it.
-[[gnu::aligned(64)]] SelectionValues averageSelection(const TextLines &lines, const SelectionInput &in)
+namespace {
+
+// Either kind of text, UTF-16 or the file's bytes, by the same code.
+template <typename Lines>
+[[gnu::always_inline]] inline SelectionValues averageLines(const Lines &lines, const SelectionInput &in)
 {
     const double low = in.bottomMin - in.ClockOffset;
     const double high = in.bottomMax - in.ClockOffset;
@@ -103,7 +105,7 @@ SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low
         const SampleRange range = visibleSamples(count, in.Interval, low, high);
         std::int64_t slot = 0;
         for (std::int64_t i = in.SampleStartLine; i <= in.ScanEndLine && slot < range.last; ++i) {
-            const QStringView line = lines.line(i);
+            const auto line = lines.line(i);
             if (slot < range.first) {
                 slot += !isBlankLine(line);
                 continue;
@@ -117,6 +119,20 @@ SampleRange visibleSamples(std::int64_t count, std::int32_t interval, double low
         }
     }
     return sums.averages(accept, high - low);
+}
+
+} // namespace
+
+// Starts on a cache line: the speed of its sample loop otherwise shifts by a
+// tenth with where the linker happens to put it.
+[[gnu::aligned(64)]] SelectionValues averageSelection(const TextLines &lines, const SelectionInput &in)
+{
+    return averageLines(lines, in);
+}
+
+[[gnu::aligned(64)]] SelectionValues averageSelection(const ByteLines &lines, const SelectionInput &in)
+{
+    return averageLines(lines, in);
 }
 
 } // namespace zorvan

@@ -53,6 +53,8 @@ struct SelectionValues
 };
 
 SelectionValues averageSelection(const TextLines &lines, const SelectionInput &input);
+// The same from the file's 8-bit bytes, with the same result.
+SelectionValues averageSelection(const ByteLines &lines, const SelectionInput &input);
 
 // What the averaging accepts of each channel, in the file's units: value v
 // counts when low <= v < high and the layout has the channel. Made once from

@@ -4,6 +4,7 @@
 #include "base/numbers.h"
 #include "formats/activity.h"
 #include "formats/hrm/activitytext.h"
+#include "base/textcodec.h"
 #include "formats/hrm/laps.h"
 #include "formats/hrm/samples.h"
 
@@ -13,12 +14,27 @@
 namespace zorvan {
 namespace {
 
+// The laps are read from either kind of text, UTF-16 or the file's bytes, by
+// the same code; a lap's rows, which are few, are decoded from the bytes.
+inline QStringView widened(QStringView line) { return line; }
+inline QString widened(QByteArrayView line) { return decode8Bit(line); }
+inline bool startsSection(QStringView line) { return line.startsWith(u'['); }
+inline bool startsSection(QByteArrayView line) { return line.startsWith('['); }
+inline bool isLine(QStringView line, const char16_t (&text)[11]) { return line == QStringView(text); }
+inline bool isLine(QByteArrayView line, const char16_t (&text)[11])
+{
+    return line.size() == 10 && QLatin1StringView(line.data(), line.size()) == QStringView(text);
+}
+inline bool containsHrData(QStringView line) { return line.contains(u"HRData"); }
+inline bool containsHrData(QByteArrayView line) { return QLatin1StringView(line.data(), line.size()).contains(u"HRData"); }
+
 // The distance covered from the start to any time, from the speed samples of
 // [HRData]: kilometres before each sample, and each sample's speed (km/h).
 class DistanceLine
 {
 public:
-    DistanceLine(const TextLines &lines, const SampleLayout &layout)
+    template <typename Lines>
+    DistanceLine(const Lines &lines, const SampleLayout &layout)
         : m_interval(layout.intervalSeconds)
     {
         if (!layout.has(Channel::Speed) || layout.beatToBeat || m_interval <= 0)
@@ -28,13 +44,13 @@ public:
         const double scale = layout.scale(Channel::Speed);
         const qsizetype n = lines.size();
         qsizetype i = 0;
-        while (i < n && !lines.line(i).contains(u"HRData"))
+        while (i < n && !containsHrData(lines.line(i)))
             ++i;
         m_speeds.reserve(std::size_t(n - i));
         m_before.reserve(std::size_t(n - i + 1));
         m_before.push_back(0.0);
         for (++i; i < n; ++i) {
-            const QStringView line = lines.line(i);
+            const auto line = lines.line(i);
             if (isBlankLine(line))
                 continue;
             const SampleValues v = reader.read(line);
@@ -84,6 +100,22 @@ void completeDistance(SplitRow &row, SplitResult &result, double lapKm, double t
 
 // The sports of the laps from the lines "N<tab>sport" of [IntNotes]: a known
 // sport's name for a lap that is there.
+void readLapSports(const TextLines &lines, SplitResult &result);
+
+// Of a file's bytes: its [IntNotes] section decoded, the few lines of the laps' notes.
+void readLapSports(const ByteLines &lines, SplitResult &result)
+{
+    const qsizetype n = lines.size();
+    qsizetype first = 0;
+    while (first < n && lines.line(first) != QByteArrayView("[IntNotes]"))
+        ++first;
+    qsizetype last = first + 1;
+    while (last < n && !lines.line(last).startsWith('['))
+        ++last;
+    if (first < n)
+        readLapSports(TextLines(decode8Bit(lines.span(first, last))), result);
+}
+
 void readLapSports(const TextLines &lines, SplitResult &result)
 {
     const qsizetype n = lines.size();
@@ -114,7 +146,10 @@ SplitResult ReadSplits(const TextLines &lines, const QLocale &locale)
     return ReadSplits(lines, SampleLayout(), locale);
 }
 
-SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const QLocale &locale)
+namespace {
+
+template <typename Lines>
+SplitResult readSplits(const Lines &lines, const SampleLayout &layout, const QLocale &locale)
 {
     SplitResult result;
     const bool device = layout.isDevice();
@@ -127,14 +162,14 @@ SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const
     int previousSeconds = 0;
     const qsizetype n = lines.size();
     for (qsizetype i = 0; i < n; ++i) {
-        const QStringView line = lines.line(i);
+        const auto line = lines.line(i);
         if (inLaps) {
-            if (const auto lap = readLapTimeRow(line)) {
+            if (const auto lap = readLapTimeRow(widened(line))) {
                 // The other rows of a device's lap record are no laps of their
                 // own; a section line among them ends the record early.
                 qsizetype next = i;
                 if (device) {
-                    for (int k = 1; k < layout.lapRows && next + 1 < n && !lines.line(next + 1).startsWith(u'['); ++k)
+                    for (int k = 1; k < layout.lapRows && next + 1 < n && !startsSection(lines.line(next + 1)); ++k)
                         ++next;
                 }
                 SplitRow row;
@@ -155,7 +190,7 @@ SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const
                     previousLapSeconds = lapSeconds;
                 } else {
                     const auto distance =
-                        i + 2 < n ? readLapDistance(lines.line(i + 2), symbols) : std::nullopt;
+                        i + 2 < n ? readLapDistance(widened(lines.line(i + 2)), symbols) : std::nullopt;
                     if (distance)
                         completeDistance(row, result, *distance / 10.0, time, symbols);
                 }
@@ -168,15 +203,27 @@ SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const
         // Both section names have ten characters and start with "["; these two
         // tests spare the comparison on nearly every line.
         if (line.size() == 10 && line[0] == u'[') {
-            if (line == u"[IntTimes]")
+            if (isLine(line, u"[IntTimes]"))
                 inLaps = true;
-            else if (line == u"[IntNotes]")
+            else if (isLine(line, u"[IntNotes]"))
                 inLaps = false;
         }
     }
     if (!result.rows.empty() && isConvertedText(lines))
         readLapSports(lines, result);
     return result;
+}
+
+} // namespace
+
+SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const QLocale &locale)
+{
+    return readSplits(lines, layout, locale);
+}
+
+SplitResult ReadSplits(const ByteLines &lines, const SampleLayout &layout, const QLocale &locale)
+{
+    return readSplits(lines, layout, locale);
 }
 
 } // namespace zorvan

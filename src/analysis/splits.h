@@ -52,5 +52,7 @@ SplitResult ReadSplits(const TextLines &lines, const QLocale &locale = QLocale()
 // k × Interval; lap times in the whole seconds the split uses). Without a speed
 // column, or for R-R samples, the distance part stays incomplete.
 SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const QLocale &locale = QLocale());
+// The same from the file's 8-bit bytes, with the same result.
+SplitResult ReadSplits(const ByteLines &lines, const SampleLayout &layout, const QLocale &locale = QLocale());
 
 } // namespace zorvan

@@ -103,4 +103,12 @@ std::optional<TrainingLoad> trainingLoadOf(const TextLines &lines, const Recordi
     return trainingLoadOf(BuildCurves(lines, singleSampleSettings(header)), header.Interval, reference);
 }
 
+std::optional<TrainingLoad> trainingLoadOf(const ByteLines &lines, const RecordingHeader &header,
+                                           const HeartRateReference &reference)
+{
+    if (!(reference.maximum > reference.resting))
+        return std::nullopt;
+    return trainingLoadOf(BuildCurves(lines, singleSampleSettings(header)), header.Interval, reference);
+}
+
 } // namespace zorvan

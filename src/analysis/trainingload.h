@@ -89,6 +89,8 @@ std::optional<TrainingLoad> trainingLoadOf(const CurveResult &singleSamples, std
 // The same from the file's text: builds its samples one a point first.
 std::optional<TrainingLoad> trainingLoadOf(const TextLines &lines, const RecordingHeader &header,
                                            const HeartRateReference &reference);
+std::optional<TrainingLoad> trainingLoadOf(const ByteLines &lines, const RecordingHeader &header,
+                                           const HeartRateReference &reference);
 
 // The settings of a build of one sample a point with every sample drawn, as the
 // figures of a whole recording need it.

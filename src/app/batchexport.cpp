@@ -33,6 +33,8 @@
 #include <cerrno>
 #include <memory>
 #include <new>
+#include <optional>
+#include <utility>
 
 namespace zorvan {
 
@@ -197,6 +199,15 @@ WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage
     return o;
 }
 
+// The lines of an HRM file's bytes, taken out of `bytes`, for every export
+// but --convert; nothing for the other formats, which come as HRM text.
+std::optional<ByteLines> hrmFileBytes(QByteArray &bytes, const QString &path, ExportRequest::Kind kind)
+{
+    if (kind == ExportRequest::Kind::Convert || pickWorkoutReader(bytes, path).format() != SourceFormat::Hrm)
+        return std::nullopt;
+    return workoutByteLines(std::exchange(bytes, QByteArray()));
+}
+
 } // namespace
 
 namespace {
@@ -250,8 +261,15 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
         say(QStringLiteral("Cannot open the workout file %1: %2").arg(shownWorkout, fileFailureReason(*read.failure)));
         return ExportFailed;
     }
+    // An HRM file is built straight from its bytes, never held as UTF-16 text
+    // (only --convert writes the text as the editor has it).
+    std::optional<ByteLines> hrmBytes = hrmFileBytes(read.bytes, workoutPath, request.kind);
     // A watch's file comes as the HRM text made of it; what a damaged one lost is said.
-    WorkoutRead workout = readWorkout(std::exchange(read.bytes, QByteArray()), workoutPath);
+    WorkoutRead workout;
+    if (hrmBytes)
+        workout.format = SourceFormat::Hrm;
+    else
+        workout = readWorkout(std::exchange(read.bytes, QByteArray()), workoutPath);
     if (!workout.isRead()) {
         say(QStringLiteral("Cannot read the workout file %1: %2").arg(shownWorkout, workoutReadFailureReason(workout)));
         return ExportFailed;
@@ -295,7 +313,11 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const QString comment = request.comment.value_or(today).left(CommentLength);
     WorkoutBuild build;
-    {
+    if (hrmBytes) {
+        // The bytes are let go once the workout is built: the output needs only the build.
+        const ByteLines lines = *std::exchange(hrmBytes, std::nullopt);
+        build = buildWorkout(lines, workoutOptionsFrom(restored, picture), workoutPath, comment);
+    } else {
         // The bytes are let go once decoded, the text once the workout is built: the
         // output needs only the build.
         const TextLines lines = std::move(workout.lines);

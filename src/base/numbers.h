@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 
 // Text to number and number to text, the way the HRM reader and every label of
 // the program need them.
@@ -34,10 +35,12 @@ inline std::optional<std::int32_t> signedInt32(std::int64_t magnitude, bool nega
     return std::int32_t(magnitude);
 }
 
-// Parses [blanks][+|-]digits over [begin, end). Hot loops call this directly.
-inline std::optional<std::int32_t> parseWholeNumber(const char16_t *begin, const char16_t *end)
+// Parses [blanks][+|-]digits over [begin, end) of UTF-16 characters or 8-bit
+// bytes. Hot loops call this directly.
+template <typename Char>
+inline std::optional<std::int32_t> parseWholeNumber(const Char *begin, const Char *end)
 {
-    const char16_t *p = begin;
+    const Char *p = begin;
     while (p != end && *p == u' ')
         ++p;
     bool negative = false;
@@ -52,7 +55,7 @@ inline std::optional<std::int32_t> parseWholeNumber(const char16_t *begin, const
     // step is enough to stop before any overflow.
     constexpr std::int64_t kLimit = std::int64_t(1) << 31;
     for (; p != end; ++p) {
-        const unsigned digit = unsigned(*p) - u'0';
+        const unsigned digit = unsigned(std::make_unsigned_t<Char>(*p)) - u'0';
         if (digit > 9)
             return std::nullopt;
         value = value * 10 + digit;

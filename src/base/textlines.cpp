@@ -16,53 +16,90 @@ namespace {
 // Records the line start that follows the break character at i. A CR LF pair
 // is recorded at its LF, as the 32-wide loop does too, so that a pair
 // split between that loop and this one is still one break.
-template <typename Table>
-inline void addBreak(Table &starts, const char16_t *data, qsizetype n, qsizetype i)
+template <typename Table, typename Char>
+inline void addBreak(Table &starts, const Char *data, qsizetype n, qsizetype i)
 {
-    if (data[i] == u'\n')
-        starts.push_back(typename Table::value_type((i + 1) << 2 | (i > 0 && data[i - 1] == u'\r' ? 2 : 1)));
-    else if (i + 1 == n || data[i + 1] != u'\n')
+    if (data[i] == '\n')
+        starts.push_back(typename Table::value_type((i + 1) << 2 | (i > 0 && data[i - 1] == '\r' ? 2 : 1)));
+    else if (i + 1 == n || data[i + 1] != '\n')
         starts.push_back(typename Table::value_type((i + 1) << 2 | 1));
 }
 
 // Line starts expected in the whole text, from the density of breaks in a
 // stretch of its middle (in an HRM file, the samples), so that the table is
 // allocated once and close to its size.
-std::size_t estimateLines(const char16_t *data, qsizetype n)
+template <typename Char>
+std::size_t estimateLines(const Char *data, qsizetype n)
 {
     const qsizetype probe = std::min<qsizetype>(n, 8192);
     const qsizetype from = (n - probe) / 2;
     qsizetype breaks = 0;
     for (qsizetype i = from; i < from + probe; ++i)
-        breaks += data[i] == u'\n';
+        breaks += data[i] == '\n';
     if (breaks == 0) {
         for (qsizetype i = from; i < from + probe; ++i)
-            breaks += data[i] == u'\r';
+            breaks += data[i] == '\r';
     }
     if (probe == 0)
         return 2;
     return std::size_t(double(breaks) * double(n) / double(probe) * 1.03) + 64;
 }
 
+#if defined(ZORVAN_VECTOR_CUTTING)
+// Sixteen characters at p as bytes: UTF-16 narrowed (a character above 255
+// becomes 0 or 255, neither LF nor CR), 8-bit text as it is.
+inline __m128i sixteenBytes(const char16_t *p)
+{
+    return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(p)),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i *>(p + 8)));
+}
+inline __m128i sixteenBytes(const char *p) { return _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)); }
+#endif
+
 } // namespace
+
+template <typename Char>
+void LineStarts::cut(const Char *data, qsizetype n)
+{
+    m_wide = std::uint64_t(n) > (UINT32_MAX >> 2);
+    if (m_wide) {
+        m_starts32 = {};
+        cutInto(data, n, m_starts64);
+    } else {
+        m_starts64 = {};
+        cutInto(data, n, m_starts32);
+    }
+}
+
+template void LineStarts::cut(const char16_t *, qsizetype);
+template void LineStarts::cut(const char *, qsizetype);
 
 void TextLines::assign(QString text)
 {
     m_text = std::move(text);
-    const char16_t *data = reinterpret_cast<const char16_t *>(m_text.constData());
-    const qsizetype n = m_text.size();
-    m_wide = std::uint64_t(n) > (UINT32_MAX >> 2);
-    if (m_wide) {
-        m_starts32 = {};
-        cut(data, n, m_starts64);
-    } else {
-        m_starts64 = {};
-        cut(data, n, m_starts32);
-    }
+    m_starts.cut(reinterpret_cast<const char16_t *>(m_text.constData()), m_text.size());
 }
 
-template <typename Offset>
-void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
+void ByteLines::assign(QByteArray bytes, qsizetype from)
+{
+    m_bytes = std::move(bytes);
+    m_from = std::clamp<qsizetype>(from, 0, m_bytes.size());
+    const QByteArrayView t = text();
+    m_starts.cut(t.data(), t.size());
+}
+
+QByteArrayView ByteLines::span(qsizetype first, qsizetype last) const
+{
+    const qsizetype lines = size();
+    first = std::clamp<qsizetype>(first, 0, lines);
+    last = std::clamp<qsizetype>(last, first, lines);
+    const qsizetype from = m_starts.entry(first) >> 2;
+    const qsizetype to = last == lines ? text().size() : m_starts.entry(last) >> 2;
+    return text().sliced(from, to - from);
+}
+
+template <typename Char, typename Offset>
+void LineStarts::cutInto(const Char *data, qsizetype n, Table<Offset> &starts)
 {
     starts.clear();
     starts.resize(std::max<std::size_t>(estimateLines(data, n), 64));
@@ -73,16 +110,12 @@ void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
     qsizetype i = 0;
 #if defined(ZORVAN_VECTOR_CUTTING)
     Offset *room = starts.data() + starts.size();
-    // Thirty-two characters at a time, narrowed to bytes (a character above
-    // 255 becomes 0 or 255, neither LF nor CR), with one bit a character: the
-    // LFs and the CRs. A break is an LF, or a CR that no LF follows; an LF
+    // Thirty-two characters at a time as bytes (sixteenBytes), with one bit
+    // a character: the LFs and the CRs. A break is an LF, or a CR that no LF follows; an LF
     // right after a CR ends a two-character break.
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i cr = _mm_set1_epi8('\r');
-    const auto load = [data](qsizetype at) {
-        return _mm_packus_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at)),
-                                _mm_loadu_si128(reinterpret_cast<const __m128i *>(data + at + 8)));
-    };
+    const auto load = [data](qsizetype at) { return sixteenBytes(data + at); };
     const auto bits = [](__m128i chars, __m128i of) {
         return std::uint64_t(std::uint32_t(_mm_movemask_epi8(_mm_cmpeq_epi8(chars, of))));
     };
@@ -109,7 +142,7 @@ void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
             crBefore = 0;
             continue;
         }
-        const std::uint64_t lfNext = (lfs >> 1) | (data[i + 64] == u'\n' ? std::uint64_t(1) << 63 : 0);
+        const std::uint64_t lfNext = (lfs >> 1) | (data[i + 64] == '\n' ? std::uint64_t(1) << 63 : 0);
         const std::uint64_t pairs = lfs & ((crs << 1) | crBefore);
         std::uint64_t breaks = lfs | (crs & ~lfNext);
         crBefore = std::uint32_t(crs >> 63);
@@ -131,7 +164,7 @@ void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
             crBefore = 0;
             continue;
         }
-        const std::uint32_t lfNext = (lfs >> 1) | (data[i + 32] == u'\n' ? 0x80000000u : 0u);
+        const std::uint32_t lfNext = (lfs >> 1) | (data[i + 32] == '\n' ? 0x80000000u : 0u);
         const std::uint32_t pairs = lfs & ((crs << 1) | crBefore);
         std::uint32_t breaks = lfs | (crs & ~lfNext);
         crBefore = crs >> 31;
@@ -145,7 +178,7 @@ void TextLines::cut(const char16_t *data, qsizetype n, Table<Offset> &starts)
 #endif
     starts.resize(std::size_t(out - starts.data()));
     for (; i < n; ++i) {
-        if (data[i] == u'\n' || data[i] == u'\r')
+        if (data[i] == '\n' || data[i] == '\r')
             addBreak(starts, data, n, i);
     }
     // A text that does not end with a break has a last line that ends at the end.

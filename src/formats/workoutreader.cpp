@@ -18,6 +18,14 @@ TextLines workoutLines(const QByteArray &bytes)
     return TextLines(breakAlone ? QString() : decode8Bit(text));
 }
 
+ByteLines workoutByteLines(QByteArray bytes)
+{
+    const QByteArrayView text = withoutByteOrderMark(bytes);
+    const bool breakAlone = text == "\n" || text == "\r\n" || text == "\r";
+    const qsizetype skip = breakAlone ? bytes.size() : bytes.size() - text.size();
+    return ByteLines(std::move(bytes), skip);
+}
+
 QString formatName(SourceFormat format)
 {
     switch (format) {

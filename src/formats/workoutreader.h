@@ -66,6 +66,9 @@ SourceFormat workoutFormat(const QByteArray &bytes, QStringView fileName);
 // The lines of HRM bytes as the editor shows them: a leading UTF-8 byte-order
 // mark is no text, and a line break at the very end makes no empty last line.
 TextLines workoutLines(const QByteArray &bytes);
+// The same lines as bytes, kept as they are read (for the exports, which
+// need no UTF-16 text): line i decodes to line i of workoutLines(bytes).
+ByteLines workoutByteLines(QByteArray bytes);
 
 // The name of a format as users know it ("FIT", "TCX", "GPX", "HRM").
 QString formatName(SourceFormat format);

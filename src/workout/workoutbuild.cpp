@@ -6,6 +6,7 @@
 #include "analysis/selection.h"
 #include "analysis/splits.h"
 #include "base/filenames.h"
+#include "base/textcodec.h"
 #include "base/textlines.h"
 #include "formats/hrm/header.h"
 #include "workout/channels.h"
@@ -99,9 +100,26 @@ void fillAlpha1Curve(Series &curve, const std::vector<Alpha1Window> &windows, do
     curve.setActive(ticked && !curve.isEmpty());
 }
 
-Workout makeWorkout(const TextLines &lines, const RecordingHeader &header, const WorkoutOptions &o,
-                    const QString &beatsText, const SelectionAverager &average)
+namespace {
+
+// The text lines of the header (the whole text, or of the bytes the lines of
+// [Params] decoded), and those the panel's notice reads: the header's, or
+// when there are no samples, which the notice then looks for, the whole text.
+const TextLines &headOf(const TextLines &lines, TextLines &) { return lines; }
+const TextLines &headOf(const ByteLines &lines, TextLines &kept) { return kept = headerLines(lines); }
+const TextLines &noticeLines(const TextLines &lines, const TextLines &, bool, TextLines &) { return lines; }
+const TextLines &noticeLines(const ByteLines &lines, const TextLines &head, bool hasSamples, TextLines &kept)
 {
+    return hasSamples ? head : kept = TextLines(decode8Bit(lines.text()));
+}
+
+// The one build over either kind of lines: the file's text, or its bytes.
+template <typename Lines>
+Workout makeWorkoutFrom(const Lines &lines, const RecordingHeader &header, const WorkoutOptions &o,
+                        const QString &beatsText, const SelectionAverager &average)
+{
+    TextLines headKept;
+    const TextLines &head = headOf(lines, headKept);
     Workout w;
     Recording &r = w.recording;
     r.setHeader(header);
@@ -114,7 +132,7 @@ Workout makeWorkout(const TextLines &lines, const RecordingHeader &header, const
         r.Lower3 = limits[4];
         r.Upper3 = limits[5];
     } else {
-        takeAthleteZonesWhereNone(r, lines, o.athlete); // a watch's file has none
+        takeAthleteZonesWhereNone(r, head, o.athlete); // a watch's file has none
         // The zone limits as the window's zone fields hold them: 0 to 250.
         for (std::int32_t *limit : {&r.Lower1, &r.Upper1, &r.Lower2, &r.Upper2, &r.Lower3, &r.Upper3})
             *limit = ControlRanges::ZoneLimit.clamped(*limit);
@@ -124,7 +142,7 @@ Workout makeWorkout(const TextLines &lines, const RecordingHeader &header, const
     r.SpeedLower = o.SpeedLower;
     r.SpeedUpper = o.SpeedUpper;
     r.ClockOffset = o.clockTime ? clockOffsetOf(r.StartTime) : 0.0;
-    w.converted = isConvertedText(lines);
+    w.converted = isConvertedText(head);
     const SelectionAverager averageOf = average ? average : [&lines](const SelectionInput &input) {
         return averageSelection(lines, input);
     };
@@ -167,7 +185,8 @@ Workout makeWorkout(const TextLines &lines, const RecordingHeader &header, const
     std::future<SelectionValues> averaging = std::async(policy, [&averageOf, input] { return averageOf(input); });
 
     // What the panel shows of the curves is taken before the chart takes their storage over.
-    w.panel = zonePanelFigures(result, r.layout.isDevice(), lines);
+    TextLines noticeKept;
+    w.panel = zonePanelFigures(result, r.layout.isDevice(), noticeLines(lines, head, result.hasSamples(), noticeKept));
     w.present = shownChannels(result, r.layout);
     w.beats = std::move(result.beats);
     moveCurvesIntoSeries(chart, result, o.look.curveColors, w.converted);
@@ -205,6 +224,20 @@ Workout makeWorkout(const TextLines &lines, const RecordingHeader &header, const
     return w;
 }
 
+} // namespace
+
+Workout makeWorkout(const TextLines &lines, const RecordingHeader &header, const WorkoutOptions &o,
+                    const QString &beatsText, const SelectionAverager &average)
+{
+    return makeWorkoutFrom(lines, header, o, beatsText, average);
+}
+
+Workout makeWorkout(const ByteLines &lines, const RecordingHeader &header, const WorkoutOptions &o,
+                    const QString &beatsText, const SelectionAverager &average)
+{
+    return makeWorkoutFrom(lines, header, o, beatsText, average);
+}
+
 WorkoutTexts workoutTexts(const Workout &w, std::int32_t DataPerPoint)
 {
     const Recording &r = w.recording;
@@ -220,8 +253,11 @@ WorkoutTexts workoutTexts(const Workout &w, std::int32_t DataPerPoint)
     return texts;
 }
 
-WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const QString &fileName,
-                          const QString &comment, const QString &beatsText)
+namespace {
+
+template <typename Lines>
+WorkoutBuild buildFrom(const Lines &lines, const WorkoutOptions &o, const QString &fileName, const QString &comment,
+                       const QString &beatsText)
 {
     using namespace MainSeries;
     Workout w = makeWorkout(lines, readHeader(lines), o, beatsText);
@@ -274,6 +310,20 @@ WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const
     view.mainChart = std::move(chart);
     build.recording = std::move(w.recording);
     return build;
+}
+
+} // namespace
+
+WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &o, const QString &fileName,
+                          const QString &comment, const QString &beatsText)
+{
+    return buildFrom(lines, o, fileName, comment, beatsText);
+}
+
+WorkoutBuild buildWorkout(const ByteLines &lines, const WorkoutOptions &o, const QString &fileName,
+                          const QString &comment, const QString &beatsText)
+{
+    return buildFrom(lines, o, fileName, comment, beatsText);
 }
 
 } // namespace zorvan

@@ -26,6 +26,7 @@
 // the command-line exports print and draw.
 namespace zorvan {
 
+class ByteLines;
 class TextLines;
 
 // The value axes as the window's sliders stand at the start: heart rate from
@@ -107,6 +108,9 @@ struct Workout
 // `header` is the recording's header as read when the file was opened (readHeader).
 Workout makeWorkout(const TextLines &lines, const RecordingHeader &header, const WorkoutOptions &options,
                     const QString &beatsText = {}, const SelectionAverager &average = {});
+// The same from the lines of an HRM file's bytes (workoutByteLines).
+Workout makeWorkout(const ByteLines &lines, const RecordingHeader &header, const WorkoutOptions &options,
+                    const QString &beatsText = {}, const SelectionAverager &average = {});
 
 // What the info panel, the Selection box, the lap tables and the pages read of a workout, in
 // the active language.
@@ -138,6 +142,12 @@ struct WorkoutBuild
 // R-R beats that came with a watch's file, gives the heart-rate variability
 // when the text itself has no beats.
 WorkoutBuild buildWorkout(const TextLines &lines, const WorkoutOptions &options, const QString &fileName,
+                          const QString &comment, const QString &beatsText = {});
+// The same from the lines of an HRM file's bytes (workoutByteLines), as the
+// exports build it: everything is read from the bytes, and only the lines of
+// [Params], the note and the laps' rows are decoded; the whole text only when
+// it holds no samples, for the notice that says so.
+WorkoutBuild buildWorkout(const ByteLines &lines, const WorkoutOptions &options, const QString &fileName,
                           const QString &comment, const QString &beatsText = {});
 
 // The beats of the HRM text of a beat-to-beat recording (Interval 238), as

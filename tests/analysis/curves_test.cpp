@@ -1,6 +1,7 @@
 #include "analysis/curves.h"
 #include "fixtures.h"
 #include "base/daytime.h"
+#include "base/textcodec.h"
 #include "formats/hrm/header.h"
 
 #include <gtest/gtest.h>
@@ -540,10 +541,147 @@ INSTANTIATE_TEST_SUITE_P(
                      1000 * kFoot, 1100 * kFoot}),
     [](const testing::TestParamInfo<AltitudeCase> &info) { return std::string(info.param.name); });
 
+// Long recordings, whose quiet stretches the count passes over sixteen
+// samples at a time and which it cuts into parts counted side by side: the
+// same rise and descent as the rule counted sample by sample, for smooth
+// climbs, noise, wild jumps and long flat stretches, of lengths around where
+// the parts begin.
+TEST(AltitudeSummary, LongRecordingsAgreeWithTheRuleSampleBySample)
+{
+    std::mt19937 rng(12);
+    for (int round = 0; round < 400; ++round) {
+        const std::size_t lengths[] = {1 + rng() % 400, 1000 + rng() % 60, 1 + rng() % 9000};
+        std::vector<std::int32_t> x(lengths[round % 3]);
+        std::int32_t at = 200;
+        const int kind = round % 4;
+        for (std::int32_t &v : x) {
+            if (kind == 0)
+                at += rng() % 25 == 0 ? int(rng() % 21) - 10 : int(rng() % 3) - 1;
+            else if (kind == 1)
+                at = 300 + int(rng() % 200);
+            else if (kind == 2)
+                at += rng() % 500 == 0 ? int(rng() % 9) - 4 : 0;
+            else
+                at = rng() % 2 ? at + int(rng() % 5) - 2 : 250 + int(rng() % 7);
+            v = at;
+        }
+        // The rule as it reads, in 64 bits: a sample 4 m or more from the last one counted counts.
+        std::int64_t up = 0, down = 0, level = x[0];
+        for (const std::int32_t v : x) {
+            if (v - level >= 4 || level - v >= 4) {
+                (v > level ? up : down) += std::abs(v - level);
+                level = v;
+            }
+        }
+        (x.back() > level ? up : down) += std::abs(x.back() - level);
+        const std::optional<AltitudeSummary> a = altitudeSummaryOf(x, 1.0);
+        ASSERT_TRUE(a.has_value());
+        ASSERT_EQ(a->rise, double(up)) << "round " << round;
+        ASSERT_EQ(a->descent, double(down)) << "round " << round;
+    }
+}
+
 TEST(AltitudeSummary, NothingWithoutSamples)
 {
     EXPECT_FALSE(altitudeSummaryOf({}, 1.0).has_value());
     EXPECT_FALSE(altitudeSummaryOf({}, 1.0, 50).has_value());
+}
+
+// Building from the file's bytes gives exactly what building from the text
+// decoded from them gives, for own files and device recordings, whatever the
+// lines hold, however they are broken, and wherever the buffer ends.
+struct ByteCase
+{
+    const char *name;
+    QByteArray bytes;
+};
+
+class BuildCurvesFromBytes : public testing::TestWithParam<ByteCase>
+{
+};
+
+void expectSameFromBytes(const QByteArray &bytes, qsizetype skip, const std::string &what)
+{
+    const TextLines text(decode8Bit(QByteArrayView(bytes).sliced(skip)));
+    const ByteLines lines(bytes, skip);
+    ASSERT_EQ(lines.size(), text.size()) << what;
+    const RecordingHeader header = readHeader(text);
+    for (const int perPoint : {1, 2, 3}) {
+        CurveSettings s;
+        s.layout = header.layout;
+        s.Interval = header.Interval;
+        s.DataPerPoint = perPoint;
+        s.Lower1 = 100, s.Upper1 = 130, s.Lower2 = 131, s.Upper2 = 150, s.Lower3 = 151, s.Upper3 = 200;
+        s.limits.speedLow = 1;
+        const std::string shown = what + ", " + std::to_string(perPoint) + " a point";
+        ASSERT_NO_FATAL_FAILURE(expectSameCurves(BuildCurves(lines, s), BuildCurves(text, s), shown));
+        // A rebuild into an earlier result's storage too.
+        ASSERT_NO_FATAL_FAILURE(expectSameCurves(BuildCurves(lines, s, BuildCurves(lines, withPerPoint(1))),
+                                                 BuildCurves(text, s), shown + ", recycled"));
+    }
+}
+
+TEST_P(BuildCurvesFromBytes, GivesWhatTheDecodedTextGives)
+{
+    const ByteCase &c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(expectSameFromBytes(c.bytes, 0, c.name));
+    ASSERT_NO_FATAL_FAILURE(expectSameFromBytes("\xEF\xBB\xBF" + c.bytes, 3, std::string(c.name) + ", after a mark"));
+}
+
+const QByteArray ownHead = "[Params]\r\nVersion=106\r\nInterval=5\r\n[Note]\r\nEarly ride\r\n[HRData]\r\n";
+const QByteArray deviceHead = "[Params]\r\nVersion=106\r\nSMode=111111000\r\nInterval=1\r\n[Note]\r\nHills\r\n"
+                              "[Trip]\r\n512\r\n37\r\n3600\r\n[HRData]\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, BuildCurvesFromBytes,
+    testing::Values(
+        ByteCase{"OwnFile", ownHead + "120\t250\t87\r\n130\t260\t88\r\n140\t270\t89\r\n"},
+        ByteCase{"NoteWithHighBytes",
+                 "[Params]\r\nInterval=5\r\n[Note]\r\nCaf\xE9 \x80 \x9D\xFF\r\n[HRData]\r\n120\t250\t87\r\n"},
+        ByteCase{"HighBytesInSampleLines",
+                 ownHead + "12\xB9\t250\t87\r\n\x80\r\n130\t2\xFF\r\n140\t270\t89\r\n\x8D\t1\t2"},
+        ByteCase{"MixedBreaks", ownHead + "120\t250\t87\r130\t260\t88\n140\t270\t89\r\n\r\n150\n\r160"},
+        ByteCase{"LastLineEndsTheBuffer", ownHead + "120\t250\t87\r\n95"},
+        ByteCase{"BlanksAndSigns", ownHead + " 120\t250\r\n-5\t3\r\n120 \t 250\r\n   \r\n\r\n+7\t\t9\r\n130"},
+        ByteCase{"LongNumbers", ownHead + "123456789\t1\t2\r\n1234567890\t1\r\n99999\t99999\t99999\r\n70000\t1\t1"},
+        ByteCase{"WithoutTabs", ownHead + "1234\r\n12345\r\n12\r\n7\r\n\t\r\n\t\t\t"},
+        ByteCase{"NoteAfterTheSamples", ownHead + "120\r\n[Note]\r\nLate \xE6\r\n130\r\n[Note]"},
+        ByteCase{"NoSamples", "[Params]\r\nInterval=5\r\n120\t250\r\n"},
+        ByteCase{"Empty", ""},
+        ByteCase{"DeviceFile", deviceHead + "100\t250\t80\t120\t200\t50\r\n110\t270\t90\t\t220\t51\r\n"
+                                            "120\t290\t100\t122\t240\t49\r\n130\t300\t9\x80\t130\t250\t49\r\n"
+                                            "140\t12345\t100\t140\t260\t1\r\n150\t310\t100\t124\t250\t50"},
+        ByteCase{"DeviceBlankSeparated", deviceHead + "130 300 90 600 250 49\n131\t301\t91\t601\t251\t50\n"
+                                                      "  132  302 92 602 252 51  \n"},
+        ByteCase{"DeviceHighBytes", deviceHead + "\xB9" "100\t250\r\n100\t250\t80\t\xFF\t200\t50\r\n"},
+        ByteCase{"BeatToBeat",
+                 "[Params]\r\nVersion=106\r\nSMode=000000000\r\nInterval=238\r\n[HRData]\r\n800\r\n810\t\r\n"
+                 "x\r\n0\r\n\xB9\r\n790\r\n805"}),
+    [](const testing::TestParamInfo<ByteCase> &info) { return std::string(info.param.name); });
+
+// Runs of usual lines whose last lines start at every distance from the end
+// of the buffer around the vector readers' look-ahead, own and device files.
+TEST(BuildCurvesFromBytes, LinesNearTheEndOfTheBuffer)
+{
+    std::mt19937 rng(9);
+    for (const QByteArray &head : {ownHead, deviceHead}) {
+        const bool device = head == deviceHead;
+        for (int pad = 0; pad <= 50; ++pad) {
+            QByteArray bytes = head;
+            for (int i = 0; i < 40; ++i) {
+                bytes += QByteArray::number(100 + rng() % 100) + '\t' + QByteArray::number(rng() % 400);
+                if (device)
+                    bytes += "\t90\t" + QByteArray::number(rng() % 300) + "\t200\t50";
+                bytes += "\r\n";
+            }
+            // A last line of `pad` characters, so that the lines before it
+            // start 0 to 50 characters from the end; with or without a break.
+            bytes += QByteArray("130\t2\t95\t7\t1\t2\t3\t4\t5\t6\t7\t8\t9\t10\t11\t12\t13\t14\t15\t16\t17").left(pad);
+            bytes += QByteArray(pad % 3, '\n');
+            ASSERT_NO_FATAL_FAILURE(expectSameFromBytes(bytes, 0, std::string(device ? "device" : "own") + ", pad "
+                                                                      + std::to_string(pad)));
+        }
+    }
 }
 
 } // namespace

@@ -5,7 +5,10 @@
 #include "analysis/selectioncache.h"
 #include "analysis/splits.h"
 #include "analysis/zonetext.h"
+#include "base/textcodec.h"
 #include "formats/hrm/header.h"
+
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -64,6 +67,12 @@ Built build(const TextLines &text, std::int32_t perPoint = 1, std::int32_t lower
     const SelectionValues t = cache.average(in.Interval, 0, in.bottomMin, in.bottomMax, in.limits);
     for (int ch = 0; ch < kChannelCount; ++ch)
         EXPECT_EQ(t.value(Channel(ch)), b.all.value(Channel(ch))) << "channel " << ch;
+    // The file's bytes give the very same curves and averages.
+    const ByteLines bytes(encode8Bit(text.text()));
+    EXPECT_NO_FATAL_FAILURE(testing_support::expectSameCurves(BuildCurves(bytes, s), b.curves, "from the bytes"));
+    const SelectionValues fromBytes = averageSelection(bytes, in);
+    for (int ch = 0; ch < kChannelCount; ++ch)
+        EXPECT_EQ(fromBytes.value(Channel(ch)), b.all.value(Channel(ch))) << "from the bytes, channel " << ch;
     return b;
 }
 

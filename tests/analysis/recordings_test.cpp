@@ -10,6 +10,7 @@
 #include "formats/hrm/header.h"
 
 #include "support/devicedata.h"
+#include "fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -104,6 +105,55 @@ TEST_P(RecordingTest, GoesThroughEveryCore)
     if (c.heartRates) {
         EXPECT_GT(plain.heartRate, 80);
         EXPECT_LT(plain.heartRate, 200);
+    }
+}
+
+// The file's bytes give the very same curves (one and several samples a
+// point), laps and averages as its decoded text.
+TEST_P(RecordingTest, BytesGiveWhatTheDecodedTextGives)
+{
+    const RecordingCase &c = GetParam();
+    if (c.device)
+        ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
+    QFile file(QString::fromUtf8(c.path));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << c.path;
+    const QByteArray bytes = file.readAll();
+    const TextLines text(decode8Bit(bytes));
+    const ByteLines lines(bytes);
+    const RecordingHeader header = readHeader(text);
+    for (const int perPoint : {1, 4}) {
+        CurveSettings s;
+        s.layout = header.layout;
+        s.Interval = header.Interval;
+        s.DataPerPoint = perPoint;
+        s.Lower1 = header.Lower1, s.Upper1 = header.Upper1, s.Lower2 = header.Lower2;
+        s.Upper2 = header.Upper2, s.Lower3 = header.Lower3, s.Upper3 = header.Upper3;
+        ASSERT_NO_FATAL_FAILURE(testing_support::expectSameCurves(BuildCurves(lines, s), BuildCurves(text, s),
+                                                                  std::string(c.name) + ", " + std::to_string(perPoint)));
+    }
+    const QLocale locale = QLocale::c();
+    const SplitResult fromText = ReadSplits(text, header.layout, locale);
+    const SplitResult fromBytes = ReadSplits(lines, header.layout, locale);
+    ASSERT_EQ(fromBytes.rows.size(), fromText.rows.size());
+    for (std::size_t i = 0; i < fromText.rows.size(); ++i) {
+        EXPECT_EQ(fromBytes.rows[i].timeText, fromText.rows[i].timeText);
+        EXPECT_EQ(fromBytes.rows[i].heartRateText, fromText.rows[i].heartRateText);
+        EXPECT_EQ(fromBytes.rows[i].lapKmText, fromText.rows[i].lapKmText);
+        EXPECT_EQ(fromBytes.rows[i].averageSpeed, fromText.rows[i].averageSpeed);
+    }
+    EXPECT_EQ(fromBytes.totalKm, fromText.totalKm);
+    const CurveResult r = BuildCurves(text, CurveSettings{});
+    SelectionInput in;
+    in.SampleStartLine = r.SampleStartLine.value_or(0);
+    in.ScanEndLine = r.ScanEndLine;
+    in.Interval = header.Interval;
+    in.layout = header.layout;
+    for (const double high : {0.01, 1.0}) {
+        in.bottomMin = 0.001;
+        in.bottomMax = high;
+        const SelectionValues a = averageSelection(lines, in), b = averageSelection(text, in);
+        for (int ch = 0; ch < kChannelCount; ++ch)
+            EXPECT_EQ(a.value(Channel(ch)), b.value(Channel(ch))) << c.name << ", channel " << ch;
     }
 }
 

@@ -1,5 +1,7 @@
 #include "base/textlines.h"
 
+#include "base/textcodec.h"
+
 #include <gtest/gtest.h>
 
 #include <QStringList>
@@ -96,6 +98,60 @@ TEST(TextLines, BreaksAtEveryPositionOfTheWideLoop)
         ASSERT_EQ(got, cutOneByOne(text))
             << QString(text).replace(u'\r', u'R').replace(u'\n', u'N').toStdString();
     }
+}
+
+// The lines of the bytes, decoded one by one.
+QStringList decodedLines(const ByteLines &lines)
+{
+    QStringList out;
+    for (qsizetype i = 0; i < lines.size(); ++i)
+        out << decode8Bit(lines.line(i));
+    return out;
+}
+
+// The byte table cuts as the UTF-16 one does the decoded text: every break
+// kind at every offset of both vector steps, and bytes of 0x80 and above
+// (which decode to characters far above 255) never break a line.
+TEST(ByteLines, CutTheLinesOfTheDecodedText)
+{
+    std::mt19937 rng(11);
+    const char pieces[] = {'a', '\r', '\n', '\t', '\x8A', '\x8D', '\xFF', '\x80'};
+    for (int round = 0; round < 10000; ++round) {
+        QByteArray bytes;
+        const int length = int(rng() % 200);
+        for (int i = 0; i < length; ++i)
+            bytes += pieces[rng() % (round % 2 ? 8 : 4)];
+        const ByteLines lines(bytes);
+        const QString text = decode8Bit(bytes);
+        ASSERT_EQ(decodedLines(lines), cutOneByOne(text))
+            << QString(text).replace(u'\r', u'R').replace(u'\n', u'N').toStdString();
+        ASSERT_EQ(lines.size(), TextLines(text).size());
+    }
+}
+
+TEST_P(TextLinesTest, ByteLinesCutAlike)
+{
+    const LinesCase &c = GetParam();
+    const ByteLines lines{QByteArray(c.text)};
+    EXPECT_EQ(decodedLines(lines), c.lines);
+    EXPECT_EQ(lines.text(), QByteArrayView(c.text));
+    EXPECT_TRUE(lines.line(lines.size()).isEmpty());
+    EXPECT_TRUE(lines.line(-1).isEmpty());
+}
+
+// The skipped bytes (a byte-order mark) belong to no line; a span gives the
+// lines with their breaks as they stand.
+TEST(ByteLines, SkipLeadingBytesAndGiveSpansOfLines)
+{
+    const ByteLines lines(QByteArray("\xEF\xBB\xBF[Params]\r\nVersion=106\r\n\r\n[HRData]\n1\t2"), 3);
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines.line(0), QByteArrayView("[Params]"));
+    EXPECT_EQ(lines.line(4), QByteArrayView("1\t2"));
+    EXPECT_EQ(lines.span(0, 2), QByteArrayView("[Params]\r\nVersion=106\r\n"));
+    EXPECT_EQ(lines.span(3, 5), QByteArrayView("[HRData]\n1\t2"));
+    EXPECT_EQ(lines.span(2, 2), QByteArrayView(""));
+    EXPECT_EQ(lines.span(4, 99), QByteArrayView("1\t2"));
+    EXPECT_EQ(ByteLines(QByteArray("abc"), 7).size(), 0);
 }
 
 TEST(TextLines, MoreLinesThanTheMiddleOfTheTextSuggests)

@@ -1,5 +1,7 @@
 #include "formats/hrm/header.h"
 
+#include "base/textcodec.h"
+
 #include "support/devicedata.h"
 
 #include <gtest/gtest.h>
@@ -93,6 +95,37 @@ TEST(Header, ReadsFileBytesWithAnyLineBreaks)
 
 // A byte-order mark before "[Params]" is no part of the section line: the
 // device keys are found, so one-second samples stay one second apart.
+// From the lines as bytes only the first section is decoded: the header, the
+// values of that section and the lines given for them are those of the text.
+TEST(Header, FromTheBytesAsFromTheText)
+{
+    const char *const texts[] = {
+        "[Params]\r\nVersion=106\r\nSMode=111000000\r\nInterval=1\r\nDate=\xE6\r\n[Note]\r\nx\r\n[HRData]\r\n1\t2",
+        "[Params]\nInterval=5\n  [ Other ]  \nInterval=7\n[HRData]\n120",
+        "[Params]\nInterval=5\n[Params]\nInterval=9\n",
+        "[Note]\nhi\n[Params]\nInterval=5\n[note]\nInterval=3\nUpper1=150\n[HRData]",
+        "junk\n[unk]\nInterval=4\n",
+        "[Params] \nInterval=4\n[Params]]\nInterval=6\n",
+        "\n[Params]\nInterval=4\n",
+        "[Params]\r\nInterval=5\r\n[Nope\r\nUpper1=140\r\n\t[HRData]\r\n",
+        "[Params]",
+        "",
+    };
+    for (const char *text : texts) {
+        const ByteLines bytes{QByteArray(text)};
+        const TextLines lines(decode8Bit(text));
+        EXPECT_EQ(readHeader(bytes), readHeader(lines)) << text;
+        const TextLines head = headerLines(bytes);
+        EXPECT_EQ(readHeader(head), readHeader(lines)) << text;
+        // The section the first line names: [Params] in a workout file.
+        if (lines.line(0) == u"[Params]") {
+            for (const char16_t *key : {u"Interval", u"Upper1", u"Date"})
+                EXPECT_EQ(profileValue(head, u"Params", key), profileValue(lines, u"Params", key)) << text;
+        }
+        EXPECT_LE(head.size(), lines.size()) << text;
+    }
+}
+
 TEST(Header, ReadsTheKeysAfterAByteOrderMark)
 {
     const QByteArray device = "[Params]\r\nVersion=106\r\nSMode=111000000\r\nInterval=1\r\nUpper1=150\r\n";

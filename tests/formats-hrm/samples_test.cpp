@@ -1,5 +1,7 @@
 #include "formats/hrm/samples.h"
 
+#include "base/textcodec.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -168,6 +170,40 @@ TEST(ReadSample, FastPathMatchesTheFullReader)
                 ASSERT_EQ(a.blankSeparated, b.blankSeparated) << text.toStdString();
             }
         }
+    }
+}
+
+// A line of the file's bytes reads as its decoded text does, bytes of 0x80
+// and above included (0xA0 decodes to a no-break space, 0x80 to the euro
+// sign: neither is a blank, a sign or a digit).
+TEST(ReadSample, BytesReadAsTheirDecodedText)
+{
+    std::mt19937 rng(98);
+    const char pieces[] = {'0', '1', '5', '9', '\t', '\t', ' ', '-', '+', 'x', '\xA0', '\x80', '\xB9', '\xFF'};
+    const SampleLayout layouts[] = {SampleLayout(), columns({2, 0, 3, kNo, kNo}), deviceColumns({0, 1, 2, 3, 4}),
+                                    deviceColumns({0, kNo, 2, kNo, 1})};
+    for (int round = 0; round < 20000; ++round) {
+        QByteArray bytes;
+        const int length = int(rng() % 20);
+        for (int i = 0; i < length; ++i)
+            bytes += rng() % 4 ? pieces[rng() % 5] : pieces[rng() % std::size(pieces)];
+        const QString text = decode8Bit(bytes);
+        for (const SampleLayout &layout : layouts) {
+            for (const FirstFieldCut cut : {kWhole, kCurves}) {
+                const SampleReader reader(layout, cut);
+                for (const bool fully : {false, true}) {
+                    const SampleRead a = fully ? reader.readFully(QByteArrayView(bytes)) : reader.read(QByteArrayView(bytes));
+                    const SampleRead b = fully ? reader.readFully(QStringView(text)) : reader.read(QStringView(text));
+                    const std::string shown = text.toStdString();
+                    ASSERT_EQ(a.flags, b.flags) << shown;
+                    for (int ch = 0; ch < kChannelCount; ++ch)
+                        ASSERT_EQ(a.value(ch), b.value(ch)) << shown;
+                    ASSERT_EQ(a.onlyNumbers, b.onlyNumbers) << shown;
+                    ASSERT_EQ(a.blankSeparated, b.blankSeparated) << shown;
+                }
+            }
+        }
+        ASSERT_EQ(isBlankLine(QByteArrayView(bytes)), isBlankLine(QStringView(text))) << text.toStdString();
     }
 }
 

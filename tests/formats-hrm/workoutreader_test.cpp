@@ -4,6 +4,8 @@
 #include "formats/hrm/header.h"
 #include "formats/workoutreader.h"
 
+#include "base/textcodec.h"
+
 #include "support/fitfixtures.h"
 
 #include <QDateTime>
@@ -86,6 +88,20 @@ TEST(WorkoutReaderPick, HrmTextComesAsItIsAndAFitFileWithoutRecordsIsAnError)
     const WorkoutRead none = readWorkout(empty.file(), u"empty.fit");
     EXPECT_EQ(none.format, SourceFormat::Fit);
     EXPECT_EQ(none.error, ActivityReadError::NoRecords);
+}
+
+// The lines as bytes are the editor's lines: no byte-order mark, no empty
+// line for a break alone or a final break.
+TEST(WorkoutLines, BytesGiveTheEditorsLines)
+{
+    for (const char *text : {"", "\n", "\r\n", "\r", "\xEF\xBB\xBF", "\xEF\xBB\xBF\r\n", "\xEF\xBB\xBF[Params]\r\n",
+                             "[Params]\r\nInterval=5\r\n\xE6", "\n\n", "a\rb"}) {
+        const TextLines lines = workoutLines(QByteArray(text));
+        const ByteLines bytes = workoutByteLines(QByteArray(text));
+        ASSERT_EQ(bytes.size(), lines.size()) << text;
+        for (qsizetype i = 0; i < lines.size(); ++i)
+            EXPECT_EQ(decode8Bit(bytes.line(i)), lines.line(i)) << text;
+    }
 }
 
 TEST(ActivityText, RecordsGoOntoTheSecondGridWithThePauseLeftEmpty)

@@ -3,6 +3,7 @@
 // ticked, and every sample of it is averaged, the first ones included.
 #include "base/textcodec.h"
 #include "base/textlines.h"
+#include "formats/workoutreader.h"
 #include "workout/workoutbuild.h"
 
 #include "support/devicedata.h"
@@ -168,6 +169,85 @@ TEST(BuildWorkout, AWorkoutWithoutSamplesShowsNoAverages)
     EXPECT_EQ(time.minimum, 0.0);
     EXPECT_EQ(time.maximum, 0.0);
     EXPECT_EQ(averages(build.view), QStringList({"", "", "", "", ""}));
+}
+
+void expectSameSeries(const Series &a, const Series &b, const char *name)
+{
+    ASSERT_EQ(a.count(), b.count()) << name;
+    EXPECT_EQ(a.isActive(), b.isActive()) << name;
+    for (int i = 0; i < a.count(); ++i) {
+        ASSERT_EQ(a.x(i), b.x(i)) << name << " " << i;
+        ASSERT_EQ(a.y(i), b.y(i)) << name << " " << i;
+    }
+}
+
+// What the exports build from a file's bytes is what the window's text gives:
+// every text, figure and curve of the view.
+void expectSameFromBytes(const QByteArray &bytes, const std::string &what)
+{
+    for (const int perPoint : {1, 3}) {
+        SCOPED_TRACE(testing::Message() << what << ", " << perPoint << " a point");
+        WorkoutOptions options;
+        options.curves = kEveryCurve;
+        options.DataPerPoint = perPoint;
+        options.athlete.restingHeartRate = 50;
+        options.athlete.maximumHeartRate = 190;
+        const WorkoutBuild a = buildWorkout(workoutByteLines(bytes), options, QStringLiteral("w.hrm"), QString());
+        const WorkoutBuild b = buildWorkout(workoutLines(bytes), options, QStringLiteral("w.hrm"), QString());
+        EXPECT_EQ(a.hasSamples, b.hasSamples);
+        EXPECT_EQ(a.recording.PointCount, b.recording.PointCount);
+        EXPECT_EQ(a.recording.SampleStartLine, b.recording.SampleStartLine);
+        EXPECT_EQ(a.recording.Interval, b.recording.Interval);
+        const WorkoutView &x = a.view, &y = b.view;
+        EXPECT_EQ(x.noteText, y.noteText);
+        EXPECT_EQ(x.date, y.date);
+        EXPECT_EQ(x.startTime, y.startTime);
+        EXPECT_EQ(x.pointCountText, y.pointCountText);
+        EXPECT_EQ(averages(x), averages(y));
+        EXPECT_EQ(x.chartNoticeText, y.chartNoticeText);
+        EXPECT_EQ(x.trainingLoadText, y.trainingLoadText);
+        EXPECT_EQ(x.zoneTimeTexts, y.zoneTimeTexts);
+        EXPECT_EQ(x.hrSplitLines, y.hrSplitLines);
+        EXPECT_EQ(x.speedSplitLines, y.speedSplitLines);
+        EXPECT_EQ(x.hrvLines, y.hrvLines);
+        EXPECT_EQ(x.zoneLower, y.zoneLower);
+        EXPECT_EQ(x.zoneUpper, y.zoneUpper);
+        for (std::size_t ch = 0; ch < x.channels.size(); ++ch) {
+            EXPECT_EQ(x.channels[ch].shown, y.channels[ch].shown) << "channel " << ch;
+            expectSameSeries(x.channels[ch].series, y.channels[ch].series, ("channel " + std::to_string(ch)).c_str());
+        }
+        expectSameSeries(x.zonePie, y.zonePie, "zone pie");
+        EXPECT_EQ(x.mainChart.range(AxisId::Bottom).minimum, y.mainChart.range(AxisId::Bottom).minimum);
+        EXPECT_EQ(x.mainChart.range(AxisId::Bottom).maximum, y.mainChart.range(AxisId::Bottom).maximum);
+    }
+}
+
+TEST(BuildWorkout, FromTheBytesAsFromTheText)
+{
+    const QByteArray laps = "\xEF\xBB\xBF[Params]\r\nVersion=106\r\nSMode=111111000\r\nInterval=1\r\nUpper1=130\r\n"
+                            "Lower1=100\r\n[Note]\r\nRunde \xE6\xF8\xE5 \x80\r\n[IntTimes]\r\n00:00:02.0\t120\t100\t130\t140\r\n"
+                            "0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t0\r\n0\t0\t0\t0\t0\t0\r\n0\t0\t0\t0\t0\t0\r\n[IntNotes]\r\n"
+                            "[Trip]\r\n20\r\n15\r\n4\r\n[HRData]\r\n110\t250\t80\t120\t200\t50\r\n"
+                            "120\t270\t90\t\t220\t51\r\n130\t290\t100\t124\t240\t49\r\n125 280 95 126 230 50\r\n";
+    const struct
+    {
+        const char *name;
+        QByteArray bytes;
+    } cases[] = {
+        {"hand typed", handTyped()},       {"limits at the ends", limitsAtTheEnds()},
+        {"device ride", deviceRide()},     {"beats", beats()},
+        {"long ride", longRide()},         {"without samples", deviceWithoutSamples()},
+        {"laps, note and a mark", laps},   {"no samples at all", "[Params]\nInterval=5\n\n  x\n"},
+        {"empty", ""},                     {"a break alone", "\r\n"},
+    };
+    for (const auto &c : cases)
+        ASSERT_NO_FATAL_FAILURE(expectSameFromBytes(c.bytes, c.name));
+    ZORVAN_SKIP_WITHOUT_DEVICE_DATA();
+    for (const char *name : {"/6columns-crlf.hrm", "/interval1-8laps.hrm", "/rr-intervals.hrm"}) {
+        QFile file(deviceDataFolder() + QLatin1String(name));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << name;
+        ASSERT_NO_FATAL_FAILURE(expectSameFromBytes(file.readAll(), name));
+    }
 }
 
 TEST(BuildWorkout, SharedSixColumnRecordingGivesTheSameFiguresWhicheverCurvesAreTicked)

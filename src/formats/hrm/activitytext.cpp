@@ -116,6 +116,11 @@ bool isConvertedText(const TextLines &lines)
     return from && !from->isEmpty();
 }
 
+bool isConvertedText(const ByteLines &lines)
+{
+    return isConvertedText(headerLines(lines));
+}
+
 QString damageKeyOf(ActivityDamage::Kind kind)
 {
     return QLatin1String(damageKey(kind));

@@ -49,6 +49,8 @@ inline constexpr std::size_t kMaxTextLaps = 100'000;
 
 // Whether `lines` are such a text: [Params] first, with a ConvertedFrom key.
 bool isConvertedText(const TextLines &lines);
+// The same of a file's bytes, from its decoded [Params] section.
+bool isConvertedText(const ByteLines &lines);
 
 // The value of the Damage key for a kind of damage ("EndsEarly"), empty for None.
 QString damageKeyOf(ActivityDamage::Kind kind);

@@ -177,6 +177,50 @@ RecordingHeader readHeader(const TextLines &fileLines)
     return h;
 }
 
+TextLines headerLines(const ByteLines &lines)
+{
+    if (lines.isEmpty())
+        return {};
+    // Only a line whose first character other than blanks and tabs is "[" can
+    // be a section line; the others are passed over without being decoded.
+    const auto mayBeSection = [&lines](qsizetype i) {
+        for (const char c : lines.line(i)) {
+            if (c != ' ' && c != '\t')
+                return c == '[';
+        }
+        return false;
+    };
+    const auto nameOf = [&lines](qsizetype i) {
+        const QString line = decode8Bit(lines.line(i));
+        const std::optional<QStringView> name = sectionName(line);
+        return name ? std::optional<QString>(name->toString()) : std::nullopt;
+    };
+    const QString first = decode8Bit(lines.line(0));
+    const QString section = first.size() >= 2 ? first.mid(1, first.size() - 2) : QString();
+    qsizetype end = 1;
+    if (!section.isEmpty()) {
+        qsizetype i = 0;
+        for (; i < lines.size(); ++i) {
+            if (mayBeSection(i)) {
+                const auto name = nameOf(i);
+                if (name && name->compare(section, Qt::CaseInsensitive) == 0)
+                    break;
+            }
+        }
+        if (i < lines.size()) {
+            end = i + 1;
+            while (end < lines.size() && !(mayBeSection(end) && nameOf(end)))
+                ++end;
+        }
+    }
+    return TextLines(decode8Bit(lines.span(0, end)));
+}
+
+RecordingHeader readHeader(const ByteLines &lines)
+{
+    return readHeader(headerLines(lines));
+}
+
 RecordingHeader readHeader(const QByteArray &fileBytes)
 {
     return readHeader(TextLines(decode8Bit(withoutByteOrderMark(fileBytes))));

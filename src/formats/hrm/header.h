@@ -55,6 +55,13 @@ RecordingHeader readHeader(const TextLines &fileLines);
 // Reads the header from the file's bytes as stored (8-bit text, after a
 // UTF-8 byte-order mark when the file begins with one).
 RecordingHeader readHeader(const QByteArray &fileBytes);
+// The same from the file's lines as bytes, decoding only the lines up to the
+// end of the first section (the one readHeader reads).
+RecordingHeader readHeader(const ByteLines &lines);
+// Those lines as text: the first line up to the end of the section it names
+// (all of [Params] in a workout file), with which readHeader, profileValue of
+// that section and isConvertedText give what they give of the whole text.
+TextLines headerLines(const ByteLines &lines);
 
 // One value of an INI-style text: the raw look-up behind readHeader(). Gives
 // nothing when the section or the key is missing.

@@ -3,12 +3,14 @@
 #include "base/numbers.h"
 #include "formats/hrm/samplelayout.h"
 
+#include <QByteArrayView>
 #include <QStringView>
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <type_traits>
 #include <utility>
 
 // Cutting one [HRData] sample line into its fields. Fields are separated by
@@ -86,6 +88,14 @@ inline bool isBlankLine(QStringView line)
     }
     return true;
 }
+inline bool isBlankLine(QByteArrayView line)
+{
+    for (const char c : line) {
+        if (c != ' ')
+            return false;
+    }
+    return true;
+}
 
 // The one reader of sample lines: made once for a layout (and the way the
 // first field is cut), it reads any number of lines. The curve builder, the
@@ -103,13 +113,27 @@ public:
         }
     }
 
-    [[gnu::always_inline]] inline SampleRead read(QStringView line) const;
+    // A line of UTF-16 text, or of 8-bit bytes as a file holds it: the same
+    // values either way, since only ASCII characters make fields and numbers.
+    [[gnu::always_inline]] SampleRead read(QStringView line) const { return read(line.utf16(), line.size()); }
+    [[gnu::always_inline]] SampleRead read(QByteArrayView line) const { return read(line.data(), line.size()); }
     // The full reader behind read(), for lines with blanks, signs or long numbers.
-    SampleRead readFully(QStringView line) const;
+    SampleRead readFully(QStringView line) const { return readFully(line.utf16(), line.size()); }
+    SampleRead readFully(QByteArrayView line) const { return readFully(line.data(), line.size()); }
 
     FirstFieldCut cut() const { return m_cut; }
 
 private:
+    template <typename Char>
+    [[gnu::always_inline]] inline SampleRead read(const Char *line, qsizetype size) const;
+    template <typename Char>
+    SampleRead readFully(const Char *line, qsizetype size) const;
+    template <typename Char>
+    static unsigned unit(Char c)
+    {
+        return unsigned(std::make_unsigned_t<Char>(c));
+    }
+
     // Each channel read from this field takes the value; the channels are
     // tested one by one with their members known, so that the values can
     // stay in registers.
@@ -132,14 +156,15 @@ private:
 // One pass over the line: cuts and converts the channels of the layout. Each
 // field goes through a small state machine (leading blanks, a sign, digits) in
 // the same loop that looks for the tabs, so every character is looked at once.
-inline SampleRead SampleReader::readFully(QStringView line) const
+template <typename Char>
+SampleRead SampleReader::readFully(const Char *line, qsizetype size) const
 {
     SampleRead v;
     const int last = m_last;
     if (last < 0)
         return v;
-    const char16_t *p = line.utf16();
-    const char16_t *end = p + line.size();
+    const Char *p = line;
+    const Char *end = p + size;
     constexpr std::int64_t kLimit = std::int64_t(1) << 31;
     enum State { Blanks, Sign, Digits, Bad };
     int field = 0;
@@ -163,13 +188,13 @@ inline SampleRead SampleReader::readFully(QStringView line) const
         value = 0;
     };
     for (; p != end; ++p) {
-        const char16_t c = *p;
+        const unsigned c = unit(*p);
         if (c != u' ' && c != u'\t' && afterGap) {
             // A value after blanks, with no tab between.
             v.blankSeparated = true;
             afterGap = false;
         }
-        const unsigned d = unsigned(c) - u'0';
+        const unsigned d = c - u'0';
         if (d <= 9) {
             // Past the limit the value is out of range anyway; stop growing it.
             if (value <= kLimit)
@@ -197,9 +222,9 @@ inline SampleRead SampleReader::readFully(QStringView line) const
                 finish();
                 if (field == last) {
                     // The rest is not read; it only tells whether blanks separate values.
-                    while (p != end && *p == u' ')
+                    while (p != end && unit(*p) == u' ')
                         ++p;
-                    v.blankSeparated |= p != end && *p != u'\t';
+                    v.blankSeparated |= p != end && unit(*p) != u'\t';
                     return v;
                 }
                 nextField();
@@ -217,9 +242,9 @@ inline SampleRead SampleReader::readFully(QStringView line) const
         state = Bad;
         allClean = false;
     }
-    if (field == 0 && m_cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3) {
+    if (field == 0 && m_cut == FirstFieldCut::FirstThreeWithoutTab && size > 3) {
         // Only the first three characters of a line without a tab are its heart rate.
-        const auto first = parseWholeNumber(line.utf16(), line.utf16() + 3);
+        const auto first = parseWholeNumber(line, line + 3);
         state = first ? Digits : Bad;
         negative = false;
         value = first.value_or(0);
@@ -231,25 +256,26 @@ inline SampleRead SampleReader::readFully(QStringView line) const
 
 // The common line of digits and tabs alone is read by a loop that knows
 // nothing of blanks, signs or overflow; any other line goes through readFully().
-inline SampleRead SampleReader::read(QStringView line) const
+template <typename Char>
+SampleRead SampleReader::read(const Char *line, qsizetype size) const
 {
     const int last = m_last;
-    const char16_t *p = line.utf16();
-    const char16_t *end = p + line.size();
+    const Char *p = line;
+    const Char *end = p + size;
     SampleRead v;
     std::uint32_t value = 0;
     int digits = 0;
     int field = 0;
     for (; p != end; ++p) {
-        const unsigned d = unsigned(*p) - u'0';
+        const unsigned d = unit(*p) - u'0';
         if (d <= 9) {
             value = value * 10 + d;
             ++digits;
             continue;
         }
         // Nine digits always fit; longer numbers and other characters take the full way.
-        if (*p != u'\t' || digits > 9 || last < 0)
-            return readFully(line);
+        if (unit(*p) != u'\t' || digits > 9 || last < 0)
+            return readFully(line, size);
         if (digits != 0)
             store(v, field, std::int32_t(value));
         if (field == last)
@@ -258,8 +284,8 @@ inline SampleRead SampleReader::read(QStringView line) const
         value = 0;
         digits = 0;
     }
-    if (digits > 9 || last < 0 || (field == 0 && m_cut == FirstFieldCut::FirstThreeWithoutTab && line.size() > 3))
-        return readFully(line);
+    if (digits > 9 || last < 0 || (field == 0 && m_cut == FirstFieldCut::FirstThreeWithoutTab && size > 3))
+        return readFully(line, size);
     if (digits != 0)
         store(v, field, std::int32_t(value));
     v.onlyNumbers = true;
