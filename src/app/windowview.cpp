@@ -4,7 +4,7 @@
 #include "app/mainwindow.h"
 
 #include "chart/chartwidget.h"
-#include "report/reportform.h"
+#include "report/workoutexport.h"
 #include "ui/language/language.h"
 #include "workout/channels.h"
 #include "workout/workoutcharts.h"

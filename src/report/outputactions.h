@@ -4,18 +4,17 @@
 // handlers of the same names, passing itself as `parentWindow` (the parent of dialogs), its main
 // chart mainChartWidget, the view of what it shows and its ReportComment.
 //
-// Also the same outputs without a window on screen, for exports from the command line.
+// The outputs without a window (the report as PDF, the chart as a picture) are in
+// report/workoutexport.h, which the exports from the command line use.
 
 #include "report/reportform.h"
 #include "report/reportoutput.h"
+#include "report/workoutexport.h"
 
-#include <QImage>
 #include <QRectF>
-#include <QSize>
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 class QPrinter;
 class QPrintPreviewDialog;
@@ -70,21 +69,5 @@ QRectF chartPrintArea(const QRectF &page);
 // aborted and the result says why.
 OutputResult printChart(QPrinter &printer, const Chart &chart);
 
-// Saves an image as a Windows bitmap ("bmp") or PNG ("png"). The file is replaced only when
-// the whole picture has been written; a read-only file or a missing folder gives
-// "Cannot create file %s". The image is taken over: it is made opaque in place.
-OutputResult savePicture(QImage image, const QString &fileName, const char *format);
-
-// Bytes that drawing and saving a picture of `size` pixels in `format` takes at most, and the
-// message that says the memory is not there when the process cannot have them (nothing when
-// it can, or when what it can have is not known).
-qint64 pictureBytes(const QSize &size, const char *format);
-std::optional<QString> pictureMemoryProblem(const QSize &size, const char *format);
-
-// Command-line exports of a workout view, without any window.
-// writeReport: the portrait report (or the landscape graph page) of `view` as PDF.
-// writeChartPicture: `chart` drawn at `size` as PNG or BMP, chosen by the file name's extension.
-OutputResult writeReport(const WorkoutView &view, ReportChoice choice, const QString &fileName);
-OutputResult writeChartPicture(const Chart &chart, const QSize &size, const QString &fileName);
 
 } // namespace zorvan

@@ -3,7 +3,6 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/savefilename.h"
 #include "ui/language/language.h"
-#include "ui/language/languagetable.h"
 #include "ui/language/ids.h"
 #include "report/reportoutput.h"
 
@@ -15,17 +14,6 @@
 #include <QToolBar>
 
 namespace zorvan {
-
-ReportTextSource reportTableTexts(int language)
-{
-    const LanguageTable &table = LanguageTable::of(LanguageWindow::ReportForm);
-    ReportTextSource texts;
-    texts.caption = [&table, language](const QString &name) {
-        return table.text(LanguageKind::Captions, name, language);
-    };
-    texts.string = [&table, language](const QString &id) { return table.string(id, language); };
-    return texts;
-}
 
 namespace {
 

@@ -20,10 +20,6 @@ class QWidget;
 namespace zorvan {
 
 
-// The report form's texts from the program's language tables, in `language` (1 Danish,
-// 2 English).
-ReportTextSource reportTableTexts(int language);
-
 // Gives a printer the report's printer settings: one copy, no duplex, automatic paper source,
 // all pages, and the page's paper, orientation and margins.
 void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page);

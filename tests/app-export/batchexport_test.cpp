@@ -689,6 +689,34 @@ TEST_F(ExportTest, ProgramNamesAWorkoutItCannotRead)
     EXPECT_FALSE(QFileInfo::exists(config));
 }
 
+// The program makes its exports under a QGuiApplication, where making a widget ends it:
+// every kind of export, run by the program itself, ends well and says nothing.
+TEST_F(ExportTest, ProgramMakesEveryExportWithoutAWidget)
+{
+    const QString beats = QStringLiteral(ZORVAN_TEST_DATA "/rr-beats.hrm");
+    const struct
+    {
+        const char *name;
+        QStringList arguments;
+    } exports[] = {
+        {"report of beats", {QStringLiteral("--export-report"), path("report.pdf"), beats}},
+        {"graph page in Danish",
+         {QStringLiteral("--export-report"), path("graph.pdf"), QStringLiteral("--landscape"),
+          QStringLiteral("--language"), QStringLiteral("da"), Example}},
+        {"chart", {QStringLiteral("--export-chart"), path("chart.bmp"), QStringLiteral("--size"),
+                   QStringLiteral("200x100"), beats}},
+        {"heart-rate variability", {QStringLiteral("--export-hrv"), path("beats.csv"), beats}},
+        {"conversion", {QStringLiteral("--convert"), path("copy.hrm"), beats}},
+        {"summary", {QStringLiteral("--export-summary"), path("summary.csv"), Example, beats}},
+    };
+    for (const auto &kind : exports) {
+        const ProgramRun done = runProgram(kind.arguments, programEnvironment(path("config"), {}, folder.path()));
+        EXPECT_EQ(done.exitCode, ExportDone) << kind.name << ": " << done.errors.toStdString();
+        EXPECT_EQ(done.errors, QString()) << kind.name;
+        EXPECT_GT(QFileInfo(kind.arguments.at(1)).size(), 0) << kind.name;
+    }
+}
+
 // Under a file-size limit (ulimit -f) a write past it would end the program by SIGXFSZ
 // (status 153 in a shell): the export fails with the reason instead and keeps the old file.
 TEST_F(ExportTest, ProgramUnderAFileSizeLimitSaysFileTooLarge)
