@@ -93,10 +93,9 @@ QString cannotCreate(const QString &outputFile, const QString &reason)
 
 // The heart-rate variability of the whole recording as CSV, in one atomic write: the
 // file is replaced only once the whole text is on disk.
-OutputResult writeHrvCsv(const HrvSeries &series, Alpha1Settings alpha1, const QString &fileName)
+OutputResult writeHrvCsv(const WorkoutHrv &hrv, const QString &fileName)
 {
-    const HrvFigures figures = computeHrv(series, series.beatTimes().front(), series.beatTimes().back());
-    if (const FileWrite written = writeFileAtomically(fileName, hrvCsv(series, figures, alpha1));
+    if (const FileWrite written = writeFileAtomically(fileName, hrvCsv(hrv.series, hrv.whole, hrv.alpha1.settings));
         !written.isWritten())
         return writeFailure(fileName, written);
     return {};
@@ -108,7 +107,7 @@ OutputResult writeOutput(WorkoutBuild &build, const ExportRequest &request)
         return writeChartPicture(build.view.mainChart, request.size,
                                  request.outputFile);
     if (request.kind == ExportRequest::Kind::Hrv)
-        return writeHrvCsv(build.hrv, build.alpha1, request.outputFile);
+        return writeHrvCsv(build.hrv, request.outputFile);
     build.view.texts = reportTableTexts(Language::language());
     return writeReport(build.view, request.landscape ? ReportChoice::Landscape : ReportChoice::Portrait,
                        request.outputFile);

@@ -1062,7 +1062,6 @@ void MainWindow::FillSplitTimes()
 void MainWindow::ShowSelectionValues()
 {
     zorvan::ShowSelectionValues(m_viewControls, m_recording, m_editorSelection);
-    followHrvStretch(m_viewControls);
 }
 
 SettingsFormHooks MainWindow::settingsHooks()

@@ -12,6 +12,7 @@
 #include "ui/colors.h"
 #include "view/editorselection.h"
 #include "view/hrvbinding.h"
+#include "view/hrvtab.h"
 #include "view/mainchart.h"
 #include "view/selectionbox.h"
 #include "view/splittab.h"
@@ -169,6 +170,10 @@ WorkoutOptions workoutOptionsFrom(const ViewControls &c, std::int32_t DataPerPoi
             o.ownScales[ch] = {scale.automatic->isChecked(), scale.lowest->value(), scale.highest->value()};
     }
     o.background = c.mainChartWidget->chart().background();
+    if (c.hrvTab) {
+        o.artefacts = c.hrvTab->artefactChoice();
+        o.alpha1 = c.hrvTab->alpha1Settings();
+    }
     o.alpha1Curve = c.alpha1Check && c.alpha1Check->isChecked();
     o.athlete = athleteFrom(c);
     o.clockTime = c.clockTimeButton->isChecked();
@@ -235,11 +240,10 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     c.zone2Check->setText(zoneCaption(2, r.Lower2, r.Upper2));
     c.zone3Check->setText(zoneCaption(3, r.Lower3, r.Upper3));
 
-    // The built curves and limit lines take the place of the chart's; the artefact marks and
-    // the α1 curve follow the HRV tab below.
+    // The built curves, limit lines, artefact marks and α1 curve take the place of the chart's.
     Chart &chart = c.mainChartWidget->chart();
     for (int index = 0; index < chart.seriesCount(); ++index) {
-        if (index == ArtefactMarks || index == Alpha1Curve || index >= workout.mainChart.seriesCount())
+        if (index >= workout.mainChart.seriesCount())
             chart.series(index).clear();
         else
             chart.series(index) = std::move(workout.mainChart.series(index));
@@ -270,15 +274,17 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     else
         c.bandPieChart->series(bandPieSeries).clear();
 
-    bindHrvTab(c, r, std::move(workout.beats.rrIntervalsMs), std::move(workout.beats.beatTimes));
+    bindHrvTab(c, r, std::move(workout.hrv));
 
-    SelectionValues values = workout.selection;
+    // The Selection box and the HRV tab of the stretch shown: the build's averages while the
+    // chart shows the stretch they cover.
     if (selection)
         selection->attach(c.fileTextMemo->document());
-    const SelectionInput shown = selectionInput(c, r);
-    if (shown.bottomMin != workout.stretch.minimum || shown.bottomMax != workout.stretch.maximum)
-        values = selection ? selection->cachedAverage(shown) : averageSelection(lines, shown);
-    writeSelectionLabels(c, values);
+    refreshStretch(c, r, workout.present, [&](const SelectionInput &input) {
+        if (input.bottomMin == workout.stretch.minimum && input.bottomMax == workout.stretch.maximum)
+            return workout.selection;
+        return selection ? selection->cachedAverage(input) : averageSelection(lines, input);
+    });
     if (c.shown)
         c.shown->trainingLoadText = texts.trainingLoad;
     if (c.trainingLoadLabel)

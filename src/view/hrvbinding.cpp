@@ -12,12 +12,6 @@ namespace zorvan {
 
 namespace {
 
-// The chart's day fractions of the tab's recording, as seconds from its start.
-double secondsOf(const HrvTab &tab, double dayFraction)
-{
-    return (dayFraction - tab.clockOffset()) * 86400.0;
-}
-
 void setTabPresent(QWidget &tab, bool present)
 {
     QWidget *stack = tab.parentWidget();
@@ -28,41 +22,19 @@ void setTabPresent(QWidget &tab, bool present)
 
 } // namespace
 
-void bindHrvTab(const ViewControls &c, const Recording &r, std::vector<double> intervalsMs,
-                std::vector<double> beatTimes)
+void bindHrvTab(const ViewControls &c, const Recording &r, WorkoutHrv hrv)
 {
     if (!c.hrvTab)
         return;
     HrvTab &tab = *c.hrvTab;
     tab.setClockOffset(r.ClockOffset);
-    if (intervalsMs.empty()) {
+    const bool present = !hrv.isEmpty();
+    if (present)
+        tab.setHrv(std::move(hrv));
+    else
         tab.clear();
-        c.mainChartWidget->series(MainSeries::ArtefactMarks).clear();
-        c.mainChartWidget->series(MainSeries::ArtefactMarks).setActive(false);
-        c.mainChartWidget->series(MainSeries::Alpha1Curve).clear();
-        followAlpha1Check(c);
-        setTabPresent(tab, false);
-        return;
-    }
-    tab.setBeats(std::move(intervalsMs), std::move(beatTimes));
-    showHrvOnChart(c);
-    setTabPresent(tab, true);
-    followHrvStretch(c);
-}
-
-void followHrvStretch(const ViewControls &c)
-{
-    if (!c.hrvTab || !c.hrvTab->hasBeats())
-        return;
-    // Unzoomed, the chart spans only the beats it draws, and the heart-rate filter may
-    // leave out many of a resting recording; the figures then cover every beat.
-    if (c.mainChartWidget->chart().axis(AxisId::Bottom).isAutomatic()) {
-        const std::vector<double> &times = c.hrvTab->series().beatTimes();
-        c.hrvTab->showStretch(times.front(), times.back());
-        return;
-    }
-    c.hrvTab->showStretch(secondsOf(*c.hrvTab, c.mainChartWidget->axisMinimum(AxisId::Bottom)),
-                          secondsOf(*c.hrvTab, c.mainChartWidget->axisMaximum(AxisId::Bottom)));
+    followAlpha1Check(c);
+    setTabPresent(tab, present);
 }
 
 void followHeartRateCurve(const ViewControls &c)

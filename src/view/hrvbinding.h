@@ -2,30 +2,24 @@
 
 #include "formats/hrm/recording.h"
 #include "view/viewcontrols.h"
+#include "workout/workouthrv.h"
 
-#include <vector>
-
-// The binding of the "HRV" tab to the main window: after each graph build the
-// tab takes the beats of an R-R recording (and is shown) or is emptied (and
-// hidden), the artefacts are marked on the heart-rate curve of mainChartWidget and α1
-// over the workout is its α1 curve;
-// after each change of the stretch mainChartWidget shows, the tab's figures follow it.
+// The binding of the "HRV" tab to the main window: after each graph build the tab takes
+// the heart-rate variability the build made of an R-R recording (and is shown) or is emptied
+// (and hidden); the build has marked the artefacts on the heart-rate curve of mainChartWidget
+// and drawn α1 over the workout as its α1 curve, which follow the tab's correction, window
+// and step when they change. The tab's figures follow the stretch mainChartWidget shows
+// through the Selection box's refresh (view/selectionbox.h).
 namespace zorvan {
 
-// intervalsMs and beatTimes (seconds from the start) are the beats the build
-// found; both empty for a recording of heart rates.
-void bindHrvTab(const ViewControls &controls, const Recording &recording, std::vector<double> intervalsMs,
-                std::vector<double> beatTimes);
-
-// The figures of the stretch of the bottom axis of mainChartWidget as it shows now once it
-// is zoomed or panned; of the whole recording while the axis is automatic.
-void followHrvStretch(const ViewControls &controls);
+// `hrv` is the build's; empty for a recording of heart rates.
+void bindHrvTab(const ViewControls &controls, const Recording &recording, WorkoutHrv hrv);
 
 // The artefact marks are shown with the heart-rate curve and hidden with it.
 void followHeartRateCurve(const ViewControls &controls);
 
 // The tab's series as mainChartWidget shows it: the artefact marks on the heart-rate curve and
-// the α1 curve, after a build or a change of the correction, window or step.
+// the α1 curve, after a change of the tab's correction, window or step.
 void showHrvOnChart(const ViewControls &controls);
 
 // The α1 curve is shown while its box is ticked and the recording has beats; the box

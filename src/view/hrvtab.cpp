@@ -203,22 +203,20 @@ Alpha1Settings HrvTab::alpha1Settings() const
     return Alpha1Settings{double(ui->alpha1WindowSpin->value()), double(ui->alpha1StepSpin->value())};
 }
 
-void HrvTab::setBeats(std::vector<double> intervalsMs, std::vector<double> beatTimes)
+void HrvTab::setHrv(WorkoutHrv hrv)
 {
-    m_series = HrvSeries(std::move(intervalsMs), std::move(beatTimes), artefactChoice());
+    m_hrv = std::move(hrv);
     m_shown.reset();
-    rebuildWindows();
+    showWindows();
     showCorrection();
-    if (!m_series.isEmpty())
-        showStretch(m_series.beatTimes().front(), m_series.beatTimes().back());
+    if (const std::optional<HrvStretch> whole = wholeHrvStretch(m_hrv))
+        showStretch(*whole);
 }
 
 void HrvTab::clear()
 {
-    m_series = HrvSeries();
+    m_hrv = WorkoutHrv();
     m_figures = HrvFigures();
-    m_windows.clear();
-    m_thresholds = Alpha1Thresholds();
     m_shown.reset();
     ui->hrvPoincareChart->series(PoincareSeries).clear();
     ui->hrvPoincareChart->series(IdentitySeries).clear();
@@ -232,51 +230,61 @@ void HrvTab::clear()
     showThresholds();
 }
 
-// The correction changed: the same beats marked and corrected the new way, the
-// stretch shown again.
+// The correction changed: the same beats marked and corrected the new way by the build's
+// function, the stretch shown again.
 void HrvTab::rebuildSeries()
 {
     ui->artefactLevelCombo->setEnabled(artefactChoice().method == ArtefactMethod::Threshold);
-    if (m_series.isEmpty()) {
+    if (!hasBeats()) {
         showCorrection();
         return;
     }
-    m_series = HrvSeries(m_series.intervalsMs(), m_series.beatTimes(), artefactChoice());
-    rebuildWindows();
+    m_hrv = makeWorkoutHrv(m_hrv.series.intervalsMs(), m_hrv.series.beatTimes(), artefactChoice(), alpha1Settings());
+    showWindows();
     showCorrection();
     showAgain();
     emit seriesChanged();
 }
 
+// α1's window or step changed: α1 over the workout again, by the build's function.
 void HrvTab::rebuildWindows()
 {
-    m_windows = m_series.isEmpty() ? std::vector<Alpha1Window>() : zorvan::alpha1Windows(m_series, alpha1Settings());
-    m_thresholds = alpha1Thresholds(m_windows);
+    m_hrv.alpha1 = alpha1Over(m_hrv.series, alpha1Settings());
+    showWindows();
+}
+
+void HrvTab::showWindows()
+{
     showThresholds();
     Series &curve = ui->hrvAlpha1Chart->series(Alpha1Series);
     curve.clear();
-    curve.reserve(int(m_windows.size()));
-    for (const Alpha1Window &window : m_windows)
+    curve.reserve(int(m_hrv.alpha1.windows.size()));
+    for (const Alpha1Window &window : m_hrv.alpha1.windows)
         curve.add(m_clockOffset + window.time / 86400.0, window.alpha1);
     ui->hrvAlpha1Chart->update();
 }
 
+// The figures of the stretch shown, of the series as it is now: the build's own of every
+// beat, or those of the stretch worked out again.
 void HrvTab::showAgain()
 {
     if (!m_shown)
         return;
     const auto [from, to] = *m_shown;
     m_shown.reset();
-    showStretch(from, to);
+    const std::optional<HrvStretch> whole = wholeHrvStretch(m_hrv);
+    if (whole && whole->fromSeconds == from && whole->toSeconds == to)
+        showStretch(*whole);
+    else
+        showStretch(hrvStretchOf(m_hrv.series, from, to));
 }
 
-void HrvTab::showStretch(double fromSeconds, double toSeconds)
+void HrvTab::showStretch(const HrvStretch &stretch)
 {
-    const std::pair<double, double> stretch{fromSeconds, toSeconds};
-    if (m_shown == stretch)
-        return;
-    m_shown = stretch;
-    m_figures = computeHrv(m_series, fromSeconds, toSeconds);
+    const double fromSeconds = stretch.fromSeconds;
+    const double toSeconds = stretch.toSeconds;
+    m_shown = std::pair{fromSeconds, toSeconds};
+    m_figures = stretch.figures;
     showFigures();
     showPoincare(fromSeconds, toSeconds);
     showSpectrum();
@@ -304,13 +312,13 @@ void HrvTab::showFigures()
 void HrvTab::showCorrection()
 {
     ui->artefactLevelCombo->setEnabled(artefactChoice().method == ArtefactMethod::Threshold);
-    ui->correctedBeatsValueLabel->setText(hasBeats() ? correctedBeatsText(m_series.artefacts()) : QStringLiteral("–"));
-    ui->correctionWarningLabel->setVisible(hasBeats() && correctionTooHigh(m_series.artefacts()));
+    ui->correctedBeatsValueLabel->setText(hasBeats() ? correctedBeatsText(m_hrv.series.artefacts()) : QStringLiteral("–"));
+    ui->correctionWarningLabel->setVisible(hasBeats() && correctionTooHigh(m_hrv.series.artefacts()));
 }
 
 void HrvTab::showThresholds()
 {
-    const ThresholdTexts texts = thresholdTexts(m_thresholds, Language::language());
+    const ThresholdTexts texts = thresholdTexts(m_hrv.alpha1.thresholds, Language::language());
     const std::pair<QLabel *, QString> labels[] = {
         {ui->aerobicThresholdLabel, hasBeats() ? texts.aerobic : QString()},
         {ui->anaerobicThresholdLabel, texts.anaerobic},
@@ -327,7 +335,7 @@ void HrvTab::showPoincare(double fromSeconds, double toSeconds)
     Chart &chart = ui->hrvPoincareChart->chart();
     Series &pairs = chart.series(PoincareSeries);
     pairs.clear();
-    const std::vector<std::pair<double, double>> points = poincarePoints(m_series, fromSeconds, toSeconds);
+    const std::vector<std::pair<double, double>> points = poincarePoints(m_hrv.series, fromSeconds, toSeconds);
     pairs.reserve(int(points.size()));
     double low = 0.0, high = 0.0, sumX = 0.0, sumY = 0.0;
     for (const auto &[x, y] : points) {
@@ -396,15 +404,15 @@ void HrvTab::showTachogram(double fromSeconds, double toSeconds)
     Series &corrected = chart.series(CorrectedSeries);
     intervals.clear();
     corrected.clear();
-    const auto [first, last] = m_series.beatsIn(fromSeconds, toSeconds);
+    const auto [first, last] = m_hrv.series.beatsIn(fromSeconds, toSeconds);
     intervals.reserve(int(last - first));
-    const std::vector<double> &values = m_series.correctedMs();
-    const std::vector<double> &times = m_series.beatTimes();
+    const std::vector<double> &values = m_hrv.series.correctedMs();
+    const std::vector<double> &times = m_hrv.series.beatTimes();
     double low = 0.0, high = 0.0;
     for (std::size_t i = first; i < last; ++i) {
         const double x = m_clockOffset + times[i] / 86400.0;
         intervals.add(x, values[i]);
-        if (m_series.isArtefact(i))
+        if (m_hrv.series.isArtefact(i))
             corrected.add(x, values[i]);
         low = i == first ? values[i] : std::min(low, values[i]);
         high = i == first ? values[i] : std::max(high, values[i]);
@@ -425,7 +433,7 @@ void HrvTab::showAlpha1(double fromSeconds, double toSeconds)
 {
     Chart &chart = ui->hrvAlpha1Chart->chart();
     if (hasBeats()) {
-        const std::vector<double> &times = m_series.beatTimes();
+        const std::vector<double> &times = m_hrv.series.beatTimes();
         chart.setAxisRange(AxisId::Bottom, m_clockOffset + times.front() / 86400.0,
                            m_clockOffset + std::max(times.back(), times.front() + 1.0) / 86400.0);
         chart.setShadedBands(
@@ -451,7 +459,7 @@ QStringList HrvTab::alpha1ReportLines() const
 {
     if (!hasBeats())
         return {};
-    return zorvan::alpha1ReportLines(m_figures.alpha1, m_thresholds, Language::language());
+    return zorvan::alpha1ReportLines(m_figures.alpha1, m_hrv.alpha1.thresholds, Language::language());
 }
 
 } // namespace zorvan

@@ -2,6 +2,7 @@
 
 #include "analysis/hrv.h"
 #include "workout/hrvtexts.h"
+#include "workout/workouthrv.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -20,13 +21,13 @@
 // (Hz against ms²/Hz) with the LF and HF bands shaded. The figures come from
 // analysis/hrv.h.
 //
-// The tab owns the beat series of the open recording: setBeats() marks its
-// artefacts once; showStretch() then computes the figures of one stretch only,
-// and does nothing when the stretch has not changed, so that it can follow
-// every zoom and scroll of the main chart. A change of the correction or of α1's
-// window or step rebuilds the series at once and is announced by
-// seriesChanged(). Its captions carry object names for the language tables; the
-// values are numbers in the default locale.
+// The tab shows the heart-rate variability that the workout's build made (setHrv(),
+// workout/workouthrv.h); showStretch() then writes the figures of one stretch, which the
+// window's refresh works out (workout/selectionrefresh.h) only when the stretch has changed,
+// so that the tab can follow every zoom and scroll of the main chart. A change of the
+// correction or of α1's window or step makes the series or α1 again at once with the build's
+// functions and is announced by seriesChanged(). Its captions carry object names for the
+// language tables; the values are numbers in the default locale.
 namespace zorvan {
 
 class ChartWidget;
@@ -44,21 +45,25 @@ class HrvTab : public QWidget
     explicit HrvTab(QWidget *parent = nullptr);
     ~HrvTab() override;
 
-    // The beats of a recording: intervals in ms and beat times in seconds.
-    void setBeats(std::vector<double> intervalsMs, std::vector<double> beatTimes);
+    // The heart-rate variability of a recording's beats as the build made it, shown over
+    // every beat.
+    void setHrv(WorkoutHrv hrv);
     void clear();
-    bool hasBeats() const { return !m_series.isEmpty(); }
-    const HrvSeries &series() const { return m_series; }
+    bool hasBeats() const { return !m_hrv.isEmpty(); }
+    const HrvSeries &series() const { return m_hrv.series; }
 
     // The correction and α1's window and step as the tab's controls hold them.
     ArtefactChoice artefactChoice() const;
     Alpha1Settings alpha1Settings() const;
     // α1 over the recording and the thresholds fitted to it.
-    const std::vector<Alpha1Window> &alpha1Windows() const { return m_windows; }
-    const Alpha1Thresholds &thresholds() const { return m_thresholds; }
+    const std::vector<Alpha1Window> &alpha1Windows() const { return m_hrv.alpha1.windows; }
+    const Alpha1Thresholds &thresholds() const { return m_hrv.alpha1.thresholds; }
 
-    // Stretch in seconds from the start of the recording, bounds included.
-    void showStretch(double fromSeconds, double toSeconds);
+    // Shows the figures of a stretch (seconds from the start of the recording, bounds
+    // included) of the tab's beats.
+    void showStretch(const HrvStretch &stretch);
+    // The stretch shown, nothing before the first.
+    const std::optional<std::pair<double, double>> &shownStretch() const { return m_shown; }
     const HrvFigures &figures() const { return m_figures; }
     // The figures of the shown stretch as the report lists them, in three lines; nothing
     // without beats.
@@ -87,6 +92,7 @@ class HrvTab : public QWidget
   private:
     void rebuildSeries();
     void rebuildWindows();
+    void showWindows();
     void showFigures();
     void showCorrection();
     void showThresholds();
@@ -97,10 +103,8 @@ class HrvTab : public QWidget
     void showAgain();
 
     std::unique_ptr<Ui::HrvTab> ui;
-    HrvSeries m_series;
+    WorkoutHrv m_hrv;
     HrvFigures m_figures;
-    std::vector<Alpha1Window> m_windows;
-    Alpha1Thresholds m_thresholds;
     std::optional<std::pair<double, double>> m_shown;
     double m_clockOffset = 0.0;
 };

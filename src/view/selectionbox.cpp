@@ -6,6 +6,7 @@
 #include "base/textlines.h"
 #include "ui/language/ids.h"
 #include "view/editorselection.h"
+#include "view/hrvtab.h"
 #include "view/zonepanel.h"
 #include "workout/workoutview.h"
 
@@ -27,30 +28,42 @@ FilterLimits filterLimitsFrom(const ViewControls &c)
     return limits;
 }
 
+ShownStretch shownStretch(const ViewControls &c)
+{
+    const Chart &chart = c.mainChartWidget->chart();
+    return {chart.range(AxisId::Bottom), chart.axis(AxisId::Bottom).isAutomatic()};
+}
+
+void refreshStretch(const ViewControls &c, const Recording &r, const std::array<bool, kChannelCount> &present,
+                    const SelectionAverager &average)
+{
+    static const HrvSeries noBeats;
+    const bool hasBeats = c.hrvTab && c.hrvTab->hasBeats();
+    const StretchSource source{r, present, filterLimitsFrom(c), hasBeats ? c.hrvTab->series() : noBeats};
+    const SelectionRefresh refresh = refreshSelection(source, shownStretch(c), average,
+                                                      hasBeats ? c.hrvTab->shownStretch() : std::nullopt);
+
+    if (c.shown)
+        for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch)
+            c.shown->channels[ch].averageText = refresh.texts.averages[ch];
+    c.selectionDurationLabel->setText(refresh.texts.duration);
+    for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
+        if (QLabel *label = c.averageLabels[ch])
+            label->setText(refresh.texts.averages[ch]);
+    }
+    if (refresh.hrv)
+        c.hrvTab->showStretch(*refresh.hrv);
+}
+
 void ShowSelectionValues(const ViewControls &c, const Recording &r, EditorSelection &selection)
 {
-    writeSelectionLabels(c, selection.refresh(*c.fileTextMemo, selectionInput(c, r)));
-}
-
-SelectionInput selectionInput(const ViewControls &c, const Recording &r)
-{
-    return selectionInputOf(r, filterLimitsFrom(c), c.mainChartWidget->chart().range(AxisId::Bottom));
-}
-
-void writeSelectionLabels(const ViewControls &c, const SelectionValues &values)
-{
+    // The channels the file has, as the last rebuild enabled their curve boxes.
     std::array<bool, kChannelCount> present{};
     for (int ch = 0; ch < kChannelCount; ++ch)
         present[std::size_t(ch)] = hasChannel(c, channelIndex(Channel(ch)));
-    const SelectionTexts texts = selectionTexts(values, present);
-    if (c.shown)
-        for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch)
-            c.shown->channels[ch].averageText = texts.averages[ch];
-    c.selectionDurationLabel->setText(texts.duration);
-    for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
-        if (QLabel *label = c.averageLabels[ch])
-            label->setText(texts.averages[ch]);
-    }
+    refreshStretch(c, r, present, [&c, &selection](const SelectionInput &input) {
+        return selection.refresh(*c.fileTextMemo, input);
+    });
 }
 
 } // namespace zorvan

@@ -4,6 +4,7 @@
 #include "analysis/selection.h"
 #include "formats/hrm/recording.h"
 #include "view/viewcontrols.h"
+#include "workout/selectionrefresh.h"
 
 // The "Selection" box: the duration of the stretch the main chart shows and the
 // average heart rate, cadence, speed, altitude and power of the raw samples of
@@ -19,12 +20,16 @@ class TextLines;
 // The dismiss limits of the Settings tab (heartRateDismissBelowSpin to cadenceDismissOverSpin).
 FilterLimits filterLimitsFrom(const ViewControls &controls);
 
-// What the averaging needs: the recording's sample lines and the bottom axis's
-// range as the main chart shows it now, and the dismiss limits.
-SelectionInput selectionInput(const ViewControls &controls, const Recording &recording);
-void writeSelectionLabels(const ViewControls &controls, const SelectionValues &values);
+// The stretch the main chart shows now.
+ShownStretch shownStretch(const ViewControls &controls);
 
-// Over the editor's text as it stands now, answered by `selection`, which
+// The Selection box and the HRV tab refreshed for the stretch the main chart shows: every
+// figure first (refreshSelection, workout/selectionrefresh.h) with the averages from
+// `average`, then the widgets once.
+void refreshStretch(const ViewControls &controls, const Recording &recording,
+                    const std::array<bool, kChannelCount> &present, const SelectionAverager &average);
+
+// The same over the editor's text as it stands now, answered by `selection`, which
 // follows the editor's edits.
 void ShowSelectionValues(const ViewControls &controls, const Recording &recording,
                          EditorSelection &selection);

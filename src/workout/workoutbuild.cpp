@@ -188,7 +188,7 @@ Workout makeWorkoutFrom(const Lines &lines, const RecordingHeader &header, const
     TextLines noticeKept;
     w.panel = zonePanelFigures(result, r.layout.isDevice(), noticeLines(lines, head, result.hasSamples(), noticeKept));
     w.present = shownChannels(result, r.layout);
-    w.beats = std::move(result.beats);
+    BeatSeries beats = std::move(result.beats);
     moveCurvesIntoSeries(chart, result, o.look.curveColors, w.converted);
     for (const ChannelRow &row : kChannels) {
         const auto ch = std::size_t(row.channel);
@@ -210,8 +210,12 @@ Workout makeWorkoutFrom(const Lines &lines, const RecordingHeader &header, const
     fillZonePie(w.zonePie, r.HrZoneCounts, o.zoneColors);
 
     // A watch's file with R-R values has the HRV of its beats beside its curves.
-    if (w.beats.isEmpty() && !beatsText.isEmpty())
-        w.beats = beatsOfRecordingText(TextLines(beatsText));
+    if (beats.isEmpty() && !beatsText.isEmpty())
+        beats = beatsOfRecordingText(TextLines(beatsText));
+    w.hrv = makeWorkoutHrv(std::move(beats.rrIntervalsMs), std::move(beats.beatTimes), o.artefacts, o.alpha1);
+    markArtefacts(chart.series(MainSeries::ArtefactMarks), w.hrv.series, r.ClockOffset,
+                  w.shown[std::size_t(Channel::HeartRate)]);
+    fillAlpha1Curve(chart.series(MainSeries::Alpha1Curve), w.hrv.alpha1.windows, r.ClockOffset, o.alpha1Curve);
 
     w.selection = averaging.get();
     w.stretch = {input.bottomMin, input.bottomMax};
@@ -267,17 +271,10 @@ WorkoutBuild buildFrom(const Lines &lines, const WorkoutOptions &o, const QStrin
     const Recording &r = w.recording;
     Chart &chart = w.mainChart;
     WorkoutView &view = build.view;
-    if (!w.beats.isEmpty()) {
-        build.hrv = HrvSeries(std::move(w.beats.rrIntervalsMs), std::move(w.beats.beatTimes), o.artefacts);
-        build.alpha1 = o.alpha1;
-        markArtefacts(chart.series(ArtefactMarks), build.hrv, r.ClockOffset, w.shown[0]);
-        const std::vector<Alpha1Window> windows = alpha1Windows(build.hrv, o.alpha1);
-        fillAlpha1Curve(chart.series(Alpha1Curve), windows, r.ClockOffset, o.alpha1Curve);
-        const std::vector<double> &times = build.hrv.beatTimes();
-        const HrvFigures figures = computeHrv(build.hrv, times.front(), times.back());
+    if (!w.hrv.isEmpty()) {
         const int language = Language::language();
-        view.hrvLines = hrvReportLines(hrvCaptions(language), hrvValues(hrvFigureTexts(figures)));
-        view.alpha1Lines = alpha1ReportLines(figures.alpha1, alpha1Thresholds(windows), language);
+        view.hrvLines = hrvReportLines(hrvCaptions(language), hrvValues(hrvFigureTexts(w.hrv.whole)));
+        view.alpha1Lines = alpha1ReportLines(w.hrv.whole.alpha1, w.hrv.alpha1.thresholds, language);
     }
 
     const int language = Language::language();
@@ -308,6 +305,7 @@ WorkoutBuild buildFrom(const Lines &lines, const WorkoutOptions &o, const QStrin
     }
     view.zonePie = w.zonePie;
     view.mainChart = std::move(chart);
+    build.hrv = std::move(w.hrv);
     build.recording = std::move(w.recording);
     return build;
 }

@@ -8,6 +8,7 @@
 #include "formats/hrm/recording.h"
 #include "settings/controlranges.h"
 #include "workout/workoutfigures.h"
+#include "workout/workouthrv.h"
 #include "workout/workoutview.h"
 
 #include <QColor>
@@ -89,8 +90,8 @@ struct Workout
     std::array<bool, kChannelCount> present{}; // the channels the file has (shownChannels)
     std::array<bool, kChannelCount> shown{};   // ticked and present
     // The main chart as designed, titled in the active language and with the chart's look, its
-    // curves, zone limit lines, shown curves, own scales and the time axis's unzoomed extent;
-    // the artefact marks and α1 curve are left to the heart-rate variability.
+    // curves, zone limit lines, shown curves, own scales and the time axis's unzoomed extent,
+    // the artefact marks and the α1 curve of an R-R recording.
     Chart mainChart;
     Series zonePie{SeriesKind::Pie}; // the zone pie's slices
     ZonePanelFigures panel;
@@ -98,7 +99,9 @@ struct Workout
     AxisRange stretch;          // the time axis's unzoomed stretch the averages cover
     SelectionValues selection;  // the averages of that stretch
     std::optional<TrainingLoad> trainingLoad;
-    BeatSeries beats;           // an R-R recording's beats (or those of a watch's beats text)
+    // The heart-rate variability of an R-R recording's beats (or those of a watch's beats
+    // text), corrected as the options choose; empty otherwise.
+    WorkoutHrv hrv;
     bool converted = false;     // a text converted from a watch's file
 };
 
@@ -131,8 +134,7 @@ struct WorkoutBuild
 {
     Recording recording; // the header and the counts of the build
     WorkoutView view;
-    HrvSeries hrv;       // the beats of an R-R recording; empty otherwise
-    Alpha1Settings alpha1; // the window and step α1 over the workout was worked out with
+    WorkoutHrv hrv;      // of the beats of an R-R recording; empty otherwise
     bool hasSamples = false;
 };
 
