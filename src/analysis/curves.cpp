@@ -746,7 +746,7 @@ void BeatCurveBuilder::build(const Lines &lines, const CurveSettings &s, CurveRe
 {
     const std::int32_t perPoint = std::max(1, s.DataPerPoint);
     const SampleReader reader(s.layout, FirstFieldCut::WholeLine);
-    for (int ch = 0; ch < kChannelCount; ++ch) {
+    for (int ch = 0; ch < kAllChannelCount; ++ch) {
         result.curve(Channel(ch)) = Curve();
     }
     Curve &hr = result.heartRate;
@@ -822,6 +822,36 @@ std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t>
 {
     return altitudeSummaryOfSamples(samples.data(), std::ptrdiff_t(samples.size()), scale, monitorAscent);
 }
+
+// The temperature curve of a converted text from its section's values. A friend of Curve.
+class TemperatureCurveBuilder
+{
+public:
+    static void build(Curve &curve, const TemperatureSamples *samples, std::int32_t perPoint, std::int32_t points,
+                      double stepSeconds, double clockOffset)
+    {
+        curve = Curve();
+        curve.m_wide = true;
+        curve.m_scale = 1.0;
+        curve.m_stepSeconds = stepSeconds;
+        curve.m_clockOffset = clockOffset;
+        if (!samples)
+            return;
+        for (std::int32_t r = 1; r <= points; ++r) {
+            const std::int64_t first = std::int64_t(r - 1) * perPoint;
+            const std::optional<double> mean = samples->average(first, first + perPoint);
+            if (!mean)
+                continue;
+            const std::int32_t drawn = std::int32_t(curve.m_values.size());
+            if (!curve.m_points.empty() || drawn + 1 != r) {
+                for (std::int32_t i = std::int32_t(curve.m_points.size()) + 1; i <= drawn; ++i)
+                    curve.m_points.push_back(i);
+                curve.m_points.push_back(r);
+            }
+            curve.m_values.push_back(float(*mean));
+        }
+    }
+};
 
 namespace {
 
@@ -1023,6 +1053,7 @@ CurveResult buildCurves(const Lines &lines, const CurveSettings &settings, Curve
     result.altitudeSummary.reset();
     result.blankSeparatedSamples = false;
     result.channels = 0;
+    result.temperatureSamples.reset();
     for (int ch = 0; ch < kChannelCount; ++ch) {
         if (settings.layout.has(Channel(ch)))
             result.channels |= std::uint8_t(1u << ch);
@@ -1035,7 +1066,8 @@ CurveResult buildCurves(const Lines &lines, const CurveSettings &settings, Curve
 
     const qsizetype n = lines.size();
     const std::int32_t perPoint = std::max(1, settings.DataPerPoint);
-    CurveBuilder builder(result, settings, perPoint, n / perPoint + 1, isConvertedText(lines));
+    const bool converted = isConvertedText(lines);
+    CurveBuilder builder(result, settings, perPoint, n / perPoint + 1, converted);
     const SampleReader reader(settings.layout, FirstFieldCut::FirstThreeWithoutTab);
 
     std::int32_t r = 1;
@@ -1095,6 +1127,14 @@ CurveResult buildCurves(const Lines &lines, const CurveSettings &settings, Curve
         result.SpeedBandSeconds[i] = result.SpeedBandCounts[i] * step;
     }
     result.totalSeconds = result.PointCount * step;
+    // A converted text's temperature, in the section before its samples.
+    result.temperatureSamples =
+        converted ? readTemperatureSection(lines, result.SampleStartLine.value_or(std::int32_t(n)))
+                  : nullptr;
+    if (result.temperatureSamples)
+        result.channels |= std::uint8_t(1u << channelIndex(Channel::Temperature));
+    TemperatureCurveBuilder::build(result.temperature, result.temperatureSamples.get(), perPoint, result.PointCount,
+                                   step, settings.ClockOffset);
     return result;
 }
 

@@ -6,11 +6,13 @@
 #include "base/textlines.h"
 #include "formats/hrm/recording.h"
 #include "formats/hrm/samples.h"
+#include "formats/hrm/temperature.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -108,6 +110,7 @@ public:
 private:
     friend class CurveBuilder;
     friend class BeatCurveBuilder;
+    friend class TemperatureCurveBuilder;
     std::vector<std::int32_t> m_points; // empty while the points run 1, 2, 3 …
     std::vector<std::uint16_t, DefaultInitAllocator<std::uint16_t>> m_sums; // while !m_wide
     std::vector<float, DefaultInitAllocator<float>> m_values;               // once m_wide
@@ -150,8 +153,12 @@ struct CurveResult
     Curve cadence;   // per minute
     Curve altitude;  // metres
     Curve power;     // watts
-    // Bit channelIndex(c) is set when the file has channel c (from its layout).
+    Curve temperature; // degrees Celsius, of a converted text's [Temperature] section
+    // Bit channelIndex(c) is set when the file has channel c (from its layout;
+    // temperature when the text's [Temperature] section holds a value).
     std::uint8_t channels = 0;
+    // The values of that section, one per sample; nothing without any.
+    std::shared_ptr<const TemperatureSamples> temperatureSamples;
     // Sample lines taken (blank lines are none; beats of an R-R recording).
     std::int64_t SampleCount = 0;
     // Per completed point r (cell 0 unused): the heart rate of the point's latest
@@ -200,9 +207,9 @@ struct CurveResult
     }
 
 private:
-    std::array<const Curve *, kChannelCount> curvePointers() const
+    std::array<const Curve *, kAllChannelCount> curvePointers() const
     {
-        return {&heartRate, &speed, &cadence, &altitude, &power};
+        return {&heartRate, &speed, &cadence, &altitude, &power, &temperature};
     }
 };
 
@@ -223,6 +230,9 @@ std::optional<AltitudeSummary> altitudeSummaryOf(const std::vector<std::int32_t>
 // not drawn in that curve (which breaks there) and lies in no cadence or speed
 // band, so that the band times are of the recorded time. A point of such a
 // text with no value but heart rates of 0 is a paused one, outside recordedPoints.
+// Such a text's [Temperature] section gives the temperature curve: a point is the
+// mean of the values of its samples (the k-th line of the section is the k-th
+// sample's), and a point none of whose samples has one is not drawn.
 CurveResult BuildCurves(const TextLines &lines, const CurveSettings &settings);
 // The same, filling the storage of an earlier result (which it replaces), so
 // that a rebuild of the same file needs no fresh memory.

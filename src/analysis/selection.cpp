@@ -14,9 +14,9 @@ std::int64_t boundMs(double days)
 
 const std::optional<double> &SelectionValues::value(Channel c) const
 {
-    static constexpr std::optional<double> SelectionValues::*kMembers[kChannelCount] = {
-        &SelectionValues::heartRate, &SelectionValues::speed, &SelectionValues::cadence,
-        &SelectionValues::altitude, &SelectionValues::power};
+    static constexpr std::optional<double> SelectionValues::*kMembers[kAllChannelCount] = {
+        &SelectionValues::heartRate, &SelectionValues::speed,    &SelectionValues::cadence,
+        &SelectionValues::altitude,  &SelectionValues::power,    &SelectionValues::temperature};
     return this->*kMembers[std::size_t(channelIndex(c))];
 }
 
@@ -118,7 +118,18 @@ template <typename Lines>
             sums.add(v, accept);
         }
     }
-    return sums.averages(accept, high - low);
+    SelectionValues values = sums.averages(accept, high - low);
+    values.temperature = averageTemperature(in);
+    return values;
+}
+
+std::optional<double> averageTemperature(const SelectionInput &in)
+{
+    if (!in.temperature || in.layout.beatToBeat)
+        return std::nullopt;
+    const SampleRange range = visibleSamples(in.temperature->size(), in.Interval, in.bottomMin - in.ClockOffset,
+                                             in.bottomMax - in.ClockOffset);
+    return in.temperature->average(range.first, range.last);
 }
 
 } // namespace

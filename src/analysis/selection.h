@@ -3,9 +3,11 @@
 #include "analysis/filterlimits.h"
 #include "base/textlines.h"
 #include "formats/hrm/samples.h"
+#include "formats/hrm/temperature.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -36,6 +38,9 @@ struct SelectionInput
     double bottomMax = 0.0;
     FilterLimits limits;
     SampleLayout layout;
+    // A converted text's temperature, one value per sample as the last build read
+    // it (the k-th sample's is the k-th); nothing without one.
+    std::shared_ptr<const TemperatureSamples> temperature;
 };
 
 // An average is nothing when the channel is absent from the file or no
@@ -48,6 +53,7 @@ struct SelectionValues
     std::optional<double> speed;          // km/h
     std::optional<double> altitude;       // metres
     std::optional<double> power;          // watts
+    std::optional<double> temperature;    // degrees Celsius
 
     const std::optional<double> &value(Channel c) const;
 };
@@ -55,6 +61,11 @@ struct SelectionValues
 SelectionValues averageSelection(const TextLines &lines, const SelectionInput &input);
 // The same from the file's 8-bit bytes, with the same result.
 SelectionValues averageSelection(const ByteLines &lines, const SelectionInput &input);
+
+// The average temperature of the samples in the visible range of `input`, from
+// its temperature values (no dismiss limits: the section's values are already
+// held to a signed byte); nothing without any there.
+std::optional<double> averageTemperature(const SelectionInput &input);
 
 // What the averaging accepts of each channel, in the file's units: value v
 // counts when low <= v < high and the layout has the channel. Made once from

@@ -185,6 +185,9 @@ WorkoutOptions workoutOptionsFrom(const RestoredSettings &restored, const QImage
     o.ownScales[std::size_t(Channel::Power)] = {s.powerScaleAutomatic,
                                                 ControlRanges::PowerScale.clamped(s.powerScaleLowest),
                                                 ControlRanges::PowerScale.clamped(s.powerScaleHighest)};
+    o.ownScales[std::size_t(Channel::Temperature)] = {s.temperatureScaleAutomatic,
+                                                      ControlRanges::TemperatureScale.clamped(s.temperatureScaleLowest),
+                                                      ControlRanges::TemperatureScale.clamped(s.temperatureScaleHighest)};
     o.artefacts = artefactChoiceOf(s.artefactMethod, s.artefactLevel);
     o.alpha1 = Alpha1Settings{double(s.alpha1WindowSeconds), double(s.alpha1StepSeconds)};
     o.alpha1Curve = s.alpha1CurveShown;

@@ -375,7 +375,7 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     label(layouts, "reportFileNameLabel").setText(fileNamePart(input.fileNameText));
 
     Chart &portrait = chart(layouts, "portraitChart");
-    for (int curve = 0; curve < kChannelCount; ++curve)
+    for (int curve = 0; curve < kAllChannelCount; ++curve)
         copyCurve(portrait.series(curve), input.channels[std::size_t(curve)].series);
 
     const std::pair<const char *, const QStringList *> tables[] = {{"heartRateSplitsMemo", &input.hrSplitLines},
@@ -389,7 +389,7 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
         heading.setVisible(false);
     }
 
-    for (int curve = 0; curve < kChannelCount; ++curve)
+    for (int curve = 0; curve < kAllChannelCount; ++curve)
         portrait.series(curve).setActive(input.channels[std::size_t(curve)].shown);
 
     chart(layouts, "reportZonePieChart").series(PieSlices).copyPointsFrom(input.zonePie);
@@ -435,7 +435,7 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
 
     takeOverChartLook(portrait, input.mainChart);
     label(layouts, "reportDataPerPointLabel").setText(text("IDS_11") + QString::number(input.dataPerPoint));
-    for (int curve = 0; curve < kChannelCount; ++curve)
+    for (int curve = 0; curve < kAllChannelCount; ++curve)
         portrait.series(curve).setTitle(input.channels[std::size_t(curve)].series.title());
 
     // The laps that the first page cannot hold go on further pages.
@@ -456,7 +456,7 @@ void fillLandscape(ReportLayouts &layouts, const WorkoutView &input, const Repor
     takeOverChartLook(landscape, input.mainChart);
     // The graph page shows every curve the file has, whatever the check boxes say (the first
     // three always, as the page was designed).
-    for (int curve = 0; curve < kChannelCount; ++curve) {
+    for (int curve = 0; curve < kAllChannelCount; ++curve) {
         const Series &source = input.channels[std::size_t(curve)].series;
         copyCurve(landscape.series(curve), source);
         landscape.series(curve).setActive(curve < kFirstCurves || !source.isEmpty());

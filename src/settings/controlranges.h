@@ -53,6 +53,7 @@ inline constexpr IntRange BandLimit{0, 250};             // the cadence and spee
 inline constexpr IntRange DataPerPoint{1, 1000};
 inline constexpr IntRange AltitudeScale{-500, 9000}; // metres
 inline constexpr IntRange PowerScale{0, 3000};       // watts
+inline constexpr IntRange TemperatureScale{-60, 80};  // degrees Celsius
 inline constexpr IntRange RestingHeartRate{20, 150};
 inline constexpr IntRange MaximumHeartRate{80, 250};
 // HRV tab: α1's window and step, seconds.

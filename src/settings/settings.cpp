@@ -107,6 +107,11 @@ const KeyRow kKeys[] = {
     {"AthleteSex", &Settings::athleteSex, Rule::Within, AthleteSexItem},
     {"AthleteRestHR", &Settings::athleteRestingHeartRate, Rule::Within, RestingHeartRate},
     {"AthleteMaxHR", &Settings::athleteMaximumHeartRate, Rule::Within, MaximumHeartRate},
+    {"VektaTemperaturGraf", &Settings::temperatureCurveShown},
+    {"VektaTemperaturColor", &Settings::temperatureColor},
+    {"VektaTemperaturAkseAuto", &Settings::temperatureScaleAutomatic},
+    {"VektaTemperaturAkseMin", &Settings::temperatureScaleLowest},
+    {"VektaTemperaturAkseMax", &Settings::temperatureScaleHighest},
 };
 
 // The folder is written under a name of its own: an old file's reader expects that spelling.

@@ -94,6 +94,12 @@ struct Settings
     bool powerScaleAutomatic = true;
     int powerScaleLowest = 0;
     int powerScaleHighest = 500;
+    // The temperature curve (degrees Celsius, of watches' files), as those of altitude and power.
+    bool temperatureCurveShown = false;
+    QColor temperatureColor = QColor(0, 128, 128); // teal
+    bool temperatureScaleAutomatic = true;
+    int temperatureScaleLowest = -10;
+    int temperatureScaleHighest = 40;
     // The chart's high-contrast look (captions at 4.5:1 on a plain background); off, the
     // designed look.
     bool highContrastChart = false;

@@ -54,8 +54,8 @@ struct Curve
 };
 
 // The main chart's curves in the order of their check boxes: the channels, then α1.
-constexpr std::array<Curve, kChannelCount + 1> kCurves = [] {
-    std::array<Curve, kChannelCount + 1> curves{};
+constexpr std::array<Curve, kAllChannelCount + 1> kCurves = [] {
+    std::array<Curve, kAllChannelCount + 1> curves{};
     for (std::size_t ch = 0; ch < kChannels.size(); ++ch)
         curves[ch] = {kChannels[ch].mainSeries, kChannels[ch].summaryId, kChannels[ch].summaryDecimals};
     curves[kChannels.size()] = {MainSeries::Alpha1Curve, u"IDS_SummaryAlpha1", 2};

@@ -38,6 +38,7 @@ const std::vector<RangedControl> &rangedControls()
         plain("speedBandUpperSpin", BandLimit),  plain("dataPerPointSpin", DataPerPoint),
         plain("altitudeAxisMinimumSpin", AltitudeScale), plain("altitudeAxisMaximumSpin", AltitudeScale),
         plain("powerAxisMinimumSpin", PowerScale),    plain("powerAxisMaximumSpin", PowerScale),
+        plain("temperatureAxisMinimumSpin", TemperatureScale), plain("temperatureAxisMaximumSpin", TemperatureScale),
         plain("athleteRestingHeartRateSpin", RestingHeartRate), plain("athleteMaximumHeartRateSpin", MaximumHeartRate),
         plain("alpha1WindowSpin", Alpha1Window),    plain("alpha1StepSpin", Alpha1Step),
         axisSlider("leftAxisMaximumSlider", LeftAxis, LeftAxis.upper, true),

@@ -50,8 +50,11 @@ SelectionValues EditorSelection::refresh(const QPlainTextEdit &editor, const Sel
 
 SelectionValues EditorSelection::cachedAverage(const SelectionInput &input)
 {
-    return m_selectionCache.average(input.Interval, input.ClockOffset, input.bottomMin, input.bottomMax,
-                                    input.limits);
+    SelectionValues values = m_selectionCache.average(input.Interval, input.ClockOffset, input.bottomMin,
+                                                      input.bottomMax, input.limits);
+    // The temperature lies above the samples: its values are those of the last build.
+    values.temperature = averageTemperature(input);
+    return values;
 }
 
 // Lines first .. first + oldCount − 1 became first .. first + newCount − 1: the

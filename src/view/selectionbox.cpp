@@ -34,7 +34,7 @@ ShownStretch shownStretch(const ViewControls &c)
     return {chart.range(AxisId::Bottom), chart.axis(AxisId::Bottom).isAutomatic()};
 }
 
-void refreshStretch(const ViewControls &c, const Recording &r, const std::array<bool, kChannelCount> &present,
+void refreshStretch(const ViewControls &c, const Recording &r, const std::array<bool, kAllChannelCount> &present,
                     const SelectionAverager &average)
 {
     static const HrvSeries noBeats;
@@ -44,10 +44,10 @@ void refreshStretch(const ViewControls &c, const Recording &r, const std::array<
                                                       hasBeats ? c.hrvTab->shownStretch() : std::nullopt);
 
     if (c.shown)
-        for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch)
+        for (std::size_t ch = 0; ch < std::size_t(kAllChannelCount); ++ch)
             c.shown->channels[ch].averageText = refresh.texts.averages[ch];
     c.selectionDurationLabel->setText(refresh.texts.duration);
-    for (std::size_t ch = 0; ch < std::size_t(kChannelCount); ++ch) {
+    for (std::size_t ch = 0; ch < std::size_t(kAllChannelCount); ++ch) {
         if (QLabel *label = c.averageLabels[ch])
             label->setText(refresh.texts.averages[ch]);
     }
@@ -58,8 +58,8 @@ void refreshStretch(const ViewControls &c, const Recording &r, const std::array<
 void ShowSelectionValues(const ViewControls &c, const Recording &r, EditorSelection &selection)
 {
     // The channels the file has, as the last rebuild enabled their curve boxes.
-    std::array<bool, kChannelCount> present{};
-    for (int ch = 0; ch < kChannelCount; ++ch)
+    std::array<bool, kAllChannelCount> present{};
+    for (int ch = 0; ch < kAllChannelCount; ++ch)
         present[std::size_t(ch)] = hasChannel(c, channelIndex(Channel(ch)));
     refreshStretch(c, r, present, [&c, &selection](const SelectionInput &input) {
         return selection.refresh(*c.fileTextMemo, input);

@@ -27,7 +27,7 @@ ShownStretch shownStretch(const ViewControls &controls);
 // figure first (refreshSelection, workout/selectionrefresh.h) with the averages from
 // `average`, then the widgets once.
 void refreshStretch(const ViewControls &controls, const Recording &recording,
-                    const std::array<bool, kChannelCount> &present, const SelectionAverager &average);
+                    const std::array<bool, kAllChannelCount> &present, const SelectionAverager &average);
 
 // The same over the editor's text as it stands now, answered by `selection`, which
 // follows the editor's edits.

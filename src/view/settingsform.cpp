@@ -31,6 +31,7 @@ const Binding<bool> kCheckBoxes[] = {
     {"verticalGridCheck", &Settings::verticalGrid},            {"gradientCheck", &Settings::gradient},
     {"altitudeCheck", &Settings::altitudeCurveShown},     {"powerCheck", &Settings::powerCurveShown},
     {"altitudeAxisAutoCheck", &Settings::altitudeScaleAutomatic}, {"powerAxisAutoCheck", &Settings::powerScaleAutomatic},
+    {"temperatureCheck", &Settings::temperatureCurveShown}, {"temperatureAxisAutoCheck", &Settings::temperatureScaleAutomatic},
     {"highContrastCheck", &Settings::highContrastChart}, {"alpha1Check", &Settings::alpha1CurveShown},
 };
 
@@ -45,6 +46,7 @@ const Binding<int> kSpinEdits[] = {
     {"dataPerPointSpin", &Settings::dataPerPoint},
     {"altitudeAxisMinimumSpin", &Settings::altitudeScaleLowest},    {"altitudeAxisMaximumSpin", &Settings::altitudeScaleHighest},
     {"powerAxisMinimumSpin", &Settings::powerScaleLowest},       {"powerAxisMaximumSpin", &Settings::powerScaleHighest},
+    {"temperatureAxisMinimumSpin", &Settings::temperatureScaleLowest}, {"temperatureAxisMaximumSpin", &Settings::temperatureScaleHighest},
     {"alpha1WindowSpin", &Settings::alpha1WindowSeconds}, {"alpha1StepSpin", &Settings::alpha1StepSeconds},
     {"athleteRestingHeartRateSpin", &Settings::athleteRestingHeartRate}, {"athleteMaximumHeartRateSpin", &Settings::athleteMaximumHeartRate},
 };
@@ -65,6 +67,7 @@ const Binding<QColor> kColourButtons[] = {
     {"gradientEndColorButton", &Settings::gradientEndColor},   {"speedBelowColorButton", &Settings::speedBelowColor},
     {"speedInColorButton", &Settings::speedInBandColor},   {"speedAboveColorButton", &Settings::speedAboveColor},
     {"altitudeColorButton", &Settings::altitudeColor},      {"powerColorButton", &Settings::powerColor},
+    {"temperatureColorButton", &Settings::temperatureColor},
 };
 
 // The control `name` of the form itself, not of the new-file dialog below it.

@@ -41,9 +41,9 @@ struct ViewControls
     // Each channel's controls, in Channel order (workout/channels.h names them): the curve's
     // check box, its colour button (the caption colour is the setting) and its average in the
     // Selection box.
-    std::array<QCheckBox *, kChannelCount> curveBoxes{};
-    std::array<QAbstractButton *, kChannelCount> curveColorButtons{};
-    std::array<QLabel *, kChannelCount> averageLabels{};
+    std::array<QCheckBox *, kAllChannelCount> curveBoxes{};
+    std::array<QAbstractButton *, kAllChannelCount> curveColorButtons{};
+    std::array<QLabel *, kAllChannelCount> averageLabels{};
     // A curve's own scale on the Settings tab: automatic, or from the lowest to the highest
     // value; null for a curve on the left or right axis.
     struct OwnScaleControls
@@ -52,7 +52,7 @@ struct ViewControls
         QSpinBox *lowest = nullptr;
         QSpinBox *highest = nullptr;
     };
-    std::array<OwnScaleControls, kChannelCount> ownScales{};
+    std::array<OwnScaleControls, kAllChannelCount> ownScales{};
 
     QAbstractButton *clockTimeButton = nullptr;  // clock-time mode, down = clock time
     QAbstractButton *switchBandsButton = nullptr; // zone panel toggle, down = speed bands

@@ -101,9 +101,9 @@ bool hasChannel(const ViewControls &c, int index)
     return box && box->isEnabled();
 }
 
-void enableCurveBoxes(const ViewControls &c, const std::array<bool, kChannelCount> &present)
+void enableCurveBoxes(const ViewControls &c, const std::array<bool, kAllChannelCount> &present)
 {
-    const std::array<QCheckBox *, kChannelCount> &boxes = c.curveBoxes;
+    const std::array<QCheckBox *, kAllChannelCount> &boxes = c.curveBoxes;
     for (std::size_t i = 0; i < boxes.size(); ++i) {
         if (!boxes[i])
             continue;

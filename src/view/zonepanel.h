@@ -49,7 +49,7 @@ void curveCheckClicked(const ViewControls &controls, const QObject *sender);
 // missing channel is disabled and its curve hidden, but its checked state, the
 // user's choice that Exit saves, is left as it is; a file that has the channel
 // enables the box again and shows the curve as the box says.
-void enableCurveBoxes(const ViewControls &controls, const std::array<bool, kChannelCount> &present);
+void enableCurveBoxes(const ViewControls &controls, const std::array<bool, kAllChannelCount> &present);
 // Whether the open file has channel `index` (0 .. 4 as above): whether the last
 // rebuild enabled its curve box.
 bool hasChannel(const ViewControls &controls, int index);

@@ -10,7 +10,7 @@
 #include <array>
 
 // The channels as the program shows them: one row per channel (heart rate, speed,
-// cadence, altitude, power), in Channel order, with what every layer above the
+// cadence, altitude, power, temperature), in Channel order, with what every layer above the
 // file formats needs of it. The main chart's curves, the Selection box, the report's
 // rows and curves, the window's curve check boxes, colour buttons and average labels
 // and the charts' summaries in words all loop over this table; a new channel is a row
@@ -65,7 +65,7 @@ struct ChannelRow
     QColor Settings::*colorSetting;
 };
 
-inline constexpr std::array<ChannelRow, kChannelCount> kChannels{{
+inline constexpr std::array<ChannelRow, kAllChannelCount> kChannels{{
     {Channel::HeartRate, 0, "HR", "mainHeartRateSeries.Title", 0xff0000ff, VerticalAxis::Left, 0.0, u"Puls", u"IDS_253",
      u"##0", u"", u"IDS_SummaryHeartRate", 0, "heartRateCheck", "heartRateColorButton", "averageHeartRateLabel", nullptr, nullptr, nullptr,
      {"reportAverageHeartRateLabel", 97.4, 27.3}, &Settings::heartRateCurveShown, &Settings::heartRateColor},
@@ -82,6 +82,11 @@ inline constexpr std::array<ChannelRow, kChannelCount> kChannels{{
     {Channel::Power, 11, "Power", "mainPowerSeries.Title", 0xffff8000, VerticalAxis::Right, 50.0, u"Kraft", u"IDS_261",
      u"##0", u" W", u"IDS_SummaryPower", 0, "powerCheck", "powerColorButton", "averagePowerLabel", "powerAxisAutoCheck", "powerAxisMinimumSpin",
      "powerAxisMaximumSpin", {"reportAveragePowerLabel", 143.9, 40.0}, &Settings::powerCurveShown, &Settings::powerColor},
+    {Channel::Temperature, 12, "Temperature", "mainTemperatureSeries.Title", 0xff008080, VerticalAxis::Right, 5.0,
+     u"Temperatur", u"IDS_Temperature", u"##0.0", u" \u00B0C", u"IDS_SummaryTemperature", 0, "temperatureCheck",
+     "temperatureColorButton", "averageTemperatureLabel", "temperatureAxisAutoCheck", "temperatureAxisMinimumSpin",
+     "temperatureAxisMaximumSpin", {"reportAverageTemperatureLabel", 143.9, 46.4}, &Settings::temperatureCurveShown,
+     &Settings::temperatureColor},
 }};
 
 // The channels whose curves come before the zone limit lines in the main chart.

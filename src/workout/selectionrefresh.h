@@ -32,7 +32,7 @@ struct ShownStretch
 struct StretchSource
 {
     const Recording &recording;               // sample lines, layout, clock offset
-    std::array<bool, kChannelCount> present;  // the channels the file has
+    std::array<bool, kAllChannelCount> present;  // the channels the file has
     FilterLimits limits;                      // the dismiss limits in force
     const HrvSeries &beats;                   // the corrected beats; empty for none
 };

@@ -59,11 +59,11 @@ struct WorkoutOptions
     std::int32_t CadenceLower = 80, CadenceUpper = 100;
     std::int32_t SpeedLower = 30, SpeedUpper = 35;
     std::array<bool, 3> zoneLines{};                            // the zone limit lines shown
-    std::array<bool, kChannelCount> curves{true, false, false}; // the curves ticked, Channel order
+    std::array<bool, kAllChannelCount> curves{true, false, false}; // the curves ticked, Channel order
     ChartLook look;
     std::array<QColor, 3> zoneColors{QColor(0, 128, 0), QColor(255, 255, 0), QColor(255, 0, 0)};
     // The own scales of the curves that have one (ChannelRow::ownScaleSpan), Channel order.
-    std::array<OwnScaleChoice, kChannelCount> ownScales{{{}, {}, {}, {true, 0, 1000}, {true, 0, 500}}};
+    std::array<OwnScaleChoice, kAllChannelCount> ownScales{{{}, {}, {}, {true, 0, 1000}, {true, 0, 500}, {true, -10, 40}}};
     BackgroundPicture background;
     // R-R recordings: how artefacts are found and corrected, α1's window and step, and
     // whether the α1 curve is ticked.
@@ -87,8 +87,8 @@ struct Workout
 {
     Recording recording;   // the header, the zone and band limits and counts, points, clock offset
     bool hasSamples = false;
-    std::array<bool, kChannelCount> present{}; // the channels the file has (shownChannels)
-    std::array<bool, kChannelCount> shown{};   // ticked and present
+    std::array<bool, kAllChannelCount> present{}; // the channels the file has (shownChannels)
+    std::array<bool, kAllChannelCount> shown{};   // ticked and present
     // The main chart as designed, titled in the active language and with the chart's look, its
     // curves, zone limit lines, shown curves, own scales and the time axis's unzoomed extent,
     // the artefact marks and the α1 curve of an R-R recording.

@@ -109,7 +109,7 @@ Chart mainChartDesign()
     artefacts.setPointMarks(PointMarks::Circle);
     artefacts.setMarkSize(3);
     chart.addSeries(artefacts);
-    for (int ch = kFirstCurves; ch < kChannelCount; ++ch)
+    for (int ch = kFirstCurves; ch < kAllChannelCount; ++ch)
         addCurve(kChannels[std::size_t(ch)]);
     Series alpha1 = lineSeries(QStringLiteral("DFA α1"), QColor(200, 0, 120), VerticalAxis::Right, false, true);
     alpha1.setLineWidth(1.5);

@@ -34,7 +34,7 @@ constexpr int ArtefactMarks = 9; // beats of an R-R recording left out of the HR
 constexpr int mainAltitudeSeries = 10; // altitude, own scale (metres)
 constexpr int mainPowerSeries = 11; // power, own scale (watts)
 // DFA α1 over the workout of an R-R recording, own scale 0 to 1.5: after the last channel's curve.
-constexpr int Alpha1Curve = kChannelCount + 7;
+constexpr int Alpha1Curve = kAllChannelCount + 7;
 constexpr int zonePieSeries = 0;  // zonePieChart: heart-rate zone pie
 constexpr int bandPieSeries = 0; // bandPieChart: band pie
 constexpr int lapSpeedSeries = 0; // lapChart: lap speeds

@@ -24,8 +24,8 @@ namespace {
 constexpr qsizetype ParallelFrom = 20000;
 
 // The chart series of each channel, in Channel order.
-constexpr std::array<int, kChannelCount> kChannelSeries = [] {
-    std::array<int, kChannelCount> series{};
+constexpr std::array<int, kAllChannelCount> kChannelSeries = [] {
+    std::array<int, kAllChannelCount> series{};
     for (std::size_t ch = 0; ch < series.size(); ++ch)
         series[ch] = kChannels[ch].mainSeries;
     return series;
@@ -117,17 +117,18 @@ void takeBuildCounts(Recording &r, CurveResult &result)
     r.CadenceBandCounts = result.CadenceBandCounts;
     r.SpeedBandCounts = result.SpeedBandCounts;
     r.ScanEndLine = result.ScanEndLine;
+    r.temperature = std::move(result.temperatureSamples);
     if (result.Note)
         r.Note = *result.Note;
     if (result.SampleStartLine)
         r.SampleStartLine = *result.SampleStartLine;
 }
 
-std::array<bool, kChannelCount> shownChannels(const CurveResult &result, const SampleLayout &layout)
+std::array<bool, kAllChannelCount> shownChannels(const CurveResult &result, const SampleLayout &layout)
 {
     const bool anySamples = result.hasSamples() || !layout.isDevice();
-    std::array<bool, kChannelCount> shown{};
-    for (int ch = 0; ch < kChannelCount; ++ch)
+    std::array<bool, kAllChannelCount> shown{};
+    for (int ch = 0; ch < kAllChannelCount; ++ch)
         shown[std::size_t(ch)] = result.hasChannel(Channel(ch)) && anySamples;
     return shown;
 }
@@ -157,7 +158,7 @@ SampleNotice sampleNotice(const CurveResult &result, const TextLines &lines)
         notice.unreadHeartRate = profileValue(lines, u"Params", u"UnreadHeartRate").value_or(QStringView()) == u"1";
     }
     bool anyPoint = false;
-    for (int ch = 0; ch < kChannelCount; ++ch)
+    for (int ch = 0; ch < kAllChannelCount; ++ch)
         anyPoint |= result.curve(Channel(ch)).size() > 0;
     notice.overChart = notice.isShown() && !anyPoint;
     return notice;
@@ -245,6 +246,7 @@ SelectionInput selectionInputOf(const Recording &r, const FilterLimits &limits, 
     input.bottomMax = bottom.maximum;
     input.limits = limits;
     input.layout = r.layout;
+    input.temperature = r.temperature;
     return input;
 }
 
@@ -322,7 +324,7 @@ QString altitudeText(const ZonePanelFigures &figures)
            formatNumber(descent, pattern::Int) + QStringLiteral(" m");
 }
 
-SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bool, kChannelCount> &present)
+SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bool, kAllChannelCount> &present)
 {
     SelectionTexts texts;
     texts.duration = ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs);
@@ -373,7 +375,7 @@ void applyChartLook(Chart &chart, const ChartLook &look)
     chart.view3D().orthogonal = look.orthogonal;
     chart.gradient() = Gradient{look.gradient, look.gradientStart, look.gradientEnd};
     chart.setHighContrast(look.highContrast);
-    for (int ch = 0; ch < kChannelCount; ++ch)
+    for (int ch = 0; ch < kAllChannelCount; ++ch)
         chart.series(kChannelSeries[std::size_t(ch)]).setColor(look.curveColors[std::size_t(ch)]);
     chart.axis(AxisId::Left).setLabelColor(look.curveColors[std::size_t(Channel::HeartRate)]);
     chart.axis(AxisId::Right).setLabelColor(look.curveColors[std::size_t(Channel::Speed)]);
@@ -395,11 +397,11 @@ OwnScale ownScaleOf(const Series &curve, double leastSpan, bool automatic, int l
 void fillCurveSeries(Chart &chart, const CurveResult &result, const ChannelColors &colors, bool breakAtLeftOut)
 {
     qsizetype points = 0;
-    for (int ch = 0; ch < kChannelCount; ++ch)
+    for (int ch = 0; ch < kAllChannelCount; ++ch)
         points += result.curve(Channel(ch)).size();
     const std::launch policy = points < ParallelFrom ? std::launch::deferred : std::launch::async;
     std::vector<std::future<void>> others;
-    for (int ch = 1; ch < kChannelCount; ++ch) {
+    for (int ch = 1; ch < kAllChannelCount; ++ch) {
         if (result.curve(Channel(ch)).isEmpty())
             continue;
         others.push_back(std::async(policy, [&chart, &result, &colors, ch, breakAtLeftOut] {
@@ -456,7 +458,7 @@ void fillBandPie(Series &pie, const std::array<std::int32_t, 3> &counts, const s
 
 void moveCurvesIntoSeries(Chart &chart, CurveResult &result, const ChannelColors &colors, bool breakAtLeftOut)
 {
-    for (int ch = 0; ch < kChannelCount; ++ch)
+    for (int ch = 0; ch < kAllChannelCount; ++ch)
         moveCurve(chart.series(kChannelSeries[std::size_t(ch)]), result.curve(Channel(ch)), colors[std::size_t(ch)],
                   breakAtLeftOut);
 }
@@ -465,7 +467,7 @@ AxisRange bottomRangeAfterFill(const Chart &chart, const CurveResult &result)
 {
     // A copy of the chart with only the first and last point of each curve spans the same.
     Chart probe = chart;
-    for (int ch = 0; ch < kChannelCount; ++ch) {
+    for (int ch = 0; ch < kAllChannelCount; ++ch) {
         const int index = kChannelSeries[std::size_t(ch)];
         const Curve &curve = result.curve(Channel(ch));
         if (curve.isEmpty())

@@ -84,7 +84,7 @@ void takeBuildCounts(Recording &recording, CurveResult &result);
 
 // Which channels a build shows, in Channel order: those of the file's layout,
 // none for a device recording without samples (an own file keeps its three).
-std::array<bool, kChannelCount> shownChannels(const CurveResult &result, const SampleLayout &layout);
+std::array<bool, kAllChannelCount> shownChannels(const CurveResult &result, const SampleLayout &layout);
 
 // The settings of a build of `recording`: its interval, clock offset, layout and
 // zone and band limits, with `DataPerPoint` and the dismiss `limits`.
@@ -137,9 +137,9 @@ QString altitudeText(const ZonePanelFigures &figures);
 struct SelectionTexts
 {
     QString duration;
-    std::array<QString, kChannelCount> averages;
+    std::array<QString, kAllChannelCount> averages;
 };
-SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bool, kChannelCount> &present);
+SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bool, kAllChannelCount> &present);
 
 // The split-time tables: one line a lap of time, split and heart rates, and one
 // line a lap whose distance is complete of time, split, lap and total distance,
@@ -160,7 +160,7 @@ SplitTables splitTables(const SplitResult &splits);
 QString sportText(const QString &sport);
 
 // The curve colours in Channel order: heart rate, speed, cadence, altitude, power.
-using ChannelColors = std::array<QColor, kChannelCount>;
+using ChannelColors = std::array<QColor, kAllChannelCount>;
 
 // The main chart's look as the Settings tab holds it.
 struct ChartLook

@@ -53,8 +53,8 @@ struct WorkoutView
         bool shown = false;
         QString averageText;
     };
-    std::array<ChannelView, kChannelCount> channels = [] {
-        std::array<ChannelView, kChannelCount> start;
+    std::array<ChannelView, kAllChannelCount> channels = [] {
+        std::array<ChannelView, kAllChannelCount> start;
         for (Channel channel : {Channel::HeartRate, Channel::Speed, Channel::Cadence})
             start[std::size_t(channel)].shown = true;
         return start;

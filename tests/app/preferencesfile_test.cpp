@@ -95,7 +95,8 @@ TEST_F(PreferencesFileTest, EveryPreferenceChangedIsWrittenAsBefore)
     // Every check box turned from its default.
     for (const char *box : {"zone1Check", "zone2Check", "zone3Check", "heartRateCheck", "speedCheck", "cadenceCheck",
                             "horizontalGridCheck", "verticalGridCheck", "orthogonalCheck", "gradientCheck", "altitudeCheck", "powerCheck",
-                            "altitudeAxisAutoCheck", "powerAxisAutoCheck", "highContrastCheck", "alpha1Check"})
+                            "altitudeAxisAutoCheck", "powerAxisAutoCheck", "highContrastCheck", "alpha1Check",
+                            "temperatureCheck", "temperatureAxisAutoCheck"})
         change<QAbstractButton>(box, [](QAbstractButton &b) { b.click(); });
     const struct
     {
@@ -107,6 +108,7 @@ TEST_F(PreferencesFileTest, EveryPreferenceChangedIsWrittenAsBefore)
         {"speedBandLowerSpin", 22}, {"speedBandUpperSpin", 41},  {"dataPerPointSpin", 7},  {"altitudeAxisMinimumSpin", -120},
         {"altitudeAxisMaximumSpin", 2400}, {"powerAxisMinimumSpin", 40}, {"powerAxisMaximumSpin", 850}, {"alpha1WindowSpin", 180},
         {"alpha1StepSpin", 10}, {"athleteRestingHeartRateSpin", 48}, {"athleteMaximumHeartRateSpin", 201},
+        {"temperatureAxisMinimumSpin", -5}, {"temperatureAxisMaximumSpin", 35},
     };
     for (const auto &s : spins)
         change<QSpinBox>(s.spin, [&](QSpinBox &spin) { spin.setValue(s.value); });
@@ -125,7 +127,7 @@ TEST_F(PreferencesFileTest, EveryPreferenceChangedIsWrittenAsBefore)
     int n = 0;
     for (const char *button : {"heartRateColorButton", "speedColorButton", "cadenceColorButton", "zone1ColorButton", "zone2ColorButton", "zone3ColorButton", "cadenceBelowColorButton",
                                "cadenceInColorButton", "cadenceAboveColorButton", "gradientStartColorButton", "gradientEndColorButton", "speedBelowColorButton", "speedInColorButton", "speedAboveColorButton",
-                               "altitudeColorButton", "powerColorButton"}) {
+                               "altitudeColorButton", "powerColorButton", "temperatureColorButton"}) {
         ++n;
         script.colorAnswers = {QColor(n, 100 + n, 200 + n)};
         change<QAbstractButton>(button, [](QAbstractButton &b) { b.click(); });
@@ -140,9 +142,9 @@ TEST_F(PreferencesFileTest, EveryPreferenceChangedIsWrittenAsBefore)
     ASSERT_TRUE(QDir(folder.path()).mkpath("rides"));
     for (int i = 1; i <= 9; ++i)
         openThroughDialog(writeFile(QStringLiteral("rides/ride%1.hrm").arg(i), fixtureWorkout()));
-    // A file without altitude, power and beats unticks their curves' boxes and leaves them
+    // A file without altitude, power, temperature and beats unticks their curves' boxes and leaves them
     // greyed: ticked again now, as a file that has them would leave them.
-    for (const char *box : {"altitudeCheck", "powerCheck", "alpha1Check"})
+    for (const char *box : {"altitudeCheck", "powerCheck", "alpha1Check", "temperatureCheck"})
         change<QAbstractButton>(box, [](QAbstractButton &b) { b.setChecked(true); });
     change<QTabWidget>("pageTabs", [](QTabWidget &tabs) { tabs.setCurrentIndex(2); });
 

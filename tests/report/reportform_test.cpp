@@ -242,7 +242,7 @@ TEST_F(ReportFormTest, CopiesTheSplitListsAndTheChartAsShown)
     EXPECT_FALSE(portrait.series(SpeedCurve).isActive()) << "the portrait follows the check boxes";
     EXPECT_TRUE(landscape.series(SpeedCurve).isActive()) << "the landscape page shows all three curves";
     for (const Chart *copy : {&portrait, &landscape}) {
-        EXPECT_EQ(copy->seriesCount(), kChannelCount) << "a curve a channel; the zone limit lines are not copied";
+        EXPECT_EQ(copy->seriesCount(), kAllChannelCount) << "a curve a channel; the zone limit lines are not copied";
         EXPECT_EQ(copy->series(HrCurve).count(), 20);
         for (AxisId id : {AxisId::Bottom, AxisId::Left, AxisId::Right}) {
             EXPECT_DOUBLE_EQ(copy->range(id).minimum, main.range(id).minimum);

@@ -293,8 +293,8 @@ TEST(ReportLayouts, ChartsCopyTheCurvesWithColoursTitlesAndAxes)
     const WorkoutView input = sampleInput();
     const ReportLayouts layouts = bothPages(input);
     for (const Chart *copy : {&chart(layouts.portraitPage, "portraitChart"), &chart(layouts.landscapePage, "graphChart")}) {
-        ASSERT_EQ(copy->seriesCount(), kChannelCount) << "a curve a channel; the zone limit lines are not copied";
-        for (int curve = 0; curve < kChannelCount; ++curve) {
+        ASSERT_EQ(copy->seriesCount(), kAllChannelCount) << "a curve a channel; the zone limit lines are not copied";
+        for (int curve = 0; curve < kAllChannelCount; ++curve) {
             const Series &series = copy->series(curve);
             const Series &source = input.channels[std::size_t(curve)].series;
             EXPECT_EQ(series.xValues(), source.xValues());

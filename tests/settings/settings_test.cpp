@@ -147,7 +147,7 @@ TEST(SaveSettings, WritesEveryValueInItsStoredForm)
     // No folder in the record: every other value, Language first.
     ASSERT_EQ(key->entries().size(), settingsFields().size() - 1);
     EXPECT_EQ(key->entries().front().first, QStringLiteral("Language"));
-    EXPECT_EQ(key->entries().back().first, QStringLiteral("AthleteMaxHR"));
+    EXPECT_EQ(key->entries().back().first, QStringLiteral("VektaTemperaturAkseMax"));
     EXPECT_EQ(store.value(kKey, "HighContrastChart"), QStringLiteral("0")) << "off by default";
     // The 20 % rule, a medium level, α1 every 5 s over 120 s, its curve hidden.
     EXPECT_EQ(store.value(kKey, "HrvArtefactMethod"), QStringLiteral("0"));

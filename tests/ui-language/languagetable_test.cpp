@@ -85,7 +85,7 @@ TEST(LanguageTables, EveryWindowStartsWithItsTitle)
         ASSERT_FALSE(captions.isEmpty()) << name;
         EXPECT_EQ(captions.front().key, QLatin1String(name));
     }
-    EXPECT_EQ(LanguageTable::of(LanguageWindow::MainWindow).rows(LanguageKind::Strings).size(), 55);
+    EXPECT_EQ(LanguageTable::of(LanguageWindow::MainWindow).rows(LanguageKind::Strings).size(), 57);
     EXPECT_EQ(LanguageTable::of(LanguageWindow::ReportForm).rows(LanguageKind::Strings).size(), 8);
     EXPECT_TRUE(LanguageTable::of(LanguageWindow::NewFileDialog).rows(LanguageKind::Strings).isEmpty());
 }

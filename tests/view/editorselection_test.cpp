@@ -43,7 +43,7 @@ SelectionInput inputOver(double from, double to)
 
 void expectSame(const SelectionValues &got, const SelectionValues &expected, int edit)
 {
-    for (int ch = 0; ch < kChannelCount; ++ch)
+    for (int ch = 0; ch < kAllChannelCount; ++ch)
         ASSERT_EQ(got.value(Channel(ch)), expected.value(Channel(ch)))
             << "edit " << edit << ", channel " << ch;
 }

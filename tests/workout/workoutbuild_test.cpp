@@ -72,7 +72,7 @@ QByteArray longRide()
     return ownFile(30, samples);
 }
 
-WorkoutBuild built(const QByteArray &bytes, const std::array<bool, kChannelCount> &ticked)
+WorkoutBuild built(const QByteArray &bytes, const std::array<bool, kAllChannelCount> &ticked)
 {
     WorkoutOptions options;
     options.curves = ticked;
@@ -87,9 +87,9 @@ QStringList averages(const WorkoutView &view)
     return texts;
 }
 
-constexpr std::array<bool, kChannelCount> kHeartRateOnly{true, false, false, false, false};
-constexpr std::array<bool, kChannelCount> kSpeedOnly{false, true, false, false, false};
-constexpr std::array<bool, kChannelCount> kEveryCurve{true, true, true, true, true};
+constexpr std::array<bool, kAllChannelCount> kHeartRateOnly{true, false, false, false, false, false};
+constexpr std::array<bool, kAllChannelCount> kSpeedOnly{false, true, false, false, false, false};
+constexpr std::array<bool, kAllChannelCount> kEveryCurve{true, true, true, true, true, true};
 
 struct WholeRecordingCase
 {
@@ -102,12 +102,12 @@ struct WholeRecordingCase
 TEST(BuildWorkout, AveragesTheWholeRecordingWhicheverCurvesAreTicked)
 {
     const WholeRecordingCase cases[] = {
-        {"hand typed", handTyped, 600, {"HR:    156", "Speed: 30.13", "Kad.:  88", "", ""}},
-        {"limits at the ends", limitsAtTheEnds, 150, {"HR:    120", "Speed: 25.00", "Kad.:  90", "", ""}},
+        {"hand typed", handTyped, 600, {"HR:    156", "Speed: 30.13", "Kad.:  88", "", "", ""}},
+        {"limits at the ends", limitsAtTheEnds, 150, {"HR:    120", "Speed: 25.00", "Kad.:  90", "", "", ""}},
         // Heart rates 120 to 134, altitudes 100, 120 and 110 five times each, power 200 to 340 W.
-        {"device ride", deviceRide, 15, {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W"}},
-        {"beats", beats, 2.73, {"HR:    115", "", "", "", ""}},
-        {"long ride", longRide, 600000, {"HR:    120", "Speed: 30.00", "Kad.:  90", "", ""}},
+        {"device ride", deviceRide, 15, {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W", ""}},
+        {"beats", beats, 2.73, {"HR:    115", "", "", "", "", ""}},
+        {"long ride", longRide, 600000, {"HR:    120", "Speed: 30.00", "Kad.:  90", "", "", ""}},
     };
     for (const WholeRecordingCase &c : cases) {
         for (const auto &ticked : {kHeartRateOnly, kSpeedOnly, kEveryCurve}) {
@@ -168,7 +168,7 @@ TEST(BuildWorkout, AWorkoutWithoutSamplesShowsNoAverages)
     const AxisRange time = build.view.mainChart.range(AxisId::Bottom);
     EXPECT_EQ(time.minimum, 0.0);
     EXPECT_EQ(time.maximum, 0.0);
-    EXPECT_EQ(averages(build.view), QStringList({"", "", "", "", ""}));
+    EXPECT_EQ(averages(build.view), QStringList({"", "", "", "", "", ""}));
 }
 
 void expectSameSeries(const Series &a, const Series &b, const char *name)
@@ -264,7 +264,7 @@ TEST(BuildWorkout, SharedSixColumnRecordingGivesTheSameFiguresWhicheverCurvesAre
         SCOPED_TRACE(testing::Message() << "heart rate " << ticked[0] << ", speed " << ticked[1]);
         const WorkoutBuild build = built(bytes, ticked);
         EXPECT_EQ(averages(build.view),
-                  QStringList({"HR:    111", "Speed: 29.12", "Kad.:  90", "Alt.:  134 m", "Power: 92 W"}));
+                  QStringList({"HR:    111", "Speed: 29.12", "Kad.:  90", "Alt.:  134 m", "Power: 92 W", ""}));
         EXPECT_NEAR(build.view.mainChart.range(AxisId::Bottom).span(), 181 * kSecond, 1e-12);
     }
 }

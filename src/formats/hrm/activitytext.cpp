@@ -3,6 +3,7 @@
 #include "formats/activitysummary.h"
 #include "formats/recordspeeds.h"
 #include "formats/hrm/header.h"
+#include "formats/hrm/temperature.h"
 #include "formats/workoutreader.h"
 
 #include <QDateTime>
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -40,11 +42,13 @@ struct Second
     int cadence = 0;
     int altitude = 0;
     int power = 0;
+    bool hasTemperature = false;
+    int temperature = 0; // °C
 };
 
 struct Channels
 {
-    bool speed = false, cadence = false, altitude = false, power = false;
+    bool speed = false, cadence = false, altitude = false, power = false, temperature = false;
 };
 
 const char *damageKey(ActivityDamage::Kind kind)
@@ -146,6 +150,7 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
         has.cadence |= r.has(ActivityRecord::Cadence);
         has.altitude |= r.has(ActivityRecord::Altitude);
         has.power |= r.has(ActivityRecord::Power);
+        has.temperature |= r.has(ActivityRecord::Temperature);
     }
     const double start = timed.empty() ? 0.0 : activity.records[timed.front()].time;
     // Records beyond the longest stretch a text holds are left out, and the text says so.
@@ -165,6 +170,7 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
     std::vector<Second> grid(std::size_t(std::max(0LL, seconds)));
     std::size_t at = 0, pause = 0;
     int altitude = 0;
+    std::optional<int> temperature;
     const auto record = [&](std::size_t i) -> const ActivityRecord & { return activity.records[timed[i]]; };
     for (long long k = 0; k < seconds; ++k) {
         const double t = start + double(k);
@@ -184,6 +190,10 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
         if (r.has(ActivityRecord::Altitude))
             altitude = int(std::lround(r.altitude));
         s.altitude = altitude; // a record without one keeps the altitude before it
+        if (r.has(ActivityRecord::Temperature))
+            temperature = r.temperature;
+        s.hasTemperature = temperature.has_value(); // and the temperature, once there is one
+        s.temperature = temperature.value_or(0);
         if (r.has(ActivityRecord::HeartRate))
             s.heartRate = r.heartRate;
         const float speed = speeds[timed[at]];
@@ -278,6 +288,15 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
             line(QString::number(lapIndex + 1) + u'\t' + QLatin1String(sportName(sports[lapIndex])));
     }
     line(QString());
+    if (has.temperature) {
+        // One line a second, as the samples below; empty where there is no value.
+        line(kTemperatureSection.toString());
+        for (const Second &s : grid) {
+            if (!s.paused && s.hasTemperature)
+                text += QString::number(s.temperature);
+            text += u'\n';
+        }
+    }
     line(QStringLiteral("[HRData]"));
     // A paused second leaves its fields empty, so that no curve draws it and no
     // average or band counts it; its heart rate is 0, which lies in no zone.

@@ -25,6 +25,11 @@
 // - [IntNotes]: when the laps are of more than one sport (a multi-sport file),
 //   a line "N<tab>sport" for each lap N with a sport (sportName: "cycling"):
 //   its own, or else the sport of the session it starts in.
+// - [Temperature], when the records have a temperature: one line a second as
+//   in [HRData], the temperature in whole degrees Celsius of the record that
+//   ends it (a record without one keeps the one before), empty in a pause and
+//   before the first one (hrm/temperature.h). SMode has no temperature column;
+//   a section of its own keeps the text a standard recording for other programs.
 // - [HRData]: one line a second from the first record to the last. Second k
 //   stands for the stretch that ends k seconds after the first record and
 //   holds the values of the record that ends it: the first at or after its end

@@ -2,11 +2,13 @@
 
 #include "base/defaultinit.h"
 #include "formats/hrm/header.h"
+#include "formats/hrm/temperature.h"
 
 #include <QString>
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 // The state of the open file, held by the main window for the whole run: the
@@ -35,6 +37,8 @@ struct Recording : RecordingHeader
     std::int32_t CadenceUpper = 100;
     std::int32_t SpeedLower = 30;
     std::int32_t SpeedUpper = 35;
+    // The temperature of each sample of a converted text, as the last build read it; nothing without any.
+    std::shared_ptr<const TemperatureSamples> temperature;
 
     void setHeader(const RecordingHeader &header) { static_cast<RecordingHeader &>(*this) = header; }
     const RecordingHeader &header() const { return *this; }

@@ -19,9 +19,16 @@
 // altitude are in US units.
 namespace zorvan {
 
-// The channels a sample line can carry, in the order of their columns.
-enum class Channel : std::uint8_t { HeartRate, Speed, Cadence, Altitude, Power };
+// The channels of a workout: first those a sample line can carry, in the order
+// of their columns, then temperature, which no column carries (a text converted
+// from a watch's file holds it in a section of its own, hrm/temperature.h).
+enum class Channel : std::uint8_t { HeartRate, Speed, Cadence, Altitude, Power, Temperature };
+// The channels of the sample columns, heart rate to power: the layout, the
+// sample reader and the curve builder's columns are of these.
 inline constexpr int kChannelCount = 5;
+// Every channel, temperature included: what the curves, the Selection box and
+// everything above the file formats show.
+inline constexpr int kAllChannelCount = 6;
 inline constexpr int channelIndex(Channel c) { return int(c); }
 
 inline constexpr double kKmPerMile = 1.609344;
