@@ -32,6 +32,7 @@ constexpr int SpeedCurve = 1;    // portraitSpeedSeries / graphSpeedSeries, righ
 constexpr int CadenceCurve = 2;  // portraitCadenceSeries / graphCadenceSeries, right axis
 constexpr int AltitudeCurve = 3; // portraitAltitudeSeries / graphAltitudeSeries, own scale
 constexpr int PowerCurve = 4;    // portraitPowerSeries / graphPowerSeries, own scale
+constexpr int TemperatureCurve = 5; // the temperature of a watch's file, own scale
 constexpr int PieSlices = 0;     // portraitZonePieSeries
 
 struct ReportLayouts

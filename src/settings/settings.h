@@ -96,7 +96,7 @@ struct Settings
     int powerScaleHighest = 500;
     // The temperature curve (degrees Celsius, of watches' files), as those of altitude and power.
     bool temperatureCurveShown = false;
-    QColor temperatureColor = QColor(0, 128, 128); // teal
+    QColor temperatureColor = QColor(64, 64, 64); // dark grey
     bool temperatureScaleAutomatic = true;
     int temperatureScaleLowest = -10;
     int temperatureScaleHighest = 40;

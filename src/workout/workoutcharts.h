@@ -20,7 +20,7 @@ Chart pieChartTemplate();
 
 namespace MainSeries {
 // mainChartWidget: the three curves (in the legend), then the zone limit lines, then the
-// altitude and power curves (in the legend).
+// altitude, power and temperature curves (in the legend).
 constexpr int mainHeartRateSeries = 0;  // heart rate, left axis
 constexpr int mainSpeedSeries = 1;  // speed, right axis
 constexpr int mainCadenceSeries = 2; // cadence, right axis
@@ -33,6 +33,7 @@ constexpr int zone3LowerSeries = 8;  // lower limit of zone 3
 constexpr int ArtefactMarks = 9; // beats of an R-R recording left out of the HRV figures
 constexpr int mainAltitudeSeries = 10; // altitude, own scale (metres)
 constexpr int mainPowerSeries = 11; // power, own scale (watts)
+constexpr int mainTemperatureSeries = 12; // temperature of a watch's file, own scale (degrees Celsius)
 // DFA α1 over the workout of an R-R recording, own scale 0 to 1.5: after the last channel's curve.
 constexpr int Alpha1Curve = kAllChannelCount + 7;
 constexpr int zonePieSeries = 0;  // zonePieChart: heart-rate zone pie

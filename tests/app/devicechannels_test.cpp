@@ -7,6 +7,7 @@
 #include "settings/inisettingsstore.h"
 #include "support/devicedata.h"
 #include "support/devicefixtures.h"
+#include "support/fitfixtures.h"
 #include "ui/colors.h"
 #include "view/mainchart.h"
 
@@ -26,17 +27,19 @@ using namespace zorvan::testing_support;
 namespace {
 
 // The curve check boxes and their series, in channel order.
-const std::array<const char *, 5> kCurveBoxes = {"heartRateCheck", "speedCheck", "cadenceCheck", "altitudeCheck",
-                                                 "powerCheck"};
-const std::array<int, 5> kCurveSeries = {mainHeartRateSeries, mainSpeedSeries, mainCadenceSeries, mainAltitudeSeries, mainPowerSeries};
+const std::array<const char *, 6> kCurveBoxes = {"heartRateCheck", "speedCheck", "cadenceCheck", "altitudeCheck",
+                                                 "powerCheck", "temperatureCheck"};
+const std::array<int, 6> kCurveSeries = {mainHeartRateSeries, mainSpeedSeries,  mainCadenceSeries,
+                                         mainAltitudeSeries,  mainPowerSeries,  mainTemperatureSeries};
 
 struct DeviceCase
 {
     const char *name;
     QByteArray (*text)();
-    std::array<bool, 5> present;
-    // averageHeartRateLabel (HR), averageSpeedLabel (speed), averageCadenceLabel (cadence), averageAltitudeLabel (altitude), averagePowerLabel (power).
-    std::array<const char *, 5> selection;
+    std::array<bool, 6> present;
+    // averageHeartRateLabel (HR), averageSpeedLabel (speed), averageCadenceLabel (cadence), averageAltitudeLabel (altitude),
+    // averagePowerLabel (power), averageTemperatureLabel (temperature).
+    std::array<const char *, 6> selection;
     const char *altitudeLine; // riseAndDescentLabel
     const char *notice;       // sampleNoticeLabel in its place, nullptr: hidden
 };
@@ -50,42 +53,50 @@ TEST_F(WindowTest, ChannelsAFileHasAndLacks)
     const DeviceCase cases[] = {
         {"ride",
          deviceRide,
-         {true, true, true, true, true},
-         {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W"},
+         {true, true, true, true, true, false},
+         {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W", ""},
          "Rise: 20 m  Descent: 10 m",
          nullptr},
         // The mark is no part of "[Params]": one-second samples, not minutes.
         {"byte-order mark",
          deviceRideWithByteOrderMark,
-         {true, true, true, true, true},
-         {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W"},
+         {true, true, true, true, true, false},
+         {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W", ""},
          "Rise: 20 m  Descent: 10 m",
          nullptr},
         // The same ride read by its runs of blanks, with a word why the file looks odd.
         {"separated by blanks",
          deviceRideSeparatedByBlanks,
-         {true, true, true, true, true},
-         {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W"},
+         {true, true, true, true, true, false},
+         {"HR:    127", "Speed: 25.00", "Kad.:  85", "Alt.:  110 m", "Power: 270 W", ""},
          "Rise: 20 m  Descent: 10 m",
          "The samples are not separated by tabs."},
         {"heart rate only",
          deviceHeartRateOnly,
-         {true, false, false, false, false},
-         {"HR:    127", "", "", "", ""},
+         {true, false, false, false, false, false},
+         {"HR:    127", "", "", "", "", ""},
          "",
          nullptr},
         {"US units",
          deviceUsUnits,
-         {true, true, true, false, false},
-         {"HR:    127", "Speed: 29.93", "Kad.:  85", "", ""},
+         {true, true, true, false, false, false},
+         {"HR:    127", "Speed: 29.93", "Kad.:  85", "", "", ""},
          "",
          nullptr},
         {"own file",
          fixtureWorkout,
-         {true, true, true, false, false},
-         {"HR:    140", "Speed: 30.00", "Kad.:  86", "", ""},
+         {true, true, true, false, false, false},
+         {"HR:    140", "Speed: 30.00", "Kad.:  86", "", "", ""},
          "",
          nullptr},
+        // A watch's file with its temperature (20, 21, 23 °C): the one channel that
+        // no HRM file above has.
+        {"watch with temperature",
+         fitRideWithTemperature,
+         {true, false, false, false, false, true},
+         {"HR:    125", "", "", "", "", "Temp.: 21.3 \u00B0C"},
+         "",
+         "Converted from FIT"},
     };
     for (const DeviceCase &c : cases) {
         SCOPED_TRACE(c.name);
@@ -95,7 +106,8 @@ TEST_F(WindowTest, ChannelsAFileHasAndLacks)
             EXPECT_EQ(find<QCheckBox>(kCurveBoxes[i])->isEnabled(), c.present[i]) << kCurveBoxes[i];
             EXPECT_EQ(main.series(kCurveSeries[i]).isEmpty(), !c.present[i]) << kCurveBoxes[i];
         }
-        const char *fields[] = {"averageHeartRateLabel", "averageSpeedLabel", "averageCadenceLabel", "averageAltitudeLabel", "averagePowerLabel"};
+        const char *fields[] = {"averageHeartRateLabel", "averageSpeedLabel", "averageCadenceLabel",
+                                "averageAltitudeLabel",  "averagePowerLabel", "averageTemperatureLabel"};
         for (std::size_t i = 0; i < std::size(fields); ++i)
             EXPECT_EQ(text(fields[i]), QString::fromUtf8(c.selection[i])) << fields[i];
         EXPECT_EQ(text("riseAndDescentLabel"), QString::fromUtf8(c.altitudeLine));

@@ -5,6 +5,8 @@
 
 #include "support/fitfixtures.h"
 #include "support/workoutdata.h"
+#include "formats/activityread.h"
+#include "formats/workoutreader.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 #include "view/splittable.h"
@@ -17,6 +19,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -286,5 +289,98 @@ TEST_F(WindowTest, SharedRecordingsGiveTheFiguresOfTheirReadme)
         const auto *hrv = window->findChild<HrvTab *>();
         ASSERT_NE(hrv, nullptr);
         EXPECT_EQ(hrv->hasBeats() ? qsizetype(hrv->series().beatTimes().size()) : 0, c.rrCount);
+    }
+}
+
+// A watch's temperature: its own curve on a scale of its own, its check box and colour
+// button, its Selection average and its words in the chart's summary, in both languages.
+TEST_F(WindowTest, TheTemperatureOfAWatchsFileIsACurveOfItsOwn)
+{
+    openThroughDialog(writeFile("warm.fit", fitRideWithTemperature()));
+    auto *box = find<QCheckBox>("temperatureCheck");
+    EXPECT_TRUE(box->isEnabled());
+    EXPECT_FALSE(box->isChecked()) << "hidden at first, as altitude and power";
+    // 20, 21 and 23 °C over the three seconds: 64 / 3.
+    EXPECT_EQ(text("averageTemperatureLabel"), QStringLiteral("Temp.: 21.3 \u00B0C"));
+    const Chart &main = chart("mainChartWidget")->chart();
+    const Series &curve = main.series(mainTemperatureSeries);
+    EXPECT_EQ(yValues(curve), (std::vector<double>{20, 21, 23}));
+    EXPECT_FALSE(curve.isActive());
+    box->setChecked(true);
+    EXPECT_TRUE(main.series(mainTemperatureSeries).isActive());
+    // Its own scale spans its values, at least 5 degrees: 21.5 ± 2.75.
+    ASSERT_TRUE(main.series(mainTemperatureSeries).ownScale());
+    EXPECT_DOUBLE_EQ(main.series(mainTemperatureSeries).ownScale()->minimum, 18.75);
+    EXPECT_DOUBLE_EQ(main.series(mainTemperatureSeries).ownScale()->maximum, 24.25);
+    EXPECT_TRUE(chart("mainChartWidget")->accessibleName().contains(QStringLiteral("temperature 20.0 to 23.0, average 21.3")))
+        << chart("mainChartWidget")->accessibleName().toStdString();
+
+    window->switchLanguage(find<QAction>("danishAction"));
+    EXPECT_EQ(box->text(), QStringLiteral("Temperatur"));
+    EXPECT_EQ(find<QAbstractButton>("temperatureColorButton")->text(), QStringLiteral("Temperatur"));
+    EXPECT_TRUE(text("averageTemperatureLabel").startsWith(QStringLiteral("Temp.: 21"))) << text("averageTemperatureLabel").toStdString();
+    EXPECT_EQ(main.series(mainTemperatureSeries).title(), QStringLiteral("Temperatur"));
+    window->switchLanguage(find<QAction>("englishAction"));
+    EXPECT_EQ(box->text(), QStringLiteral("Temperature"));
+}
+
+// The shared recordings that carry a temperature show it, the others do not; its
+// curve spans the lowest to the highest temperature of the file's records.
+TEST_F(WindowTest, SharedRecordingsShowTheirTemperatureWhereTheyHaveOne)
+{
+    ZORVAN_SKIP_WITHOUT_WORKOUT_DATA();
+    const struct
+    {
+        const char *file;
+        bool temperature;
+    } cases[] = {
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-fit_2010-07-04-06-07-36.fit", true},
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-fit_Garmin_Edge_820-Cycling.fit", true},
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-fit_Garmin_Fenix_6S_Pro-Cycling-Indoor-Assioma_Uno.fit", true},
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-fit_Suunto_Spartan_Sport_Wrist_HR_Baro.fit", true},
+        {"dtcooper_tests_files_2019-02-17-062644-ELEMNT-297E-195-0.fit", true},
+        {"dtcooper_tests_files_compressed-speed-distance.fit", false},
+        {"dtcooper_tests_files_activity-unexpected-eof.fit", false},
+        {"dtcooper_tests_files_event_timestamp.fit", false},
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-tcx_Edge705-Running-Heartrate-2Laps.tcx", false},
+        {"ssaring_st-exerciseviewer_misc_testdata_garmin-tcx_Forerunner405-Running_CadenceSensor.tcx", false},
+        {"ssaring_st-exerciseviewer_misc_testdata_gpx_bike-tour-garmin-oregon-trackpointextension-v2.gpx", false},
+        {"ssaring_st-exerciseviewer_misc_testdata_gpx_bike-tour-gpsies.gpx", false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString path = workoutDataFolder() + u'/' + QLatin1String(c.file);
+        ASSERT_TRUE(window->openFile(path));
+        EXPECT_EQ(find<QCheckBox>("temperatureCheck")->isEnabled(), c.temperature);
+        EXPECT_EQ(text("averageTemperatureLabel").isEmpty(), !c.temperature);
+        const Series &curve = chart("mainChartWidget")->chart().series(mainTemperatureSeries);
+        EXPECT_EQ(curve.isEmpty(), !c.temperature);
+        // The text holds one line of the section a sample line.
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        const QString converted = readWorkout(bytes, path).lines.text();
+        const qsizetype section = converted.indexOf(QStringLiteral("\n[Temperature]\n"));
+        EXPECT_EQ(section >= 0, c.temperature);
+        if (!c.temperature)
+            continue;
+        const qsizetype samples = converted.indexOf(QStringLiteral("\n[HRData]\n"));
+        EXPECT_EQ(QStringView(converted).mid(section + 15, samples - section - 14).count(u'\n'),
+                  QStringView(converted).mid(samples + 10).count(u'\n'));
+        // The records' own temperatures, read plainly.
+        const ActivityRead read = readActivity(bytes);
+        int lowest = 127, highest = -128;
+        for (const ActivityRecord &r : read.activity.records) {
+            if (r.has(ActivityRecord::Time) && r.has(ActivityRecord::Temperature)) {
+                lowest = std::min<int>(lowest, r.temperature);
+                highest = std::max<int>(highest, r.temperature);
+            }
+        }
+        const std::vector<double> ys = yValues(curve);
+        EXPECT_EQ(*std::min_element(ys.begin(), ys.end()), lowest);
+        EXPECT_EQ(*std::max_element(ys.begin(), ys.end()), highest);
+        const double average = text("averageTemperatureLabel").mid(6).trimmed().section(u' ', 0, 0).toDouble();
+        EXPECT_GE(average, lowest);
+        EXPECT_LE(average, highest);
     }
 }

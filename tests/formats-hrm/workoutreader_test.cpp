@@ -138,6 +138,46 @@ TEST(ActivityText, RecordsGoOntoTheSecondGridWithThePauseLeftEmpty)
     EXPECT_DOUBLE_EQ(read.movingSeconds, 10.0);
 }
 
+// Temperature has no SMode column: a section of its own before [HRData], one
+// line a second as the samples, keeps the samples those of a standard recording.
+TEST(ActivityText, TemperatureIsASectionOfOneLineASampleBeforeTheSamples)
+{
+    using namespace fit;
+    FitWriter w;
+    w.define(0, kFitRecord, {{253, 4, kUint32}, {3, 1, kUint8}, {13, 1, kSint8}});
+    w.define(1, kFitEvent, {{253, 4, kUint32}, {0, 1, kEnum}, {1, 1, kEnum}});
+    // -2 °C, no value (0x7F), 5 °C; the timer stopped from 3 to 6 s; 7 °C, 8 °C.
+    w.data(1, {kFitStart, 0, 0});
+    w.data(0, {kFitStart + 0, 100, 0xFE});
+    w.data(0, {kFitStart + 1, 101, 0x7F});
+    w.data(0, {kFitStart + 2, 102, 5});
+    w.data(1, {kFitStart + 3, 0, 4});
+    w.data(1, {kFitStart + 6, 0, 0});
+    w.data(0, {kFitStart + 6, 106, 7});
+    w.data(0, {kFitStart + 8, 108, 8});
+    const WorkoutRead read = readWorkout(w.file(), u"cold.fit");
+    ASSERT_TRUE(read.isRead());
+    const TextLines &lines = read.lines;
+    // A record without one keeps the temperature before it; the pause is empty.
+    const QStringList temperatures = {"-2", "-2", "5", "", "", "", "7", "8", "8"};
+    QStringList section;
+    qsizetype at = 0;
+    while (at < lines.size() && lines.line(at) != u"[Temperature]")
+        ++at;
+    ASSERT_LT(at, lines.size());
+    for (qsizetype i = at + 1; i < lines.size() && !lines.line(i).startsWith(u'['); ++i)
+        section << lines.line(i).toString();
+    EXPECT_EQ(section, temperatures);
+    EXPECT_EQ(lines.line(at + 1 + temperatures.size()), QStringLiteral("[HRData]"));
+    EXPECT_EQ(sectionLines(lines, u"[HRData]"),
+              (QStringList{"100", "101", "102", "0", "0", "0", "106", "108", "108"}));
+    EXPECT_EQ(readHeader(lines).SMode, QStringLiteral("000000000")) << "no column of its own";
+
+    // A file without temperature has no such section.
+    const WorkoutRead ride = readWorkout(fitRideWithPause(), u"ride.fit");
+    EXPECT_FALSE(ride.lines.text().contains(QStringLiteral("[Temperature]")));
+}
+
 TEST(ActivityText, LapsAreFiveRowRecordsWithTheirHeartRates)
 {
     const WorkoutRead read = readWorkout(fitRideWithPause(), u"ride.fit");

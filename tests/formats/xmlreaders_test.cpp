@@ -181,9 +181,11 @@ const char *const kGpx = R"(<?xml version="1.0"?>
   <trkpt lat="10.000" lon="20"><ele>100</ele><time>2020-05-01T10:00:00Z</time>
    <extensions><gpxtpx:TrackPointExtension><gpxtpx:hr>120</gpxtpx:hr><gpxtpx:cad>80</gpxtpx:cad>
     <gpxtpx:atemp>21.4</gpxtpx:atemp></gpxtpx:TrackPointExtension><power>200</power></extensions></trkpt>
-  <trkpt lat="10.001" lon="20"><ele>90</ele><time>2020-05-01T10:00:10Z</time></trkpt>
+  <trkpt lat="10.001" lon="20"><ele>90</ele><time>2020-05-01T10:00:10Z</time>
+   <extensions><gpxtpx:TrackPointExtension><gpxtpx:wtemp>15.6</gpxtpx:wtemp></gpxtpx:TrackPointExtension></extensions></trkpt>
  </trkseg><trkseg>
-  <trkpt lat="10.005" lon="20"><time>2020-05-01T10:00:30Z</time></trkpt>
+  <trkpt lat="10.005" lon="20"><time>2020-05-01T10:00:30Z</time>
+   <extensions><gpxtpx:TrackPointExtension><gpxtpx:wtemp>10</gpxtpx:wtemp><gpxtpx:atemp>-3.5</gpxtpx:atemp></gpxtpx:TrackPointExtension></extensions></trkpt>
   <trkpt lat="10.007" lon="20"><time>2020-05-01T10:00:40Z</time></trkpt>
  </trkseg></trk></gpx>)";
 
@@ -200,6 +202,10 @@ TEST(GpxReader, ReadsPointsAndMeasuresWithinEachSegment)
     EXPECT_EQ(r.cadence, 80);
     EXPECT_EQ(r.power, 200);
     EXPECT_EQ(r.temperature, 21);
+    // The water's temperature where the point has no air temperature; the air's wins.
+    EXPECT_EQ(a.records[1].temperature, 16);
+    EXPECT_EQ(a.records[2].temperature, -4);
+    EXPECT_FALSE(a.records[3].has(ActivityRecord::Temperature));
     EXPECT_FLOAT_EQ(r.altitude, 100.0f);
     EXPECT_FALSE(a.records[2].has(ActivityRecord::Altitude));
     const double step = 6371000.0 * M_PI / 180000.0;

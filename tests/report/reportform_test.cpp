@@ -2,6 +2,7 @@
 
 #include "ui/dialogs/dialogs.h"
 #include "support/devicefixtures.h"
+#include "support/fitfixtures.h"
 #include "support/pdftext.h"
 #include "support/silentdialogs.h"
 #include "ui/language/language.h"
@@ -587,6 +588,34 @@ TEST_F(ReportFormTest, DeviceRecordingsReportAltitudeAndPowerOrThatThereAreNoSam
                     << expected.toStdString() << " in " << page->toStdString();
         }
     }
+}
+
+// A watch's file with its temperature: the average beside altitude and power, and its
+// curve when ticked, on the page as well.
+TEST_F(ReportFormTest, AWatchsTemperatureIsReportedWithItsCurve)
+{
+    const QString path = folder.filePath(QStringLiteral("warm.fit"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(zorvan::testing_support::fitRideWithTemperature());
+    file.close();
+    ASSERT_TRUE(window->openFile(path));
+    find<QCheckBox>("temperatureCheck")->setChecked(true);
+
+    const BothPages form(window->workoutView(QStringLiteral("Warm")));
+    // 20, 21 and 23 °C: 64 / 3.
+    EXPECT_EQ(reportText(form, "reportAverageTemperatureLabel"), QStringLiteral("Temp.: 21.3 \u00B0C"));
+    const Chart &portrait = reportChart(form, ReportChoice::Portrait, "portraitChart");
+    EXPECT_TRUE(portrait.series(TemperatureCurve).isActive());
+    EXPECT_EQ(portrait.series(TemperatureCurve).yValues(), (std::vector<double>{20, 21, 23}));
+    EXPECT_TRUE(reportChart(form, ReportChoice::Landscape, "graphChart").series(TemperatureCurve).isActive());
+
+    const QString pdf = folder.filePath(QStringLiteral("warm.pdf"));
+    ASSERT_TRUE(writeReport(window->workoutView(QStringLiteral("Warm")), ReportChoice::Portrait, pdf).ok);
+    const std::optional<QString> page = zorvan::testing_support::pdfText(pdf);
+    if (!page)
+        GTEST_SKIP() << "pdftotext is not installed";
+    EXPECT_TRUE(page->simplified().contains(QStringLiteral("Temp.: 21.3 \u00B0C"))) << page->toStdString();
 }
 
 TEST_F(ReportFormTest, CommandLineExports)

@@ -86,6 +86,20 @@ inline QByteArray fitDuathlon()
     return w.file();
 }
 
+// Three seconds of a ride with the temperature: records at 0, 1 and 2 s with
+// HR 120, 125, 130 and 20, 21 and 23 °C; the average temperature is
+// 64 / 3 = 21.33 °C, shown as 21.3.
+inline QByteArray fitRideWithTemperature()
+{
+    using namespace fit;
+    FitWriter w;
+    w.define(0, kFitRecord, {{253, 4, kUint32}, {3, 1, kUint8}, {13, 1, kSint8}});
+    const std::uint64_t temperatures[] = {20, 21, 23};
+    for (std::uint32_t t = 0; t < 3; ++t)
+        w.data(0, {kFitStart + t, 120u + 5 * t, temperatures[t]});
+    return w.file();
+}
+
 // 14 hours of a ride at 1 s, about 3 MB, for the benchmarks: every record with time, position, distance,
 // speed and altitude (plain and enhanced), power, heart rate, cadence,
 // temperature and seven fields the reader does not take, plus 14 bytes of

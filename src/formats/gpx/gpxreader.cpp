@@ -27,7 +27,7 @@ bool readTrackPoint(QXmlStreamReader &xml, ActivityRecord &r)
         if (token != QXmlStreamReader::StartElement)
             continue;
         const QStringView name = xml.name();
-        enum { Elevation, Time, HeartRate, Cadence, Power, Temperature, Other } kind = Other;
+        enum { Elevation, Time, HeartRate, Cadence, Power, Temperature, WaterTemperature, Other } kind = Other;
         if (name == u"ele")
             kind = Elevation;
         else if (name == u"time")
@@ -40,6 +40,8 @@ bool readTrackPoint(QXmlStreamReader &xml, ActivityRecord &r)
             kind = Power;
         else if (name == u"atemp")
             kind = Temperature;
+        else if (name == u"wtemp")
+            kind = WaterTemperature;
         if (kind == Other) {
             ++depth;
             continue;
@@ -62,7 +64,11 @@ bool readTrackPoint(QXmlStreamReader &xml, ActivityRecord &r)
         case HeartRate: setHeartRate(r, *value); break;
         case Cadence: setCadence(r, *value); break;
         case Power: setPower(r, *value); break;
+        case WaterTemperature:
         case Temperature:
+            // The air's temperature where the point has it, else the water's (a swim).
+            if (kind == WaterTemperature && r.has(ActivityRecord::Temperature))
+                break;
             if (*value >= -128 && *value <= 127) {
                 r.temperature = std::int8_t(std::lround(*value));
                 r.set(ActivityRecord::Temperature);
