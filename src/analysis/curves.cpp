@@ -1042,6 +1042,18 @@ std::optional<std::int32_t> tripAscentOf(const ByteLines &lines, std::int32_t sa
     return readTripAscent(TextLines(decode8Bit(lines.span(0, sampleStart > 0 ? sampleStart : lines.size()))));
 }
 
+// The [Temperature] section of a converted text, before line `end` (the [HRData] line).
+std::shared_ptr<const TemperatureSamples> temperatureOf(const TextLines &lines, qsizetype end)
+{
+    return readTemperatureSection(lines, end);
+}
+// Of the bytes: the lines before the samples decoded, the section among them.
+std::shared_ptr<const TemperatureSamples> temperatureOf(const ByteLines &lines, qsizetype end)
+{
+    end = std::min(end, lines.size());
+    return end > 0 ? readTemperatureSection(TextLines(decode8Bit(lines.span(0, end))), end) : nullptr;
+}
+
 template <typename Lines>
 CurveResult buildCurves(const Lines &lines, const CurveSettings &settings, CurveResult &&recycled)
 {
@@ -1129,7 +1141,7 @@ CurveResult buildCurves(const Lines &lines, const CurveSettings &settings, Curve
     result.totalSeconds = result.PointCount * step;
     // A converted text's temperature, in the section before its samples.
     result.temperatureSamples =
-        converted ? readTemperatureSection(lines, result.SampleStartLine.value_or(std::int32_t(n)))
+        converted ? temperatureOf(lines, result.SampleStartLine.value_or(std::int32_t(n)))
                   : nullptr;
     if (result.temperatureSamples)
         result.channels |= std::uint8_t(1u << channelIndex(Channel::Temperature));

@@ -123,6 +123,8 @@ template <typename Lines>
     return values;
 }
 
+} // namespace
+
 std::optional<double> averageTemperature(const SelectionInput &in)
 {
     if (!in.temperature || in.layout.beatToBeat)
@@ -131,8 +133,6 @@ std::optional<double> averageTemperature(const SelectionInput &in)
                                              in.bottomMax - in.ClockOffset);
     return in.temperature->average(range.first, range.last);
 }
-
-} // namespace
 
 // Starts on a cache line: the speed of its sample loop otherwise shifts by a
 // tenth with where the linker happens to put it.

@@ -2,6 +2,7 @@
 // section, one line a sample, as a curve and as the Selection box's average.
 #include "analysis/curves.h"
 #include "analysis/selection.h"
+#include "base/textcodec.h"
 #include "base/textlines.h"
 #include "formats/hrm/header.h"
 #include "formats/hrm/recording.h"
@@ -120,6 +121,25 @@ TEST(TemperatureSelection, AveragesTheValuesOfTheStretch)
     SelectionInput without = inputOf(b, 0, 4);
     without.temperature = nullptr;
     EXPECT_FALSE(averageSelection(lines, without).temperature) << "a text without temperature";
+}
+
+// The exports read a file from its bytes: the same section, the same curve and average.
+TEST(TemperatureSelection, TheBytesOfTheTextGiveTheSame)
+{
+    const QString text = convertedText({"20", "21", "", "23"});
+    const Built b = build(text);
+    const ByteLines bytes(encode8Bit(text));
+    CurveSettings s;
+    s.Interval = 1;
+    s.layout = b.recording.layout;
+    const CurveResult fromBytes = BuildCurves(bytes, s);
+    EXPECT_TRUE(fromBytes.hasChannel(Channel::Temperature));
+    EXPECT_EQ(values(fromBytes.temperature), (std::vector<double>{20, 21, 23}));
+    EXPECT_EQ(numbers(fromBytes.temperature), (std::vector<int>{1, 2, 4}));
+    SelectionInput in = inputOf(b, 0, 4);
+    in.temperature = fromBytes.temperatureSamples;
+    ASSERT_TRUE(averageSelection(bytes, in).temperature);
+    EXPECT_DOUBLE_EQ(*averageSelection(bytes, in).temperature, 64.0 / 3.0);
 }
 
 } // namespace

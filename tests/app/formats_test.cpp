@@ -315,10 +315,19 @@ TEST_F(WindowTest, TheTemperatureOfAWatchsFileIsACurveOfItsOwn)
     EXPECT_TRUE(chart("mainChartWidget")->accessibleName().contains(QStringLiteral("temperature 20.0 to 23.0, average 21.3")))
         << chart("mainChartWidget")->accessibleName().toStdString();
 
+    // Zoomed to seconds 2 and 3: their 21 and 23 °C.
+    ChartWidget *widget = chart("mainChartWidget");
+    widget->setAxisAutomatic(AxisId::Bottom, false);
+    ASSERT_TRUE(widget->setAxisMinimum(AxisId::Bottom, 2 / 86400.0));
+    ASSERT_TRUE(widget->setAxisMaximum(AxisId::Bottom, 3 / 86400.0));
+    window->ShowSelectionValues(); // as a zoom or a pan of the chart refreshes it
+    EXPECT_EQ(text("averageTemperatureLabel"), QStringLiteral("Temp.: 22.0 \u00B0C"));
+    EXPECT_EQ(text("averageHeartRateLabel"), QStringLiteral("HR:    128")) << "125 and 130, the half up";
+
     window->switchLanguage(find<QAction>("danishAction"));
     EXPECT_EQ(box->text(), QStringLiteral("Temperatur"));
     EXPECT_EQ(find<QAbstractButton>("temperatureColorButton")->text(), QStringLiteral("Temperatur"));
-    EXPECT_TRUE(text("averageTemperatureLabel").startsWith(QStringLiteral("Temp.: 21"))) << text("averageTemperatureLabel").toStdString();
+    EXPECT_TRUE(text("averageTemperatureLabel").startsWith(QStringLiteral("Temp.: 22"))) << text("averageTemperatureLabel").toStdString();
     EXPECT_EQ(main.series(mainTemperatureSeries).title(), QStringLiteral("Temperatur"));
     window->switchLanguage(find<QAction>("englishAction"));
     EXPECT_EQ(box->text(), QStringLiteral("Temperature"));
