@@ -290,10 +290,16 @@ QString activityHrmText(const Activity &activity, const QString &fileName)
     line(QString());
     if (has.temperature) {
         // One line a second, as the samples below; empty where there is no value.
+        // The values of a signed byte, each made once.
         line(kTemperatureSection.toString());
+        std::vector<QString> numbers(256);
         for (const Second &s : grid) {
-            if (!s.paused && s.hasTemperature)
-                text += QString::number(s.temperature);
+            if (!s.paused && s.hasTemperature) {
+                QString &number = numbers[std::size_t(std::clamp(s.temperature, -128, 127) + 128)];
+                if (number.isEmpty())
+                    number = QString::number(s.temperature);
+                text += number;
+            }
             text += u'\n';
         }
     }

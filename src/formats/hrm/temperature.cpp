@@ -6,6 +6,13 @@
 
 namespace zorvan {
 
+void TemperatureSamples::reserve(std::size_t samples)
+{
+    m_values.reserve(samples);
+    m_sums.reserve(samples + 1);
+    m_counts.reserve(samples + 1);
+}
+
 void TemperatureSamples::add(std::optional<std::int32_t> value)
 {
     const bool valid = value && *value >= kLowest && *value <= kHighest;
@@ -40,6 +47,7 @@ std::shared_ptr<const TemperatureSamples> readTemperatureSection(const TextLines
     if (at >= end)
         return nullptr;
     auto samples = std::make_shared<TemperatureSamples>();
+    samples->reserve(std::size_t(end - at));
     for (qsizetype i = at + 1; i < end; ++i) {
         const QStringView line = lines.line(i);
         if (line.startsWith(u'['))

@@ -30,6 +30,7 @@ public:
     static constexpr std::int32_t kLowest = -128;
     static constexpr std::int32_t kHighest = 127;
 
+    void reserve(std::size_t samples);
     void add(std::optional<std::int32_t> value);
     std::int64_t size() const { return std::int64_t(m_values.size()); }
     bool hasAnyValue() const { return m_counts.back() > 0; }
