@@ -333,6 +333,24 @@ TEST_F(WindowTest, TheTemperatureOfAWatchsFileIsACurveOfItsOwn)
     EXPECT_EQ(box->text(), QStringLiteral("Temperature"));
 }
 
+// Saved as HRM, the temperature stays in its section, the samples stay a standard
+// recording, and the saved file opens with its temperature again.
+TEST_F(WindowTest, ASavedWatchsFileKeepsItsTemperatureInItsOwnSection)
+{
+    openThroughDialog(writeFile("warm.fit", fitRideWithTemperature()));
+    const QString hrm = folder.filePath(QStringLiteral("warm.hrm"));
+    script.saveAnswers.push_back(hrm);
+    find<QToolButton>("saveEditedButton")->click();
+    const QByteArray saved = readFile(hrm);
+    EXPECT_TRUE(saved.contains("SMode=000000000\r\n")) << "no column for it";
+    EXPECT_TRUE(saved.contains("\r\n[Temperature]\r\n20\r\n21\r\n23\r\n[HRData]\r\n120\r\n125\r\n130\r\n"))
+        << saved.toStdString();
+    openThroughDialog(writeFile("other.hrm", "[Params]\r\nInterval=5\r\n[HRData]\r\n100\r\n"));
+    EXPECT_TRUE(text("averageTemperatureLabel").isEmpty());
+    openThroughDialog(hrm);
+    EXPECT_EQ(text("averageTemperatureLabel"), QStringLiteral("Temp.: 21.3 \u00B0C"));
+}
+
 // The shared recordings that carry a temperature show it, the others do not; its
 // curve spans the lowest to the highest temperature of the file's records.
 TEST_F(WindowTest, SharedRecordingsShowTheirTemperatureWhereTheyHaveOne)
