@@ -25,10 +25,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     if (s.records != int(a.records.size()) || s.pausedTime < 0)
         std::abort();
     if (fit.read.isRead()) {
-        // The text of a device recording at one line a second, of at most the longest stretch.
+        // The text of a device recording at one line a second, of at most the longest stretch
+        // (twice with the temperature's section, one line a second as well).
         const zorvan::TextLines lines(zorvan::activityHrmText(a, QStringLiteral("fuzz.fit")));
         const zorvan::RecordingHeader header = zorvan::readHeader(lines);
-        if (header.Interval != 1 || !header.isDeviceRecording() || lines.size() > zorvan::kMaxTextSeconds + 5 * double(zorvan::kMaxTextLaps) + 200)
+        if (header.Interval != 1 || !header.isDeviceRecording() ||
+            lines.size() > 2 * zorvan::kMaxTextSeconds + 5 * double(zorvan::kMaxTextLaps) + 200)
             std::abort();
     }
 

@@ -46,7 +46,7 @@ namespace zorvan {
 inline constexpr double kRecordGapSeconds = 10.0;
 
 // The longest stretch a text is made of: 31 days at one line a second (about
-// 60 MB of text). Records after it are left out and the text says
+// 60 MB of text, some 16 MB more with a temperature section). Records after it are left out and the text says
 // Damage=TooManyValues, so that a record with a wild time takes no gigabytes.
 inline constexpr double kMaxTextSeconds = 31.0 * 86400.0;
 // The most laps a text lists (five lines each); later ones are left out.
