@@ -12,6 +12,8 @@ RUN_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-image-formats-plugins
   qt6-translations-l10n
+  # lupdate and lrelease, and the CMake functions that run them (the catalogues).
+  qt6-l10n-tools qt6-tools-dev
   libgl-dev
   # The heart-rate variability spectra.
   libfftw3-dev

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/numbers.h"
 #include "base/textlines.h"
 #include "formats/hrm/samplelayout.h"
 
@@ -42,7 +43,7 @@ struct SplitResult
 // tried as the first row of a lap; the distance row is two lines below it. In
 // a text converted from a watch's file, the lines "N<tab>sport" of [IntNotes]
 // give lap N its sport.
-SplitResult ReadSplits(const TextLines &lines, const QLocale &locale = QLocale());
+SplitResult ReadSplits(const TextLines &lines, const QLocale &locale = fileTextLocale());
 
 // The same for a file of the given layout. Own files read as above. In a
 // device recording each lap is layout.lapRows rows, of which only the first
@@ -51,8 +52,8 @@ SplitResult ReadSplits(const TextLines &lines, const QLocale &locale = QLocale()
 // (each sample's speed holding for one interval from its time, sample k at
 // k × Interval; lap times in the whole seconds the split uses). Without a speed
 // column, or for R-R samples, the distance part stays incomplete.
-SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const QLocale &locale = QLocale());
+SplitResult ReadSplits(const TextLines &lines, const SampleLayout &layout, const QLocale &locale = fileTextLocale());
 // The same from the file's 8-bit bytes, with the same result.
-SplitResult ReadSplits(const ByteLines &lines, const SampleLayout &layout, const QLocale &locale = QLocale());
+SplitResult ReadSplits(const ByteLines &lines, const SampleLayout &layout, const QLocale &locale = fileTextLocale());
 
 } // namespace zorvan

@@ -8,7 +8,7 @@ add_library(zorvan_window STATIC
 )
 target_include_directories(zorvan_window PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
 target_link_libraries(zorvan_window PUBLIC
-  zorvan_view zorvan_reportform zorvan_seasonreport zorvan_commands zorvan_newfile zorvan_settingsform zorvan_language zorvan_dialogs zorvan_chartwidget zorvan_version
+  zorvan_view zorvan_reportform zorvan_seasonreport zorvan_commands zorvan_newfile zorvan_settingsform zorvan_language zorvan_accessibility zorvan_dialogs zorvan_chartwidget zorvan_version
   Qt6::Widgets Qt6::Svg)
 
 # The pictures of the actions, the tool bar, the splash and the window.

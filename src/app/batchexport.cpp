@@ -108,7 +108,6 @@ OutputResult writeOutput(WorkoutBuild &build, const ExportRequest &request)
                                  request.outputFile);
     if (request.kind == ExportRequest::Kind::Hrv)
         return writeHrvCsv(build.hrv, request.outputFile);
-    build.view.texts = reportTableTexts(Language::language());
     return writeReport(build.view, request.landscape ? ReportChoice::Landscape : ReportChoice::Portrait,
                        request.outputFile);
 }

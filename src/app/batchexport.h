@@ -1,7 +1,7 @@
 #pragma once
 
 // The exports run from the command line, without a window on screen:
-//   zorvan --export-report OUT.pdf [--landscape] [--language da|en] [--comment TEXT] FILE.hrm
+//   zorvan --export-report OUT.pdf [--landscape] [--language da|de|en] [--comment TEXT] FILE.hrm
 //   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
 //   zorvan --export-hrv OUT.csv FILE.hrm
 //   zorvan --convert OUT.hrm FILE

@@ -8,6 +8,7 @@
 #include "base/filenames.h"
 #include "app/heapreuse.h"
 #include "report/designfonts.h"
+#include "ui/language/language.h"
 
 #include <QApplication>
 #include <QByteArray>
@@ -86,6 +87,9 @@ int runWindow(const char *programName, const zorvan::StartCommand &command)
     int qtArgc = int(storage.size());
 
     QApplication app(qtArgc, qtArgv.data());
+    // English, the language of the first start, with its dates and numbers; the stored
+    // language follows when the window reads the preferences.
+    zorvan::Language::dispatcher().setLanguage(zorvan::English);
     zorvan::substituteDesignFonts();
     zorvan::showStartupSplash();
     setApplicationNames();

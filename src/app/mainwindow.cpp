@@ -3,6 +3,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/savefilename.h"
 #include "ui/language/language.h"
+#include "workout/workoutbuild.h"
 #include "settings/inisettingsstore.h"
 #include "view/settingsform.h"
 #include "app/splash.h"
@@ -34,10 +35,10 @@
 
 #include "ui_mainwindow.h"
 
-#include "ui/language/ids.h"
 #include "base/filenames.h"
 #include "base/regularfile.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QSpinBox>
@@ -149,15 +150,6 @@ MainWindow::MainWindow(SettingsStore *store, QWidget *parent)
     m_newFileDialog = new NewFileDialog(
         ui->fileTextMemo, [this](const QString &path) { m_openDialog.fileName = path; }, this);
     m_newFileDialog->hide();
-    // The dialog keeps its designed Danish texts until the language is first switched.
-    auto *newFileLanguage = new LanguageLink(LanguageWindow::NewFileDialog, m_newFileDialog);
-    // What the user typed into the sample lists and time fields stays there: a
-    // switch changes the captions only.
-    for (const char *typed : {"heartRatesMemo.Lines", "speedsMemo.Lines", "cadencesMemo.Lines"})
-        newFileLanguage->setListSetter(QLatin1String(typed), [](const QStringList &) {});
-    for (const char *typed : {"startEdit.Text", "durationEdit.Text"})
-        newFileLanguage->setTextSetter(QLatin1String(typed), [](const QString &) {});
-    Language::dispatcher().link(*newFileLanguage);
 }
 
 MainWindow::~MainWindow() = default;
@@ -187,7 +179,6 @@ void MainWindow::buildToolBar()
             clock.addFile(QStringLiteral(":/icons/clock-disabled.svg"), QSize(), QIcon::Disabled);
             button->setIcon(clock);
             button->setCheckable(true);
-            button->setToolTip(QStringLiteral("Klokkeslæt/træningstid"));
             m_clockTimeButton = button;
         }
         ui->mainToolBar->addWidget(button);
@@ -207,8 +198,6 @@ void MainWindow::bindMenuItems()
         {ui->exitMenuItem, ui->exitAction},
         {ui->saveMenuItem, ui->saveAction},
         {ui->saveAsMenuItem, ui->saveAsAction},
-        {ui->danishMenuItem, ui->danishAction},
-        {ui->englishMenuItem, ui->englishAction},
     };
     for (const auto &[item, action] : bound) {
         auto copy = [item = item, action = action] {
@@ -431,8 +420,8 @@ void MainWindow::connectHandlers()
     connect(ui->view3DAction, &QAction::triggered, this, &MainWindow::toggleView3D);
     connect(ui->printGraphAction, &QAction::triggered, this, &MainWindow::printGraph);
     connect(ui->previewGraphicsAction, &QAction::triggered, this, &MainWindow::previewGraphicsPage);
-    for (QAction *language : {ui->danishAction, ui->englishAction})
-        connect(language, &QAction::triggered, this, [this, language] { switchLanguage(language); });
+    connect(ui->danishAction, &QAction::triggered, this, [] { Language::dispatcher().setLanguage(Danish); });
+    connect(ui->englishAction, &QAction::triggered, this, [] { Language::dispatcher().setLanguage(English); });
     connect(ui->saveAction, &QAction::triggered, this, &MainWindow::saveEditedText);
     connect(ui->saveAsAction, &QAction::triggered, this, &MainWindow::saveEditedTextAs);
     connect(ui->openRecentMenu, &QMenu::aboutToShow, this, &MainWindow::fillRecentMenu);
@@ -494,54 +483,77 @@ void MainWindow::connectHandlers()
     connect(ui->mainChartWidget, &ChartWidget::undoZoomed, this, &MainWindow::mainChartZoomUndone);
 }
 
-// The window's localisation component, linked to the program's dispatcher; texts
-// that are no property of a widget are routed to their holders.
+// The languages of Setup › Language, and what a switch does besides retranslateUi
+// (changeEvent): the open file's values are shown again in the new language.
 void MainWindow::linkLanguage()
 {
-    m_language = new LanguageLink(LanguageWindow::MainWindow, this);
-    for (const ChannelRow &row : kChannels)
-        m_language->setTextSetter(QLatin1String(row.titleKey), [this, index = row.mainSeries](const QString &text) {
-            ui->mainChartWidget->series(index).setTitle(text);
-        });
-    // The chart repeats the info panel's line that the file holds no samples.
-    m_language->setTextSetter(QStringLiteral("mainChartWidget.Notice"), [this](const QString &text) {
-        if (!ui->mainChartWidget->notice().isEmpty()) {
-            m_shownView.chartNoticeText = text;
-            ui->mainChartWidget->setNotice(text);
-        }
-    });
-    m_language->setTextSetter(QStringLiteral("lapSpeedSeries.Title"), [this](const QString &text) {
-        ui->lapChart->series(MainSeries::lapSpeedSeries).setTitle(text);
-    });
-    m_language->setTextSetter(QStringLiteral("averageSpeedSeries.Title"), [this](const QString &text) {
-        ui->lapChart->series(MainSeries::averageSpeedSeries).setTitle(text);
-    });
-    m_language->setTextSetter(QStringLiteral("ArtefactMarks.Title"), [this](const QString &text) {
-        ui->mainChartWidget->series(MainSeries::ArtefactMarks).setTitle(text);
-    });
-    m_language->setTextSetter(QStringLiteral("Alpha1Curve.Title"), [this](const QString &text) {
-        ui->mainChartWidget->series(MainSeries::Alpha1Curve).setTitle(text);
-    });
-    for (const char *ignored :
-         {"openDialog.Title", "openDialog.Filter", "openDialog.DefaultExt", "openPictureDialog.Title",
-          "openPictureDialog.Filter", "savePictureDialog.Title", "savePictureDialog.Filter",
-          "savePictureDialog.DefaultExt"})
-        m_language->setTextSetter(QLatin1String(ignored), [](const QString &) {});
-    // The title names the open file and the program in every language (updateWindowTitle).
-    m_language->setTextSetter(QStringLiteral("mainWindow"), [](const QString &) {});
-    Language::dispatcher().link(*m_language);
-    // The designed texts are the table's English ones; applying the active
-    // language once keeps every caption in one language even where the form
-    // and the table drift apart. The start-up writes the value labels after this.
-    m_language->apply();
-    // A switch puts the captions of the value labels back; the open file's
-    // values are shown again in the new language.
-    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, [this] {
+    ui->danishAction->setProperty("languageCode", QStringLiteral("da"));
+    ui->englishAction->setProperty("languageCode", QStringLiteral("en"));
+    ui->danishMenuItem->setProperty("languageCode", QStringLiteral("da"));
+    ui->englishMenuItem->setProperty("languageCode", QStringLiteral("en"));
+    fillLanguageMenu(*ui->languageMenu);
+    retranslateCodeTexts();
+    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, [this](int language) {
+        setLanguageChecks(*this, language);
         showFileHeader(m_fileControls, m_recording, m_currentFile);
         showPanelValues(m_viewControls, m_recording, m_dataPerPoint, m_zonePanel);
         ShowSelectionValues();
+        refreshEditorNotice(m_fileControls);
         updateChartSummaries();
     });
+}
+
+// The texts of the window that its form does not hold.
+void MainWindow::retranslateCodeTexts()
+{
+    for (const ChannelRow &row : kChannels)
+        ui->mainChartWidget->series(row.mainSeries).setTitle(channelTitle(row));
+    for (int index : {MainSeries::ArtefactMarks, MainSeries::Alpha1Curve})
+        ui->mainChartWidget->series(index).setTitle(mainSeriesTitle(index));
+    for (int index : {MainSeries::lapSpeedSeries, MainSeries::averageSpeedSeries})
+        ui->lapChart->series(index).setTitle(splitSeriesTitle(index));
+    ui->lapChart->chart().axis(AxisId::Bottom).setTitle(QCoreApplication::translate("MainChart", "Distance"));
+    ui->lapChart->chart().axis(AxisId::Left).setTitle(
+        QCoreApplication::translate("MainChart", "km/t", "the unit of speed"));
+    // The chart repeats the info panel's line that the file holds no samples.
+    if (!ui->mainChartWidget->notice().isEmpty()) {
+        m_shownView.chartNoticeText = ui->sampleNoticeLabel->text();
+        ui->mainChartWidget->setNotice(m_shownView.chartNoticeText);
+    }
+    const std::pair<const char *, const char *> buttons[] = {
+        {"exitToolButton", QT_TR_NOOP("Exit the program")},
+        {"newToolButton", QT_TR_NOOP("Create a new HRM file from scratch")},
+        {"openToolButton", QT_TR_NOOP("Open an HRM file")},
+        {"reportToolButton", QT_TR_NOOP("Preview the report")},
+        {"printGraphToolButton", QT_TR_NOOP("Print the graphics")},
+        {"bitmapToolButton", QT_TR_NOOP("Save the graphics as a bitmap")},
+        {"view3DToolButton", QT_TR_NOOP("Turn the chart's 3D view on or off")},
+        {"clockTimeButton", QT_TR_NOOP("Switch the time axis between clock time and training time")},
+        {"updateToolButton", QT_TR_NOOP("Draw the charts again from the edited text")},
+        {"undoZoomToolButton", QT_TR_NOOP("Undo zoom")},
+        {"zoomInToolButton", QT_TR_NOOP("Zoom in")},
+        {"zoomOutToolButton", QT_TR_NOOP("Zoom out")},
+    };
+    for (const auto &[name, description] : buttons) {
+        if (auto *button = ui->mainToolBar->findChild<QToolButton *>(QLatin1String(name)))
+            button->setAccessibleDescription(tr(description));
+    }
+    if (m_clockTimeButton) {
+        m_clockTimeButton->setToolTip(tr("Clock time/training time"));
+        m_clockTimeButton->setAccessibleName(tr("Clock time"));
+    }
+    if (auto *more = ui->mainToolBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+        more->setAccessibleName(tr("More buttons"));
+}
+
+void MainWindow::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        retranslateCodeTexts();
+        updateWindowTitle();
+    }
+    QMainWindow::changeEvent(event);
 }
 
 // The standard keys of the file commands, F5 for Update. The actions are the
@@ -606,7 +618,7 @@ void MainWindow::openRecentFile(const QString &path)
     if (fileKindAt(path) == FileKind::Missing) {
         m_recentFiles.removeAll(path);
         fillRecentMenu();
-        dialogs().message(this, ids(u"IDS_RecentMissing").arg(QDir::toNativeSeparators(displayFileName(path))));
+        dialogs().message(this, QCoreApplication::translate("Mainwindow", "The file %1 no longer exists and has been removed from the recent files.").arg(QDir::toNativeSeparators(displayFileName(path))));
         return;
     }
     openFile(path);
@@ -707,12 +719,6 @@ void MainWindow::showAbout()
 void MainWindow::homepageClicked()
 {
     openHomepage(this);
-}
-
-void MainWindow::switchLanguage(QObject *sender)
-{
-    zorvan::switchLanguage(*this, sender);
-    refreshEditorNotice(m_fileControls);
 }
 
 void MainWindow::chooseAndOpenFile()
@@ -835,10 +841,10 @@ void MainWindow::saveEditedText()
 void MainWindow::saveEditedTextAs()
 {
     FileDialogRequest request;
-    request.title = ids(u"IDS_SaveAsTitle");
+    request.title = QCoreApplication::translate("Mainwindow", "Save As");
     request.directory = m_currentFile.isEmpty() ? m_openDialog.directory : QFileInfo(m_currentFile).absolutePath();
     request.fileName = m_currentFile.isEmpty() ? QString() : QFileInfo(m_currentFile).fileName();
-    request.filter = fileDialogFilter(ids(u"IDS_10"));
+    request.filter = fileDialogFilter(QCoreApplication::translate("Mainwindow", "Vekta files|*.hrm|All files|*.*"));
     request.defaultSuffix = QStringLiteral("hrm");
     // A workout read from another format is offered as NAME.hrm beside it.
     const bool converted = isConvertedDocument(*ui->fileTextMemo);

@@ -36,7 +36,6 @@ namespace zorvan {
 class ChartWidget;
 class HrvTab;
 class SeasonWindow;
-class LanguageLink;
 class SettingsStore;
 struct SettingsFormHooks;
 class NewFileDialog;
@@ -92,7 +91,6 @@ class MainWindow : public QMainWindow
     void exitProgram();
     void showAbout();
     void homepageClicked();
-    void switchLanguage(QObject *sender);
     void chooseAndOpenFile();
     void chooseAndOpenFolder();
     void updateGraphs();
@@ -149,6 +147,7 @@ class MainWindow : public QMainWindow
 
   protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
+    void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
@@ -163,6 +162,7 @@ class MainWindow : public QMainWindow
     void setDesignColors();
     void connectHandlers();
     void linkLanguage();
+    void retranslateCodeTexts();
     void addHrvTab();
     void setUpShortcuts();
     void rememberFile(const QString &path);
@@ -182,7 +182,6 @@ class MainWindow : public QMainWindow
     QToolButton *m_clockTimeButton = nullptr;
     HrvTab *m_hrvTab = nullptr;
     SeasonWindow *m_seasonWindow = nullptr;
-    LanguageLink *m_language = nullptr;
     NewFileDialog *m_newFileDialog = nullptr;
     std::unique_ptr<SettingsStore> m_ownStore;
     SettingsStore *m_store = nullptr;

@@ -5,6 +5,7 @@
 
 #include "ui_splash.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QScreen>
@@ -21,7 +22,7 @@ QUrl homepageUrl()
 void openHomepage(QWidget *parent)
 {
     if (!QDesktopServices::openUrl(homepageUrl()))
-        dialogs().message(parent, QStringLiteral("Couldn't launch default browser"));
+        dialogs().message(parent, QCoreApplication::translate("Splash", "Couldn't launch default browser"));
 }
 
 SplashScreen::SplashScreen(QWidget *parent)

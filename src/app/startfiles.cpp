@@ -1,9 +1,10 @@
 #include "app/startfiles.h"
 
 #include "ui/dialogs/dialogs.h"
-#include "ui/language/language.h"
 #include "app/mainwindow.h"
 #include "base/filenames.h"
+
+#include <QCoreApplication>
 
 namespace zorvan {
 
@@ -18,7 +19,7 @@ void openStartFiles(MainWindow &window, const QStringList &files)
     QStringList leftOut;
     for (qsizetype i = 1; i < files.size(); ++i)
         leftOut << displayFileName(files[i]);
-    dialogs().message(&window, Language::text(QStringLiteral("IDS_IgnoredFiles")) + QLatin1Char('\n') +
+    dialogs().message(&window, QCoreApplication::translate("Startfiles", "Only the first file was opened. These files were left out:") + QLatin1Char('\n') +
                                    leftOut.join(QLatin1Char('\n')));
 }
 

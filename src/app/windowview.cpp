@@ -5,7 +5,6 @@
 
 #include "chart/chartwidget.h"
 #include "report/workoutexport.h"
-#include "ui/language/language.h"
 #include "workout/channels.h"
 #include "workout/workoutcharts.h"
 #include "view/hrvtab.h"
@@ -26,9 +25,6 @@ Series seriesOf(const Chart &chart, int index, SeriesKind kind)
 WorkoutView MainWindow::workoutView(const QString &comment) const
 {
     WorkoutView view = m_shownView;
-    const int language = Language::language();
-    view.language = language == Danish ? ReportLanguage::Danish : ReportLanguage::English;
-    view.texts = reportTableTexts(language);
     view.comment = comment;
     view.date = m_recording.Date;
     view.startTime = m_recording.StartTime;

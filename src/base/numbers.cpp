@@ -110,6 +110,27 @@ NumberSymbols::NumberSymbols(const QLocale &l)
 {
 }
 
+namespace {
+
+std::optional<QLocale> &keptFileTextLocale()
+{
+    static std::optional<QLocale> kept;
+    return kept;
+}
+
+} // namespace
+
+QLocale fileTextLocale()
+{
+    return keptFileTextLocale().value_or(QLocale());
+}
+
+void keepFileTextLocale()
+{
+    if (!keptFileTextLocale())
+        keptFileTextLocale() = QLocale();
+}
+
 std::optional<double> textToReal(QStringView text, const QLocale &locale)
 {
     return textToReal(text, NumberSymbols(locale));

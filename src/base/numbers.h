@@ -83,6 +83,13 @@ struct NumberSymbols
 };
 
 // Blanks around the number are allowed; group separators, "inf" and "nan" are not.
+// The locale of the numbers and dates in workout files (a lap's distance, the date of a file
+// made with the new-file dialog): the default locale, until keepFileTextLocale pins the one
+// in force then, so that a later default (the interface language's) leaves the files' texts
+// as they are read and written.
+QLocale fileTextLocale();
+void keepFileTextLocale();
+
 std::optional<double> textToReal(QStringView text, const QLocale &locale = QLocale());
 std::optional<double> textToReal(QStringView text, const NumberSymbols &symbols);
 

@@ -5,8 +5,8 @@
 #include "ui/language/language.h"
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
-#include "ui/language/ids.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QLocale>
 #include <QPainter>
@@ -37,7 +37,7 @@ QString askReportComment(QWidget *parentWindow)
 {
     const QString today = QLocale().toString(QDate::currentDate(), QLocale::ShortFormat);
     const std::optional<QString> answer = dialogs().textInput(
-        parentWindow, Language::text(u"IDS_223"), Language::text(u"IDS_224"), today, CommentLength);
+        parentWindow, QCoreApplication::translate("Outputactions", "Add a comment to the report"), QCoreApplication::translate("Outputactions", "Comment"), today, CommentLength);
     return answer ? answer->left(CommentLength) : today;
 }
 
@@ -83,8 +83,7 @@ void printGraph(QWidget *parentWindow, const ChartWidget &mainChartWidget)
     if (defaultPrinter.isNull()) {
         dialogs().message(
             parentWindow,
-            inLanguage(QStringLiteral("Der er ingen printer installeret; der blev ikke udskrevet noget."),
-                       QStringLiteral("No printer is installed; nothing was printed.")));
+            QCoreApplication::translate("Outputactions", "No printer is installed; nothing was printed."));
         return;
     }
     QPrinter printer(defaultPrinter, QPrinter::HighResolution);
@@ -97,9 +96,9 @@ void saveBitmap(QWidget *parentWindow, const ChartWidget &mainChartWidget, SaveP
                    const QString &workoutFile)
 {
     FileDialogRequest request;
-    request.title = QStringLiteral("Save as bitmap");
+    request.title = QCoreApplication::translate("Outputactions", "Save as bitmap");
     request.fileName = savePictureDialog.fileName;
-    request.filter = QStringLiteral("Bitmaps (*.bmp)");
+    request.filter = QCoreApplication::translate("Outputactions", "Bitmaps (*.bmp)");
     request.defaultSuffix = QStringLiteral("bmp");
     offerBesideWorkout(request, workoutFile, request.defaultSuffix);
     const std::optional<QString> chosen = askSaveFileName(parentWindow, request, SaveDialogKind::Picture);

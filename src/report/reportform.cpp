@@ -2,10 +2,9 @@
 
 #include "ui/dialogs/dialogs.h"
 #include "ui/dialogs/savefilename.h"
-#include "ui/language/language.h"
-#include "ui/language/ids.h"
 #include "report/reportoutput.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +17,7 @@ namespace zorvan {
 namespace {
 
 // The caption of the preview's PDF action and the title of its file dialog.
-QString exportPdfText() { return inLanguage(QStringLiteral("Eksportér PDF"), QStringLiteral("Export PDF")); }
+QString exportPdfText() { return QCoreApplication::translate("Reportform", "Export PDF"); }
 
 void exportPdf(const ReportPage &page, QWidget *parent, const QString &workoutFile)
 {
@@ -48,8 +47,7 @@ OutputResult printJobResult(const QPrinter &printer, bool painted)
     if (!failed)
         return {};
     const QString where = toFile ? QDir::toNativeSeparators(printer.outputFileName()) : printer.printerName();
-    QString message = inLanguage(QStringLiteral("Printeren meldte en fejl; der blev ikke udskrevet noget."),
-                                 QStringLiteral("The printer reported an error; nothing was printed."));
+    QString message = QCoreApplication::translate("Reportform", "The printer reported an error; nothing was printed.");
     if (!where.isEmpty())
         message += QLatin1Char('\n') + where;
     return {false, message, {}};
@@ -77,7 +75,7 @@ void ReportForm::fillLayout(const WorkoutView &input)
 {
     fillReportLayout(m_layouts, input, m_page);
     m_title =
-        input.texts.caption ? input.texts.caption(objectName()) : reportCaption(objectName(), input.language);
+        input.texts.caption ? input.texts.caption(objectName()) : reportCaption(objectName());
     if (m_title.isEmpty())
         m_title = QStringLiteral("Print HRM file");
 }

@@ -19,7 +19,6 @@ class QWidget;
 
 namespace zorvan {
 
-
 // Gives a printer the report's printer settings: one copy, no duplex, automatic paper source,
 // all pages, and the page's paper, orientation and margins.
 void applyReportPrinterSettings(QPrinter &printer, const ReportPage &page);

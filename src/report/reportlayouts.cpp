@@ -1,9 +1,13 @@
 #include "report/reportlayouts.h"
 
+#include "analysis/seasonfigures.h"
+
 #include "chart/contrast.h"
 #include "workout/channels.h"
 #include "workout/workoutcharts.h"
 
+#include <QDate>
+#include <QLocale>
 #include <QFont>
 #include <QRegularExpression>
 
@@ -67,7 +71,7 @@ Chart reportLineChart()
     Chart chart;
     for (const ChannelRow &row : kChannels) {
         Series series(SeriesKind::Line);
-        series.setTitle(QString::fromUtf16(row.reportTitle));
+        series.setTitle(channelTitle(row));
         series.setVerticalAxis(row.axis);
         series.setPointMarks(PointMarks::None);
         if (row.ownScaleSpan > 0.0) {
@@ -125,10 +129,10 @@ ReportPage makePortrait()
 
     ReportBand &title = page.addBand(QStringLiteral("portraitTitleBand"), BandKind::Title, 46.8);
     addLabel(title, QStringLiteral("reportTitleLabel"), 0, 2.1, font(TitleFamily, 18), Qt::blue,
-             reportCaption(QStringLiteral("reportTitleLabel"), ReportLanguage::English))
+             reportDesignedCaption(QStringLiteral("reportTitleLabel")))
         .setPlacement(HorizontalPlacement::Center);
     addLabel(title, QStringLiteral("reportCommentLabel"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
-             reportCaption(QStringLiteral("reportCommentLabel"), ReportLanguage::English));
+             reportDesignedCaption(QStringLiteral("reportCommentLabel")));
     // The header values, and each channel's average where its row of the table puts it;
     // column by column, as the page was laid out.
     std::vector<ReportSpot> rows = {
@@ -164,7 +168,7 @@ ReportPage makePortrait()
          }) {
         const QString elementName = QLatin1String(name);
         addLabel(detail, elementName, left, top, f, Qt::black,
-                 reportCaption(elementName, ReportLanguage::English));
+                 reportDesignedCaption(elementName));
     }
     // The split lists are tables that carry the column headings of heartRateSplitsHeadings and speedSplitsHeadings
     // themselves, so that every column stands under its heading; the heading labels keep
@@ -247,7 +251,7 @@ ReportPage makeLandscape()
 
     ReportBand &title = page.addBand(QStringLiteral("graphTitleBand"), BandKind::Title, 29.9);
     addLabel(title, QStringLiteral("graphTitleLabel"), 0, 2.1, font(TitleFamily, 18), Qt::blue,
-             reportCaption(QStringLiteral("graphTitleLabel"), ReportLanguage::English))
+             reportDesignedCaption(QStringLiteral("graphTitleLabel")))
         .setPlacement(HorizontalPlacement::Center);
     addLabel(title, QStringLiteral("graphCommentLabel"), 4.2, 14.8, font(TitleFamily, 14), Qt::blue,
              QStringLiteral(".........."))
@@ -290,11 +294,10 @@ Chart &chart(const ReportLayouts &layouts, const char *name)
 ReportTextSource resolvedTexts(const WorkoutView &input)
 {
     ReportTextSource texts = input.texts;
-    const ReportLanguage language = input.language;
     if (!texts.caption)
-        texts.caption = [language](const QString &name) { return reportCaption(name, language); };
+        texts.caption = [](const QString &name) { return reportCaption(name); };
     if (!texts.string)
-        texts.string = [language](const QString &id) { return reportString(id, language); };
+        texts.string = [](const QString &id) { return reportString(id); };
     return texts;
 }
 
@@ -364,6 +367,41 @@ ReportLayouts makeReportLayouts()
 
 namespace {
 
+// The workout's date as the interface language writes a day ("2. jan. 2027", "2. Jan. 2027",
+// "2 Jan 2027"): its long date without the weekday, the month abbreviated. A date the
+// program cannot read stays as the file has it.
+QString reportDate(const QString &fileDate)
+{
+    const QDate date = hrmDate(fileDate);
+    if (!date.isValid())
+        return fileDate;
+    const QLocale locale;
+    const QString longFormat = locale.dateFormat(QLocale::LongFormat);
+    // From the day of the month on ("d" or "dd" outside quotes; "dddd" is the weekday).
+    qsizetype day = -1;
+    bool quoted = false;
+    for (qsizetype i = 0; i < longFormat.size() && day < 0;) {
+        if (longFormat[i] == u'\'') {
+            quoted = !quoted;
+            ++i;
+            continue;
+        }
+        qsizetype run = 1;
+        while (i + run < longFormat.size() && longFormat[i + run] == longFormat[i])
+            ++run;
+        if (!quoted && longFormat[i] == u'd' && run <= 2)
+            day = i;
+        i += run;
+    }
+    QString format = day >= 0 ? longFormat.mid(day) : longFormat;
+    format.replace(QStringLiteral("MMMM"), QStringLiteral("MMM"));
+    return locale.toString(date, format);
+}
+
+} // namespace
+
+namespace {
+
 // The portrait report: header values, the chart as the main chart shows it, the split lists,
 // the zone pie and lines.
 void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const ReportTextSource &texts)
@@ -394,7 +432,7 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
 
     chart(layouts, "reportZonePieChart").series(PieSlices).copyPointsFrom(input.zonePie);
 
-    label(layouts, "reportDateLabel").setText(text("IDS_0") + input.date);
+    label(layouts, "reportDateLabel").setText(text("IDS_0") + reportDate(input.date));
     label(layouts, "reportStartTimeLabel").setText(text("IDS_1") + input.startTime);
     label(layouts, "reportTotalTimeLabel").setText(text("IDS_2") + input.length);
     label(layouts, "reportIntervalLabel").setText(text("IDS_3") + QString::number(input.interval));
@@ -442,7 +480,7 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     ContinuationTexts further;
     further.fileName = label(layouts, "reportFileNameLabel").text();
     further.heading = (further.fileName.isEmpty() ? label(layouts, "reportTitleLabel").text() : further.fileName) +
-                      QStringLiteral(" (") + reportContinuedText(input.language) + QLatin1Char(')');
+                      QStringLiteral(" (") + reportContinuedText() + QLatin1Char(')');
     further.hrCaption = label(layouts, "heartRateSplitsCaption").text();
     further.speedCaption = label(layouts, "speedSplitsCaption").text();
     layouts.portraitPage.setContinuation([further] { return makeContinuation(further); });

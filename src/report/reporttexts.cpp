@@ -1,5 +1,6 @@
 #include "report/reporttexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
@@ -11,71 +12,61 @@ namespace {
 struct Row
 {
     const char *key;
-    const char16_t *danish;
-    const char16_t *english;
+    const char *text; // the English source text in the context "Report"
 };
 
-// Captions: an empty cell leaves the element's present text. The first row is the form's title.
-constexpr std::array<Row, 24> Captions = {{
-    {"reportForm", u"Udskriv HRM filel", u"Print HRM file"},
-    {"reportTitleLabel", u"Pulsdata", u"HRM Data"},
-    {"reportCommentLabel", u"Pulsdata", u"HRM Data"},
-    {"graphTitleLabel", u"Pulsdata", u"HRM Data"},
-    {"heartRateSplitsCaption", u"Puls splittider", u"HR Splittimes"},
-    {"speedSplitsCaption", u"Fart splittider", u"Speed Splittimes"},
-    {"heartRateSplitsHeadings", u"Total    Split   aktual    min.   ave.   max.",
-     u"Total    Split   actual    min.   ave.   max."},
-    {"speedSplitsHeadings", u"Total   Split  km   km tot.   km/t (split)  km/t (tot.)",
-     u"Total   Split  km   km tot.   km/t (split)  km/t (tot.)"},
-    {"reportFileNameLabel", u".....", u""},
-    {"reportDateLabel", u".....", u""},
-    {"reportStartTimeLabel", u".....", u""},
-    {"reportTotalTimeLabel", u".....", u""},
-    {"reportIntervalLabel", u".....", u""},
-    {"reportZone1Label", u".....", u""},
-    {"reportAverageHeartRateLabel", u".....", u""},
-    {"reportAverageCadenceLabel", u".....", u""},
-    {"reportAverageSpeedLabel", u".....", u""},
-    {"reportPointCountLabel", u".....", u""},
-    {"reportNoteLabel", u".....", u""},
-    {"reportZone2Label", u".....", u""},
-    {"reportZone3Label", u".....", u""},
-    {"reportDataPerPointLabel", u".....", u""},
-    {"graphFileNameLabel", u".....", u""},
-    {"graphCommentLabel", u"..........", u""},
+// The captions of the report's fixed labels. The first row is the form's title.
+constexpr std::array<Row, 8> Captions = {{
+    {"reportForm", QT_TRANSLATE_NOOP("Report", "Print HRM file")},
+    {"reportTitleLabel", QT_TRANSLATE_NOOP("Report", "HRM Data")},
+    {"reportCommentLabel", QT_TRANSLATE_NOOP("Report", "HRM Data")},
+    {"graphTitleLabel", QT_TRANSLATE_NOOP("Report", "HRM Data")},
+    {"heartRateSplitsCaption", QT_TRANSLATE_NOOP("Report", "HR Splittimes")},
+    {"speedSplitsCaption", QT_TRANSLATE_NOOP("Report", "Speed Splittimes")},
+    {"heartRateSplitsHeadings", QT_TRANSLATE_NOOP("Report", "Total    Split   actual    min.   ave.   max.")},
+    {"speedSplitsHeadings", QT_TRANSLATE_NOOP("Report", "Total   Split  km   km tot.   km/t (split)  km/t (tot.)")},
 }};
 
 constexpr std::array<Row, 8> Strings = {{
-    {"IDS_0", u"Dato: ", u"Date: "},
-    {"IDS_1", u"Starttid: ", u"Starttime: "},
-    {"IDS_2", u"Total tid: ", u"Total time: "},
-    {"IDS_3", u"Interval: ", u"Interval: "},
-    {"IDS_4", u"Zone 1: ", u"Zone 1: "},
-    {"IDS_6", u"Zone 2: ", u"Zone 2: "},
-    {"IDS_8", u"Zone 3:", u"Zone 3:"},
-    {"IDS_11", u"Data per punkt: ", u"Data per point: "},
+    {"IDS_0", QT_TRANSLATE_NOOP("Report", "Date: ")},
+    {"IDS_1", QT_TRANSLATE_NOOP("Report", "Starttime: ")},
+    {"IDS_2", QT_TRANSLATE_NOOP("Report", "Total time: ")},
+    {"IDS_3", QT_TRANSLATE_NOOP("Report", "Interval: ")},
+    {"IDS_4", QT_TRANSLATE_NOOP("Report", "Zone 1: ")},
+    {"IDS_6", QT_TRANSLATE_NOOP("Report", "Zone 2: ")},
+    {"IDS_8", QT_TRANSLATE_NOOP("Report", "Zone 3:")},
+    {"IDS_11", QT_TRANSLATE_NOOP("Report", "Data per point: ")},
 }};
 
 template <size_t N>
-QString lookUp(const std::array<Row, N> &rows, const QString &key, ReportLanguage language, Qt::CaseSensitivity cs)
+QString lookUp(const std::array<Row, N> &rows, const QString &key, Qt::CaseSensitivity cs)
 {
     for (const Row &row : rows) {
         if (key.compare(QLatin1String(row.key), cs) == 0)
-            return QString::fromUtf16(language == ReportLanguage::Danish ? row.danish : row.english);
+            return QCoreApplication::translate("Report", row.text);
     }
     return QString();
 }
 
 } // namespace
 
-QString reportCaption(const QString &elementName, ReportLanguage language)
+QString reportCaption(const QString &elementName)
 {
-    return lookUp(Captions, elementName, language, Qt::CaseSensitive);
+    return lookUp(Captions, elementName, Qt::CaseSensitive);
 }
 
-QString reportString(const QString &id, ReportLanguage language)
+QString reportDesignedCaption(const QString &elementName)
 {
-    return lookUp(Strings, id, language, Qt::CaseInsensitive);
+    for (const Row &row : Captions) {
+        if (elementName == QLatin1String(row.key))
+            return QString::fromUtf8(row.text);
+    }
+    return {};
+}
+
+QString reportString(const QString &id)
+{
+    return lookUp(Strings, id, Qt::CaseInsensitive);
 }
 
 const QStringList &reportCaptionedElements()
@@ -89,9 +80,9 @@ const QStringList &reportCaptionedElements()
     return names;
 }
 
-QString reportContinuedText(ReportLanguage language)
+QString reportContinuedText()
 {
-    return language == ReportLanguage::Danish ? QStringLiteral("fortsat") : QStringLiteral("continued");
+    return QCoreApplication::translate("Report", "continued", "the heading of a further page: file name (continued)");
 }
 
 } // namespace zorvan

@@ -142,8 +142,7 @@ ReportPage seasonReportPage(const QString &folder, const std::vector<WorkoutFigu
     table.setLines(tableLines(rows, language));
     addFooter(page, folder);
     page.setContinuation([folder, heading, language] {
-        const ReportLanguage continued = language == 1 ? ReportLanguage::Danish : ReportLanguage::English;
-        return continuationPage(folder, heading + QStringLiteral(" (") + reportContinuedText(continued) + u')',
+        return continuationPage(folder, heading + QStringLiteral(" (") + reportContinuedText() + u')',
                                 language);
     });
     return page;

@@ -3,10 +3,9 @@
 #include "base/memorylimit.h"
 #include "base/regularfile.h"
 #include "chart/chartrenderer.h"
-#include "ui/language/ids.h"
-#include "ui/language/languagetable.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QPainter>
@@ -17,17 +16,6 @@
 #include <cstring>
 
 namespace zorvan {
-
-ReportTextSource reportTableTexts(int language)
-{
-    const LanguageTable &table = LanguageTable::of(LanguageWindow::ReportForm);
-    ReportTextSource texts;
-    texts.caption = [&table, language](const QString &name) {
-        return table.text(LanguageKind::Captions, name, language);
-    };
-    texts.string = [&table, language](const QString &id) { return table.string(id, language); };
-    return texts;
-}
 
 ReportPage filledReportPage(const WorkoutView &view, ReportChoice choice)
 {
@@ -95,8 +83,7 @@ QImage renderInBands(const Chart &chart, const QSize &size)
 
 QString notEnoughMemoryForPicture(const QSize &size)
 {
-    return inLanguage(QStringLiteral("Ikke nok hukommelse til at tegne grafen i %1×%2 punkter."),
-                      QStringLiteral("Not enough memory to draw the chart at %1×%2 pixels."))
+    return QCoreApplication::translate("Workoutexport", "Not enough memory to draw the chart at %1×%2 pixels.")
         .arg(size.width())
         .arg(size.height());
 }
@@ -120,8 +107,7 @@ std::optional<QString> pictureMemoryProblem(const QSize &size, const char *forma
         return std::nullopt;
     constexpr qint64 Megabyte = 1024 * 1024;
     return notEnoughMemoryForPicture(size) + QLatin1Char(' ') +
-           inLanguage(QStringLiteral("Det kræver omkring %1 MB, og der kan fås %2 MB."),
-                      QStringLiteral("It needs about %1 MB, and %2 MB can be had."))
+           QCoreApplication::translate("Workoutexport", "It needs about %1 MB, and %2 MB can be had.")
                .arg((needed + Megabyte - 1) / Megabyte)
                .arg(*available / Megabyte);
 }
@@ -159,13 +145,11 @@ OutputResult writeChartPicture(const Chart &chart, const QSize &size, const QStr
 {
     const QString suffix = QFileInfo(fileName).suffix().toLower();
     if (suffix != QLatin1String("bmp") && suffix != QLatin1String("png"))
-        return {false, inLanguage(QStringLiteral("Ukendt billedtype: %1 (brug .png eller .bmp)"),
-                                  QStringLiteral("Unknown picture type: %1 (use .png or .bmp)"))
+        return {false, QCoreApplication::translate("Workoutexport", "Unknown picture type: %1 (use .png or .bmp)")
                            .arg(fileName),
                 {}};
     if (size.width() <= 0 || size.height() <= 0)
-        return {false, inLanguage(QStringLiteral("Ugyldig billedstørrelse"),
-                                  QStringLiteral("Invalid picture size")),
+        return {false, QCoreApplication::translate("Workoutexport", "Invalid picture size"),
                 {}};
     const char *format = suffix == QLatin1String("bmp") ? "bmp" : "png";
     if (const std::optional<QString> problem = pictureMemoryProblem(size, format))

@@ -2,9 +2,8 @@
 
 // The outputs of a workout that need no window: the report page as PDF (QPdfWriter, through
 // the same page painter as the preview and the printer), the main chart as a PNG or Windows
-// bitmap picture (QImage), and the report's texts from the program's language tables. The
-// command-line exports and the window's own picture and PDF saves use them alike; nothing
-// here creates a widget, so they run under a QGuiApplication.
+// bitmap picture (QImage). The command-line exports and the window's own picture and PDF
+// saves use them alike; nothing here creates a widget, so they run under a QGuiApplication.
 
 #include "report/reportlayouts.h"
 #include "report/reportoutput.h"
@@ -19,10 +18,6 @@
 namespace zorvan {
 
 class Chart;
-
-// The report form's texts from the program's language tables, in `language` (1 Danish,
-// 2 English).
-ReportTextSource reportTableTexts(int language);
 
 // The layout `choice` of the report filled from `view`, as the report form prints it.
 ReportPage filledReportPage(const WorkoutView &view, ReportChoice choice);

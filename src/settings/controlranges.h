@@ -68,7 +68,9 @@ inline constexpr IntRange TimeSlider{0, 100};
 inline constexpr IntRange Depth3D{1, 80};
 
 // The item numbers of lists and menus whose choice is stored.
-inline constexpr IntRange LanguageNumber{1, 2}; // 1 Danish, 2 English
+inline constexpr IntRange LanguageNumber{1, 3}; // 1 Danish, 2 English, 3 German
+// Any other catalogue's two-letter code "xy": 1000 + 26 × (x − 'a') + (y − 'a').
+inline constexpr IntRange CatalogueCodeNumber{1000, 1000 + 26 * 26 - 1};
 inline constexpr IntRange PicturePlacementItem{0, 2}; // centred, stretched, tiled
 inline constexpr IntRange ArtefactMethodItem{0, 3};
 inline constexpr IntRange ArtefactLevelItem{0, 4};

@@ -19,6 +19,7 @@ using namespace ControlRanges;
 enum class Rule {
     AsStored,       // any value of the field's type
     Within,         // a number outside `range` is unusable
+    Language,       // Within, or else a catalogue code's number (ui/language/catalogues.h)
     Clamped,        // a number outside `range` is moved to its nearest end
     BandLimit,      // a stored 0 is `zeroMeans`, then Clamped
     PlacementItem,  // a number outside `range` means no item (-1)
@@ -38,7 +39,7 @@ struct KeyRow
 // defaults are the initial values of the fields.
 const KeyRow kKeys[] = {
     {"VektaPath", &Settings::openFolder},
-    {"Language", &Settings::language, Rule::Within, LanguageNumber},
+    {"Language", &Settings::language, Rule::Language, LanguageNumber},
     {"VektaZone1", &Settings::zone1LinesShown},
     {"VektaZone2", &Settings::zone2LinesShown},
     {"VektaZone3", &Settings::zone3LinesShown},
@@ -166,7 +167,8 @@ bool readInteger(const SettingsStore &store, const QString &name, const KeyRow &
         return false;
     switch (row.rule) {
     case Rule::Within:
-        if (!row.range.contains(*v))
+    case Rule::Language:
+        if (!row.range.contains(*v) && !(row.rule == Rule::Language && CatalogueCodeNumber.contains(*v)))
             return false;
         target = *v;
         return true;

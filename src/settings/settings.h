@@ -29,7 +29,7 @@ struct Settings
     // writes it only when it is not empty, so the window leaves it empty in a
     // run in which no file was opened or created and the stored folder stays.
     QString openFolder;
-    int language = 2; // 1 Danish, 2 English
+    int language = 2; // 1 Danish, 2 English, 3 German, others by code (ui/language/catalogues.h)
     // The chart: the zones' limit lines, the curves shown and their filter limits
     // (samples outside are not drawn).
     bool zone1LinesShown = false;
@@ -170,7 +170,8 @@ using PictureLoader = std::function<bool(const QString &fileName)>;
 // Reads the key in stored order. Each value is judged by itself: one that is
 // missing or unusable keeps its default, and the others are restored all the same.
 // The ranges are those of settings/controlranges.h.
-//  - language: only 1 or 2 is usable.
+//  - language: 1 Danish, 2 English, 3 German, or 1000 to 1675 (a catalogue's two-letter
+//    code); whether its catalogue is there is for the language switch to judge.
 //  - The band limits: a stored 0 becomes 80 (lower) or 100 (upper), for the
 //    cadence and the speed band alike; then they are kept in the band fields'
 //    range 0 to 250.

@@ -2,8 +2,8 @@
 
 #include "ui/dialogs/dialogs.h"
 #include "chart/chartwidget.h"
-#include "ui/language/ids.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
@@ -18,7 +18,7 @@ void chooseBackgroundPicture(const ViewControls &c, QString &pictureFileName)
         return;
     FileDialogRequest request;
     request.title =
-        inLanguage(QStringLiteral("Baggrundsbillede til grafikken"), QStringLiteral("Background Bitmap"));
+        QCoreApplication::translate("Background", "Background Bitmap");
     request.fileName = pictureFileName;
     if (!pictureFileName.isEmpty())
         request.directory = QFileInfo(pictureFileName).absolutePath();

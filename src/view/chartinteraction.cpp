@@ -3,8 +3,8 @@
 #include "chart/chartwidget.h"
 #include "base/daytime.h"
 #include "base/numbers.h"
-#include "ui/language/ids.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 
 namespace zorvan {
@@ -35,9 +35,9 @@ void showCursorReadout(const ViewControls &c, const QPoint &pointer)
                                                        range(AxisId::Left), range(AxisId::Right), pointer);
     if (!v)
         return;
-    c.cursorTimeLabel->setText(ids(u"IDS_197") + formatDayFraction(v->time, pattern::HhMmSs));
-    c.cursorLeftAxisLabel->setText(ids(u"IDS_199") + formatNumber(v->left, pattern::OptionalInt));
-    c.cursorRightAxisLabel->setText(ids(u"IDS_207") + formatNumber(v->right, pattern::Optional1Dec));
+    c.cursorTimeLabel->setText(QCoreApplication::translate("Chartinteraction", "Time: ") + formatDayFraction(v->time, pattern::HhMmSs));
+    c.cursorLeftAxisLabel->setText(QCoreApplication::translate("Chartinteraction", "HR: ") + formatNumber(v->left, pattern::OptionalInt));
+    c.cursorRightAxisLabel->setText(QCoreApplication::translate("Chartinteraction", "Speed/cad.: ") + formatNumber(v->right, pattern::Optional1Dec));
 }
 
 } // namespace zorvan

@@ -5,11 +5,10 @@
 #include "analysis/hrv.h"
 #include "chart/chartwidget.h"
 #include "base/daytime.h"
-#include "ui/language/ids.h"
-#include "ui/language/language.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -18,9 +17,30 @@ namespace zorvan {
 
 namespace {
 
+// The name a chart has in its form, before the summary of what it shows: the same source
+// texts in the same contexts as the forms' accessible names.
 QString baseName(QStringView chart)
 {
-    return LanguageTable::of(LanguageWindow::MainWindow).text(LanguageKind::AccessibleNames, chart, Language::language());
+    static const struct
+    {
+        const char *chart;
+        const char *context;
+        const char *name;
+    } names[] = {
+        {"mainChartWidget", "zorvan::MainWindow", QT_TRANSLATE_NOOP("zorvan::MainWindow", "Heart rate, speed and cadence chart")},
+        {"zonePieChart", "zorvan::MainWindow", QT_TRANSLATE_NOOP("zorvan::MainWindow", "Heart rate zone pie chart")},
+        {"lapChart", "zorvan::MainWindow", QT_TRANSLATE_NOOP("zorvan::MainWindow", "Split times chart")},
+        {"bandPieChart", "zorvan::MainWindow", QT_TRANSLATE_NOOP("zorvan::MainWindow", "Cadence or speed band pie chart")},
+        {"hrvPoincareChart", "zorvan::HrvTab", QT_TRANSLATE_NOOP("zorvan::HrvTab", "Poincaré plot of the NN intervals")},
+        {"hrvSpectrumChart", "zorvan::HrvTab", QT_TRANSLATE_NOOP("zorvan::HrvTab", "Spectrum of the NN intervals")},
+        {"hrvTachogramChart", "zorvan::HrvTab", QT_TRANSLATE_NOOP("zorvan::HrvTab", "Tachogram")},
+        {"hrvAlpha1Chart", "zorvan::HrvTab", QT_TRANSLATE_NOOP("zorvan::HrvTab", "DFA α1 over the workout")},
+    };
+    for (const auto &entry : names) {
+        if (chart == QLatin1String(entry.chart))
+            return QCoreApplication::translate(entry.context, entry.name);
+    }
+    return {};
 }
 
 void setName(ChartWidget &chart, const QString &name)
@@ -49,7 +69,7 @@ std::pair<int, int> pointsBetween(const Series &series, double from, double to)
 struct Curve
 {
     int series;
-    QStringView nameId;
+    const char *name; // in the context "Chartsummary"
     int decimals;
 };
 
@@ -57,8 +77,8 @@ struct Curve
 constexpr std::array<Curve, kAllChannelCount + 1> kCurves = [] {
     std::array<Curve, kAllChannelCount + 1> curves{};
     for (std::size_t ch = 0; ch < kChannels.size(); ++ch)
-        curves[ch] = {kChannels[ch].mainSeries, kChannels[ch].summaryId, kChannels[ch].summaryDecimals};
-    curves[kChannels.size()] = {MainSeries::Alpha1Curve, u"IDS_SummaryAlpha1", 2};
+        curves[ch] = {kChannels[ch].mainSeries, kChannels[ch].summaryName, kChannels[ch].summaryDecimals};
+    curves[kChannels.size()] = {MainSeries::Alpha1Curve, QT_TRANSLATE_NOOP("Chartsummary", "DFA α1"), 2};
     return curves;
 }();
 
@@ -67,7 +87,7 @@ QString listed(const QStringList &items)
 {
     if (items.size() < 2)
         return items.join(QString());
-    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + u' ' + ids(u"IDS_SummaryAnd") + u' ' +
+    return items.mid(0, items.size() - 1).join(QStringLiteral(", ")) + u' ' + QCoreApplication::translate("Chartsummary", "and") + u' ' +
            items.back();
 }
 
@@ -83,7 +103,7 @@ QString mainChartSummary(const ChartWidget &chart)
         if (!series.isActive() || series.isEmpty())
             continue;
         const auto [first, end] = pointsBetween(series, from, to);
-        names << ids(curve.nameId);
+        names << QCoreApplication::translate("Chartsummary", curve.name);
         if (points < 0)
             points = end - first;
         if (end <= first)
@@ -95,7 +115,7 @@ QString mainChartSummary(const ChartWidget &chart)
             high = std::max(high, v);
             sum += v;
         }
-        figures << ids(u"IDS_CurveSummary")
+        figures << QCoreApplication::translate("Chartsummary", "%1 %2 to %3, average %4")
                        .arg(names.back(), locale.toString(low, 'f', curve.decimals),
                             locale.toString(high, 'f', curve.decimals),
                             locale.toString(sum / (end - first), 'f', curve.decimals));
@@ -104,7 +124,7 @@ QString mainChartSummary(const ChartWidget &chart)
         return baseName(u"mainChartWidget");
     QString curves = listed(names);
     curves[0] = curves[0].toUpper();
-    QString text = ids(u"IDS_ChartSummary")
+    QString text = QCoreApplication::translate("Chartsummary", "%1 over %2 to %3, %4 points")
                        .arg(curves, formatDayFraction(from, pattern::HMmSs), formatDayFraction(to, pattern::HMmSs),
                             QString::number(points));
     if (!figures.isEmpty())
@@ -129,7 +149,7 @@ QString pieSummary(const ChartWidget &pie, QStringView key)
 
 QString pointsSummary(const Series &series, QStringView key)
 {
-    return series.isEmpty() ? baseName(key) : ids(u"IDS_ChartPoints").arg(baseName(key)).arg(series.count());
+    return series.isEmpty() ? baseName(key) : QCoreApplication::translate("Chartsummary", "%1, %2 points").arg(baseName(key)).arg(series.count());
 }
 
 // The frequency of the highest power from the lowest HRV band up.
@@ -142,7 +162,7 @@ QString spectrumSummary(const Series &power)
     }
     if (top < 0)
         return baseName(u"hrvSpectrumChart");
-    return ids(u"IDS_SpectrumSummary").arg(baseName(u"hrvSpectrumChart"), QLocale().toString(power.x(top), 'f', 2));
+    return QCoreApplication::translate("Chartsummary", "%1, highest at %2 Hz").arg(baseName(u"hrvSpectrumChart"), QLocale().toString(power.x(top), 'f', 2));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "view/controlranges.h"
 
-#include "ui/language/languagelink.h"
+#include "view/settingsform.h"
 
 #include <QAbstractSlider>
 #include <QSpinBox>

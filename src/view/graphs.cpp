@@ -5,7 +5,6 @@
 #include "analysis/zonetext.h"
 #include "chart/chartwidget.h"
 #include "view/editortext.h"
-#include "ui/language/ids.h"
 #include "formats/hrm/header.h"
 #include "base/numbers.h"
 #include "view/axissliders.h"
@@ -21,6 +20,7 @@
 #include "workout/workoutbuild.h"
 #include "workout/workoutfigures.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
@@ -226,7 +226,7 @@ void RebuildGraphs(const ViewControls &c, Recording &r, std::int32_t DataPerPoin
     // Then the widgets, once.
     if (c.switchBandsButton->isChecked()) {
         c.switchBandsButton->setChecked(false);
-        c.bandsLabel->setText(ids(u"IDS_222"));
+        c.bandsLabel->setText(QCoreApplication::translate("Graphs", "Cadencezones"));
     }
     {
         // The selection box is refreshed once the new curves are in (at the end); a refresh

@@ -2,7 +2,6 @@
 
 #include "chart/chartwidget.h"
 #include "base/numbers.h"
-#include "ui/language/language.h"
 #include "workout/hrvtexts.h"
 #include "workout/workoutbuild.h"
 #include "workout/workoutcharts.h"
@@ -150,7 +149,6 @@ HrvTab::HrvTab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::HrvTa
             showAgain();
             emit seriesChanged();
         });
-    connect(&Language::dispatcher(), &LanguageDispatcher::languageChanged, this, &HrvTab::showThresholds);
     // Each figure is tied to its caption ("sdnnCaptionLabel" to "sdnnValueLabel"), so that
     // assistive technology reads them together.
     for (QLabel *caption : findChildren<QLabel *>(QRegularExpression(QStringLiteral("CaptionLabel$")))) {
@@ -162,6 +160,16 @@ HrvTab::HrvTab(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::HrvTa
 }
 
 HrvTab::~HrvTab() = default;
+
+void HrvTab::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        ui->retranslateUi(this);
+        showAgain();
+        showThresholds();
+    }
+    QWidget::changeEvent(event);
+}
 
 const Series &HrvTab::poincarePairs() const
 {
@@ -318,7 +326,7 @@ void HrvTab::showCorrection()
 
 void HrvTab::showThresholds()
 {
-    const ThresholdTexts texts = thresholdTexts(m_hrv.alpha1.thresholds, Language::language());
+    const ThresholdTexts texts = thresholdTexts(m_hrv.alpha1.thresholds);
     const std::pair<QLabel *, QString> labels[] = {
         {ui->aerobicThresholdLabel, hasBeats() ? texts.aerobic : QString()},
         {ui->anaerobicThresholdLabel, texts.anaerobic},
@@ -452,14 +460,14 @@ QStringList HrvTab::reportLines() const
 {
     if (!hasBeats())
         return {};
-    return hrvReportLines(hrvCaptions(Language::language()), hrvValues(hrvFigureTexts(m_figures)));
+    return hrvReportLines(hrvCaptions(), hrvValues(hrvFigureTexts(m_figures)));
 }
 
 QStringList HrvTab::alpha1ReportLines() const
 {
     if (!hasBeats())
         return {};
-    return zorvan::alpha1ReportLines(m_figures.alpha1, m_hrv.alpha1.thresholds, Language::language());
+    return zorvan::alpha1ReportLines(m_figures.alpha1, m_hrv.alpha1.thresholds);
 }
 
 } // namespace zorvan

@@ -89,6 +89,9 @@ class HrvTab : public QWidget
     // The artefacts or α1 over the workout changed with the tab's controls.
     void seriesChanged();
 
+  protected:
+    void changeEvent(QEvent *event) override;
+
   private:
     void rebuildSeries();
     void rebuildWindows();

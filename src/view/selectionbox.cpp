@@ -4,7 +4,6 @@
 #include "chart/chartwidget.h"
 #include "workout/workoutfigures.h"
 #include "base/textlines.h"
-#include "ui/language/ids.h"
 #include "view/editorselection.h"
 #include "view/hrvtab.h"
 #include "view/zonepanel.h"

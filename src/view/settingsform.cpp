@@ -2,10 +2,10 @@
 
 #include "base/filenames.h"
 #include "settings/controlranges.h"
-#include "ui/language/ids.h"
 #include "ui/language/language.h"
-#include "ui/language/languagelink.h"
 
+#include <QCoreApplication>
+#include <QMenu>
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
@@ -136,6 +136,34 @@ void applyValue(QWidget &form, const SettingsField &field, const Settings &setti
 }
 
 } // namespace
+
+// Another window below the form (the new-file dialog is a child of the main window)
+// owns its objects; menus are windows too in Qt, but belong to the form.
+namespace {
+
+bool isOtherWindow(const QObject *object)
+{
+    const auto *widget = qobject_cast<const QWidget *>(object);
+    return widget && widget->isWindow() && !qobject_cast<const QMenu *>(widget);
+}
+
+} // namespace
+
+QObject *findInWindow(const QObject &parent, const QString &name)
+{
+    const QObjectList &children = parent.children();
+    for (QObject *child : children) {
+        if (child->objectName() == name && !isOtherWindow(child))
+            return child;
+    }
+    for (QObject *child : children) {
+        if (isOtherWindow(child))
+            continue;
+        if (QObject *found = findInWindow(*child, name))
+            return found;
+    }
+    return nullptr;
+}
 
 void applySettings(QWidget &form, const RestoredSettings &restored, const SettingsFormHooks &hooks,
                    LanguageDispatcher &dispatcher)

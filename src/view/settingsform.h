@@ -9,6 +9,7 @@
 #include <functional>
 
 class QAbstractButton;
+class QObject;
 class QWidget;
 
 // The binding of the Settings record to the main window's controls, found
@@ -45,6 +46,11 @@ struct SettingsFormHooks
     std::function<QColor(const QAbstractButton &button)> buttonColor;
     std::function<void(QAbstractButton &button, const QColor &color)> setButtonColor;
 };
+
+// The object named `name` that belongs to `form` itself: found among its descendants,
+// but not inside another window below it (the new-file dialog is a child of the main
+// window and has controls of the same names).
+QObject *findInWindow(const QObject &form, const QString &name);
 
 // The restored values, applied to the controls in stored order (a value that
 // was not restored leaves its control at its default): the folder (when not empty), the language (through

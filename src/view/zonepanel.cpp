@@ -1,7 +1,6 @@
 #include "view/zonepanel.h"
 
 #include "chart/chartwidget.h"
-#include "ui/language/ids.h"
 #include "ui/colors.h"
 #include "view/mainchart.h"
 #include "workout/channels.h"
@@ -53,7 +52,8 @@ void switchBands(const ViewControls &c, const Recording &r, std::int32_t DataPer
     const std::array<QAbstractButton *, 3> buttons = speedView
                                                          ? std::array{c.speedBelowColorButton, c.speedInColorButton, c.speedAboveColorButton}
                                                          : std::array{c.cadenceBelowColorButton, c.cadenceInColorButton, c.cadenceAboveColorButton};
-    c.bandsLabel->setText(ids(speedView ? u"IDS_218" : u"IDS_222"));
+    c.bandsLabel->setText(speedView ? QCoreApplication::translate("Zonepanel", "Speedzones")
+                                 : QCoreApplication::translate("Zonepanel", "Cadencezones"));
     const std::array<QLabel *, 3> times = {c.belowBandTimeLabel, c.inBandTimeLabel, c.aboveBandTimeLabel};
     const std::array<QLabel *, 3> shares = {c.belowBandShareLabel, c.inBandShareLabel, c.aboveBandShareLabel};
     if (!present) {

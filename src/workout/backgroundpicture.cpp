@@ -1,7 +1,8 @@
 #include "workout/backgroundpicture.h"
 
 #include "base/regularfile.h"
-#include "ui/language/ids.h"
+
+#include <QCoreApplication>
 
 #include <QBuffer>
 #include <QDir>
@@ -70,27 +71,25 @@ QString pictureLoadMessage(const QString &fileName, const PictureLoad &load)
     case Failure::None:
         return {};
     case Failure::Missing:
-        reason = inLanguage(QStringLiteral("Filen findes ikke."), QStringLiteral("The file does not exist."));
+        reason = QCoreApplication::translate("Backgroundpicture", "The file does not exist.");
         break;
     case Failure::Folder:
-        reason = inLanguage(QStringLiteral("Det er en mappe."), QStringLiteral("It is a folder."));
+        reason = QCoreApplication::translate("Backgroundpicture", "It is a folder.");
         break;
     case Failure::NotARegularFile:
-        reason = inLanguage(QStringLiteral("Det er ikke en almindelig fil."), QStringLiteral("It is not a regular file."));
+        reason = QCoreApplication::translate("Backgroundpicture", "It is not a regular file.");
         break;
     case Failure::TooLarge:
-        reason = inLanguage(QStringLiteral("Filen er for stor."), QStringLiteral("The file is too large."));
+        reason = QCoreApplication::translate("Backgroundpicture", "The file is too large.");
         break;
     case Failure::NotAllowedKind:
-        reason = inLanguage(QStringLiteral("Filen er ikke et BMP-, ICO-, JPEG- eller PNG-billede."),
-                            QStringLiteral("The file is not a BMP, ICO, JPEG or PNG picture."));
+        reason = QCoreApplication::translate("Backgroundpicture", "The file is not a BMP, ICO, JPEG or PNG picture.");
         break;
     case Failure::Unreadable:
         reason = load.reason;
         break;
     }
-    QString text = inLanguage(QStringLiteral("Billedet kunne ikke indlæses:\n"),
-                              QStringLiteral("The picture could not be loaded:\n")) +
+    QString text = QCoreApplication::translate("Backgroundpicture", "The picture could not be loaded:\n") +
                    QDir::toNativeSeparators(fileName);
     if (!reason.isEmpty())
         text += u'\n' + reason;
@@ -104,7 +103,7 @@ QString pictureDialogFilter()
     for (const char *suffix : {"bmp", "ico", "jpg", "jpeg", "png", "emf", "wmf"})
         if (readable.contains(QByteArray(suffix)))
             patterns << QStringLiteral("*.") + QLatin1String(suffix);
-    return QStringLiteral("Alle (") + patterns.join(u' ') + u')';
+    return QCoreApplication::translate("Backgroundpicture", "All pictures") + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
 
 } // namespace zorvan

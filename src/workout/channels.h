@@ -4,6 +4,7 @@
 #include "formats/hrm/samplelayout.h"
 #include "settings/settings.h"
 
+#include <QCoreApplication>
 #include <QRgb>
 #include <QStringView>
 
@@ -29,24 +30,23 @@ struct ChannelRow
 {
     Channel channel;
     // The main chart: the curve's series (the main chart adds them in this order, the
-    // first three before the zone limit lines), its title as designed and the key of
-    // its title in the window's language table, its colour as designed (and its
-    // colour button's), its axis, and for a curve on a scale of its own the least span
-    // of that scale (0: on the axis).
+    // first three before the zone limit lines), its title (the English source text of the
+    // context "MainChart", as designed; channelTitle gives it in the interface language),
+    // its colour as designed (and its colour button's), its axis, and for a curve on a
+    // scale of its own the least span of that scale (0: on the axis).
     int mainSeries;
     const char *designTitle;
-    const char *titleKey;
     QRgb designColor;
     VerticalAxis axis;
     double ownScaleSpan;
-    // The report chart's curve title as designed (before the language's title).
-    const char16_t *reportTitle;
-    // The Selection box: the caption's id, the number pattern and the unit after it.
-    QStringView averageId;
+    // The Selection box: the caption (a source text of the context "Workoutfigures"), the
+    // number pattern and the unit after it.
+    const char *averageCaption;
     QStringView averagePattern;
     QStringView averageUnit;
-    // The chart's summary in words: the name's id and the decimals of its figures.
-    QStringView summaryId;
+    // The chart's summary in words: the name (a source text of the context "Chartsummary")
+    // and the decimals of its figures.
+    const char *summaryName;
     int summaryDecimals;
     // The main window's controls by object name: the curve's check box, its colour
     // button and the Selection box's label; for a curve on a scale of its own, the Settings
@@ -66,24 +66,22 @@ struct ChannelRow
 };
 
 inline constexpr std::array<ChannelRow, kAllChannelCount> kChannels{{
-    {Channel::HeartRate, 0, "HR", "mainHeartRateSeries.Title", 0xff0000ff, VerticalAxis::Left, 0.0, u"Puls", u"IDS_253",
-     u"##0", u"", u"IDS_SummaryHeartRate", 0, "heartRateCheck", "heartRateColorButton", "averageHeartRateLabel", nullptr, nullptr, nullptr,
+    {Channel::HeartRate, 0, QT_TRANSLATE_NOOP("MainChart", "HR"), 0xff0000ff, VerticalAxis::Left, 0.0, QT_TRANSLATE_NOOP("Workoutfigures", "HR:    "),
+     u"##0", u"", QT_TRANSLATE_NOOP("Chartsummary", "heart rate"), 0, "heartRateCheck", "heartRateColorButton", "averageHeartRateLabel", nullptr, nullptr, nullptr,
      {"reportAverageHeartRateLabel", 97.4, 27.3}, &Settings::heartRateCurveShown, &Settings::heartRateColor},
-    {Channel::Speed, 1, "Speed", "mainSpeedSeries.Title", 0xff008000, VerticalAxis::Right, 0.0, u"Hastighed", u"IDS_257",
-     u"##0.00", u"", u"IDS_SummarySpeed", 1, "speedCheck", "speedColorButton", "averageSpeedLabel", nullptr, nullptr, nullptr,
+    {Channel::Speed, 1, QT_TRANSLATE_NOOP("MainChart", "Speed"), 0xff008000, VerticalAxis::Right, 0.0, QT_TRANSLATE_NOOP("Workoutfigures", "Speed: "),
+     u"##0.00", u"", QT_TRANSLATE_NOOP("Chartsummary", "speed"), 1, "speedCheck", "speedColorButton", "averageSpeedLabel", nullptr, nullptr, nullptr,
      {"reportAverageSpeedLabel", 97.4, 40.0}, &Settings::speedCurveShown, &Settings::speedColor},
-    {Channel::Cadence, 2, "Cadence", "mainCadenceSeries.Title", 0xff800000, VerticalAxis::Right, 0.0, u"Kadence",
-     u"IDS_255", u"##0", u"", u"IDS_SummaryCadence", 0, "cadenceCheck", "cadenceColorButton", "averageCadenceLabel", nullptr, nullptr,
+    {Channel::Cadence, 2, QT_TRANSLATE_NOOP("MainChart", "Cadence"), 0xff800000, VerticalAxis::Right, 0.0, QT_TRANSLATE_NOOP("Workoutfigures", "Kad.:  "), u"##0", u"", QT_TRANSLATE_NOOP("Chartsummary", "cadence"), 0, "cadenceCheck", "cadenceColorButton", "averageCadenceLabel", nullptr, nullptr,
      nullptr, {"reportAverageCadenceLabel", 97.4, 33.6}, &Settings::cadenceCurveShown, &Settings::cadenceColor},
-    {Channel::Altitude, 10, "Altitude", "mainAltitudeSeries.Title", 0xff800080, VerticalAxis::Right, 20.0, u"Højde",
-     u"IDS_260", u"##0", u" m", u"IDS_SummaryAltitude", 0, "altitudeCheck", "altitudeColorButton", "averageAltitudeLabel", "altitudeAxisAutoCheck",
+    {Channel::Altitude, 10, QT_TRANSLATE_NOOP("MainChart", "Altitude"), 0xff800080, VerticalAxis::Right, 20.0, QT_TRANSLATE_NOOP("Workoutfigures", "Alt.:  "), u"##0", u" m", QT_TRANSLATE_NOOP("Chartsummary", "altitude"), 0, "altitudeCheck", "altitudeColorButton", "averageAltitudeLabel", "altitudeAxisAutoCheck",
      "altitudeAxisMinimumSpin", "altitudeAxisMaximumSpin", {"reportAverageAltitudeLabel", 143.9, 33.6}, &Settings::altitudeCurveShown,
      &Settings::altitudeColor},
-    {Channel::Power, 11, "Power", "mainPowerSeries.Title", 0xffff8000, VerticalAxis::Right, 50.0, u"Kraft", u"IDS_261",
-     u"##0", u" W", u"IDS_SummaryPower", 0, "powerCheck", "powerColorButton", "averagePowerLabel", "powerAxisAutoCheck", "powerAxisMinimumSpin",
+    {Channel::Power, 11, QT_TRANSLATE_NOOP("MainChart", "Power"), 0xffff8000, VerticalAxis::Right, 50.0, QT_TRANSLATE_NOOP("Workoutfigures", "Power: "),
+     u"##0", u" W", QT_TRANSLATE_NOOP("Chartsummary", "power"), 0, "powerCheck", "powerColorButton", "averagePowerLabel", "powerAxisAutoCheck", "powerAxisMinimumSpin",
      "powerAxisMaximumSpin", {"reportAveragePowerLabel", 143.9, 40.0}, &Settings::powerCurveShown, &Settings::powerColor},
-    {Channel::Temperature, 12, "Temperature", "mainTemperatureSeries.Title", 0xff404040, VerticalAxis::Right, 5.0,
-     u"Temperatur", u"IDS_Temperature", u"##0.0", u" \u00B0C", u"IDS_SummaryTemperature", 1, "temperatureCheck",
+    {Channel::Temperature, 12, QT_TRANSLATE_NOOP("MainChart", "Temperature"), 0xff404040, VerticalAxis::Right, 5.0,
+     QT_TRANSLATE_NOOP("Workoutfigures", "Temp.: "), u"##0.0", u" \u00B0C", QT_TRANSLATE_NOOP("Chartsummary", "temperature"), 1, "temperatureCheck",
      "temperatureColorButton", "averageTemperatureLabel", "temperatureAxisAutoCheck", "temperatureAxisMinimumSpin",
      "temperatureAxisMaximumSpin", {"reportAverageTemperatureLabel", 143.9, 46.4}, &Settings::temperatureCurveShown,
      &Settings::temperatureColor},
@@ -93,6 +91,9 @@ inline constexpr std::array<ChannelRow, kAllChannelCount> kChannels{{
 inline constexpr int kFirstCurves = 3;
 
 inline constexpr const ChannelRow &channelRow(Channel channel) { return kChannels[std::size_t(channel)]; }
+
+// The curve's title in the interface language ("Puls" in Danish).
+inline QString channelTitle(const ChannelRow &row) { return QCoreApplication::translate("MainChart", row.designTitle); }
 
 // The table is in Channel order.
 constexpr bool channelsInOrder()

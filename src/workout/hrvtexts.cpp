@@ -1,8 +1,8 @@
 #include "workout/hrvtexts.h"
 
 #include "base/numbers.h"
-#include "ui/language/languagetable.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 
 namespace zorvan {
@@ -24,11 +24,6 @@ constexpr std::array<const char *, HrvFigureCount> EnglishCaptions = {
     "pNN50 (%)", "SD1 (ms)",  "SD2 (ms)",     "LF (ms²)",      "HF (ms²)",  "LF/HF",
 };
 
-QString tableText(const char *key, int language)
-{
-    return LanguageTable::of(LanguageWindow::MainWindow)
-        .text(LanguageKind::OtherStrings, QString::fromLatin1(key), language);
-}
 
 } // namespace
 
@@ -63,12 +58,12 @@ HrvRow hrvValues(const HrvFigureTexts &t)
             t.pnn50, t.sd1,       t.sd2,    t.lf,            t.hf,   t.lfHf};
 }
 
-HrvRow hrvCaptions(int language)
+HrvRow hrvCaptions()
 {
-    const LanguageTable &table = LanguageTable::of(LanguageWindow::MainWindow);
     HrvRow captions;
+    // The HRV tab's own captions: the same texts in the same context as its form.
     for (std::size_t i = 0; i < HrvFigureCount; ++i)
-        captions[i] = table.text(LanguageKind::Captions, QString::fromLatin1(HrvCaptionNames[i]), language);
+        captions[i] = QCoreApplication::translate("zorvan::HrvTab", EnglishCaptions[i]);
     return captions;
 }
 
@@ -104,43 +99,40 @@ bool correctionTooHigh(const ArtefactDetection &detection)
     return detection.foundPercent() > kThresholdMaxArtefactPercent;
 }
 
-ThresholdTexts thresholdTexts(const Alpha1Thresholds &t, int language)
+ThresholdTexts thresholdTexts(const Alpha1Thresholds &t)
 {
     ThresholdTexts texts;
     using Problem = Alpha1Thresholds::Problem;
     switch (t.problem) {
     case Problem::TooFewWindows:
-        texts.aerobic = tableText("HrvTooFewWindows", language).arg(t.windows);
+        texts.aerobic = QCoreApplication::translate("Hrv", "No thresholds: only %1 windows with less than 5 % artefacts, 10 are needed").arg(t.windows);
         return texts;
     case Problem::WeakFit:
-        texts.aerobic = tableText("HrvWeakFit", language)
+        texts.aerobic = QCoreApplication::translate("Hrv", "No thresholds: r² %1 is below %2")
                             .arg(formatNumber(t.r2, pattern::Int2Dec), formatNumber(kThresholdMinR2, LevelPattern));
         return texts;
     case Problem::NotFalling:
-        texts.aerobic = tableText("HrvNotFalling", language);
+        texts.aerobic = QCoreApplication::translate("Hrv", "No thresholds: α1 does not fall as the heart rate rises");
         return texts;
     case Problem::None:
         break;
     }
     if (t.aerobicHeartRate)
-        texts.aerobic = tableText("HrvAerobicThreshold", language)
+        texts.aerobic = QCoreApplication::translate("Hrv", "Aerobic threshold ≈ %1 bpm (α1 %2)")
                             .arg(formatNumber(*t.aerobicHeartRate, pattern::Int), formatNumber(kAerobicAlpha1, LevelPattern));
     if (t.anaerobicHeartRate)
         texts.anaerobic =
-            tableText("HrvAnaerobicThreshold", language)
+            QCoreApplication::translate("Hrv", "Anaerobic threshold ≈ %1 bpm (α1 %2)")
                 .arg(formatNumber(*t.anaerobicHeartRate, pattern::Int), formatNumber(kAnaerobicAlpha1, LevelPattern));
-    texts.fit = tableText("HrvThresholdFit", language).arg(formatNumber(t.r2, pattern::Int2Dec)).arg(t.windows);
+    texts.fit = QCoreApplication::translate("Hrv", "r² %1 over %2 windows").arg(formatNumber(t.r2, pattern::Int2Dec)).arg(t.windows);
     return texts;
 }
 
-QStringList alpha1ReportLines(const std::optional<double> &alpha1, const Alpha1Thresholds &thresholds,
-                              int language)
+QStringList alpha1ReportLines(const std::optional<double> &alpha1, const Alpha1Thresholds &thresholds)
 {
-    const QString caption = LanguageTable::of(LanguageWindow::MainWindow)
-                                .text(LanguageKind::Captions, QStringLiteral("alpha1CaptionLabel"), language);
-    QStringList lines{(caption.isEmpty() ? QStringLiteral("DFA α1") : caption) + u' ' +
-                      orDash(alpha1, pattern::Int2Dec)};
-    const ThresholdTexts texts = thresholdTexts(thresholds, language);
+    const QString caption = QCoreApplication::translate("zorvan::HrvTab", "DFA α1");
+    QStringList lines{caption + u' ' + orDash(alpha1, pattern::Int2Dec)};
+    const ThresholdTexts texts = thresholdTexts(thresholds);
     for (const QString *line : {&texts.aerobic, &texts.anaerobic, &texts.fit})
         if (!line->isEmpty())
             lines << *line;

@@ -26,11 +26,11 @@ using HrvRow = std::array<QString, HrvFigureCount>;
 HrvRow hrvValues(const HrvFigureTexts &texts);
 
 // The element names of the figures' captions on the HRV tab, in the same order;
-// the language tables give their texts.
+// the tab's form gives their texts.
 extern const std::array<const char *, HrvFigureCount> HrvCaptionNames;
 
-// Those captions in `language` (1 Danish, 2 English) from the main window's tables.
-HrvRow hrvCaptions(int language);
+// Those captions in the interface language (the HRV tab's own texts).
+HrvRow hrvCaptions();
 
 // The figures in three lines, four a line: "caption value unit", where a caption
 // "Mean NN (ms)" gives its unit after the value and a missing value reads "–". An
@@ -42,7 +42,7 @@ QString correctedBeatsText(const ArtefactDetection &detection);
 // Whether so many beats are corrected that α1 is unreliable (over 5 %).
 bool correctionTooHigh(const ArtefactDetection &detection);
 
-// What the thresholds from α1 read in `language` (1 Danish, 2 English). With a fit:
+// What the thresholds from α1 read in the interface language. With a fit:
 // "Aerobic threshold ≈ 152 bpm (α1 0.75)", "Anaerobic threshold ≈ 168 bpm (α1 0.5)"
 // and "r² 0.83 over 24 windows"; without one, `aerobic` says why and the others are empty.
 struct ThresholdTexts
@@ -51,12 +51,11 @@ struct ThresholdTexts
     QString anaerobic;
     QString fit;
 };
-ThresholdTexts thresholdTexts(const Alpha1Thresholds &thresholds, int language);
+ThresholdTexts thresholdTexts(const Alpha1Thresholds &thresholds);
 
 // α1 of the stretch and the thresholds as the report lists them: "DFA α1 0.87" (the
-// caption from the tab's table, "–" without α1), then the lines of thresholdTexts that
+// caption of the tab, "–" without α1), then the lines of thresholdTexts that
 // are not empty: the two thresholds and the fit, or the reason there are none.
-QStringList alpha1ReportLines(const std::optional<double> &alpha1, const Alpha1Thresholds &thresholds,
-                              int language);
+QStringList alpha1ReportLines(const std::optional<double> &alpha1, const Alpha1Thresholds &thresholds);
 
 } // namespace zorvan

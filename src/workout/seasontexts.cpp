@@ -3,6 +3,7 @@
 #include "base/daytime.h"
 #include "base/numbers.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFileInfo>
 #include <QLocale>
@@ -17,48 +18,47 @@ namespace {
 struct Row
 {
     SeasonText key;
-    const char *danish;
-    const char *english;
+    const char *text; // the English source text in the context "Season"
 };
 
 const Row kTexts[] = {
-    {SeasonText::WindowTitle, "Sæson", "Season"},
-    {SeasonText::OpenFolderTitle, "Åbn en mappe med træninger", "Open a folder of workouts"},
-    {SeasonText::Reading, "Læser %1 af %2 filer…", "Reading %1 of %2 files…"},
-    {SeasonText::ProgressName, "Læsning af mappen", "Reading the folder"},
-    {SeasonText::WorkoutCount, "%1 træninger", "%1 workouts"},
-    {SeasonText::Date, "Dato", "Date"},
-    {SeasonText::Start, "Start", "Start"},
-    {SeasonText::SportOrNote, "Sport eller note", "Sport or note"},
-    {SeasonText::Duration, "Varighed", "Duration"},
-    {SeasonText::Distance, "Distance (km)", "Distance (km)"},
-    {SeasonText::AverageHeartRate, "Middelpuls", "Average HR"},
-    {SeasonText::MaximumHeartRate, "Maks. puls", "Maximum HR"},
-    {SeasonText::Trimp, "TRIMP", "TRIMP"},
-    {SeasonText::Rmssd, "RMSSD (ms)", "RMSSD (ms)"},
-    {SeasonText::WeeklyLoadTitle, "Træningsbelastning pr. uge (TRIMP)", "Weekly training load (TRIMP)"},
-    {SeasonText::FitnessTitle, "Kondition, træthed og form", "Fitness, fatigue and form"},
-    {SeasonText::Fitness, "Kondition (42 dage)", "Fitness (42 days)"},
-    {SeasonText::Fatigue, "Træthed (7 dage)", "Fatigue (7 days)"},
-    {SeasonText::Form, "Form", "Form"},
-    {SeasonText::HrvTitle, "Morgen-HRV (RMSSD, ms)", "Morning HRV (RMSSD, ms)"},
-    {SeasonText::HrvReading, "Måling", "Reading"},
-    {SeasonText::HrvMean, "Gennemsnit 7 dage", "7-day mean"},
-    {SeasonText::HrvBandLow, "60 dage ± 1 SD", "60 days ± 1 SD"},
-    {SeasonText::HrvBandHigh, "60 dage + 1 SD", "60 days + 1 SD"},
-    {SeasonText::CannotRead, "Kan ikke læses: %1", "Cannot be read: %1"},
-    {SeasonText::Unreadable, "Kan ikke læses", "Cannot be read"},
-    {SeasonText::NotRegular, "Ikke en almindelig fil", "Not a regular file"},
-    {SeasonText::TooLarge, "Filen er for stor", "The file is too large"},
-    {SeasonText::WideText, "UTF-16- eller UTF-32-tekst, ingen træningsfil", "UTF-16 or UTF-32 text, no workout file"},
-    {SeasonText::NoSamples, "Filen indeholder ingen målinger.", "This file holds no samples."},
-    {SeasonText::NoFolder, "%1 er ikke en mappe.", "%1 is no folder."},
-    {SeasonText::PreviewReport, "Vis rapport…", "Preview report…"},
-    {SeasonText::ExportPdf, "Eksportér PDF…", "Export PDF…"},
-    {SeasonText::PdfDialogTitle, "Gem sæsonens rapport som PDF", "Save the season's report as PDF"},
-    {SeasonText::SaveChart, "Gem billede…", "Save picture…"},
-    {SeasonText::PrintChart, "Udskriv", "Print"},
-    {SeasonText::ChartDialogTitle, "Gem grafen som billede", "Save the chart as a picture"},
+    {SeasonText::WindowTitle, QT_TRANSLATE_NOOP("Season", "Season")},
+    {SeasonText::OpenFolderTitle, QT_TRANSLATE_NOOP("Season", "Open a folder of workouts")},
+    {SeasonText::Reading, QT_TRANSLATE_NOOP("Season", "Reading %1 of %2 files…")},
+    {SeasonText::ProgressName, QT_TRANSLATE_NOOP("Season", "Reading the folder")},
+    {SeasonText::WorkoutCount, QT_TRANSLATE_NOOP("Season", "%1 workouts")},
+    {SeasonText::Date, QT_TRANSLATE_NOOP("Season", "Date")},
+    {SeasonText::Start, QT_TRANSLATE_NOOP("Season", "Start")},
+    {SeasonText::SportOrNote, QT_TRANSLATE_NOOP("Season", "Sport or note")},
+    {SeasonText::Duration, QT_TRANSLATE_NOOP("Season", "Duration")},
+    {SeasonText::Distance, QT_TRANSLATE_NOOP("Season", "Distance (km)")},
+    {SeasonText::AverageHeartRate, QT_TRANSLATE_NOOP("Season", "Average HR")},
+    {SeasonText::MaximumHeartRate, QT_TRANSLATE_NOOP("Season", "Maximum HR")},
+    {SeasonText::Trimp, QT_TRANSLATE_NOOP("Season", "TRIMP")},
+    {SeasonText::Rmssd, QT_TRANSLATE_NOOP("Season", "RMSSD (ms)")},
+    {SeasonText::WeeklyLoadTitle, QT_TRANSLATE_NOOP("Season", "Weekly training load (TRIMP)")},
+    {SeasonText::FitnessTitle, QT_TRANSLATE_NOOP("Season", "Fitness, fatigue and form")},
+    {SeasonText::Fitness, QT_TRANSLATE_NOOP("Season", "Fitness (42 days)")},
+    {SeasonText::Fatigue, QT_TRANSLATE_NOOP("Season", "Fatigue (7 days)")},
+    {SeasonText::Form, QT_TRANSLATE_NOOP("Season", "Form")},
+    {SeasonText::HrvTitle, QT_TRANSLATE_NOOP("Season", "Morning HRV (RMSSD, ms)")},
+    {SeasonText::HrvReading, QT_TRANSLATE_NOOP("Season", "Reading")},
+    {SeasonText::HrvMean, QT_TRANSLATE_NOOP("Season", "7-day mean")},
+    {SeasonText::HrvBandLow, QT_TRANSLATE_NOOP("Season", "60 days ± 1 SD")},
+    {SeasonText::HrvBandHigh, QT_TRANSLATE_NOOP("Season", "60 days + 1 SD")},
+    {SeasonText::CannotRead, QT_TRANSLATE_NOOP("Season", "Cannot be read: %1")},
+    {SeasonText::Unreadable, QT_TRANSLATE_NOOP("Season", "Cannot be read")},
+    {SeasonText::NotRegular, QT_TRANSLATE_NOOP("Season", "Not a regular file")},
+    {SeasonText::TooLarge, QT_TRANSLATE_NOOP("Season", "The file is too large")},
+    {SeasonText::WideText, QT_TRANSLATE_NOOP("Season", "UTF-16 or UTF-32 text, no workout file")},
+    {SeasonText::NoSamples, QT_TRANSLATE_NOOP("Season", "This file holds no samples.")},
+    {SeasonText::NoFolder, QT_TRANSLATE_NOOP("Season", "%1 is no folder.")},
+    {SeasonText::PreviewReport, QT_TRANSLATE_NOOP("Season", "Preview report…")},
+    {SeasonText::ExportPdf, QT_TRANSLATE_NOOP("Season", "Export PDF…")},
+    {SeasonText::PdfDialogTitle, QT_TRANSLATE_NOOP("Season", "Save the season's report as PDF")},
+    {SeasonText::SaveChart, QT_TRANSLATE_NOOP("Season", "Save picture…")},
+    {SeasonText::PrintChart, QT_TRANSLATE_NOOP("Season", "Print")},
+    {SeasonText::ChartDialogTitle, QT_TRANSLATE_NOOP("Season", "Save the chart as a picture")},
 };
 
 const SeasonText kColumnTexts[SeasonColumnCount] = {
@@ -94,11 +94,11 @@ QString optionalNumber(const std::optional<double> &value, QStringView pattern)
 
 } // namespace
 
-QString seasonText(SeasonText text, int language)
+QString seasonText(SeasonText text, int)
 {
     for (const Row &row : kTexts) {
         if (row.key == text)
-            return QString::fromUtf8(language == 1 ? row.danish : row.english);
+            return QCoreApplication::translate("Season", row.text);
     }
     return {};
 }

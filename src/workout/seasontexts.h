@@ -49,6 +49,8 @@ enum class SeasonText {
     ChartDialogTitle,
 };
 
+// The text in the interface language (the catalogue installed). `language` is the number of
+// that language, which callers pass so that a switch redraws; it selects nothing itself.
 QString seasonText(SeasonText text, int language);
 
 // The columns of the season table, in order.

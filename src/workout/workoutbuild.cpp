@@ -11,10 +11,9 @@
 #include "formats/hrm/header.h"
 #include "workout/channels.h"
 #include "workout/hrvtexts.h"
-#include "ui/language/language.h"
-#include "ui/language/languagetable.h"
 #include "workout/workoutcharts.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -35,16 +34,10 @@ Chart titledMainChart()
 {
     using namespace MainSeries;
     Chart chart = mainChartDesign();
-    const LanguageTable &table = LanguageTable::of(LanguageWindow::MainWindow);
-    std::vector<std::pair<const char *, int>> titles = {{"ArtefactMarks.Title", ArtefactMarks},
-                                                         {"Alpha1Curve.Title", Alpha1Curve}};
     for (const ChannelRow &row : kChannels)
-        titles.emplace_back(row.titleKey, row.mainSeries);
-    for (const auto &[key, index] : titles) {
-        const QString title = table.text(LanguageKind::OtherStrings, QString::fromLatin1(key), Language::language());
-        if (!title.isEmpty())
-            chart.series(index).setTitle(title);
-    }
+        chart.series(row.mainSeries).setTitle(channelTitle(row));
+    for (int index : {ArtefactMarks, Alpha1Curve})
+        chart.series(index).setTitle(mainSeriesTitle(index));
     return chart;
 }
 
@@ -55,6 +48,29 @@ void showSeries(Chart &chart, std::initializer_list<int> indices, bool shown)
 }
 
 } // namespace
+
+QString mainSeriesTitle(int index)
+{
+    using namespace MainSeries;
+    for (const ChannelRow &row : kChannels) {
+        if (row.mainSeries == index)
+            return channelTitle(row);
+    }
+    if (index == ArtefactMarks)
+        return QCoreApplication::translate("MainChart", "Artefacts");
+    if (index == Alpha1Curve)
+        return QCoreApplication::translate("MainChart", "DFA α1");
+    return {};
+}
+
+QString splitSeriesTitle(int index)
+{
+    if (index == MainSeries::lapSpeedSeries)
+        return QCoreApplication::translate("MainChart", "Speed");
+    if (index == MainSeries::averageSpeedSeries)
+        return QCoreApplication::translate("MainChart", "Average");
+    return {};
+}
 
 ArtefactChoice artefactChoiceOf(int methodItem, int levelItem)
 {
@@ -272,13 +288,10 @@ WorkoutBuild buildFrom(const Lines &lines, const WorkoutOptions &o, const QStrin
     Chart &chart = w.mainChart;
     WorkoutView &view = build.view;
     if (!w.hrv.isEmpty()) {
-        const int language = Language::language();
-        view.hrvLines = hrvReportLines(hrvCaptions(language), hrvValues(hrvFigureTexts(w.hrv.whole)));
-        view.alpha1Lines = alpha1ReportLines(w.hrv.whole.alpha1, w.hrv.alpha1.thresholds, language);
+        view.hrvLines = hrvReportLines(hrvCaptions(), hrvValues(hrvFigureTexts(w.hrv.whole)));
+        view.alpha1Lines = alpha1ReportLines(w.hrv.whole.alpha1, w.hrv.alpha1.thresholds);
     }
 
-    const int language = Language::language();
-    view.language = language == Danish ? ReportLanguage::Danish : ReportLanguage::English;
     view.comment = comment;
     view.fileNameText = displayFileName(QFileInfo(fileName).fileName());
     view.noteText = texts.note;

@@ -51,6 +51,11 @@ struct OwnScaleChoice
 // ms). A number out of range takes the default.
 ArtefactChoice artefactChoiceOf(int methodItem, int levelItem);
 
+// The title of the main chart's series `index` (MainSeries), and of the split chart's
+// (lapSpeedSeries, averageSpeedSeries), in the interface language; empty for a series without one.
+QString mainSeriesTitle(int index);
+QString splitSeriesTitle(int index);
+
 // What the window's controls hold that a build reads: the preferences in force.
 struct WorkoutOptions
 {

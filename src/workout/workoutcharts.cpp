@@ -5,6 +5,8 @@
 #include "analysis/dfa.h"
 #include "settings/controlranges.h"
 
+#include <QCoreApplication>
+
 namespace zorvan {
 
 Chart workoutChartTemplate()
@@ -148,8 +150,8 @@ Chart splitChartDesign()
     chart.view3D().enabled = false;
     Axis &bottom = chart.axis(AxisId::Bottom);
     bottom.setGridVisible(false);
-    bottom.setTitle(QStringLiteral("Distance"));
-    chart.axis(AxisId::Left).setTitle(QStringLiteral("km/t"));
+    bottom.setTitle(QCoreApplication::translate("MainChart", "Distance"));
+    chart.axis(AxisId::Left).setTitle(QCoreApplication::translate("MainChart", "km/t", "the unit of speed"));
     chart.axis(AxisId::Right).setVisible(false);
     chart.axis(AxisId::Top).setVisible(false);
 

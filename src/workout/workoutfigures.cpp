@@ -7,10 +7,9 @@
 #include "base/numbers.h"
 #include "base/textlines.h"
 #include "formats/hrm/header.h"
-#include "ui/language/ids.h"
-#include "ui/language/language.h"
-#include "ui/language/languagetable.h"
 #include "workout/workoutcharts.h"
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <future>
@@ -168,20 +167,16 @@ QString damageText(QStringView damage, int recordsRead)
 {
     const QString records = QString::number(recordsRead);
     if (damage == u"EndsEarly")
-        return inLanguage(QStringLiteral("Filen slutter for tidligt: %1 målinger læst"),
-                          QStringLiteral("The file ends early: %1 records read"))
+        return QCoreApplication::translate("Workoutfigures", "The file ends early: %1 records read")
             .arg(records);
     if (damage == u"BadChecksum")
-        return inLanguage(QStringLiteral("Filens kontrolsum passer ikke: %1 målinger læst"),
-                          QStringLiteral("The file's checksum does not match: %1 records read"))
+        return QCoreApplication::translate("Workoutfigures", "The file's checksum does not match: %1 records read")
             .arg(records);
     if (damage == u"TooManyValues")
-        return inLanguage(QStringLiteral("Filen har flere målinger end der læses: de første %1 læst"),
-                          QStringLiteral("The file holds more records than are read: the first %1 read"))
+        return QCoreApplication::translate("Workoutfigures", "The file holds more records than are read: the first %1 read")
             .arg(records);
     if (!damage.isEmpty())
-        return inLanguage(QStringLiteral("Filen er beskadiget: %1 målinger læst"),
-                          QStringLiteral("The file is damaged: %1 records read"))
+        return QCoreApplication::translate("Workoutfigures", "The file is damaged: %1 records read")
             .arg(records);
     return {};
 }
@@ -189,27 +184,25 @@ QString damageText(QStringView damage, int recordsRead)
 QString SampleNotice::text() const
 {
     if (!convertedFrom.isEmpty()) {
-        QString text = inLanguage(QStringLiteral("Omdannet fra %1"), QStringLiteral("Converted from %1"))
+        QString text = QCoreApplication::translate("Workoutfigures", "Converted from %1")
                            .arg(convertedFrom);
         if (!movingTime.isEmpty())
-            text += inLanguage(QStringLiteral(", i bevægelse %1"), QStringLiteral(", moving %1"))
+            text += QCoreApplication::translate("Workoutfigures", ", moving %1")
                         .arg(movingTime.section(u'.', 0, 0));
         if (const QString damaged = damageText(damage, recordsRead); !damaged.isEmpty())
             text += u'\n' + damaged;
         if (unreadHeartRate)
             text += u'\n'
-                    + inLanguage(QStringLiteral("Filens puls er gemt i en form, der ikke læses"),
-                                 QStringLiteral("The file's heart rate is kept in a form not read"));
+                    + QCoreApplication::translate("Workoutfigures", "The file's heart rate is kept in a form not read");
         return text;
     }
     switch (kind) {
     case Kind::None:
         break;
     case Kind::NoSamples:
-        return LanguageTable::of(LanguageWindow::MainWindow)
-            .text(LanguageKind::Captions, u"sampleNoticeLabel", Language::language());
+        return QCoreApplication::translate("Workoutfigures", "This file holds no samples.");
     case Kind::NotSeparatedByTabs:
-        return ids(u"IDS_NotSeparatedByTabs");
+        return QCoreApplication::translate("Workoutfigures", "The samples are not separated by tabs.");
     }
     return {};
 }
@@ -305,14 +298,14 @@ QString zoneCaption(int zone, std::int32_t lower, std::int32_t upper)
 
 QString pointCountText(std::int32_t PointCount)
 {
-    return ids(u"IDS_30") + QString::number(PointCount);
+    return QCoreApplication::translate("Workoutfigures", "Points: ") + QString::number(PointCount);
 }
 
 QString noteText(const QString &note)
 {
     if (note.size() > NoteShownLimit)
-        return QStringLiteral("Note: ") + QStringView(note).first(NoteShownLimit).toString() + QChar(0x2026);
-    return QStringLiteral("Note: ") + note;
+        return QCoreApplication::translate("Workoutfigures", "Note: ") + QStringView(note).first(NoteShownLimit).toString() + QChar(0x2026);
+    return QCoreApplication::translate("Workoutfigures", "Note: ") + note;
 }
 
 QString altitudeText(const ZonePanelFigures &figures)
@@ -320,28 +313,49 @@ QString altitudeText(const ZonePanelFigures &figures)
     if (!figures.altitudeRiseDescent)
         return {};
     const auto [rise, descent] = *figures.altitudeRiseDescent;
-    return ids(u"IDS_262") + formatNumber(rise, pattern::Int) + QStringLiteral(" m  ") + ids(u"IDS_263") +
+    return QCoreApplication::translate("Workoutfigures", "Rise: ") + formatNumber(rise, pattern::Int) + QStringLiteral(" m  ") + QCoreApplication::translate("Workoutfigures", "Descent: ") +
            formatNumber(descent, pattern::Int) + QStringLiteral(" m");
 }
 
 SelectionTexts selectionTexts(const SelectionValues &values, const std::array<bool, kAllChannelCount> &present)
 {
     SelectionTexts texts;
-    texts.duration = ids(u"IDS_197") + formatDayFraction(values.duration, pattern::HhMmSs);
+    texts.duration = QCoreApplication::translate("Workoutfigures", "Time: ") + formatDayFraction(values.duration, pattern::HhMmSs);
     for (const ChannelRow &row : kChannels) {
         const auto index = std::size_t(row.channel);
         if (!present[index])
             continue;
         const double average = values.value(row.channel).value_or(0.0);
         texts.averages[index] =
-            ids(row.averageId) + formatNumber(average, row.averagePattern) + row.averageUnit.toString();
+            QCoreApplication::translate("Workoutfigures", row.averageCaption) + formatNumber(average, row.averagePattern) + row.averageUnit.toString();
     }
     return texts;
 }
 
 QString sportText(const QString &sport)
 {
-    return sport.isEmpty() ? QString() : ids(QStringLiteral("IDS_Sport_") + sport);
+    // The names a converted watch file gives its laps (formats/activity.cpp).
+    static const struct
+    {
+        const char *name;
+        const char *text; // in the context "Workoutfigures"
+    } sports[] = {
+        {"generic", QT_TRANSLATE_NOOP("Workoutfigures", "Training")},
+        {"running", QT_TRANSLATE_NOOP("Workoutfigures", "Running")},
+        {"cycling", QT_TRANSLATE_NOOP("Workoutfigures", "Cycling")},
+        {"swimming", QT_TRANSLATE_NOOP("Workoutfigures", "Swimming")},
+        {"walking", QT_TRANSLATE_NOOP("Workoutfigures", "Walking")},
+        {"hiking", QT_TRANSLATE_NOOP("Workoutfigures", "Hiking")},
+        {"rowing", QT_TRANSLATE_NOOP("Workoutfigures", "Rowing")},
+        {"skiing", QT_TRANSLATE_NOOP("Workoutfigures", "Skiing")},
+        {"multisport", QT_TRANSLATE_NOOP("Workoutfigures", "Multisport")},
+        {"other", QT_TRANSLATE_NOOP("Workoutfigures", "Other sport")},
+    };
+    for (const auto &entry : sports) {
+        if (sport.compare(QLatin1String(entry.name), Qt::CaseInsensitive) == 0)
+            return QCoreApplication::translate("Workoutfigures", entry.text);
+    }
+    return {};
 }
 
 SplitTables splitTables(const SplitResult &splits)
@@ -451,9 +465,11 @@ void fillZonePie(Series &pie, const std::array<std::int32_t, 3> &counts, const s
 void fillBandPie(Series &pie, const std::array<std::int32_t, 3> &counts, const std::array<QColor, 3> &colors)
 {
     pie.clear();
-    const QStringView labels[] = {u"IDS_56", u"IDS_57", u"IDS_58"};
+    const char *const labels[] = {QT_TRANSLATE_NOOP("Workoutfigures", "below"),
+                                  QT_TRANSLATE_NOOP("Workoutfigures", "in"),
+                                  QT_TRANSLATE_NOOP("Workoutfigures", "above")};
     for (std::size_t i = 0; i < 3; ++i)
-        pie.add(double(i), counts[i], colors[i], ids(labels[i]));
+        pie.add(double(i), counts[i], colors[i], QCoreApplication::translate("Workoutfigures", labels[i]));
 }
 
 void moveCurvesIntoSeries(Chart &chart, CurveResult &result, const ChannelColors &colors, bool breakAtLeftOut)

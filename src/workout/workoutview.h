@@ -12,12 +12,8 @@
 
 namespace zorvan {
 
-// The language of a page's texts.
-enum class ReportLanguage { Danish = 1, English = 2 };
-
-// Where the report form's fixed captions and string ids come from. Left empty, the built-in
-// tables of reporttexts.h in the input's language are used; the program may route them to its
-// own language tables instead.
+// Where the report form's fixed captions and string ids come from. Left empty, the report's
+// own texts (reporttexts.h) in the interface language are used.
 struct ReportTextSource
 {
     std::function<QString(const QString &elementName)> caption; // empty result: keep the text
@@ -31,7 +27,6 @@ struct ReportTextSource
 // output actions consume it.
 struct WorkoutView
 {
-    ReportLanguage language = ReportLanguage::English;
     ReportTextSource texts;
     QString comment;              // ReportComment
     QString fileNameText;         // selectedFileText: the open file, possibly with its folder

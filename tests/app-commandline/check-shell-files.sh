@@ -64,7 +64,7 @@ expect "a.png b.BMP rides" --export-chart ""
 expect "d.pdf rides" --export-report ""
 expect "d.pdf rides" --export-report = ""
 expect "e.csv rides" --size 10x10 --export-hrv ""
-expect "da en" --language ""
+expect "da de en" --language ""
 expect "" --comment ""
 expect "-odd.hrm c.hrm my ride.hrm rides" --export-report out.pdf ""
 expect "-odd.hrm" -- -

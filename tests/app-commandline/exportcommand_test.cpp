@@ -32,7 +32,7 @@ TEST(ExportCommand, ReportWithEveryOption)
     EXPECT_EQ(request.outputFile, QStringLiteral("out.pdf"));
     EXPECT_EQ(request.workoutFile, QStringLiteral("run.hrm"));
     EXPECT_TRUE(request.landscape);
-    EXPECT_EQ(request.language, ReportLanguage::Danish);
+    EXPECT_EQ(request.language, std::optional<int>(1)); // Danish
     EXPECT_EQ(request.comment, QStringLiteral("Hill repeats, legs heavy"));
 }
 
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BadCase{"NoOutput", "--export-report"}, BadCase{"OptionAsOutput", "--export-report --landscape x.hrm"},
                       BadCase{"NoWorkout", "--export-report out.pdf"},
                       BadCase{"TwoWorkouts", "--export-chart out.png a.hrm b.hrm"},
-                      BadCase{"BadLanguage", "--export-report out.pdf --language de run.hrm"},
+                      BadCase{"BadLanguage", "--export-report out.pdf --language xx run.hrm"},
                       BadCase{"MissingComment", "--export-report out.pdf run.hrm --comment"},
                       BadCase{"BadSize", "--export-chart out.png --size 800 run.hrm"},
                       BadCase{"ZeroSize", "--export-chart out.png --size 0x500 run.hrm"},

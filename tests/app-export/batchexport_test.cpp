@@ -352,7 +352,7 @@ const FailureCase failureCases[] = {
      ExportBadUsage,
      "--size"},
     {"BadLanguage",
-     {"--export-report", "{dir}/out.pdf", "--language", "de", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
+     {"--export-report", "{dir}/out.pdf", "--language", "xx", ZORVAN_EXAMPLES "/hill-intervals.hrm"},
      ExportBadUsage,
      "--language"},
     {"OptionOfTheOtherExport",

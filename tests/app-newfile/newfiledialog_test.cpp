@@ -107,7 +107,7 @@ protected:
 TEST_F(NewFileDialogTest, ControlsStandAtTheirPlacesWithTheirDefaults)
 {
     EXPECT_EQ(m_form->objectName(), "newFileDialog");
-    EXPECT_EQ(m_form->windowTitle(), "Opret ny pulsfil");
+    EXPECT_EQ(m_form->windowTitle(), "Create new HRM-file");
     EXPECT_EQ(m_form->size(), QSize(471, 494));
 
     const struct
@@ -117,31 +117,31 @@ TEST_F(NewFileDialogTest, ControlsStandAtTheirPlacesWithTheirDefaults)
         const char *text; // caption or default text; nullptr: not checked
     } controls[] = {
         {"workoutGroup", {16, 16, 153, 257}, ""},
-        {"workoutDateLabel", {16, 16, 97, 13}, "Dato"},
+        {"workoutDateLabel", {16, 16, 97, 13}, "Date"},
         {"workoutDatePicker", {16, 32, 97, 21}, nullptr},
-        {"startLabel", {16, 64, 120, 13}, "Start tidspunkt"},
+        {"startLabel", {16, 64, 120, 13}, "Start time"},
         {"startEdit", {16, 80, 97, 21}, "13:30:00"},
-        {"durationLabel", {16, 112, 97, 13}, "Varighed"},
+        {"durationLabel", {16, 112, 97, 13}, "Duration"},
         {"durationEdit", {16, 128, 97, 21}, "02:30:00"},
         {"sampleIntervalLabel", {16, 160, 97, 13}, "Interval"},
-        {"sampleIntervalCombo", {16, 176, 97, 21}, "5 sek"},
-        {"commentLabel", {16, 208, 97, 13}, "Kommentar"},
+        {"sampleIntervalCombo", {16, 176, 97, 21}, "5 s"},
+        {"commentLabel", {16, 208, 97, 13}, "Comment"},
         {"commentEdit", {16, 224, 97, 21}, ""},
-        {"zoneLimitsGroup", {16, 288, 153, 113}, "Pulszoner"},
+        {"zoneLimitsGroup", {16, 288, 153, 113}, "Heart rate zones"},
         {"zone3MaximumSpin", {16, 16, 49, 22}, "220"},
         {"zone3MinimumSpin", {88, 16, 49, 22}, "171"},
         {"zone2MaximumSpin", {16, 48, 49, 22}, "170"},
         {"zone2MinimumSpin", {88, 48, 49, 22}, "151"},
         {"zone1MaximumSpin", {16, 80, 49, 22}, "150"},
         {"zone1MinimumSpin", {88, 80, 49, 22}, "50"},
-        {"heartRatesLabel", {208, 8, 65, 13}, "Pulsværdier"},
+        {"heartRatesLabel", {208, 8, 65, 13}, "HR values"},
         {"heartRatesMemo", {208, 24, 65, 377}, "123\n126\n131\n..."},
-        {"speedsLabel", {288, 8, 65, 13}, "Hastighed"},
+        {"speedsLabel", {288, 8, 65, 13}, "Speed"},
         {"speedsMemo", {288, 24, 65, 377}, "28.3\n29.1\n30.8\n..."},
-        {"cadencesLabel", {368, 8, 65, 13}, "Kadence"},
+        {"cadencesLabel", {368, 8, 65, 13}, "Cadence"},
         {"cadencesMemo", {368, 24, 65, 377}, "89\n94\n107\n..."},
-        {"saveNewFileButton", {168, 424, 75, 25}, "Gem"},
-        {"cancelButton", {256, 424, 75, 25}, "Fortryd"},
+        {"saveNewFileButton", {168, 424, 75, 25}, "Save"},
+        {"cancelButton", {256, 424, 75, 25}, "Cancel"},
     };
     for (const auto &c : controls) {
         const QWidget *widget = control<QWidget>(c.name);
@@ -170,7 +170,7 @@ TEST_F(NewFileDialogTest, ControlsStandAtTheirPlacesWithTheirDefaults)
 
     auto *combo = control<QComboBox>("sampleIntervalCombo");
     EXPECT_FALSE(combo->isEditable());
-    const QStringList items{"Alle", "5 sek", "15 sek", "60 sek"};
+    const QStringList items{"All", "5 s", "15 s", "60 s"};
     for (int i = 0; i < items.size(); ++i)
         EXPECT_EQ(combo->itemText(i), items[i]);
     EXPECT_EQ(combo->count(), 4);

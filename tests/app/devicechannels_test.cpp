@@ -128,7 +128,7 @@ TEST_F(WindowTest, SamplesNotSeparatedByTabsAreNamedInTheInfoPanel)
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(notice->text(), QStringLiteral("The samples are not separated by tabs."));
     EXPECT_EQ(text("pointCountLabel"), QStringLiteral("Points: 15"));
-    window->switchLanguage(find<QAction>("danishAction"));
+    find<QAction>("danishAction")->trigger();
     EXPECT_EQ(notice->text(), QStringLiteral("Målingerne er ikke adskilt af tabulatorer."));
     EXPECT_FALSE(notice->isHidden());
     EXPECT_EQ(chart("mainChartWidget")->notice(), QString());
@@ -138,7 +138,7 @@ TEST_F(WindowTest, SamplesNotSeparatedByTabsAreNamedInTheInfoPanel)
     openThroughDialog(writeFile("own.hrm", "[Params]\r\nInterval=5\r\n[HRData]\r\n95 250 87\r\n96 250 87\r\n"));
     EXPECT_EQ(notice->text(), QStringLiteral("Målingerne er ikke adskilt af tabulatorer."));
     EXPECT_EQ(chart("mainChartWidget")->notice(), notice->text()) << "over the empty chart";
-    window->switchLanguage(find<QAction>("englishAction"));
+    find<QAction>("englishAction")->trigger();
     EXPECT_EQ(notice->text(), QStringLiteral("The samples are not separated by tabs."));
     EXPECT_EQ(chart("mainChartWidget")->notice(), notice->text());
 
@@ -253,7 +253,7 @@ TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
     EXPECT_TRUE(editor.startsWith(QStringLiteral("[Params]\nVersion=106\n")))
         << "the text opens in the editor";
     EXPECT_TRUE(editor.contains(QStringLiteral("[HRData]")));
-    window->switchLanguage(find<QAction>("danishAction"));
+    find<QAction>("danishAction")->trigger();
     EXPECT_EQ(message->text(), QStringLiteral("Filen indeholder ingen målinger."));
     EXPECT_EQ(chart("mainChartWidget")->notice(), message->text());
 
@@ -261,7 +261,7 @@ TEST_F(WindowTest, AFileWithoutSamplesSaysSoInBothLanguages)
     EXPECT_TRUE(message->isHidden());
     EXPECT_EQ(chart("mainChartWidget")->notice(), QString());
     EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Stigning: 20 m  Fald: 10 m"));
-    window->switchLanguage(find<QAction>("englishAction")); // the line follows the switch at once
+    find<QAction>("englishAction")->trigger(); // the line follows the switch at once
     EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Rise: 20 m  Descent: 10 m"));
 }
 
@@ -274,9 +274,9 @@ TEST_F(WindowTest, RiseAndDescentTakeTheMonitorsAscent)
     ride.replace("\r\n[HRData]", "\r\n[Trip]\r\n3\r\n25\r\n15\r\n110\r\n120\r\n\r\n[HRData]");
     openThroughDialog(writeFile("trip.hrm", ride));
     EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Rise: 25 m  Descent: 15 m"));
-    window->switchLanguage(find<QAction>("danishAction"));
+    find<QAction>("danishAction")->trigger();
     EXPECT_EQ(text("riseAndDescentLabel"), QStringLiteral("Stigning: 25 m  Fald: 15 m"));
-    window->switchLanguage(find<QAction>("englishAction"));
+    find<QAction>("englishAction")->trigger();
 
     // Edited away and updated: the samples' own figures.
     auto *editor = find<QPlainTextEdit>("fileTextMemo");

@@ -95,7 +95,7 @@ TEST_F(WindowTest, AFitRideOpensWithItsPauseAsAGapAndItsTimeWeightedAverages)
         hrvShown |= tabs->tabText(i) == QStringLiteral("HRV") && tabs->isTabVisible(i);
     EXPECT_TRUE(hrvShown);
 
-    window->switchLanguage(find<QAction>("danishAction"));
+    find<QAction>("danishAction")->trigger();
     EXPECT_EQ(text("sampleNoticeLabel"), QStringLiteral("Omdannet fra FIT, i bevægelse 0:00:10"));
 }
 
@@ -117,7 +117,7 @@ TEST_F(WindowTest, TheLapsOfAMultiSportFileShowTheirSport)
     EXPECT_EQ(distances[2].value(6), "Cycling");
 
     // A switch of language writes the sports again, as the report takes them too.
-    window->switchLanguage(find<QAction>("danishAction"));
+    find<QAction>("danishAction")->trigger();
     EXPECT_EQ(lapTable(*find<QTableView>("heartRateSplitsTable"))[2].value(6), QStringLiteral("Cykling"));
     EXPECT_EQ(lapTable(*find<QTableView>("distanceSplitsTable"))[0].value(6), QStringLiteral("Løb"));
     EXPECT_TRUE(find<SplitTable>("heartRateSplitsTable")->lines()[0].endsWith(QStringLiteral("\tLøb")));
@@ -324,12 +324,15 @@ TEST_F(WindowTest, TheTemperatureOfAWatchsFileIsACurveOfItsOwn)
     EXPECT_EQ(text("averageTemperatureLabel"), QStringLiteral("Temp.: 22.0 \u00B0C"));
     EXPECT_EQ(text("averageHeartRateLabel"), QStringLiteral("HR:    128")) << "125 and 130, the half up";
 
-    window->switchLanguage(find<QAction>("danishAction"));
+    find<QAction>("danishAction")->trigger();
     EXPECT_EQ(box->text(), QStringLiteral("Temperatur"));
     EXPECT_EQ(find<QAbstractButton>("temperatureColorButton")->text(), QStringLiteral("Temperatur"));
     EXPECT_TRUE(text("averageTemperatureLabel").startsWith(QStringLiteral("Temp.: 22"))) << text("averageTemperatureLabel").toStdString();
     EXPECT_EQ(main.series(mainTemperatureSeries).title(), QStringLiteral("Temperatur"));
-    window->switchLanguage(find<QAction>("englishAction"));
+    find<QAction>("Language_de")->trigger();
+    EXPECT_EQ(find<QAbstractButton>("temperatureColorButton")->text(), QStringLiteral("Temperatur"));
+    EXPECT_TRUE(text("averageTemperatureLabel").startsWith(QStringLiteral("Temp.: 22,"))) << text("averageTemperatureLabel").toStdString();
+    find<QAction>("englishAction")->trigger();
     EXPECT_EQ(box->text(), QStringLiteral("Temperature"));
 }
 

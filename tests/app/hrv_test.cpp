@@ -102,9 +102,9 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
     const struct
     {
         int language;
-        const char *beats, *meanHr;
-    } printouts[] = {{English, "Beats 200 Artefacts 1", "Mean HR"},
-                     {Danish, "Slag 200 Artefakter 1", "Middelpuls"}};
+        const char *beats, *meanHr, *rmssd;
+    } printouts[] = {{English, "Beats 200 Artefacts 1", "Mean HR", "RMSSD 60.0 ms"},
+                     {Danish, "Slag 200 Artefakter 1", "Middelpuls", "RMSSD 60,0 ms"}};
     for (const auto &page : printouts) {
         Language::dispatcher().setLanguage(page.language);
         const QString pdf = writeFile("rr.pdf", QByteArray());
@@ -118,7 +118,8 @@ TEST_F(HrvWindowTest, RRRecordingShowsItsFiguresMarksAndFollowsTheZoom)
         EXPECT_TRUE(words.contains(QLatin1String(page.beats))) << words.toStdString();
         EXPECT_TRUE(words.contains(QLatin1String(page.meanHr) + u' ' + text("meanHeartRateValueLabel")))
             << words.toStdString();
-        EXPECT_TRUE(words.contains("RMSSD 60.0 ms")) << words.toStdString();
+        // The numbers in the language's own form.
+        EXPECT_TRUE(words.contains(QLatin1String(page.rmssd))) << words.toStdString();
         EXPECT_TRUE(words.contains("LF/HF " + text("lfHfValueLabel"))) << words.toStdString();
     }
     Language::dispatcher().setLanguage(English);

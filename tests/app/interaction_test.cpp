@@ -396,7 +396,8 @@ TEST_F(InteractionTest, PrefixesFollowTheActiveLanguageAtTheNextUpdate)
     find<QAction>("danishAction")->trigger();
     click();
     hover(main->plotRect().center());
-    EXPECT_EQ(selection(), QStringList({"Tid: 00:10:00", "Puls:  145", "Kad.:  85", "Hast.: 24.50"}));
+    // Numbers in the language's own form too.
+    EXPECT_EQ(selection(), QStringList({"Tid: 00:10:00", "Puls:  145", "Kad.:  85", "Hast.: 24,50"}));
     EXPECT_TRUE(text("cursorTimeLabel").startsWith("Tid: 00:0"));
     EXPECT_TRUE(text("cursorLeftAxisLabel").startsWith("Puls: "));
     EXPECT_TRUE(text("cursorRightAxisLabel").startsWith("Hast./kad.: "));

@@ -232,8 +232,8 @@ TEST_F(WindowTest, ControlsCarryTheirDesignedCaptionsAndHints)
         const char *hint;
     } hints[] = {
         {"saveEditedButton", "Save the edited file"},
-        {"clockTimeButton", "Klokkeslæt/træningstid"},
-        {"backgroundPictureButton", "Billede"},
+        {"clockTimeButton", "Clock time/training time"},
+        {"backgroundPictureButton", "Picture"},
         {"mainChartWidget", "Click the graphs to get values for the selected area"},
     };
     for (const auto &row : hints)

@@ -1,7 +1,6 @@
 #include "windowfixture.h"
 
 #include "ui/language/language.h"
-#include "ui/language/qtcatalogue.h"
 #include "settings/inisettingsstore.h"
 #include "settings/settings.h"
 #include "base/filenames.h"

@@ -37,10 +37,10 @@ QStringList speedSplitLines(int laps)
     return lines;
 }
 
-WorkoutView sampleInput(ReportLanguage language)
+WorkoutView sampleInput(int language)
 {
     WorkoutView input;
-    input.language = language;
+    installLanguage(language);
     input.comment = QStringLiteral("Interval session on the track");
     input.fileNameText = QStringLiteral("/home/runner/workouts/12122201.hrm");
     input.noteText = QStringLiteral("Note: easy legs");

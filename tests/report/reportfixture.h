@@ -1,6 +1,7 @@
 #pragma once
 
 #include "report/reportlayouts.h"
+#include "ui/language/catalogues.h"
 
 #include <QImage>
 #include <QRectF>
@@ -17,7 +18,7 @@ inline void PrintTo(const QString &text, std::ostream *out)
 namespace zorvan::test {
 
 // A report input as the main window would give it for a small zoomed recording.
-WorkoutView sampleInput(ReportLanguage language = ReportLanguage::English);
+WorkoutView sampleInput(int language = English);
 
 // Both layouts, each filled from `input` as the form of its page fills it.
 inline ReportLayouts bothPages(const WorkoutView &input)

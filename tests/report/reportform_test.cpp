@@ -261,7 +261,7 @@ TEST_F(ReportFormTest, DanishTitlesAndHeadings)
     EXPECT_EQ(reportText(form, "graphTitleLabel"), QStringLiteral("Pulsdata"));
     EXPECT_EQ(reportText(form, "reportDateLabel"), QStringLiteral("Dato: 21-12-99"));
     EXPECT_EQ(reportText(form, "heartRateSplitsCaption"), QStringLiteral("Puls splittider"));
-    EXPECT_EQ(reportText(form, "heartRateSplitsHeadings"), QStringLiteral("Total    Split   aktual    min.   ave.   max."));
+    EXPECT_EQ(reportText(form, "heartRateSplitsHeadings"), QStringLiteral("Total    Omgang   aktuel    min.   gns.   maks."));
     EXPECT_EQ(form.portrait.title(), QStringLiteral("Udskriv HRM filel"));
 }
 
@@ -464,10 +464,10 @@ TEST(ReportFormAlone, AnEmptyViewGivesAReportAnyway)
 
 TEST(ReportFormAlone, TitleInTheInputsLanguageWithTheBuiltInTexts)
 {
-    for (const auto &[language, title] : {std::pair{ReportLanguage::Danish, "Udskriv HRM filel"},
-                                          std::pair{ReportLanguage::English, "Print HRM file"}}) {
+    for (const auto &[language, title] : {std::pair{Danish, "Udskriv HRM filel"},
+                                          std::pair{English, "Print HRM file"}}) {
         WorkoutView input;
-        input.language = language;
+        installLanguage(language);
         EXPECT_EQ(ReportForm(input, ReportChoice::Portrait).title(), QLatin1String(title));
     }
 }

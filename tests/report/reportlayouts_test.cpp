@@ -44,8 +44,8 @@ class FilledLabel : public ::testing::TestWithParam<LabelCase>
 TEST_P(FilledLabel, ShowsTheWindowsValues)
 {
     const LabelCase c = GetParam();
-    EXPECT_EQ(text(bothPages(sampleInput(ReportLanguage::English)), c.label), QString::fromUtf8(c.english));
-    EXPECT_EQ(text(bothPages(sampleInput(ReportLanguage::Danish)), c.label), QString::fromUtf8(c.danish));
+    EXPECT_EQ(text(bothPages(sampleInput(English)), c.label), QString::fromUtf8(c.english));
+    EXPECT_EQ(text(bothPages(sampleInput(Danish)), c.label), QString::fromUtf8(c.danish));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -56,7 +56,8 @@ INSTANTIATE_TEST_SUITE_P(
         // The language is applied first, so the comment is not overwritten by the caption.
         LabelCase{"reportCommentLabel", "Interval session on the track", "Interval session on the track"},
         LabelCase{"graphCommentLabel", "Interval session on the track", "Interval session on the track"},
-        LabelCase{"reportDateLabel", "Date: 20261222", "Dato: 20261222"},
+        // The date as the language writes a day; the file keeps its own form.
+        LabelCase{"reportDateLabel", "Date: 22 Dec 2026", "Dato: 22. dec. 2026"},
         LabelCase{"reportStartTimeLabel", "Starttime: 13:30:00.0", "Starttid: 13:30:00.0"},
         LabelCase{"reportTotalTimeLabel", "Total time: 01:00:00.0", "Total tid: 01:00:00.0"},
         LabelCase{"reportIntervalLabel", "Interval: 60", "Interval: 60"},
@@ -69,9 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
         LabelCase{"heartRateSplitsCaption", "HR Splittimes", "Puls splittider"},
         LabelCase{"speedSplitsCaption", "Speed Splittimes", "Fart splittider"},
         LabelCase{"heartRateSplitsHeadings", "Total    Split   actual    min.   ave.   max.",
-                  "Total    Split   aktual    min.   ave.   max."},
+                  "Total    Omgang   aktuel    min.   gns.   maks."},
         LabelCase{"speedSplitsHeadings", "Total   Split  km   km tot.   km/t (split)  km/t (tot.)",
-                  "Total   Split  km   km tot.   km/t (split)  km/t (tot.)"},
+                  "Total   Omgang  km   km i alt   km/t (omgang)  km/t (i alt)"},
         LabelCase{"reportZone1Label", "Zone 1: 50-150  (0:42)", "Zone 1: 50-150  (0:42)"},
         LabelCase{"reportZone2Label", "Zone 2: 151-170  (0:31)", "Zone 2: 151-170  (0:31)"},
         LabelCase{"reportZone3Label", "Zone 3:171-220  (0:10)", "Zone 3:171-220  (0:10)"},
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndSpeed)
 {
-    WorkoutView input = sampleInput(ReportLanguage::English);
+    WorkoutView input = sampleInput(English);
     EXPECT_EQ(text(bothPages(input), "reportHrvThirdLineLabel"), QString()) << "no third line without variability";
     input.hrvLines = QStringList{"Beats 199", "SDNN 100.9 ms", "LF 1688 ms²"};
     const ReportLayouts layouts = bothPages(input);
@@ -176,8 +177,8 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
         input.hrSplitLines.append(total + QStringLiteral("\t00:03:00\t168\t141\t158\t169"));
         input.speedSplitLines.append(total + QStringLiteral("\t00:03:00\t01.7\t%1.4\t34.0\t25.2").arg(lap));
     }
-    for (ReportLanguage language : {ReportLanguage::English, ReportLanguage::Danish}) {
-        input.language = language;
+    for (int language : {English, Danish}) {
+        installLanguage(language);
         const ReportLayouts layouts = bothPages(input);
         const QImage device = renderReportPage(layouts.portraitPage, 150);
         PaintContext context;
@@ -191,10 +192,11 @@ TEST(ReportLayouts, EveryLapIsListedUnderTheColumnHeadings)
             QStringList headings;
         } tables[] = {
             {"heartRateSplitsMemo", "heartRateSplitsHeadings", &input.hrSplitLines,
-             language == ReportLanguage::Danish ? QStringList{"Total", "Split", "aktual", "min.", "ave.", "max."}
+             language == Danish ? QStringList{"Total", "Omgang", "aktuel", "min.", "gns.", "maks."}
                                                 : QStringList{"Total", "Split", "actual", "min.", "ave.", "max."}},
             {"speedSplitsMemo", "speedSplitsHeadings", &input.speedSplitLines,
-             {"Total", "Split", "km", "km tot.", "km/t (split)", "km/t (tot.)"}},
+             language == Danish ? QStringList{"Total", "Omgang", "km", "km i alt", "km/t (omgang)", "km/t (i alt)"}
+                                : QStringList{"Total", "Split", "km", "km tot.", "km/t (split)", "km/t (tot.)"}},
         };
         for (const auto &table : tables) {
             const ReportMemo *memo = layouts.portraitPage.find<ReportMemo>(QLatin1String(table.memo));
@@ -411,7 +413,7 @@ TEST(ReportLayouts, TextsCanComeFromTheProgramsTables)
     const ReportLayouts layouts = bothPages(input);
     EXPECT_EQ(text(layouts, "heartRateSplitsCaption"), QStringLiteral("Heart splits"));
     EXPECT_EQ(text(layouts, "speedSplitsCaption"), QStringLiteral("Speed Splittimes")) << "an empty cell keeps the text";
-    EXPECT_EQ(text(layouts, "reportDateLabel"), QStringLiteral("On 20261222"));
+    EXPECT_EQ(text(layouts, "reportDateLabel"), QStringLiteral("On 22 Dec 2026"));
     EXPECT_EQ(text(layouts, "reportStartTimeLabel"), QStringLiteral("13:30:00.0")) << "an unknown id gives the value alone";
 }
 

@@ -30,7 +30,7 @@ int pageCount(const QString &text)
 struct PdfCase
 {
     const char *name;
-    ReportLanguage language;
+    int language;
     bool landscape;
     std::vector<const char *> expected;
 };
@@ -68,19 +68,19 @@ TEST_P(ReportPdf, OnePageWithTitlesAndHeadings)
 INSTANTIATE_TEST_SUITE_P(
     Layouts, ReportPdf,
     ::testing::Values(
-        PdfCase{"PortraitEnglish", ReportLanguage::English, false,
-                {"HRM Data", "Interval session on the track", "Date: 20261222", "Starttime: 13:30:00.0",
+        PdfCase{"PortraitEnglish", English, false,
+                {"HRM Data", "Interval session on the track", "Date: 22 Dec 2026", "Starttime: 13:30:00.0",
                  "Data per point: 2", "HR Splittimes", "Speed Splittimes",
                  "Total    Split   actual    min.   ave.   max.", "Zone 1: 50-150  (0:42)", "Zone 3:171-220",
                  "12122201.hrm"}},
-        PdfCase{"PortraitDanish", ReportLanguage::Danish, false,
-                {"Pulsdata", "Dato: 20261222", "Starttid: 13:30:00.0", "Total tid: 01:00:00.0",
+        PdfCase{"PortraitDanish", Danish, false,
+                {"Pulsdata", "Dato: 22. dec. 2026", "Starttid: 13:30:00.0", "Total tid: 01:00:00.0",
                  "Data per punkt: 2", "Puls splittider", "Fart splittider",
-                 "Total    Split   aktual    min.   ave.   max.",
-                 "Total   Split  km   km tot.   km/t (split)  km/t (tot.)"}},
-        PdfCase{"LandscapeEnglish", ReportLanguage::English, true,
+                 "Total    Omgang   aktuel    min.   gns.   maks.",
+                 "Total   Omgang  km   km i alt   km/t (omgang)  km/t (i alt)"}},
+        PdfCase{"LandscapeEnglish", English, true,
                 {"HRM Data", "Interval session on the track", "12122201.hrm"}},
-        PdfCase{"LandscapeDanish", ReportLanguage::Danish, true, {"Pulsdata", "12122201.hrm"}}),
+        PdfCase{"LandscapeDanish", Danish, true, {"Pulsdata", "12122201.hrm"}}),
     [](const auto &info) { return std::string(info.param.name); });
 
 // Laps that the first page cannot hold go on further pages, each headed by the file name and
@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct LapsCase
 {
     const char *name;
-    ReportLanguage language;
+    int language;
     int laps;
     bool furtherPages;
     const char *continued;
@@ -117,10 +117,11 @@ TEST_P(ReportPdfLaps, EveryLapIsPrinted)
     for (qsizetype page = 1; page < pages.size(); ++page) {
         const QString words = pages[page].simplified();
         EXPECT_TRUE(words.contains(heading)) << "page " << page + 1;
-        EXPECT_TRUE(words.contains(reportCaption(QStringLiteral("heartRateSplitsCaption"), c.language)) ||
-                    words.contains(reportCaption(QStringLiteral("speedSplitsCaption"), c.language)))
+        EXPECT_TRUE(words.contains(reportCaption(QStringLiteral("heartRateSplitsCaption"))) ||
+                    words.contains(reportCaption(QStringLiteral("speedSplitsCaption"))))
             << "page " << page + 1;
-        EXPECT_TRUE(words.contains(QStringLiteral("Total Split"))) << "page " << page + 1;
+        EXPECT_TRUE(words.contains(reportCaption(QStringLiteral("heartRateSplitsHeadings")).simplified().section(u' ', 0, 1)))
+            << "page " << page + 1;
     }
     EXPECT_FALSE(pages.front().contains(heading));
     // Each lap's total time stands once in each of the two tables (the split column has two
@@ -134,10 +135,10 @@ TEST_P(ReportPdfLaps, EveryLapIsPrinted)
 
 INSTANTIATE_TEST_SUITE_P(
     Laps, ReportPdfLaps,
-    ::testing::Values(LapsCase{"TwelveEnglish", ReportLanguage::English, 12, false, "continued"},
-                      LapsCase{"ManyEnglish", ReportLanguage::English, 120, true, "continued"},
-                      LapsCase{"ManyDanish", ReportLanguage::Danish, 120, true, "fortsat"},
-                      LapsCase{"VeryManyDanish", ReportLanguage::Danish, 400, true, "fortsat"}),
+    ::testing::Values(LapsCase{"TwelveEnglish", English, 12, false, "continued"},
+                      LapsCase{"ManyEnglish", English, 120, true, "continued"},
+                      LapsCase{"ManyDanish", Danish, 120, true, "fortsat"},
+                      LapsCase{"VeryManyDanish", Danish, 400, true, "fortsat"}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(ReportPdf, UnwritableFileGivesTheMessageAndLeavesNoFile)

@@ -3,6 +3,7 @@
 
 #include "report/reportoutput.h"
 #include "report/seasonreport.h"
+#include "ui/language/catalogues.h"
 
 #include "support/pdftext.h"
 
@@ -52,7 +53,9 @@ TEST(SeasonReport, ChartsCaptionsHeadingsAndRowsInEitherLanguage)
     for (const char *text : {"Season", "3 workouts, 03/03/2025 – 05/03/2025", "Weekly training load (TRIMP)",
                              "Fitness, fatigue and form", "Morning HRV (RMSSD, ms)", "Average HR", "Ride 2", "82"})
         EXPECT_TRUE(english.contains(QString::fromUtf8(text))) << text << "\n" << english.toStdString();
+    installLanguage(Danish);
     const QString danish = pdfOf(season(3), 1, folder);
+    installLanguage(English);
     for (const char *text : {"Sæson", "3 træninger", "Kondition, træthed og form", "Middelpuls"})
         EXPECT_TRUE(danish.contains(QString::fromUtf8(text))) << text;
     QLocale::setDefault(QLocale::c());

@@ -203,6 +203,8 @@ TEST(LoadSettings, EachMissingOrUnusableValueTakesItsDefaultAndTheOthersAreKept)
         {"Language", QStringLiteral("7")},
         {"Language", QStringLiteral("0")},
         {"Language", QStringLiteral("Dansk")},
+        {"Language", QStringLiteral("999")},
+        {"Language", QStringLiteral("1676")},
         {"VektaZone1", std::nullopt},
         {"VektaGitterHor", QStringLiteral("yes")},
         {"VektaPulsLow", QStringLiteral("1.5")},
@@ -248,6 +250,17 @@ TEST(LoadSettings, EachMissingOrUnusableValueTakesItsDefaultAndTheOthersAreKept)
             EXPECT_EQ(result.value(kKey, name), (isBad ? defaults : expected).value(kKey, name)) << name.toStdString();
         }
         EXPECT_EQ(restored.dataPerPoint, restored.settings.dataPerPoint);
+    }
+}
+
+// 1 Danish and 2 English as ever, 3 German, and a catalogue's two-letter code as 1000 and up.
+TEST(LoadSettings, TheNumberOfEveryLanguageComesBack)
+{
+    for (const qint32 language : {1, 2, 3, 1000, 1675}) {
+        Settings s = changedSettings();
+        s.language = language;
+        MemorySettingsStore store = storeWith(s);
+        EXPECT_EQ(LoadSettings(store, kAnyPicture).settings.language, language);
     }
 }
 

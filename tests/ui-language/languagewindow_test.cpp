@@ -1,6 +1,7 @@
 // Switching the language on the real main window.
 #include "ui/language/language.h"
 #include "settings/memorysettingsstore.h"
+#include "settings/settings.h"
 #include "app/mainwindow.h"
 #include "app/newfile/newfiledialog.h"
 #include "chart/chartwidget.h"
@@ -11,9 +12,12 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QLocale>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTabWidget>
 
 using namespace zorvan;
@@ -70,7 +74,21 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
                                         std::pair{"powerAxisAutoCheck", "Automatisk"}})
         EXPECT_EQ(window.findChild<QAbstractButton *>(name)->text(), QString::fromUtf8(caption)) << name;
     EXPECT_EQ(window.findChild<QGroupBox *>("altitudeAxisGroup")->title(), QStringLiteral("Højdeakse"));
-    EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta filer|*.hrm|Alle filer|*.*"));
+
+    // German from the menu, which lists every catalogue in its own name.
+    auto *deutsch = window.findChild<QAction *>("Language_de");
+    ASSERT_NE(deutsch, nullptr);
+    QStringList menu;
+    for (const QAction *item : window.findChild<QMenu *>("languageMenu")->actions())
+        menu << item->text();
+    EXPECT_EQ(menu, QStringList({"&Dansk", "De&utsch", "&English"}));
+    deutsch->trigger();
+    EXPECT_EQ(Language::language(), German);
+    EXPECT_TRUE(deutsch->isChecked());
+    EXPECT_FALSE(danishItem->isChecked());
+    EXPECT_EQ(tabTexts(*tabs), QStringList({"Grafik", "Bearbeiten", "Optionen", "Runden", "HRV"}));
+    EXPECT_EQ(mainChartView->series(MainSeries::mainHeartRateSeries).title(), QStringLiteral("Herzfrequenz"));
+    EXPECT_EQ(items(*pictureModeBox), QStringList({"Zentriert", "Gestreckt", "Gekachelt"}));
 
     englishItem->trigger();
     EXPECT_EQ(Language::language(), English);
@@ -82,7 +100,6 @@ TEST(LanguageOnTheMainWindow, DanishAndBack)
     EXPECT_EQ(items(*pictureModeBox), QStringList({"Center", "Stretch", "Copy"}));
     EXPECT_EQ(mainChartView->series(MainSeries::mainHeartRateSeries).title(), QStringLiteral("HR"));
     EXPECT_EQ(mainChartView->series(MainSeries::mainAltitudeSeries).title(), QStringLiteral("Altitude"));
-    EXPECT_EQ(Language::text(u"IDS_10"), QStringLiteral("Vekta files|*.hrm|All files|*.*"));
 }
 
 TEST(LanguageOnTheMainWindow, NewFileDialogFollowsTheSwitch)
@@ -92,79 +109,52 @@ TEST(LanguageOnTheMainWindow, NewFileDialogFollowsTheSwitch)
     MainWindow window(&noSettings);
     auto *newFile = window.findChild<NewFileDialog *>();
     ASSERT_NE(newFile, nullptr);
-    // Designed in Danish, and left so until the first switch.
-    EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+    auto *heartRatesField = newFile->findChild<QPlainTextEdit *>("heartRatesMemo");
+    auto *sampleIntervalBox = newFile->findChild<QComboBox *>("sampleIntervalCombo");
+    auto *heartRatesLabel = newFile->findChild<QLabel *>("heartRatesLabel");
+    ASSERT_TRUE(heartRatesField && sampleIntervalBox && heartRatesLabel);
+    EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Create new HRM-file"));
+    EXPECT_EQ(heartRatesLabel->text(), QStringLiteral("HR values"));
+    // What the user typed stays through every switch; the captions change.
+    heartRatesField->setPlainText(QStringLiteral("140\n141"));
+    sampleIntervalBox->setCurrentIndex(2);
 
     window.findChild<QAction *>("danishAction")->trigger();
     EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Opret ny pulsfil"));
+    EXPECT_EQ(heartRatesLabel->text(), QStringLiteral("Pulsværdier"));
+    EXPECT_EQ(sampleIntervalBox->itemText(1), QStringLiteral("5 sek"));
+    window.findChild<QAction *>("Language_de")->trigger();
+    EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Neue HRM-Datei anlegen"));
+    EXPECT_EQ(heartRatesLabel->text(), QStringLiteral("HF-Werte"));
+    // The date field shows the language's own short date.
+    EXPECT_EQ(newFile->findChild<QDateEdit *>("workoutDatePicker")->displayFormat(),
+              QLocale(QLocale::German).dateFormat(QLocale::ShortFormat));
     window.findChild<QAction *>("englishAction")->trigger();
     EXPECT_EQ(newFile->windowTitle(), QStringLiteral("Create new HRM-file"));
+    EXPECT_EQ(heartRatesField->toPlainText(), QStringLiteral("140\n141"));
+    EXPECT_EQ(sampleIntervalBox->currentIndex(), 2);
 }
 
-namespace {
 
-// What a Captions row sets on `object`: a tab's text, a "text" or a "title".
-QString captionOf(const QObject &object)
+// A stored German comes back German; a number whose catalogue is gone falls back to English.
+TEST(LanguageOnTheMainWindow, StoredLanguageAtStart)
 {
-    if (const auto *page = qobject_cast<const QWidget *>(&object); page && page->parentWidget()) {
-        if (auto *tabs = qobject_cast<QTabWidget *>(page->parentWidget()->parentWidget())) {
-            if (const int index = tabs->indexOf(const_cast<QWidget *>(page)); index >= 0)
-                return tabs->tabText(index);
-        }
-    }
-    for (const char *name : {"text", "title"}) {
-        const QVariant value = object.property(name);
-        if (value.isValid())
-            return value.toString();
-    }
-    return {};
-}
-
-// A cell of dots only is a placeholder for a value the window computes.
-bool isPlaceholder(const QString &text)
-{
-    return text.count(u'.') == text.size();
-}
-
-// Every designed caption and hint of the window that has an English cell. The
-// info panel's header labels, the band title and the zone check boxes are left
-// out: the program writes them from the string table and the zone limits.
-void expectEnglishTexts(const MainWindow &window)
-{
-    const QStringList writtenAtStart = {"dateLabel",    "startTimeLabel",    "totalTimeLabel",    "intervalLabel", "pointCountLabel",
-                                        "bandsLabel",   "zone1Check", "zone2Check", "zone3Check"};
-    const LanguageTable &table = LanguageTable::of(LanguageWindow::MainWindow);
-    const QList<LanguageRow> &captions = table.rows(LanguageKind::Captions);
-    for (qsizetype i = 1; i < captions.size(); ++i) {
-        const LanguageRow &row = captions[i];
-        const QObject *object = window.findChild<QObject *>(row.key);
-        if (!object || row.english.isEmpty() || isPlaceholder(row.english) || writtenAtStart.contains(row.key))
-            continue;
-        EXPECT_EQ(captionOf(*object).toStdString(), row.english.toStdString()) << row.key.toStdString();
-    }
-    for (const LanguageRow &row : table.rows(LanguageKind::Hints)) {
-        const auto *widget = window.findChild<QWidget *>(row.key);
-        if (widget && !row.english.isEmpty()) {
-            EXPECT_EQ(widget->toolTip().toStdString(), row.english.toStdString()) << row.key.toStdString();
-        }
-    }
-}
-
-} // namespace
-
-TEST(LanguageOnTheMainWindow, EveryDesignedTextIsEnglishAtStartAndAfterARoundTrip)
-{
-    MemorySettingsStore noSettings;
-    ASSERT_EQ(Language::language(), English);
-    MainWindow window(&noSettings);
+    const struct
     {
-        SCOPED_TRACE("fresh start");
-        expectEnglishTexts(window);
-    }
-    window.findChild<QAction *>("danishAction")->trigger();
-    window.findChild<QAction *>("englishAction")->trigger();
-    {
-        SCOPED_TRACE("after Danish and back");
-        expectEnglishTexts(window);
+        int stored, shown;
+        const char *tab;
+    } rows[] = {{German, German, "Bearbeiten"},
+                {Danish, Danish, "Rediger fil"},
+                {languageNumber(QStringLiteral("fr")), English, "Edit file"}};
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.stored);
+        Settings settings;
+        settings.language = row.stored;
+        MemorySettingsStore store;
+        ASSERT_EQ(SaveSettings(store, settings).status, SaveResult::Status::Saved);
+        MainWindow window(&store);
+        EXPECT_EQ(Language::language(), row.shown);
+        EXPECT_EQ(window.findChild<QTabWidget *>("pageTabs")->tabText(1), QString::fromUtf8(row.tab));
+        Language::dispatcher().setLanguage(English);
     }
 }

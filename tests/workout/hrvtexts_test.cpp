@@ -1,6 +1,7 @@
 // The words of α1's thresholds and of the corrected beats, as the HRV tab and the
 // report give them, in both languages and in the default locale's numbers.
 #include "workout/hrvtexts.h"
+#include "ui/language/catalogues.h"
 
 #include <QLocale>
 
@@ -46,8 +47,8 @@ TEST(ThresholdTexts, FitOrTheReasonInBothLanguages)
     } rows[] = {
         {"fit", fitted(), 2, "Aerobic threshold ≈ 152 bpm (α1\u00a00.75)", "Anaerobic threshold ≈ 168 bpm (α1\u00a00.5)",
          "r² 0.83 over 24 windows"},
-        {"fit in Danish", fitted(), 1, "Aerob tærskel ≈ 152 slag/min (α1\u00a00.75)",
-         "Anaerob tærskel ≈ 168 slag/min (α1\u00a00.5)", "r² 0.83 over 24 vinduer"},
+        {"fit in Danish", fitted(), 1, "Aerob tærskel ≈ 152 slag/min (α1\u00a00,75)",
+         "Anaerob tærskel ≈ 168 slag/min (α1\u00a00,5)", "r² 0,83 over 24 vinduer"},
         {"too few", failed(Problem::TooFewWindows, 6, 0.9), 2,
          "No thresholds: only 6 windows with less than 5 % artefacts, 10 are needed", "", ""},
         {"weak", failed(Problem::WeakFit, 30, 0.314), 2, "No thresholds: r² 0.31 is below 0.5", "", ""},
@@ -56,21 +57,22 @@ TEST(ThresholdTexts, FitOrTheReasonInBothLanguages)
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
-        const ThresholdTexts texts = thresholdTexts(row.thresholds, row.language);
+        installLanguage(row.language);
+        const ThresholdTexts texts = thresholdTexts(row.thresholds);
         EXPECT_EQ(texts.aerobic, QString::fromUtf8(row.aerobic));
         EXPECT_EQ(texts.anaerobic, QString::fromUtf8(row.anaerobic));
         EXPECT_EQ(texts.fit, QString::fromUtf8(row.fit));
     }
+    installLanguage(English);
     // The report: α1 first, then the lines that say something.
-    EXPECT_EQ(alpha1ReportLines(0.8712, fitted(), 2),
-              (QStringList{"DFA α1 0.87", thresholdTexts(fitted(), 2).aerobic, thresholdTexts(fitted(), 2).anaerobic,
+    EXPECT_EQ(alpha1ReportLines(0.8712, fitted()),
+              (QStringList{"DFA α1 0.87", thresholdTexts(fitted()).aerobic, thresholdTexts(fitted()).anaerobic,
                            "r² 0.83 over 24 windows"}));
-    EXPECT_EQ(alpha1ReportLines(std::nullopt, failed(Problem::NotFalling, 12, 0.7), 2),
+    EXPECT_EQ(alpha1ReportLines(std::nullopt, failed(Problem::NotFalling, 12, 0.7)),
               (QStringList{"DFA α1 –", "No thresholds: α1 does not fall as the heart rate rises"}));
     // Numbers, the levels 0.75 and 0.5 among them, in the default locale.
-    QLocale::setDefault(QLocale(QLocale::Danish));
-    EXPECT_EQ(thresholdTexts(fitted(), 1).aerobic, QString::fromUtf8("Aerob tærskel ≈ 152 slag/min (α1\u00a00,75)"));
-    EXPECT_EQ(thresholdTexts(fitted(), 1).fit, QString::fromUtf8("r² 0,83 over 24 vinduer"));
+    QLocale::setDefault(QLocale(QLocale::German));
+    EXPECT_EQ(thresholdTexts(fitted()).fit, QString::fromUtf8("r² 0,83 over 24 windows"));
     QLocale::setDefault(before);
 }
 

@@ -1,7 +1,6 @@
 #include "formats/hrm/header.h"
 #include "workout/hrvtexts.h"
-#include "ui/language/language.h"
-#include "ui/language/languagetable.h"
+#include "ui/language/catalogues.h"
 #include "workout/workoutcharts.h"
 #include "workout/workoutfigures.h"
 
@@ -113,7 +112,6 @@ TEST(SampleNotice, NoSamplesOrValuesNotSeparatedByTabs)
 
 TEST(SampleNotice, TextsInBothLanguages)
 {
-    const int before = Language::language();
     const struct
     {
         int language;
@@ -123,11 +121,11 @@ TEST(SampleNotice, TextsInBothLanguages)
         {Danish, "Filen indeholder ingen målinger.", "Målingerne er ikke adskilt af tabulatorer."},
     };
     for (const auto &l : languages) {
-        Language::dispatcher().setLanguage(l.language);
+        installLanguage(l.language);
         EXPECT_EQ(SampleNotice{SampleNotice::Kind::NoSamples}.text(), QString::fromUtf8(l.noSamples));
         EXPECT_EQ(SampleNotice{SampleNotice::Kind::NotSeparatedByTabs}.text(), QString::fromUtf8(l.noTabs));
     }
-    Language::dispatcher().setLanguage(before);
+    installLanguage(English);
 }
 
 TEST(SplitTables, ALapWithoutItsDistanceRowIsOnlyInTheHeartRateTable)
@@ -250,13 +248,15 @@ TEST(HrvReportLines, UnitsFollowTheValueAndMissingFiguresShowADash)
     HrvRow values = {QStringLiteral("300"), QStringLiteral("2"), QStringLiteral("812.5"), QStringLiteral("73.8"),
                      QStringLiteral("41.2"), QStringLiteral("35.0"), QStringLiteral("12.3"), QStringLiteral("24.8"),
                      QStringLiteral("52.1"), QStringLiteral("–"), QStringLiteral("–"), QString()};
-    const QStringList english = hrvReportLines(hrvCaptions(English), values);
+    const QStringList english = hrvReportLines(hrvCaptions(), values);
     ASSERT_EQ(english.size(), 3);
     EXPECT_EQ(english[0], QStringLiteral("Beats 300  Artefacts 2  Mean NN 812.5 ms  Mean HR 73.8 bpm"));
     EXPECT_EQ(english[2], QStringLiteral("SD2 52.1 ms  LF –  HF –  LF/HF –"));
     // Empty captions read as the English ones.
     EXPECT_EQ(hrvReportLines({}, values), english);
-    const QStringList danish = hrvReportLines(hrvCaptions(Danish), values);
+    installLanguage(Danish);
+    const QStringList danish = hrvReportLines(hrvCaptions(), values);
+    installLanguage(English);
     EXPECT_TRUE(danish[0].contains(QStringLiteral("Middel-NN 812.5 ms"))) << danish[0].toStdString();
 }
 

@@ -1,5 +1,7 @@
 #include "app/commandline/exportcommand.h"
 
+#include "ui/language/catalogues.h"
+
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
@@ -28,13 +30,17 @@ std::optional<QString> applyLandscape(ExportRequest &request, const QString &)
 
 std::optional<QString> applyLanguage(ExportRequest &request, const QString &value)
 {
-    if (value == QLatin1String("da"))
-        request.language = ReportLanguage::Danish;
-    else if (value == QLatin1String("en"))
-        request.language = ReportLanguage::English;
-    else
-        return QStringLiteral("--language takes da or en.");
-    return std::nullopt;
+    QStringList codes;
+    for (const InterfaceLanguage &language : availableLanguages()) {
+        codes << language.code;
+        if (language.code == value)
+            request.language = language.number;
+    }
+    if (request.language)
+        return std::nullopt;
+    codes.sort();
+    const QString last = codes.takeLast();
+    return QStringLiteral("--language takes %1 or %2.").arg(codes.join(QStringLiteral(", ")), last);
 }
 
 std::optional<QString> applyComment(ExportRequest &request, const QString &value)
@@ -69,7 +75,7 @@ const QList<ExportModifier> &exportModifiers()
          {Kind::Report},
          applyLandscape},
         {"language",
-         "da|en",
+         "CODE", // shown as the codes of the catalogues there are (valueName)
          "The language of the report (default: the stored one).",
          {Kind::Report},
          applyLanguage},
@@ -147,6 +153,19 @@ const ExportKindOption &exportKindOption(ExportRequest::Kind kind)
     Q_UNREACHABLE();
 }
 
+// The value a modifier takes as the help shows it; for --language the code of every
+// language there is a catalogue of, "da|de|en".
+QString valueName(const ExportModifier &row)
+{
+    if (qstrcmp(row.name, "language") != 0)
+        return QLatin1String(row.valueName);
+    QStringList codes;
+    for (const InterfaceLanguage &language : availableLanguages())
+        codes << language.code;
+    codes.sort();
+    return codes.join(u'|');
+}
+
 void addExportOptions(QCommandLineParser &parser)
 {
     for (const ExportKindOption &row : exportKindOptions())
@@ -155,7 +174,7 @@ void addExportOptions(QCommandLineParser &parser)
     for (const ExportModifier &row : exportModifiers()) {
         parser.addOption(row.valueName
                              ? QCommandLineOption(QLatin1String(row.name), QLatin1String(row.description),
-                                                  QLatin1String(row.valueName))
+                                                  valueName(row))
                              : QCommandLineOption(QLatin1String(row.name), QLatin1String(row.description)));
     }
 }
@@ -170,7 +189,7 @@ QStringList exportSynopsis()
                 continue;
             line += QStringLiteral(" [") + dashed(row.name);
             if (row.valueName)
-                line += QLatin1Char(' ') + QLatin1String(row.valueName);
+                line += QLatin1Char(' ') + valueName(row);
             line += QLatin1Char(']');
         }
         lines << line + (kind.kind == Kind::Summary   ? QStringLiteral(" PATH...")

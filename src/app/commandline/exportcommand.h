@@ -1,7 +1,7 @@
 #pragma once
 
 // The command line of the batch exports, read without any window:
-//   zorvan --export-report OUT.pdf [--landscape] [--language da|en] [--comment TEXT] FILE.hrm
+//   zorvan --export-report OUT.pdf [--landscape] [--language da|de|en] [--comment TEXT] FILE.hrm
 //   zorvan --export-chart OUT.png|OUT.bmp [--size WxH] FILE.hrm
 //   zorvan --export-hrv OUT.csv FILE.hrm
 //   zorvan --convert OUT.hrm FILE
@@ -43,7 +43,7 @@ struct ExportRequest
     QString workoutFile;
     QStringList workoutFiles; // summary: every file named, workoutFile the first
     bool landscape = false;                 // report: the landscape graph page
-    std::optional<ReportLanguage> language; // report: none = the stored language
+    std::optional<int> language;            // report: the language's number; none = the stored one
     std::optional<QString> comment;         // report: none = today's date, as the comment box gives
     QSize size = DefaultChartPictureSize;   // chart picture, pixels
 };

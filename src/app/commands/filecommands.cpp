@@ -9,11 +9,11 @@
 #include "base/textlines.h"
 #include "view/editorloader.h"
 #include "view/editortext.h"
-#include "ui/language/ids.h"
 #include "analysis/trainingload.h"
 #include "formats/hrm/header.h"
 #include "formats/workoutreader.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QAction>
 #include <QCheckBox>
@@ -66,9 +66,7 @@ QString cutLines(const TextLines &lines)
 
 QString noticeText(const DocumentFile &file)
 {
-    return inLanguage(
-               QStringLiteral("Skrivebeskyttet: linje %1 har %2 tegn; hver linje vises afkortet til %3."),
-               QStringLiteral("Read-only: line %1 has %2 characters; every line is shown cut to %3."))
+    return QCoreApplication::translate("Filecommands", "Read-only: line %1 has %2 characters; every line is shown cut to %3.")
         .arg(file.longLine + 1)
         .arg(file.longLength)
         .arg(LongLineLimit);
@@ -101,8 +99,7 @@ void refreshEditorNotice(const FileControls &c)
     c.editorNoticeLabel->setVisible(cut);
     c.editorNoticeLabel->setText(cut ? noticeText(*file) : QString());
     c.editorNoticeLabel->setToolTip(cut ? noticeText(*file) + u' ' +
-                                         inLanguage(QStringLiteral("Graferne bruger hele filen."),
-                                                    QStringLiteral("The graphs use the whole file."))
+                                         QCoreApplication::translate("Filecommands", "The graphs use the whole file.")
                                    : QString());
 }
 
@@ -110,11 +107,11 @@ namespace {
 
 void showBaseTexts(const FileControls &c)
 {
-    c.dateLabel->setText(ids(u"IDS_0"));
-    c.startTimeLabel->setText(ids(u"IDS_1"));
-    c.totalTimeLabel->setText(ids(u"IDS_2"));
-    c.intervalLabel->setText(ids(u"IDS_3"));
-    const QString noPoints = ids(u"IDS_4");
+    c.dateLabel->setText(QCoreApplication::translate("Filecommands", "Date:"));
+    c.startTimeLabel->setText(QCoreApplication::translate("Filecommands", "Starttime: "));
+    c.totalTimeLabel->setText(QCoreApplication::translate("Filecommands", "Total time"));
+    c.intervalLabel->setText(QCoreApplication::translate("Filecommands", "Interval: "));
+    const QString noPoints = QCoreApplication::translate("Filecommands", "Points: ");
     if (c.shown) {
         c.shown->pointCountText = noPoints;
         c.shown->fileNameText.clear();
@@ -146,10 +143,10 @@ void showFileHeader(const FileControls &c, const Recording &recording, const QSt
     if (c.shown)
         c.shown->fileNameText = displayFileName(QFileInfo(CurrentFile).fileName());
     c.selectedFileText->setText(displayFileName(QFileInfo(CurrentFile).fileName()));
-    c.dateLabel->setText(ids(u"IDS_0") + recording.Date);
-    c.startTimeLabel->setText(ids(u"IDS_1") + recording.StartTime);
-    c.totalTimeLabel->setText(ids(u"IDS_189") + recording.Length);
-    c.intervalLabel->setText(ids(u"IDS_190") + QString::number(recording.Interval));
+    c.dateLabel->setText(QCoreApplication::translate("Filecommands", "Date:") + recording.Date);
+    c.startTimeLabel->setText(QCoreApplication::translate("Filecommands", "Starttime: ") + recording.StartTime);
+    c.totalTimeLabel->setText(QCoreApplication::translate("Filecommands", "Total time: ") + recording.Length);
+    c.intervalLabel->setText(QCoreApplication::translate("Filecommands", "Interval ") + QString::number(recording.Interval));
 }
 
 void SetFileActionsEnabled(const FileControls &c, bool enabled)
@@ -173,10 +170,10 @@ QString fileDialogFilter(QStringView barSeparated)
 std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state)
 {
     FileDialogRequest request;
-    request.title = inLanguage(QStringLiteral("Åbn Vektafil"), QStringLiteral("Open Vektafile"));
+    request.title = QCoreApplication::translate("Filecommands", "Open Vektafile");
     request.directory = state.fileName.isEmpty() ? state.directory : QFileInfo(state.fileName).absolutePath();
     request.fileName = state.fileName;
-    request.filter = fileDialogFilter(ids(u"IDS_OpenWorkouts"));
+    request.filter = fileDialogFilter(QCoreApplication::translate("Filecommands", "Workouts|*.hrm;*.fit;*.tcx;*.gpx|HRM files|*.hrm|FIT files|*.fit|TCX files|*.tcx|GPX files|*.gpx|All files|*.*"));
     request.defaultSuffix = QStringLiteral("hrm");
     const std::optional<QString> chosen = dialogs().openFileName(parent, request);
     if (chosen)
@@ -204,10 +201,7 @@ std::optional<QString> openMemoryProblem(qint64 fileBytes)
     if (!available || needed <= *available)
         return std::nullopt;
     constexpr qint64 Megabyte = 1024 * 1024;
-    return inLanguage(QStringLiteral("Ikke nok hukommelse til at åbne filen: det kræver omkring %1 MB, og der "
-                                     "kan fås %2 MB."),
-                      QStringLiteral("Not enough memory to open the file: it needs about %1 MB, and %2 MB can "
-                                     "be had."))
+    return QCoreApplication::translate("Filecommands", "Not enough memory to open the file: it needs about %1 MB, and %2 MB can be had.")
         .arg((needed + Megabyte - 1) / Megabyte)
         .arg(*available / Megabyte);
 }
@@ -223,7 +217,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     }
     // A file the window cannot hold is refused before anything shown changes.
     if (const std::optional<QString> problem = openMemoryProblem(read.bytes.size())) {
-        dialogs().message(c.form, ids(u"IDS_175") + u'\n' + path + u'\n' + *problem);
+        dialogs().message(c.form, QCoreApplication::translate("Filecommands", "Did not find the attached file!") + u'\n' + path + u'\n' + *problem);
         return false;
     }
 
@@ -232,7 +226,7 @@ bool LoadHrmFile(const FileControls &c, Recording &recording, QString &CurrentFi
     // A watch's file comes as the HRM text made of it.
     WorkoutRead workout = readWorkout(std::exchange(read.bytes, QByteArray()), path);
     if (!workout.isRead()) {
-        dialogs().message(c.form, ids(u"IDS_175") + u'\n' + path + u'\n' + workoutReadFailureReason(workout));
+        dialogs().message(c.form, QCoreApplication::translate("Filecommands", "Did not find the attached file!") + u'\n' + path + u'\n' + workoutReadFailureReason(workout));
         return false;
     }
     const bool byteOrderMark = workout.byteOrderMark;
@@ -353,15 +347,13 @@ bool agreesToReplaceUnencodable(const FileControls &c)
     const QString code =
         QStringLiteral("U+%1").arg(found->second.toUcs4().value(0), 4, 16, QLatin1Char('0')).toUpper();
     Question question;
-    question.text = inLanguage(
-        QStringLiteral("Linje %1 har et tegn, som filen ikke kan gemme: \u201C%2\u201D (%3).\n"
-                       "Gem alligevel med \u201C?\u201D i stedet for hvert sådant tegn?")
-            .arg(line, found->second, code),
-        QStringLiteral("Line %1 holds a character that the file cannot store: \u201C%2\u201D (%3).\n"
-                       "Save anyway with \u201C?\u201D in place of each such character?")
-            .arg(line, found->second, code));
-    question.buttons = {inLanguage(QStringLiteral("Gem alligevel"), QStringLiteral("Save anyway")),
-                        inLanguage(QStringLiteral("Annuller"), QStringLiteral("Cancel"))};
+    question.text = QCoreApplication::translate(
+                        "Filecommands",
+                        "Line %1 holds a character that the file cannot store: “%2” (%3).\n"
+                        "Save anyway with “?” in place of each such character?")
+                        .arg(line, found->second, code);
+    question.buttons = {QCoreApplication::translate("Filecommands", "Save anyway"),
+                        QCoreApplication::translate("Filecommands", "Cancel")};
     question.defaultButton = 1;
     question.escapeButton = 1;
     return dialogs().ask(c.form, question) == 0;
@@ -384,16 +376,14 @@ OutsideChoice askAboutOutsideChange(const FileControls &c, const QString &path)
     if (!now || *now == file->stamp)
         return OutsideChoice::Overwrite;
     Question question;
-    question.text = inLanguage(
-        QStringLiteral("Et andet program har ændret filen, siden den blev åbnet eller gemt:\n%1\n"
-                       "Vil du overskrive ændringerne, eller hente filen igen og kassere dine rettelser?")
-            .arg(path),
-        QStringLiteral("Another program has changed the file since it was opened or saved:\n%1\n"
-                       "Do you want to overwrite those changes, or reload the file and discard your edits?")
-            .arg(path));
-    question.buttons = {inLanguage(QStringLiteral("Overskriv"), QStringLiteral("Overwrite")),
-                        inLanguage(QStringLiteral("Hent igen"), QStringLiteral("Reload")),
-                        inLanguage(QStringLiteral("Annuller"), QStringLiteral("Cancel"))};
+    question.text = QCoreApplication::translate(
+                        "Filecommands",
+                        "Another program has changed the file since it was opened or saved:\n%1\n"
+                        "Do you want to overwrite those changes, or reload the file and discard your edits?")
+                        .arg(path);
+    question.buttons = {QCoreApplication::translate("Filecommands", "Overwrite"),
+                        QCoreApplication::translate("Filecommands", "Reload"),
+                        QCoreApplication::translate("Filecommands", "Cancel")};
     question.defaultButton = 2;
     question.escapeButton = 2;
     switch (dialogs().ask(c.form, question)) {
@@ -411,17 +401,15 @@ OutsideChoice askAboutOutsideChange(const FileControls &c, const QString &path)
 SaveOutcome saveEditorText(const FileControls &c, const QString &path)
 {
     if (path.isEmpty()) {
-        dialogs().message(c.form, ids(u"IDS_175"));
+        dialogs().message(c.form, QCoreApplication::translate("Filecommands", "Did not find the attached file!"));
         return SaveOutcome::Failed;
     }
     if (!isEditorSavable(*c.fileTextMemo)) {
         const QString reason =
             isEditorTextCut(*c.fileTextMemo)
-                ? inLanguage(QStringLiteral("Editoren viser filen afkortet og kan ikke gemme den."),
-                             QStringLiteral("The editor shows the file cut and cannot save it."))
-                : inLanguage(QStringLiteral("Teksten er ved at blive indlæst."),
-                             QStringLiteral("The text is still being loaded."));
-        dialogs().message(c.form, ids(u"IDS_175") + u'\n' + path + u'\n' + reason);
+                ? QCoreApplication::translate("Filecommands", "The editor shows the file cut and cannot save it.")
+                : QCoreApplication::translate("Filecommands", "The text is still being loaded.");
+        dialogs().message(c.form, QCoreApplication::translate("Filecommands", "Did not find the attached file!") + u'\n' + path + u'\n' + reason);
         return SaveOutcome::Failed;
     }
     if (!agreesToReplaceUnencodable(c))
@@ -456,8 +444,8 @@ bool isConvertedDocument(const QPlainTextEdit &editor)
 FileDialogRequest convertedSaveRequest(const QString &CurrentFile)
 {
     FileDialogRequest request;
-    request.title = ids(u"IDS_SaveAsTitle");
-    request.filter = fileDialogFilter(ids(u"IDS_10"));
+    request.title = QCoreApplication::translate("Filecommands", "Save As");
+    request.filter = fileDialogFilter(QCoreApplication::translate("Filecommands", "Vekta files|*.hrm|All files|*.*"));
     request.defaultSuffix = QStringLiteral("hrm");
     offerBesideWorkout(request, CurrentFile, QStringLiteral("hrm"));
     return request;
@@ -469,9 +457,8 @@ SaveOutcome saveConvertedText(const FileControls &c, const QString &path)
     const QString beats = file ? file->beatsText : QString();
     // The watch's own file stays as it is.
     if (file && file->format != SourceFormat::Hrm && isSameFile(path, file->path)) {
-        dialogs().message(c.form, ids(u"IDS_175") + u'\n' + path + u'\n' +
-                                      inLanguage(QStringLiteral("Filen er en %1-fil og overskrives ikke; vælg et andet navn."),
-                                                 QStringLiteral("The file is a %1 file and is not written over; choose another name."))
+        dialogs().message(c.form, QCoreApplication::translate("Filecommands", "Did not find the attached file!") + u'\n' + path + u'\n' +
+                                      QCoreApplication::translate("Filecommands", "The file is a %1 file and is not written over; choose another name.")
                                           .arg(formatName(file->format)));
         return SaveOutcome::Failed;
     }
@@ -504,11 +491,10 @@ bool confirmUnsavedEdits(const FileControls &c, const QString &CurrentFile)
         return true;
     const UnsavedChoice choice = dialogs().askUnsaved(
         c.form,
-        inLanguage(QStringLiteral("Den redigerede tekst er ikke gemt. Vil du gemme den?"),
-                   QStringLiteral("The edited text has not been saved. Do you want to save it?")),
-        inLanguage(QStringLiteral("Gem"), QStringLiteral("Save")),
-        inLanguage(QStringLiteral("Kassér"), QStringLiteral("Discard")),
-        inLanguage(QStringLiteral("Annuller"), QStringLiteral("Cancel")));
+        QCoreApplication::translate("Filecommands", "The edited text has not been saved. Do you want to save it?"),
+        QCoreApplication::translate("Filecommands", "Save"),
+        QCoreApplication::translate("Filecommands", "Discard"),
+        QCoreApplication::translate("Filecommands", "Cancel"));
     switch (choice) {
     case UnsavedChoice::Save: {
         const SaveOutcome outcome = saveEditorToCurrentFile(c, CurrentFile);

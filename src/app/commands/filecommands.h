@@ -89,14 +89,14 @@ void showFileHeader(const FileControls &controls, const Recording &recording, co
 // Enables or disables the save button and the clock-time button.
 void SetFileActionsEnabled(const FileControls &controls, bool enabled);
 
-// Shows the open dialog with the filter "IDS_10"; gives the chosen full path and
+// Shows the open dialog with the workouts filter; gives the chosen full path and
 // remembers it in `state`, or nothing when the user cancels.
 std::optional<QString> chooseHrmFile(QWidget *parent, OpenDialogState &state);
 
 // Loads the file at `path`: its whole text into the editor and its header into
 // `recording`, the labels and the zone fields; sets `CurrentFile`. Only a
 // regular file of at most MaxWorkoutFileBytes is read. A file that cannot be
-// read shows "IDS_175" with the path and the reason and changes nothing; the
+// read shows "Did not find the attached file!" with the path and the reason and changes nothing; the
 // result is then false.
 // `whileEditorLoads`, when given, runs with the file's lines while the editor's
 // document is being built, after the header, labels and zone fields have been
@@ -139,7 +139,7 @@ enum class SaveOutcome
 // Before writing it asks when a character cannot be stored (naming its line:
 // Save anyway writes "?" for it, Cancel keeps the file), and when another
 // program changed the file since it was loaded or last saved (Overwrite,
-// Reload, Cancel). No path, or a failed write, shows "IDS_175" with the path
+// Reload, Cancel). No path, or a failed write, shows "Did not find the attached file!" with the path
 // and the reason. A saved editor counts as unmodified, and the file's new state
 // is remembered for the next save.
 SaveOutcome saveEditorText(const FileControls &controls, const QString &path);

@@ -1,5 +1,6 @@
 #include "datepicker.h"
 
+#include <QEvent>
 #include <QLocale>
 
 namespace zorvan {
@@ -15,6 +16,13 @@ bool DatePicker::focusNextPrevChild(bool next)
 {
     // QDateEdit would spend Tab on stepping through its sections.
     return QAbstractSpinBox::focusNextPrevChild(next);
+}
+
+void DatePicker::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setDisplayFormat(QLocale().dateFormat(QLocale::ShortFormat));
+    QDateEdit::changeEvent(event);
 }
 
 } // namespace zorvan

@@ -2,7 +2,8 @@
 
 #include <QDateEdit>
 
-// A date field with a drop-down calendar in the short date format of QLocale().
+// A date field with a drop-down calendar in the short date format of QLocale(), which
+// follows a change of the interface language.
 // Tab leaves the field, as it does every other field of a form; the arrow keys
 // and typing move between day, month and year.
 namespace zorvan {
@@ -16,6 +17,7 @@ public:
 
 protected:
     bool focusNextPrevChild(bool next) override;
+    void changeEvent(QEvent *event) override;
 };
 
 } // namespace zorvan

@@ -5,6 +5,7 @@
 #include "ui/dialogs/dialogs.h"
 #include "app/newfile/savedialog.h"
 
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStyle>
@@ -30,7 +31,7 @@ NewFileDialog::NewFileDialog(QPlainTextEdit *mainEditor, StorePath storeChosenPa
         "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
         "QGroupBox::title { subcontrol-origin: margin; subcontrol-position: top left; left: 7px; padding: 0 2px; }"));
     m_saveDialog->setObjectName(QStringLiteral("saveFileDialog"));
-    m_saveDialog->setFilter(QStringLiteral("Vekta files|*.hrm|All files|*.*"));
+    m_saveDialog->setFilter(QCoreApplication::translate("Newfiledialog", "Vekta files|*.hrm|All files|*.*"));
     ui->saveNewFileButton->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     ui->cancelButton->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
 
@@ -84,7 +85,7 @@ void NewFileDialog::saveNewFile()
     // write cannot leave new text in it that a later save would put into the
     // file that is open now.
     if (!writeHrmFile(*path, lines)) {
-        dialogs().message(this, QStringLiteral("Cannot create file %1").arg(*path));
+        dialogs().message(this, QCoreApplication::translate("Newfiledialog", "Cannot create file %1").arg(*path));
         return;
     }
     if (m_mainEditor)
@@ -108,6 +109,13 @@ void NewFileDialog::keepZoneLimitsInOrder()
         const int above = chain[i - 1]->value();
         chain[i]->setMaximum(above == std::numeric_limits<int>::min() ? above : above - 1);
     }
+}
+
+void NewFileDialog::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        ui->retranslateUi(this);
+    QDialog::changeEvent(event);
 }
 
 void NewFileDialog::showEvent(QShowEvent *event)

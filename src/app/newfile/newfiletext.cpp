@@ -1,6 +1,7 @@
 #include "newfiletext.h"
 
 #include "base/textcodec.h"
+#include "base/numbers.h"
 #include "base/textlines.h"
 #include "formats/hrm/workoutfile.h"
 
@@ -159,7 +160,7 @@ QString sampleRow(const QString &heartRate, const QString &speed, const QString 
 
 QStringList newFileLines(const NewFileValues &v)
 {
-    const QLocale locale;
+    const QLocale locale = fileTextLocale();
     QStringList lines{
         QStringLiteral("[Params]"),
         QStringLiteral("Date=") + locale.toString(v.date, locale.dateFormat(QLocale::ShortFormat)),

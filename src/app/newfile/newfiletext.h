@@ -17,7 +17,7 @@ namespace zorvan {
 // What the user typed, one field per control of the dialog.
 struct NewFileValues
 {
-    QDate date;            // written with the short date format of QLocale()
+    QDate date;            // written with the short date format of fileTextLocale()
     QString startTime;     // masked text, separators included, e.g. "13:30:00"
     QString length;        // same form as startTime
     int intervalIndex = 1; // item of the interval list: "Alle", "5 sek", "15 sek", "60 sek"

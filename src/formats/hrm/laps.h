@@ -26,7 +26,7 @@ std::optional<LapTimeRow> readLapTimeRow(QStringView row);
 
 // Row 3 of a lap: the text after its fourth tab (after its last tab when it has
 // fewer, the whole row without one), read as a real number in the locale.
-std::optional<double> readLapDistance(QStringView row, const QLocale &locale = QLocale());
+std::optional<double> readLapDistance(QStringView row, const QLocale &locale = fileTextLocale());
 std::optional<double> readLapDistance(QStringView row, const NumberSymbols &symbols);
 
 } // namespace zorvan

@@ -1,7 +1,7 @@
 #include "ui/dialogs/savefilename.h"
 
-#include "ui/language/ids.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -13,11 +13,10 @@ bool agreesToReplace(QWidget *parent, const QString &path)
 {
     const QString shown = QDir::toNativeSeparators(path);
     Question question;
-    question.text = inLanguage(QStringLiteral("%1 findes allerede.\nVil du erstatte den?"),
-                               QStringLiteral("%1 already exists.\nDo you want to replace it?"))
+    question.text = QCoreApplication::translate("Savefilename", "%1 already exists.\nDo you want to replace it?")
                         .arg(shown);
-    question.buttons = {inLanguage(QStringLiteral("Erstat"), QStringLiteral("Replace")),
-                        inLanguage(QStringLiteral("Annuller"), QStringLiteral("Cancel"))};
+    question.buttons = {QCoreApplication::translate("Savefilename", "Replace"),
+                        QCoreApplication::translate("Savefilename", "Cancel")};
     question.defaultButton = 1;
     question.escapeButton = 1;
     return dialogs().ask(parent, question) == 0;

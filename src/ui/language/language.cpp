@@ -1,10 +1,18 @@
 #include "ui/language/language.h"
 
-#include "ui/language/qtcatalogue.h"
-
 #include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QMenu>
 
 namespace zorvan {
+
+namespace {
+
+constexpr char LanguageCodeProperty[] = "languageCode";
+
+} // namespace
 
 LanguageDispatcher::LanguageDispatcher(QObject *parent)
     : QObject(parent)
@@ -14,29 +22,17 @@ LanguageDispatcher::LanguageDispatcher(QObject *parent)
 
 bool LanguageDispatcher::setLanguage(int language)
 {
-    if (!isLanguageNumber(language))
+    if (language != English && !isAvailableLanguage(language))
         return false;
     const bool changed = language != m_language;
+    if (!installLanguage(language))
+        return false;
     m_language = language;
-    m_links.removeAll(nullptr);
-    // A copy: applying a window's texts may create or destroy other windows.
-    const QList<QPointer<LanguageLink>> links = m_links;
-    for (const QPointer<LanguageLink> &link : links) {
-        if (link)
-            link->setLanguage(language);
-    }
+    // Qt posts the change to the top-level windows; every window turns now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
     if (changed)
         emit languageChanged(language);
     return true;
-}
-
-void LanguageDispatcher::link(LanguageLink &link)
-{
-    m_links.removeAll(nullptr);
-    if (!m_links.contains(&link))
-        m_links.append(&link);
-    link.setLanguage(m_language);
-    link.applyAccessibility();
 }
 
 namespace Language {
@@ -44,55 +40,71 @@ namespace Language {
 LanguageDispatcher &dispatcher()
 {
     static LanguageDispatcher instance;
-    // The program's own texts and Qt's switch together.
-    [[maybe_unused]] static const QMetaObject::Connection qtTexts =
-        QObject::connect(&instance, &LanguageDispatcher::languageChanged, &instance, &useQtCatalogue);
     return instance;
-}
-
-QString text(QStringView id, LanguageWindow window)
-{
-    return LanguageTable::of(window).string(id, language());
 }
 
 } // namespace Language
 
-namespace {
-
-QAction *languageAction(QObject &form, const char *name)
+void fillLanguageMenu(QMenu &menu, LanguageDispatcher &dispatcher)
 {
-    auto *action = form.findChild<QAction *>(QLatin1String(name));
-    if (action)
+    const QList<InterfaceLanguage> languages = availableLanguages();
+    QList<QAction *> kept;
+    for (QAction *action : menu.actions()) {
+        if (action->property(LanguageCodeProperty).isValid())
+            kept.append(action);
+        menu.removeAction(action);
+    }
+    auto *group = menu.findChild<QActionGroup *>(QStringLiteral("languageGroup"), Qt::FindDirectChildrenOnly);
+    if (!group) {
+        group = new QActionGroup(&menu);
+        group->setObjectName(QStringLiteral("languageGroup"));
+    }
+    // The kept items have their keys; each new item takes the first letter of its name
+    // that no other item has.
+    QString taken;
+    for (QAction *action : kept) {
+        const qsizetype amp = action->text().indexOf(u'&');
+        if (amp >= 0 && amp + 1 < action->text().size())
+            taken += action->text()[amp + 1].toLower();
+    }
+    for (const InterfaceLanguage &language : languages) {
+        QAction *action = nullptr;
+        for (QAction *candidate : kept) {
+            if (candidate->property(LanguageCodeProperty).toString() == language.code)
+                action = candidate;
+        }
+        if (!action) {
+            action = new QAction(&menu);
+            action->setObjectName(QStringLiteral("Language_") + language.code);
+            action->setProperty(LanguageCodeProperty, language.code);
+            // Each language in its own name, whatever the language shown.
+            QString text = language.name;
+            for (qsizetype i = 0; i < text.size(); ++i) {
+                if (text[i].isLetter() && !taken.contains(text[i].toLower())) {
+                    taken += text[i].toLower();
+                    text.insert(i, u'&');
+                    break;
+                }
+            }
+            action->setText(text);
+        }
         action->setCheckable(true);
-    return action;
-}
-
-void setChecked(QAction *action, bool checked)
-{
-    if (action)
-        action->setChecked(checked);
-}
-
-} // namespace
-
-void switchLanguage(QObject &form, const QObject *sender, LanguageDispatcher &dispatcher)
-{
-    QAction *dansk = languageAction(form, "danishAction");
-    QAction *english = languageAction(form, "englishAction");
-    const bool isDansk = sender && sender == dansk;
-    const bool isEnglish = sender && sender == english;
-    if (isDansk)
-        dispatcher.setLanguage(Danish);
-    else if (isEnglish)
-        dispatcher.setLanguage(English);
-    setChecked(dansk, isDansk);
-    setChecked(english, isEnglish);
+        action->setChecked(language.number == dispatcher.language());
+        group->addAction(action);
+        QObject::disconnect(action, &QAction::triggered, &dispatcher, nullptr);
+        QObject::connect(action, &QAction::triggered, &dispatcher,
+                         [&dispatcher, number = language.number] { dispatcher.setLanguage(number); });
+        menu.addAction(action);
+    }
 }
 
 void setLanguageChecks(QObject &form, int language)
 {
-    setChecked(languageAction(form, "danishAction"), language == Danish);
-    setChecked(languageAction(form, "englishAction"), language == English);
+    for (QAction *action : form.findChildren<QAction *>()) {
+        const QVariant code = action->property(LanguageCodeProperty);
+        if (code.isValid())
+            action->setChecked(languageNumber(code.toString()) == language);
+    }
 }
 
 } // namespace zorvan
