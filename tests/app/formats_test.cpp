@@ -123,6 +123,9 @@ TEST_F(WindowTest, TheLapsOfAMultiSportFileShowTheirSport)
     EXPECT_TRUE(find<SplitTable>("heartRateSplitsTable")->lines()[0].endsWith(QStringLiteral("\tLøb")));
     find<QAction>("updateAction")->trigger();
     EXPECT_EQ(lapTable(*find<QTableView>("heartRateSplitsTable"))[2].value(6), QStringLiteral("Cykling"));
+    find<QAction>("Language_de")->trigger();
+    EXPECT_EQ(lapTable(*find<QTableView>("heartRateSplitsTable"))[2].value(6), QStringLiteral("Radfahren"));
+    EXPECT_EQ(lapTable(*find<QTableView>("distanceSplitsTable"))[0].value(6), QStringLiteral("Laufen"));
 
     openThroughDialog(writeFile("ride.fit", fitRideWithPause()));
     EXPECT_EQ(lapTable(*find<QTableView>("heartRateSplitsTable"))[0].size(), 6) << "one sport: no column of it";
