@@ -26,7 +26,7 @@ add_library(zorvan_batchexport STATIC
   ${CMAKE_CURRENT_LIST_DIR}/batchexport.cpp ${CMAKE_CURRENT_LIST_DIR}/batchexport.h
   ${CMAKE_CURRENT_LIST_DIR}/summaryexport.cpp ${CMAKE_CURRENT_LIST_DIR}/summaryexport.h)
 target_include_directories(zorvan_batchexport PUBLIC ${CMAKE_CURRENT_LIST_DIR}/..)
-target_link_libraries(zorvan_batchexport PUBLIC zorvan_workout zorvan_report zorvan_commandline)
+target_link_libraries(zorvan_batchexport PUBLIC zorvan_workout zorvan_report zorvan_catalogues zorvan_commandline)
 
 # The files named on the command line of the window.
 add_library(zorvan_startfiles STATIC

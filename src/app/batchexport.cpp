@@ -16,7 +16,7 @@
 #include "app/commandline/exportcommand.h"
 #include "report/reportoutput.h"
 #include "report/workoutexport.h"
-#include "ui/language/language.h"
+#include "ui/language/catalogues.h"
 #include "workout/backgroundpicture.h"
 #include "workout/channels.h"
 #include "workout/filetexts.h"
@@ -42,12 +42,13 @@ namespace {
 // The comment box of the report takes at most this many characters.
 constexpr int CommentLength = 255;
 
-// Puts back the language found when the run ends.
+// Puts back the language found when the run ends. The export installs the catalogues
+// itself: it has no window to tell of the switch.
 class LanguageScope
 {
   public:
-    LanguageScope() : m_language(Language::language()) {}
-    ~LanguageScope() { Language::dispatcher().setLanguage(m_language); }
+    LanguageScope() : m_language(installedLanguage()) {}
+    ~LanguageScope() { installLanguage(m_language); }
     LanguageScope(const LanguageScope &) = delete;
     LanguageScope &operator=(const LanguageScope &) = delete;
 
@@ -234,7 +235,7 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
 
     const LanguageScope languageScope;
     // The export's own messages are English, the reason why a workout cannot be read too.
-    Language::dispatcher().setLanguage(English);
+    installLanguage(English);
     if (request.kind == ExportRequest::Kind::Summary) {
         std::unique_ptr<IniSettingsStore> ownStore;
         if (!store) {
@@ -298,9 +299,9 @@ int runExportSteps(const QStringList &arguments, QTextStream &messages, Settings
         return true;
     });
     if (restored.isRestored(&Settings::language))
-        Language::dispatcher().setLanguage(restored.settings.language);
+        installLanguage(restored.settings.language);
     if (request.language)
-        Language::dispatcher().setLanguage(static_cast<int>(*request.language));
+        installLanguage(static_cast<int>(*request.language));
     // What the window would say at its start.
     if (restored.problem.kind == StoreProblem::Kind::NotARegularFile)
         say(storeProblemText(restored.problem));

@@ -10,6 +10,7 @@
 #include "app/commandline/exportcommand.h"
 #include "chart/chartrenderer.h"
 #include "chart/chartwidget.h"
+#include "ui/language/catalogues.h"
 
 #include "../support/fitfixtures.h"
 
@@ -159,6 +160,7 @@ TEST_P(ReportExport, WritesTheReportOfTheWorkout)
     const ExportRun result = run(arguments);
     ASSERT_EQ(result.status, ExportDone) << result.messages.toStdString();
     EXPECT_TRUE(fileBytes(path("report.pdf")).startsWith("%PDF-"));
+    EXPECT_EQ(installedLanguage(), English) << "the export puts back the language in force";
     // The export reads the preferences and never writes them.
     EXPECT_EQ(store.value(settingsKeyPath(), QStringLiteral("Language")),
               row.storedLanguage ? std::optional<QString>(QLatin1String(*row.storedLanguage)) : std::nullopt);
@@ -187,6 +189,8 @@ const ReportCase reportCases[] = {
     {"DanishByOption", std::nullopt, {"--language", "da"}, "Pulsdata", "HRM Data", false, nullptr},
     {"StoredDanish", "1", {}, "Pulsdata", "HRM Data", false, nullptr},
     {"EnglishOverStoredDanish", "1", {"--language", "en"}, "HRM Data", "Pulsdata", false, nullptr},
+    {"GermanByOption", std::nullopt, {"--language", "de"}, "Pulsdaten", "HRM Data", false, nullptr},
+    {"StoredGerman", "3", {}, "Pulsdaten", "HRM Data", false, nullptr},
     {"LandscapeWithComment",
      std::nullopt,
      {"--landscape", "--comment", "Tempo day"},

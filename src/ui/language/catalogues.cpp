@@ -151,6 +151,16 @@ bool isAvailableLanguage(int number)
                        [number](const InterfaceLanguage &l) { return l.number == number; });
 }
 
+namespace {
+
+int &installedNumber()
+{
+    static int number = English;
+    return number;
+}
+
+} // namespace
+
 bool installLanguage(int number)
 {
     const QString code = languageCode(number);
@@ -173,7 +183,13 @@ bool installLanguage(int number)
     QLocale::setDefault(localeOf(code));
     replaceTranslator(1, std::move(qt));
     replaceTranslator(0, std::move(own));
+    installedNumber() = number;
     return true;
+}
+
+int installedLanguage()
+{
+    return installedNumber();
 }
 
 } // namespace zorvan

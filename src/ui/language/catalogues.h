@@ -41,4 +41,7 @@ QString catalogueFolder();
 // without a catalogue.
 bool installLanguage(int number);
 
+// The language installLanguage last installed: English until then.
+int installedLanguage();
+
 } // namespace zorvan
