@@ -26,8 +26,8 @@
 // window's refresh works out (workout/selectionrefresh.h) only when the stretch has changed,
 // so that the tab can follow every zoom and scroll of the main chart. A change of the
 // correction or of α1's window or step makes the series or α1 again at once with the build's
-// functions and is announced by seriesChanged(). Its captions carry object names for the
-// language tables; the values are numbers in the default locale.
+// functions and is announced by seriesChanged(). Its captions are retranslated with its
+// form; the values are numbers in the default locale.
 namespace zorvan {
 
 class ChartWidget;

@@ -16,7 +16,7 @@ class QPlainTextEdit;
 // the chosen path to the main window; the dialog then ends with Accepted. It is
 // created once and keeps what the user typed from one use to the next.
 //
-// The controls carry the names the language tables look up: the captions (...Label),
+// The controls carry these names: the captions (...Label),
 // workoutGroup, zoneLimitsGroup, workoutDatePicker (QDateEdit), startEdit, durationEdit
 // (MaskEdit, property editMask), sampleIntervalCombo, commentEdit, zone3MaximumSpin to zone1MinimumSpin
 // (SpinEdit), heartRatesMemo to cadencesMemo (QPlainTextEdit), saveNewFileButton, cancelButton (QPushButton) and
