@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QCoreApplication>
 #include <QDate>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
 #include <QMenu>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QWidget>
 
@@ -149,6 +151,25 @@ TEST(LanguageSwitch, ACatalogueInTheTryOutFolderIsListedAndUsed)
     EXPECT_TRUE(menu.findChild<QAction *>(QStringLiteral("Language_fr"))->isChecked());
     EXPECT_FALSE(menu.findChild<QAction *>(QStringLiteral("Language_en"))->isChecked());
     qunsetenv("ZORVAN_TRANSLATIONS");
+}
+
+// A catalogue dropped into the user's translations folder (zorvan/translations in the data
+// folder, ~/.local/share) is listed as well, with no variable set.
+TEST(LanguageSwitch, ACatalogueInTheUsersTranslationsFolderIsListed)
+{
+    const LanguageGuard guard;
+    qunsetenv("ZORVAN_TRANSLATIONS");
+    // The tests run with Qt's test locations, so this is a folder of the tests' own.
+    QDir folder(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                QStringLiteral("/zorvan/translations"));
+    folder.removeRecursively();
+    EXPECT_FALSE(names(availableLanguages()).contains(QStringLiteral("Français")));
+    ASSERT_TRUE(folder.mkpath(QStringLiteral(".")));
+    ASSERT_TRUE(QFile::copy(QStringLiteral(":/i18n/zorvan_de.qm"), folder.filePath(QStringLiteral("zorvan_fr.qm"))));
+    EXPECT_EQ(names(availableLanguages()), QStringList({"Dansk", "Deutsch", "English", "Français"}));
+    EXPECT_TRUE(installLanguage(languageNumber(QStringLiteral("fr"))));
+    EXPECT_EQ(QCoreApplication::translate("Season", "Season"), QStringLiteral("Saison"));
+    folder.removeRecursively();
 }
 
 // Items of a form that stand for a language (the main window's Dansk and English) are

@@ -8,6 +8,7 @@
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTranslator>
 
 #include <algorithm>
@@ -115,21 +116,26 @@ QString languageCode(int number)
     return languageNumber(code) == number ? code : QString();
 }
 
-QString catalogueFolder()
+QStringList catalogueFolders()
 {
-    const QString named = qEnvironmentVariable("ZORVAN_TRANSLATIONS");
-    if (!named.isEmpty())
-        return named;
+    QStringList folders;
+    if (const QString named = qEnvironmentVariable("ZORVAN_TRANSLATIONS"); !named.isEmpty())
+        folders << named;
     // The program's own folder is known once the application object exists.
-    if (!QCoreApplication::instance())
-        return {};
-    return QCoreApplication::applicationDirPath() + QStringLiteral("/translations");
+    if (QCoreApplication::instance()) {
+        const QString program = QCoreApplication::applicationDirPath();
+        folders << program + QStringLiteral("/translations");
+        folders << QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                       QStringLiteral("/zorvan/translations");
+        folders << QDir::cleanPath(program + QStringLiteral("/../share/zorvan/translations"));
+    }
+    return folders;
 }
 
 QList<InterfaceLanguage> availableLanguages()
 {
     QStringList codes{QStringLiteral("en")};
-    if (const QString folder = catalogueFolder(); !folder.isEmpty())
+    for (const QString &folder : catalogueFolders())
         codes += codesIn(folder);
     codes += codesIn(builtInFolder());
     codes.removeDuplicates();
@@ -170,8 +176,10 @@ bool installLanguage(int number)
     if (number != English) {
         own = std::make_unique<QTranslator>();
         const QString file = QStringLiteral("zorvan_") + code;
-        const QString folder = catalogueFolder();
-        if (!(!folder.isEmpty() && own->load(file, folder)) && !own->load(file, builtInFolder()))
+        const QStringList folders = catalogueFolders();
+        const bool loaded = std::any_of(folders.begin(), folders.end(),
+                                        [&](const QString &folder) { return own->load(file, folder); });
+        if (!loaded && !own->load(file, builtInFolder()))
             return false;
         qt = std::make_unique<QTranslator>();
         // Without Qt's catalogue on the system its dialogs stay English; nothing else changes.

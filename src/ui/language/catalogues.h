@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 
 // The interface languages: English, the language of the source texts, and one more for
 // each catalogue "zorvan_<code>.qm" there is. The program's catalogues are built into it
@@ -31,8 +32,12 @@ struct InterfaceLanguage
 QList<InterfaceLanguage> availableLanguages();
 bool isAvailableLanguage(int number);
 
-// The folder looked in before the built-in catalogues (may not exist).
-QString catalogueFolder();
+// The folders looked in, in this order, before the built-in catalogues (they need not
+// exist): the one ZORVAN_TRANSLATIONS names, `translations/` beside the program, the
+// user's `zorvan/translations` in their data folder (~/.local/share) and the installed
+// `share/zorvan/translations` beside the program's `bin/`. A catalogue dropped into any
+// of them is listed at the next start.
+QStringList catalogueFolders();
 
 // Installs the program's and Qt's catalogues of `number` in place of those installed before
 // (none for English) and makes that language's locale the default one, so that dates and
