@@ -21,7 +21,7 @@
 #include "workout/seasontexts.h"
 #include "view/graphs.h"
 #include "view/hrvbinding.h"
-#include "view/controlranges.h"
+#include "view/formranges.h"
 #include "view/hrvtab.h"
 #include "view/mainchart.h"
 #include "view/scrollpanel.h"

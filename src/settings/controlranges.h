@@ -5,7 +5,7 @@
 // The ranges of the main window's number controls and lists, defined once: the
 // preference fields and their restore, the value-axis and time sliders beside the
 // chart, and the lists whose item is stored. The window sets its controls from
-// these at start (view/controlranges.h), the restore keeps stored values in them,
+// these at start (view/formranges.h), the restore keeps stored values in them,
 // and the window-free build and the exports use them where they stand in for a
 // control. Units are those of the control: beats per minute, km/h, rpm, metres,
 // watts, seconds, percent or item numbers.

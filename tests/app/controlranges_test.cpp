@@ -3,7 +3,7 @@
 // forms alike, so that neither the form nor the export can differ from it silently.
 #include "windowfixture.h"
 
-#include "view/controlranges.h"
+#include "view/formranges.h"
 
 #include <QFile>
 #include <QScrollBar>

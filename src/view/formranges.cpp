@@ -1,4 +1,4 @@
-#include "view/controlranges.h"
+#include "view/formranges.h"
 
 #include "view/settingsform.h"
 
