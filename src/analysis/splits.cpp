@@ -164,7 +164,10 @@ SplitResult readSplits(const Lines &lines, const SampleLayout &layout, const QLo
     for (qsizetype i = 0; i < n; ++i) {
         const auto line = lines.line(i);
         if (inLaps) {
-            if (const auto lap = readLapTimeRow(widened(line))) {
+            // The lap row's texts point into its characters: the widened line of
+            // bytes is kept for as long as they are read.
+            const auto wide = widened(line);
+            if (const auto lap = readLapTimeRow(wide)) {
                 // The other rows of a device's lap record are no laps of their
                 // own; a section line among them ends the record early.
                 qsizetype next = i;
