@@ -377,6 +377,35 @@ void FileToCurvesFromBytes(benchmark::State &state, const QString *text)
     });
 }
 
+// The steps of FileToCurvesFromBytes one by one, against the same
+// yardstick: the read alone, the cutting of the bytes read, the curves built
+// from bytes already cut.
+void FileRead(benchmark::State &state, const QString *text)
+{
+    fileToCurves(state, text, [](const QString &path, CurveSettings &) {
+        benchmark::DoNotOptimize(readWorkoutFile(path).bytes.size());
+    });
+}
+
+void ByteLineCutting(benchmark::State &state, const QString *text)
+{
+    const QByteArray bytes = readWorkoutFile(fileOf(text)).bytes;
+    fileToCurves(state, text, [&bytes](const QString &, CurveSettings &) {
+        const ByteLines lines(bytes);
+        benchmark::DoNotOptimize(lines.size());
+    });
+}
+
+void BuildCurvesFromBytes(benchmark::State &state, const QString *text)
+{
+    const ByteLines lines(readWorkoutFile(fileOf(text)).bytes);
+    fileToCurves(state, text, [&lines](const QString &, CurveSettings &settings) {
+        settings.layout = readHeader(lines).layout;
+        const CurveResult r = BuildCurves(lines, settings);
+        benchmark::DoNotOptimize(r.PointCount);
+    });
+}
+
 // The decoding alone, against the same yardstick; its plain twin (the
 // character loop) beside it.
 void decodeFile(benchmark::State &state, const QString *text, QString (*decode)(QByteArrayView))
@@ -446,6 +475,12 @@ BENCHMARK_CAPTURE(FileToCurvesFromBytes, 86k, &text86k())->UseManualTime()->Unit
 BENCHMARK_CAPTURE(FileToCurvesFromBytes, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(FileToCurvesFromBytes, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(FileToCurvesFromBytes, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(FileRead, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(FileRead, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ByteLineCutting, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(ByteLineCutting, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildCurvesFromBytes, device86k, &device86k())->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BuildCurvesFromBytes, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(DecodeFile, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeFilePlain, 1M, &text1m())->UseManualTime()->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(DecodeFile, device1M, &device1m())->UseManualTime()->Unit(benchmark::kMillisecond);
