@@ -9,6 +9,8 @@
 #include <QDate>
 #include <QLocale>
 #include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -404,6 +406,146 @@ namespace {
 
 // The portrait report: header values, the chart as the main chart shows it, the split lists,
 // the zone pie and lines.
+// Measures texts as a 1200 dpi printer does, in millimetres.
+class TextRuler
+{
+public:
+    TextRuler() : m_device(1, 1, QImage::Format_RGB32)
+    {
+        m_device.setDotsPerMeterX(47244);
+        m_device.setDotsPerMeterY(47244);
+        m_context.device = &m_device;
+        m_context.mapping = PageMapping::forDevice(m_device);
+    }
+    const PaintContext &context() const { return m_context; }
+    double width(const QFont &font, const QString &text) const
+    {
+        return QFontMetricsF(font, &m_device).horizontalAdvance(text) / m_context.mapping.unitsPerMmX;
+    }
+    double height(const QFont &font) const { return QFontMetricsF(font, &m_device).height() / m_context.mapping.unitsPerMmY; }
+    double lineSpacing(const QFont &font) const
+    {
+        return QFontMetricsF(font, &m_device).lineSpacing() / m_context.mapping.unitsPerMmY;
+    }
+
+private:
+    QImage m_device;
+    PaintContext m_context;
+};
+
+// The figures of `lines` (groups of figures parted by two blanks) packed into lines no wider
+// than `width` mm in `font`; empty when one figure alone is wider.
+QStringList packFigures(const QStringList &lines, const QFont &font, double width, const TextRuler &ruler)
+{
+    const QString gap = QStringLiteral("  ");
+    QStringList packed;
+    for (const QString &line : lines) {
+        for (const QString &figure : line.split(gap, Qt::SkipEmptyParts)) {
+            const QString trimmed = figure.trimmed();
+            if (ruler.width(font, trimmed) > width)
+                return {};
+            if (!packed.isEmpty() && ruler.width(font, packed.back() + gap + trimmed) <= width)
+                packed.back() += gap + trimmed;
+            else
+                packed.append(trimmed);
+        }
+    }
+    return packed;
+}
+
+// Places the texts of the portrait title band's two right-hand columns so that none meets
+// another: the averages under the note move up into the band where the lowest would hang
+// below it, the note wraps down to the first of them, and an R-R recording's variability
+// figures take the width up to the note's column (or to the band's edge when that column
+// holds only a one-line note), in lines of whole figures in a type small enough for the room.
+void fitTitleBandColumns(ReportLayouts &layouts, const QStringList &hrvLines)
+{
+    ReportPage &page = layouts.portraitPage;
+    const QRectF band = page.bandRects().front();
+    const TextRuler ruler;
+    // Room left between a text's foot and the band's foot, and between two columns.
+    constexpr double FootClearance = 0.3;
+    constexpr double ColumnGap = 1.5;
+
+    ReportLabel &note = label(layouts, "reportNoteLabel");
+    std::vector<ReportLabel *> below;
+    std::vector<double> rowTops;
+    for (const ChannelRow &row : kChannels) {
+        if (row.reportAverage.left != note.left() || row.reportAverage.top <= note.top())
+            continue;
+        ReportLabel &average = label(layouts, row.reportAverage.name);
+        average.setPosition(average.left(), row.reportAverage.top);
+        if (row.reportAverage.top + ruler.height(average.font()) <= band.height() - FootClearance)
+            rowTops.push_back(row.reportAverage.top);
+        if (!average.text().isEmpty())
+            below.push_back(&average);
+    }
+    std::sort(below.begin(), below.end(), [](const ReportLabel *a, const ReportLabel *b) { return a->top() < b->top(); });
+    std::sort(rowTops.begin(), rowTops.end());
+    if (!below.empty() && below.back()->top() + ruler.height(below.back()->font()) > band.height() - FootClearance) {
+        const std::size_t count = below.size();
+        if (count <= rowTops.size()) {
+            // Into the lowest rows that the band holds, in their order.
+            for (std::size_t i = 0; i < count; ++i)
+                below[i]->setPosition(below[i]->left(), rowTops[rowTops.size() - count + i]);
+        } else {
+            const double lowest = band.height() - FootClearance - ruler.height(below.back()->font());
+            const double pitch = (lowest - note.top()) / double(count);
+            for (std::size_t i = 0; i < count; ++i)
+                below[i]->setPosition(below[i]->left(), note.top() + double(i + 1) * pitch);
+        }
+    }
+    const double noteFoot = below.empty() ? band.height() : below.front()->top() - FootClearance;
+    note.setWraps(true, std::max(0.1, noteFoot - note.top()));
+
+    const char *figureRows[] = {"reportAverageCadenceLabel", "reportAverageSpeedLabel", "reportHrvThirdLineLabel"};
+    if (hrvLines.isEmpty())
+        return;
+    const bool columnFree = below.empty() && note.printedLines(band, ruler.context()).size() <= 1;
+    ReportLabel &first = label(layouts, figureRows[0]);
+    const double left = first.left();
+    const double width = (columnFree ? band.width() : note.left() - ColumnGap) - left;
+    const double room = band.height() - FootClearance - HrvFirstRowTop;
+    // A little slack for the rounding of other devices' metrics.
+    const double measuredWidth = width * 0.97;
+
+    QFont figureFont = first.font();
+    QStringList lines;
+    double pitch = HrvRowPitch;
+    // As designed where the three lines fit; else whole figures to a line, as large as the room allows.
+    figureFont.setPointSizeF(HrvFigurePoints);
+    const bool designedFits = hrvLines.size() <= 3 && std::all_of(hrvLines.begin(), hrvLines.end(), [&](const QString &line) {
+        return ruler.width(figureFont, line) <= measuredWidth;
+    });
+    if (designedFits) {
+        lines = hrvLines;
+    } else {
+        constexpr double SmallestPoints = 5;
+        for (double points = HrvFigurePoints; points >= SmallestPoints - 1e-9; points -= 0.25) {
+            figureFont.setPointSizeF(points);
+            lines = packFigures(hrvLines, figureFont, measuredWidth, ruler);
+            pitch = ruler.lineSpacing(figureFont);
+            if (!lines.isEmpty() &&
+                double(lines.size() - 1) * pitch + ruler.height(figureFont) <= room)
+                break;
+        }
+        if (lines.isEmpty())
+            lines = hrvLines; // wider than any type allows: cut at the room's edge
+    }
+    // The lines shared out over the three labels, one after the other.
+    const qsizetype perLabel = (lines.size() + 2) / 3;
+    for (int row = 0; row < 3; ++row) {
+        ReportLabel &figures = label(layouts, figureRows[row]);
+        const QStringList own = lines.mid(row * perLabel, perLabel);
+        figures.setText(own.join(QChar::LineSeparator));
+        figures.setFont(figureFont);
+        const double top = HrvFirstRowTop + double(row * perLabel) * pitch;
+        figures.setPosition(left, top);
+        figures.setFixedWidth(width);
+        figures.setWraps(true, std::max(0.1, band.height() - top));
+    }
+}
+
 void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const ReportTextSource &texts)
 {
     auto text = [&texts](const char *id) { return texts.string(QLatin1String(id)); };
@@ -440,25 +582,13 @@ void fillPortrait(ReportLayouts &layouts, const WorkoutView &input, const Report
     for (const ChannelRow &row : kChannels)
         label(layouts, row.reportAverage.name).setText(input.channel(row.channel).averageText);
     // R-R recordings: the variability figures stand in the rows of the cadence and speed averages.
-    const bool beatToBeat = !input.hrvLines.isEmpty();
-    if (beatToBeat) {
-        // Three lines of figures in the room of two rows, from the second row down to the band's foot.
-        const char *figureRows[] = {"reportAverageCadenceLabel", "reportAverageSpeedLabel", "reportHrvThirdLineLabel"};
-        for (int row = 0; row < 3; ++row) {
-            ReportLabel &figures = label(layouts, figureRows[row]);
-            figures.setText(input.hrvLines.value(row));
-            QFont smaller = figures.font();
-            smaller.setPointSizeF(HrvFigurePoints);
-            figures.setFont(smaller);
-            figures.setPosition(figures.left(), HrvFirstRowTop + row * HrvRowPitch);
-        }
-    }
     // One line each; a line too long for the corner runs on below.
     label(layouts, "reportAlpha1Label").setText(input.alpha1Lines.join(QChar::LineSeparator));
     label(layouts, "reportNoSamplesLabel").setText(input.chartNoticeText);
     label(layouts, "trainingLoadLabel").setText(input.trainingLoadText);
     label(layouts, "reportPointCountLabel").setText(input.pointCountText);
     label(layouts, "reportNoteLabel").setText(input.noteText);
+    fitTitleBandColumns(layouts, input.hrvLines);
 
     const char *zoneLabels[] = {"reportZone1Label", "reportZone2Label", "reportZone3Label"};
     const char *zoneIds[] = {"IDS_4", "IDS_6", "IDS_8"};

@@ -6,6 +6,8 @@
 #include "report/reportoutput.h"
 #include "chart/contrast.h"
 
+#include <QFontMetricsF>
+
 #include <gtest/gtest.h>
 
 using namespace zorvan;
@@ -103,6 +105,86 @@ TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndS
         if (!above.isNull())
             EXPECT_GE(box.top(), above.bottom() - 0.01) << name;
         above = box;
+    }
+}
+
+// The title band of an R-R recording with a long note and every average below it: no two texts
+// meet, in any language, and every variability figure is printed whole.
+TEST(ReportLayouts, TitleBandTextsNeverMeet)
+{
+    struct Case
+    {
+        int language;
+        QStringList hrvLines;
+    };
+    const Case cases[] = {
+        {English,
+         {QStringLiteral("Beats 16572  Artefacts 340  Mean NN 453.3 ms  Mean HR 132.4 bpm"),
+          QStringLiteral("SDNN 71.3 ms  RMSSD 8.2 ms  pNN50 0.0 %  SD1 5.8 ms"),
+          QString::fromUtf8("SD2 100.6 ms  LF 43 ms²  HF 5 ms²  LF/HF 8.82")}},
+        {Danish,
+         {QStringLiteral("Slag 16572  Artefakter 340  Middel-NN 453,3 ms  Middelpuls 132,4 slag/min"),
+          QStringLiteral("SDNN 71,3 ms  RMSSD 8,2 ms  pNN50 0,0 %  SD1 5,8 ms"),
+          QString::fromUtf8("SD2 100,6 ms  LF 43 ms²  HF 5 ms²  LF/HF 8,82")}},
+        {German,
+         {QStringLiteral("Schläge 16572  Artefakte 340  Mittleres NN 453,3 ms  Mittlere HF 132,4 S/min"),
+          QStringLiteral("SDNN 71,3 ms  RMSSD 8,2 ms  pNN50 0,0 %  SD1 5,8 ms"),
+          QString::fromUtf8("SD2 100,6 ms  LF 43 ms²  HF 5 ms²  LF/HF 8,82")}},
+    };
+    QImage device(1, 1, QImage::Format_RGB32);
+    device.setDotsPerMeterX(11811); // 300 dpi
+    device.setDotsPerMeterY(11811);
+    PaintContext context;
+    context.device = &device;
+    context.mapping = PageMapping::forDevice(device);
+    for (const Case &c : cases) {
+        for (const bool everyAverage : {true, false}) {
+            WorkoutView input = sampleInput(c.language);
+            input.noteText = QStringLiteral(
+                "Note: FIT: ssaring_st-exerciseviewer_misc_testdata_garmin-fit_Garmin_Edge_820-Cycling.fit");
+            input.hrvLines = c.hrvLines;
+            input.channel(Channel::Temperature).averageText = QString::fromUtf8("Temp.: 18.0 °C");
+            if (!everyAverage) {
+                input.channel(Channel::Altitude).averageText.clear();
+                input.channel(Channel::Power).averageText.clear();
+            }
+            const std::string where = "language " + std::to_string(c.language) + (everyAverage ? ", every average" : ", temperature only");
+            const ReportLayouts layouts = bothPages(input);
+            const ReportPage &page = layouts.portraitPage;
+            const QRectF band = page.bandRects().front();
+            std::vector<std::pair<QString, QRectF>> boxes;
+            QString figuresPrinted;
+            for (const auto &element : page.bands().front()->elements()) {
+                const auto *label = dynamic_cast<const ReportLabel *>(element.get());
+                if (!label || label->text().isEmpty() || !label->isVisible())
+                    continue;
+                QRectF box = label->boxOnPage(band, context);
+                if (label->wraps()) {
+                    const QStringList lines = label->printedLines(band, context);
+                    const QFontMetricsF metrics(label->font(), &device);
+                    box.setHeight((double(std::max<qsizetype>(1, lines.size()) - 1) * metrics.lineSpacing() + metrics.height()) /
+                                  context.mapping.unitsPerMmY);
+                    if (label->font().pointSizeF() < 9)
+                        figuresPrinted += lines.join(QStringLiteral("  ")) + QStringLiteral("  ");
+                }
+                EXPECT_TRUE(band.adjusted(-0.01, -0.01, 0.01, 0.01).contains(box)) << where << ": " << label->name().toStdString();
+                boxes.emplace_back(label->name(), box);
+            }
+            for (std::size_t i = 0; i < boxes.size(); ++i)
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    const QRectF overlap = boxes[i].second.intersected(boxes[j].second);
+                    EXPECT_TRUE(overlap.width() < 0.01 || overlap.height() < 0.01)
+                        << where << ": " << boxes[i].first.toStdString() << " meets " << boxes[j].first.toStdString();
+                }
+            // Every figure is printed, whole and on one line.
+            for (const QString &line : c.hrvLines)
+                for (const QString &figure : line.split(QStringLiteral("  ")))
+                    EXPECT_TRUE(figuresPrinted.contains(figure + QStringLiteral("  "))) << where << ": " << figure.toStdString();
+            // The temperature stands inside the band, and the note ends in an ellipsis where cut.
+            const QStringList noteLines = page.find<ReportLabel>(QStringLiteral("reportNoteLabel"))->printedLines(band, context);
+            ASSERT_FALSE(noteLines.isEmpty()) << where;
+            EXPECT_TRUE(noteLines.back().endsWith(QChar(0x2026))) << where;
+        }
     }
 }
 
