@@ -29,6 +29,7 @@ constexpr char Placeholder[] = ".....";
 constexpr double HrvFigurePoints = 8;
 constexpr double HrvFirstRowTop = 33.6;
 constexpr double HrvRowPitch = 4.3;
+constexpr double HrvThirdRowTop = 42.2;
 // The block of α1 lines in the free corner right of the zone pie (detail band, mm).
 constexpr double Alpha1LinesLeft = 133.0;
 constexpr double Alpha1LinesTop = 175.0;
@@ -147,7 +148,7 @@ ReportPage makePortrait()
     std::stable_sort(rows.begin(), rows.end(), [](const ReportSpot &a, const ReportSpot &b) {
         return a.left != b.left ? a.left < b.left : a.top < b.top;
     });
-    rows.push_back({"reportHrvThirdLineLabel", 97.4, 42.2});
+    rows.push_back({"reportHrvThirdLineLabel", 97.4, HrvThirdRowTop});
     for (const ReportSpot &row : rows)
         addLabel(title, QLatin1String(row.name), row.left, row.top, rowFont);
     // The third line of an R-R recording's variability figures; empty otherwise.
@@ -498,20 +499,38 @@ void fitTitleBandColumns(ReportLayouts &layouts, const QStringList &hrvLines)
     const double noteFoot = below.empty() ? band.height() : below.front()->top() - FootClearance;
     note.setWraps(true, std::max(0.1, noteFoot - note.top()));
 
+    // The rows of the figures as designed (a form fills the same layout again for each recording):
+    // the cadence and speed averages, and an empty third line.
     const char *figureRows[] = {"reportAverageCadenceLabel", "reportAverageSpeedLabel", "reportHrvThirdLineLabel"};
+    const ReportLabel &heartRate = label(layouts, "reportAverageHeartRateLabel");
+    for (const char *name : figureRows) {
+        ReportLabel &row = label(layouts, name);
+        const auto designed = std::find_if(kChannels.begin(), kChannels.end(), [&](const ChannelRow &channel) {
+            return row.name() == QLatin1String(channel.reportAverage.name);
+        });
+        row.setPosition(row.left(), designed != kChannels.end() ? designed->reportAverage.top : HrvThirdRowTop);
+        if (designed == kChannels.end())
+            row.setText(QString());
+        row.setFont(heartRate.font());
+        row.setAutoWidth();
+        row.setWraps(false);
+    }
     if (hrvLines.isEmpty())
         return;
     const bool columnFree = below.empty() && note.printedLines(band, ruler.context()).size() <= 1;
     ReportLabel &first = label(layouts, figureRows[0]);
     const double left = first.left();
     const double width = (columnFree ? band.width() : note.left() - ColumnGap) - left;
-    const double room = band.height() - FootClearance - HrvFirstRowTop;
+    // Lines packed smaller start right under the heart rate, for more room.
+    const double packedTop = std::min(HrvFirstRowTop, heartRate.top() + ruler.height(heartRate.font()) + FootClearance);
+    const double room = band.height() - FootClearance - packedTop;
     // A little slack for the rounding of other devices' metrics.
     const double measuredWidth = width * 0.97;
 
     QFont figureFont = first.font();
     QStringList lines;
     double pitch = HrvRowPitch;
+    double firstTop = HrvFirstRowTop;
     // As designed where the three lines fit; else whole figures to a line, as large as the room allows.
     figureFont.setPointSizeF(HrvFigurePoints);
     const bool designedFits = hrvLines.size() <= 3 && std::all_of(hrvLines.begin(), hrvLines.end(), [&](const QString &line) {
@@ -521,6 +540,7 @@ void fitTitleBandColumns(ReportLayouts &layouts, const QStringList &hrvLines)
         lines = hrvLines;
     } else {
         constexpr double SmallestPoints = 5;
+        firstTop = packedTop;
         for (double points = HrvFigurePoints; points >= SmallestPoints - 1e-9; points -= 0.25) {
             figureFont.setPointSizeF(points);
             lines = packFigures(hrvLines, figureFont, measuredWidth, ruler);
@@ -539,7 +559,7 @@ void fitTitleBandColumns(ReportLayouts &layouts, const QStringList &hrvLines)
         const QStringList own = lines.mid(row * perLabel, perLabel);
         figures.setText(own.join(QChar::LineSeparator));
         figures.setFont(figureFont);
-        const double top = HrvFirstRowTop + double(row * perLabel) * pitch;
+        const double top = firstTop + double(row * perLabel) * pitch;
         figures.setPosition(left, top);
         figures.setFixedWidth(width);
         figures.setWraps(true, std::max(0.1, band.height() - top));

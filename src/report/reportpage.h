@@ -112,6 +112,12 @@ public:
     HorizontalPlacement placement() const { return m_placement; }
     void setPlacement(HorizontalPlacement placement) { m_placement = placement; }
     void setFixedWidth(double mm);
+    // As wide as the text again.
+    void setAutoWidth()
+    {
+        m_sizing = Sizing::Auto;
+        m_width = 0;
+    }
     bool wraps() const { return m_wraps; }
     // `maxHeight` (millimetres, 0: down to the band's foot) bounds the lines; a text that
     // needs more ends its last line in an ellipsis.

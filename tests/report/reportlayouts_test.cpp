@@ -106,6 +106,19 @@ TEST(ReportLayouts, BeatToBeatRecordingCarriesItsVariabilityInsteadOfCadenceAndS
             EXPECT_GE(box.top(), above.bottom() - 0.01) << name;
         above = box;
     }
+    // The form fills its layout again for the next recording: without variability it is the plain page.
+    ReportLayouts refilled = makeReportLayouts();
+    fillReportLayout(refilled, input, ReportChoice::Portrait);
+    const WorkoutView plain = sampleInput(English);
+    fillReportLayout(refilled, plain, ReportChoice::Portrait);
+    const ReportLayouts fresh = bothPages(plain);
+    for (const char *name : {"reportAverageCadenceLabel", "reportAverageSpeedLabel", "reportHrvThirdLineLabel"}) {
+        const ReportLabel *again = refilled.portraitPage.find<ReportLabel>(QLatin1String(name));
+        const ReportLabel *first = fresh.portraitPage.find<ReportLabel>(QLatin1String(name));
+        EXPECT_EQ(again->text(), first->text()) << name;
+        EXPECT_EQ(again->font(), first->font()) << name;
+        EXPECT_EQ(again->boxOnPage(band, context), first->boxOnPage(band, context)) << name;
+    }
 }
 
 // The title band of an R-R recording with a long note and every average below it: no two texts
