@@ -3,8 +3,6 @@
 # Series9, SpeedButton6Click...), a handler after the designer's events (OpenExecute,
 # FormCreate) or a class or file after the designer's form.
 #   cmake -DSOURCE_DIR=<src> [-DTESTS_DIR=<tests>] -P CheckNames.cmake
-# The printed graph's document name "Chart1" is a text users see in the print
-# queue and as the PDF's title, not a name of the code; it is allowed as a string.
 cmake_minimum_required(VERSION 3.22)
 if(NOT SOURCE_DIR)
   message(FATAL_ERROR "CheckNames: set SOURCE_DIR")
@@ -36,9 +34,7 @@ set(faults "")
 foreach(path IN LISTS files)
   file(STRINGS ${path} lines REGEX "${numbered}|${designer}")
   foreach(line IN LISTS lines)
-    string(REPLACE "\"Chart1\"" "" checked "${line}")
-    string(REPLACE "Title:\\\\s+Chart1" "" checked "${checked}")
-    if(checked MATCHES "${numbered}" OR checked MATCHES "${designer}")
+    if(line MATCHES "${numbered}" OR line MATCHES "${designer}")
       string(STRIP "${line}" shown)
       list(APPEND faults "${path}: ${shown}")
     endif()

@@ -62,7 +62,8 @@ QRectF chartPrintArea(const QRectF &page)
 OutputResult printChart(QPrinter &printer, const Chart &chart)
 {
     printer.setPageOrientation(QPageLayout::Landscape);
-    printer.setDocName(QStringLiteral("Chart1"));
+    // The name the print queue and the PDF's title give the job: the program's, not a control's.
+    printer.setDocName(QStringLiteral("Zorvan"));
     QPainter painter;
     if (!painter.begin(&printer))
         return printJobResult(printer, false);

@@ -519,7 +519,7 @@ TEST(PrintChart, OneLandscapeJobTitledMainChart)
     chart.addSeries(curve);
     ASSERT_TRUE(printChart(printer, chart).ok);
     EXPECT_EQ(printer.pageLayout().orientation(), QPageLayout::Landscape);
-    EXPECT_EQ(printer.docName(), QStringLiteral("Chart1"));
+    EXPECT_EQ(printer.docName(), QStringLiteral("Zorvan"));
 
     const QString pdfinfo = QStandardPaths::findExecutable(QStringLiteral("pdfinfo"));
     if (pdfinfo.isEmpty())
@@ -529,7 +529,7 @@ TEST(PrintChart, OneLandscapeJobTitledMainChart)
     ASSERT_TRUE(process.waitForFinished(30000));
     const QString info = QString::fromUtf8(process.readAllStandardOutput());
     EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\n")))) << info.toStdString();
-    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Chart1")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Title:\\s+Zorvan\\n")))) << info.toStdString();
     EXPECT_TRUE(info.contains(QStringLiteral("842 x 595"))) << info.toStdString();
 }
 

@@ -1,2 +1,2 @@
 ui->averageHeartRateLabel->setText(text);
-printer.setDocName(QStringLiteral("Chart1"));
+printer.setDocName(QStringLiteral("Zorvan"));
