@@ -1,6 +1,7 @@
 // The preferences reader on arbitrary file bytes: an INI text reads back byte
 // for byte, every restored value lies in its range, and what is saved from it
 // restores to the same values.
+#include "settings/controlranges.h"
 #include "settings/inidocument.h"
 #include "settings/settings.h"
 
@@ -65,7 +66,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const auto anyPicture = [](const QString &) { return true; };
     const zorvan::RestoredSettings restored = zorvan::LoadSettings(store, anyPicture);
     const zorvan::Settings &s = restored.settings;
-    check(s.language == 1 || s.language == 2);
+    // A language is stored by its number (Danish, English, German) or by its catalogue's code.
+    check(zorvan::ControlRanges::LanguageNumber.contains(s.language) ||
+          zorvan::ControlRanges::CatalogueCodeNumber.contains(s.language));
     check(s.dataPerPoint >= 1 && s.dataPerPoint <= 1000 && restored.dataPerPoint == s.dataPerPoint);
     for (const int band : {s.cadenceBandLower, s.cadenceBandUpper, s.speedBandLower, s.speedBandUpper})
         check(band >= 0 && band <= 250);
